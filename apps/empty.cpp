@@ -1,0 +1,1 @@
+// Keeps a program library valid while its subsystem folders are still empty.
