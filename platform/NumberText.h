@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Numbers as the screens show them and read them back: the display formats of the grids and
+// labels, the general text of a double, the lenient parse of typed numbers, and the conversions
+// to whole numbers and to single precision that the analysis relies on.
+namespace platform {
+
+// Formats a value with a display format of digit placeholders: "0" is a digit always shown, "#"
+// a digit shown only when needed, one "." the decimal point, and any other characters after the
+// placeholders a literal suffix ("#0.0cm"). Examples: "###0.00", "#0.000", "#00.0" (5.3 → "05.3"),
+// "#.#####" (0.00123 → ".00123", 2 → "2.", 0 → ".").
+// The last shown digit is rounded half away from zero on the value's decimal text of 15
+// significant digits, so 24.125 → "24.13" and a sum that lands a hair under a half in binary
+// rounds as its decimal value does. No digit grouping; "-" before negatives; a value that
+// rounds to zero is shown without a sign ("0.00", never "-0.00"). Infinity and NaN give an empty
+// text, so they never reach a grid as "inf" or "nan".
+QString formatNumber(double value, const QString &format);
+
+// The general text of a double: at most 15 significant digits, trailing zeros dropped, a leading
+// zero before the point ("12.3", "30", "0.5", "-2.25"), and the exponent form "1E+15" or
+// "1.5E-05" for magnitudes from 1E15 up or below 1E-4. Reads back through parseLeadingNumber.
+QString generalNumberText(double value);
+
+// The general text of a single-precision value: the value is first held in single precision,
+// then shown with at most 7 significant digits ("2.333333", "3", "1E+07").
+QString generalSingleText(double value);
+
+// The number at the start of a text, as typed numbers are read back from cells and boxes.
+// Blanks, tabs and line feeds are skipped wherever they stand; then an optional sign, digits with
+// at most one ".", and an optional exponent ("E" or "D", either case, an optional sign and
+// digits). Reading stops at the first character that does not fit: "1 2" → 12, "50,000" → 50,
+// "-1*B2" → -1, "&H10" → no number. A number too large for a double counts as no number, so an
+// infinity never comes out of a typed text.
+std::optional<double> tryParseLeadingNumber(const QString &text);
+// The same with "no number" read as 0, the rule the screens apply to cells and boxes.
+double parseLeadingNumber(const QString &text);
+
+// A text that is one number and nothing else (blanks around it allowed, none inside), as a bare
+// item of a screen file must be to count as a number.
+std::optional<double> parseCompleteNumber(const QString &text);
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4,
+// -2.5 → -2). Values past the 64-bit range saturate at its limits; NaN gives 0.
+std::int64_t roundHalfEven(double value);
+// The 32-bit conversion: halves to even, saturating at the 32-bit limits.
+std::int32_t roundToInt32(double value);
+// The conversion that once produced a 16-bit integer. It rounds the same way, but its limits are
+// widened to 32 bits: counts and positions past 32767 are kept instead of overflowing, and only
+// values past the 32-bit range saturate.
+std::int32_t roundToInt16(double value);
+
+// Whole-number division: both operands rounded halves to even, the quotient truncated toward
+// zero (7.5 \ 2 → 4, -7 \ 2 → -3). No value for a divisor that rounds to 0.
+std::optional<std::int64_t> integerDivide(double dividend, double divisor);
+
+// The value after a trip through single precision, as where a result is held in a
+// single-precision variable. Magnitudes beyond the single range saturate at its largest value.
+double toSingle(double value);
+
+} // namespace platform
