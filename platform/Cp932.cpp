@@ -1,0 +1,142 @@
+#include "platform/Cp932.h"
+
+#include <QList>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace platform {
+
+namespace {
+
+const char *utf16Name() {
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+}
+
+// One conversion descriptor for one call; closed on every path.
+class Converter {
+public:
+    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid())
+            iconv_close(m_cd);
+    }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts the whole input. Returns false at the first input it cannot convert, with
+    // *stoppedAt the input offset (in bytes) where it stopped.
+    bool convert(const char *in, size_t inSize, QByteArray &out, size_t *stoppedAt) {
+        char *inPtr = const_cast<char *>(in);
+        size_t inLeft = inSize;
+        out.clear();
+        QByteArray chunk(static_cast<qsizetype>(inSize * 2 + 16), Qt::Uninitialized);
+        for (;;) {
+            char *outPtr = chunk.data();
+            size_t outLeft = static_cast<size_t>(chunk.size());
+            const size_t rc = iconv(m_cd, inLeft ? &inPtr : nullptr, &inLeft, &outPtr, &outLeft);
+            out.append(chunk.constData(), chunk.size() - static_cast<qsizetype>(outLeft));
+            if (rc != static_cast<size_t>(-1)) {
+                if (inLeft == 0) {
+                    // Flush any shift state; code page 932 has none, but the call is cheap.
+                    outPtr = chunk.data();
+                    outLeft = static_cast<size_t>(chunk.size());
+                    iconv(m_cd, nullptr, nullptr, &outPtr, &outLeft);
+                    out.append(chunk.constData(), chunk.size() - static_cast<qsizetype>(outLeft));
+                    return true;
+                }
+                continue;
+            }
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ: a character or byte that cannot be converted; EINVAL: input cut off in the
+            // middle of a character.
+            *stoppedAt = inSize - inLeft;
+            return false;
+        }
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+// Index of the character at a UTF-16 index, widened to include both halves of a surrogate pair.
+QString characterAt(const QString &text, qsizetype index) {
+    if (index + 1 < text.size() && text[index].isHighSurrogate() &&
+        text[index + 1].isLowSurrogate())
+        return text.mid(index, 2);
+    return text.mid(index, 1);
+}
+
+} // namespace
+
+Cp932Encoding encodeCp932(const QString &text) {
+    Cp932Encoding result;
+    Converter converter("CP932", utf16Name());
+    if (!converter.valid()) {
+        // Without the converter nothing can be stored; name the first character, if any.
+        result.badIndex = 0;
+        result.badCharacter = characterAt(text, 0);
+        return result;
+    }
+    QByteArray bytes;
+    size_t stoppedAt = 0;
+    const auto *data = reinterpret_cast<const char *>(text.utf16());
+    const size_t size = static_cast<size_t>(text.size()) * sizeof(char16_t);
+    if (!converter.convert(data, size, bytes, &stoppedAt)) {
+        result.badIndex = static_cast<qsizetype>(stoppedAt / sizeof(char16_t));
+        result.badCharacter = characterAt(text, result.badIndex);
+        return result;
+    }
+    // Some characters are stored as another one and would come back changed; such a character
+    // cannot be held either. The first difference after a round trip names it.
+    const std::optional<QString> back = decodeCp932(bytes);
+    if (!back || *back != text) {
+        qsizetype i = 0;
+        if (back) {
+            const qsizetype common = std::min(back->size(), text.size());
+            while (i < common && (*back)[i] == text[i])
+                ++i;
+        }
+        result.badIndex = i;
+        result.badCharacter = characterAt(text, i);
+        return result;
+    }
+    result.bytes = bytes;
+    return result;
+}
+
+std::optional<QString> decodeCp932(const QByteArray &bytes, qsizetype *badOffset) {
+    Converter converter(utf16Name(), "CP932");
+    if (!converter.valid()) {
+        if (badOffset)
+            *badOffset = 0;
+        return std::nullopt;
+    }
+    QByteArray utf16;
+    size_t stoppedAt = 0;
+    if (!converter.convert(bytes.constData(), static_cast<size_t>(bytes.size()), utf16,
+                           &stoppedAt)) {
+        if (badOffset)
+            *badOffset = static_cast<qsizetype>(stoppedAt);
+        return std::nullopt;
+    }
+    return QString(reinterpret_cast<const QChar *>(utf16.constData()),
+                   utf16.size() / static_cast<qsizetype>(sizeof(char16_t)));
+}
+
+QString describeCharacter(const QString &character) {
+    const QList<uint> codes = character.toUcs4();
+    const uint code = codes.isEmpty() ? 0 : codes.first();
+    const QString hex = QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    // Control characters are named by code alone; drawn, they would be invisible.
+    if (code < 0x20 || code == 0x7F)
+        return QStringLiteral("U+%1").arg(hex);
+    return QStringLiteral("「%1」(U+%2)").arg(character, hex);
+}
+
+} // namespace platform

@@ -1,0 +1,366 @@
+#include "platform/ItemLineText.h"
+
+#include "platform/Cp932.h"
+#include "platform/NumberText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+const QString TrueText = QStringLiteral("#TRUE#");
+const QString FalseText = QStringLiteral("#FALSE#");
+
+QString doubleText(double value) {
+    QString text = generalNumberText(value);
+    // Files from the original platform carry no zero before the point.
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// A text that names a Boolean, as a Boolean item may also be given as text.
+std::optional<bool> booleanFromText(const QString &text) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        t.compare(TrueText, Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+        t.compare(FalseText, Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = parseCompleteNumber(t))
+        return *number != 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString itemText(const ItemValue &value) {
+    struct Visitor {
+        QString operator()(std::monostate) const { return {}; }
+        QString operator()(const QString &text) const {
+            QString quoted = text;
+            quoted.replace(u'"', QLatin1String("\"\""));
+            return u'"' + quoted + u'"';
+        }
+        QString operator()(bool flag) const { return flag ? TrueText : FalseText; }
+        QString operator()(std::int16_t n) const { return QString::number(n); }
+        QString operator()(std::int32_t n) const { return QString::number(n); }
+        QString operator()(double d) const { return doubleText(d); }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+FileResult ItemWriter::encode(QByteArray *bytes) const {
+    bytes->clear();
+    QString text;
+    std::vector<qsizetype> itemStarts;
+    itemStarts.reserve(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const ItemValue &item = m_items[i];
+        if (const double *d = std::get_if<double>(&item); d && !std::isfinite(*d)) {
+            return {false, QStringLiteral("項目 %1 の数値は有限の値でないため、ファイルを書き"
+                                          "ませんでした。")
+                               .arg(i + 1)};
+        }
+        itemStarts.push_back(text.size());
+        text += itemText(item);
+        text += LineEnd;
+    }
+    const Cp932Encoding encoded = encodeCp932(text);
+    if (!encoded.ok()) {
+        const auto after = std::upper_bound(itemStarts.begin(), itemStarts.end(), encoded.badIndex);
+        const auto itemNumber = after - itemStarts.begin();
+        return {false, QStringLiteral("項目 %1 の文字 %2 はシフト JIS で保存できないため、"
+                                      "ファイルを書きませんでした。")
+                           .arg(itemNumber)
+                           .arg(describeCharacter(encoded.badCharacter))};
+    }
+    *bytes = encoded.bytes;
+    return {};
+}
+
+FileResult ItemWriter::writeTo(const QString &path) const {
+    if (path.isEmpty())
+        return {false, QStringLiteral("ファイル名が指定されていません。")};
+    QByteArray bytes;
+    if (FileResult encoded = encode(&bytes); !encoded)
+        return encoded;
+
+    auto failure = [&path](const QString &reason) {
+        return FileResult{false, QStringLiteral("ファイル「%1」に書き込めませんでした。%2")
+                                     .arg(QDir::toNativeSeparators(path), reason)};
+    };
+    if (QFileInfo(path).isDir())
+        return failure(QStringLiteral("同じ名前のフォルダーがあります。"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    return {};
+}
+
+ItemReader ItemReader::fromFile(const QString &path) {
+    ItemReader reader;
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        reader.fail(QStringLiteral("ファイル「%1」が見つかりません。").arg(shown));
+        return reader;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reader.fail(
+            QStringLiteral("ファイル「%1」を開けません。%2").arg(shown, file.errorString()));
+        return reader;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reader.fail(
+            QStringLiteral("ファイル「%1」を読めません。%2").arg(shown, file.errorString()));
+        return reader;
+    }
+    reader = fromBytes(bytes);
+    if (!reader.ok())
+        reader.m_error = QStringLiteral("ファイル「%1」: %2").arg(shown, reader.m_error);
+    return reader;
+}
+
+ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
+    ItemReader reader;
+    qsizetype badOffset = 0;
+    if (const std::optional<QString> text = decodeCp932(bytes, &badOffset))
+        reader.m_text = *text;
+    else
+        reader.fail(
+            QStringLiteral("%1 バイト目はシフト JIS の文字として読めません。").arg(badOffset + 1));
+    return reader;
+}
+
+void ItemReader::fail(const QString &message) {
+    if (m_error.isEmpty())
+        m_error = message;
+}
+
+void ItemReader::failConversion(const RawItem &item, const QString &kindName) {
+    fail(QStringLiteral("項目 %1 の値「%2」は%3として読めません。")
+             .arg(m_itemsRead)
+             .arg(item.text, kindName));
+}
+
+void ItemReader::skipLineEnd() {
+    if (m_pos < m_text.size() && m_text[m_pos] == u'\r')
+        ++m_pos;
+    if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
+        ++m_pos;
+}
+
+// Takes the next item off the text. Every item starts on a line of its own: whatever follows a
+// quoted text or a comma on its line is passed over, so the one-item-a-line layout holds even
+// for a hand-edited file.
+bool ItemReader::takeRaw(RawItem *item) {
+    if (!ok())
+        return false;
+    ++m_itemsRead;
+    const qsizetype n = m_text.size();
+    if (m_pos >= n) {
+        fail(QStringLiteral("項目 %1 を読む前にファイルの終わりに達しました。").arg(m_itemsRead));
+        return false;
+    }
+    while (m_pos < n && isBlank(m_text[m_pos]))
+        ++m_pos;
+
+    if (m_pos >= n || isLineEnd(m_text[m_pos])) {
+        item->kind = RawKind::Empty;
+        skipLineEnd();
+        return true;
+    }
+
+    if (m_text[m_pos] == u'"') {
+        // To the next lone quote, line ends included; a doubled quote stands for one. A text
+        // left open at the end of the file runs to the end.
+        item->kind = RawKind::Quoted;
+        ++m_pos;
+        while (m_pos < n) {
+            const QChar c = m_text[m_pos++];
+            if (c != u'"') {
+                item->text.append(c);
+                continue;
+            }
+            if (m_pos < n && m_text[m_pos] == u'"') {
+                item->text.append(u'"');
+                ++m_pos;
+                continue;
+            }
+            break;
+        }
+        while (m_pos < n && !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+        skipLineEnd();
+        return true;
+    }
+
+    const qsizetype start = m_pos;
+    while (m_pos < n && !isLineEnd(m_text[m_pos]) && m_text[m_pos] != u',')
+        ++m_pos;
+    qsizetype end = m_pos;
+    while (end > start && isBlank(m_text[end - 1]))
+        --end;
+    item->text = m_text.mid(start, end - start);
+    while (m_pos < n && !isLineEnd(m_text[m_pos]))
+        ++m_pos;
+    skipLineEnd();
+    if (item->text.compare(TrueText, Qt::CaseInsensitive) == 0) {
+        item->kind = RawKind::Boolean;
+        item->flag = true;
+    } else if (item->text.compare(FalseText, Qt::CaseInsensitive) == 0) {
+        item->kind = RawKind::Boolean;
+        item->flag = false;
+    } else {
+        item->kind = RawKind::Bare;
+    }
+    return true;
+}
+
+ItemValue ItemReader::read(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Text:
+        return readText();
+    case ItemKind::Boolean:
+        return readBool();
+    case ItemKind::Int16:
+        return readInt16();
+    case ItemKind::Int32:
+        return readInt32();
+    case ItemKind::Double:
+        return readDouble();
+    case ItemKind::Any:
+        break;
+    }
+    RawItem item;
+    if (!takeRaw(&item))
+        return std::monostate{};
+    switch (item.kind) {
+    case RawKind::Empty:
+        return std::monostate{};
+    case RawKind::Quoted:
+        return item.text;
+    case RawKind::Boolean:
+        return item.flag;
+    case RawKind::Bare:
+        // Numbers carry no type in the file; every number comes back as a double.
+        if (const auto number = parseCompleteNumber(item.text))
+            return *number;
+        return item.text;
+    }
+    return std::monostate{};
+}
+
+QString ItemReader::readText() {
+    RawItem item;
+    if (!takeRaw(&item))
+        return {};
+    switch (item.kind) {
+    case RawKind::Empty:
+        return QString(""); // an empty line reads as an empty text, like ""
+    case RawKind::Boolean:
+        return item.flag ? QStringLiteral("True") : QStringLiteral("False");
+    case RawKind::Quoted:
+    case RawKind::Bare:
+        return item.text;
+    }
+    return {};
+}
+
+bool ItemReader::readBool() {
+    RawItem item;
+    if (!takeRaw(&item))
+        return false;
+    if (item.kind == RawKind::Empty || (item.kind == RawKind::Quoted && item.text.isEmpty()))
+        return false;
+    if (item.kind == RawKind::Boolean)
+        return item.flag;
+    if (const auto flag = booleanFromText(item.text))
+        return *flag;
+    failConversion(item, QStringLiteral("真偽値"));
+    return false;
+}
+
+bool ItemReader::takeNumber(double *value, const QString &kindName, RawItem *item) {
+    if (!takeRaw(item))
+        return false;
+    if (item->kind == RawKind::Empty || (item->kind == RawKind::Quoted && item->text.isEmpty())) {
+        *value = 0;
+        return true;
+    }
+    if (item->kind == RawKind::Boolean) {
+        *value = item->flag ? -1 : 0; // a true flag counts -1 as a number
+        return true;
+    }
+    if (const auto number = parseCompleteNumber(item->text)) {
+        *value = *number;
+        return true;
+    }
+    failConversion(*item, kindName);
+    return false;
+}
+
+std::int64_t ItemReader::takeWhole(std::int64_t min, std::int64_t max) {
+    RawItem item;
+    double value = 0;
+    if (!takeNumber(&value, QStringLiteral("整数"), &item))
+        return 0;
+    const std::int64_t whole = roundHalfEven(value);
+    if (whole < min || whole > max) {
+        fail(QStringLiteral("項目 %1 の値「%2」は整数の範囲 (%3～%4) を超えています。")
+                 .arg(m_itemsRead)
+                 .arg(item.text)
+                 .arg(min)
+                 .arg(max));
+        return 0;
+    }
+    return whole;
+}
+
+double ItemReader::readDouble() {
+    RawItem item;
+    double value = 0;
+    return takeNumber(&value, QStringLiteral("数値"), &item) ? value : 0;
+}
+
+std::int32_t ItemReader::readInt32() {
+    return static_cast<std::int32_t>(takeWhole(std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int16_t ItemReader::readInt16() {
+    return static_cast<std::int16_t>(takeWhole(std::numeric_limits<std::int16_t>::min(),
+                                               std::numeric_limits<std::int16_t>::max()));
+}
+
+} // namespace platform

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// The one text encoding of every screen file of both programs: a flat sequence of items, one a
+// line, each followed by CR LF, in code page 932. Texts stand in double quotes (a quote inside is
+// doubled), Booleans are #TRUE# / #FALSE#, numbers are bare, and an item with no value at all is
+// an empty line. No item says how many follow: the screen that reads a file knows from its own
+// shape how many items it wants and of which kind.
+namespace platform {
+
+// A value of a screen file: nothing at all, a text, a Boolean or a number.
+using ItemValue = std::variant<std::monostate, QString, bool, std::int16_t, std::int32_t, double>;
+
+// What a screen asks the reader for; Any takes the item as the file holds it.
+enum class ItemKind { Any, Text, Boolean, Int16, Int32, Double };
+
+// The text form of one item, without its line end: "\"計画\"", "#TRUE#", "-3", ".5", "".
+// Doubles are written with up to 15 significant digits and without the zero before the point,
+// as files from the original platform have them (0.5 → ".5", -0.25 → "-.25", 1E+15).
+QString itemText(const ItemValue &value);
+
+// The outcome of writing a file; the message is meant for the user, ready for a message box.
+struct FileResult {
+    bool ok = true;
+    QString message;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Collects a file's items, then writes them in one go. Nothing reaches the disk unless every item
+// can be stored, and the old file is replaced only once the new one is complete.
+class ItemWriter {
+public:
+    void add(const ItemValue &value) { m_items.push_back(value); }
+    void addText(const QString &text) { m_items.emplace_back(text); }
+    void addBool(bool value) { m_items.emplace_back(value); }
+    void addInteger(std::int32_t value) { m_items.emplace_back(value); }
+    void addDouble(double value) { m_items.emplace_back(value); }
+    void addEmpty() { m_items.emplace_back(std::monostate{}); }
+
+    const std::vector<ItemValue> &items() const { return m_items; }
+
+    // The bytes of the whole file. Fails, leaving *bytes empty, when an item holds a character
+    // that code page 932 cannot store (named in the message, with its item number) or a number
+    // that is not finite.
+    FileResult encode(QByteArray *bytes) const;
+
+    // Writes the file through a temporary file in the same folder that replaces the target only
+    // when complete; on any failure the old file stays as it was.
+    FileResult writeTo(const QString &path) const;
+
+private:
+    std::vector<ItemValue> m_items;
+};
+
+// Reads a file's items in order. The whole file is read and decoded when the reader is made;
+// the screen then takes its items one by one into temporaries and applies them only if ok() is
+// still true after the last one, so a bad file changes nothing.
+//
+// After the first failure (file missing or undecodable, end of file before an item, an item that
+// cannot be converted) every further read gives the kind's empty value, and error() keeps the
+// message of that first failure.
+class ItemReader {
+public:
+    static ItemReader fromFile(const QString &path);
+    static ItemReader fromBytes(const QByteArray &bytes);
+
+    bool ok() const { return m_error.isEmpty(); }
+    const QString &error() const { return m_error; }
+    // Number of items taken so far, whether they converted or not.
+    int itemsRead() const { return m_itemsRead; }
+
+    ItemValue read(ItemKind kind);
+    ItemValue readAny() { return read(ItemKind::Any); }
+    QString readText();
+    bool readBool();
+    std::int16_t readInt16();
+    std::int32_t readInt32();
+    double readDouble();
+
+    // The next item as T: QString, bool, std::int16_t, std::int32_t, double or ItemValue.
+    template <typename T> T next() {
+        if constexpr (std::is_same_v<T, QString>)
+            return readText();
+        else if constexpr (std::is_same_v<T, bool>)
+            return readBool();
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            return readInt16();
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return readInt32();
+        else if constexpr (std::is_same_v<T, double>)
+            return readDouble();
+        else {
+            static_assert(std::is_same_v<T, ItemValue>, "no item kind for this type");
+            return readAny();
+        }
+    }
+
+private:
+    enum class RawKind { Empty, Quoted, Boolean, Bare };
+    struct RawItem {
+        RawKind kind = RawKind::Empty;
+        QString text;
+        bool flag = false;
+    };
+
+    bool takeRaw(RawItem *item);
+    void skipLineEnd();
+    // Takes the next item as a number; empty reads 0, a flag -1 or 0.
+    bool takeNumber(double *value, const QString &kindName, RawItem *item);
+    // Takes the next item as a whole number within [min, max], halves rounded to even.
+    std::int64_t takeWhole(std::int64_t min, std::int64_t max);
+    void fail(const QString &message);
+    void failConversion(const RawItem &item, const QString &kindName);
+
+    QString m_text;
+    qsizetype m_pos = 0;
+    int m_itemsRead = 0;
+    QString m_error;
+};
+
+} // namespace platform

@@ -1,0 +1,358 @@
+#include "platform/ItemLineText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A readable form of a value for failure messages: its kind and its text form.
+std::string describe(const ItemValue &value) {
+    static const char *const kinds[] = {"empty", "text", "bool", "int16", "int32", "double"};
+    return std::string(kinds[value.index()]) + " " + itemText(value).toStdString();
+}
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ItemFile : public ::testing::Test {
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ItemFile, WrittenItemsReadBackAsTheyWere) {
+    const std::vector<ItemValue> items = {
+        QStringLiteral("実験名"),
+        true,
+        false,
+        std::int16_t{-32768},
+        std::int32_t{16777215},
+        0.5,
+        -0.25,
+        1234.5678,
+        1e20,
+        std::monostate{},
+        QString(""),
+        QStringLiteral("一行目\r\n二行目\r\n\r\n"), // notes of several lines
+        QStringLiteral("彼は \"はい\" と言った"),
+        QStringLiteral("\""),
+        QStringLiteral("a, b"),
+    };
+    ItemWriter writer;
+    for (const ItemValue &item : items)
+        writer.add(item);
+    const QString file = path("mixed.txt");
+    const FileResult written = writer.writeTo(file);
+    ASSERT_TRUE(written) << written.message.toStdString();
+
+    ItemReader reader = ItemReader::fromFile(file);
+    EXPECT_EQ(reader.next<QString>(), QStringLiteral("実験名"));
+    EXPECT_TRUE(reader.next<bool>());
+    EXPECT_FALSE(reader.next<bool>());
+    EXPECT_EQ(reader.next<std::int16_t>(), -32768);
+    EXPECT_EQ(reader.next<std::int32_t>(), 16777215);
+    EXPECT_EQ(reader.next<double>(), 0.5);
+    EXPECT_EQ(reader.next<double>(), -0.25);
+    EXPECT_EQ(reader.next<double>(), 1234.5678);
+    EXPECT_EQ(reader.next<double>(), 1e20);
+    EXPECT_EQ(reader.next<ItemValue>(), ItemValue{});
+    EXPECT_EQ(reader.next<ItemValue>(), ItemValue{QString("")});
+    for (size_t i = 11; i < items.size(); ++i)
+        EXPECT_EQ(reader.next<QString>(), std::get<QString>(items[i])) << i;
+    EXPECT_TRUE(reader.ok()) << reader.error().toStdString();
+    EXPECT_EQ(reader.itemsRead(), static_cast<int>(items.size()));
+}
+
+TEST_F(ItemFile, BytesAreThoseOfTheOriginalFormat) {
+    ItemWriter writer;
+    writer.addText(QStringLiteral("計画"));
+    writer.addBool(true);
+    writer.addInteger(0);
+    writer.addDouble(0.5);
+    writer.addEmpty();
+    writer.addText(QString());
+    writer.addDouble(-12.75);
+    const QString file = path("known.txt");
+    ASSERT_TRUE(writer.writeTo(file));
+    // CR LF after every item, the last one included, nothing before or after.
+    EXPECT_EQ(readBytes(file), QByteArray("\"\x8c\x76\x89\xe6\"\r\n#TRUE#\r\n0\r\n.5\r\n\r\n"
+                                          "\"\"\r\n-12.75\r\n"));
+}
+
+TEST(ItemText, NumbersAreWrittenBareInTheOriginalForm) {
+    const std::pair<ItemValue, const char *> cases[] = {
+        {0.5, ".5"},
+        {-0.25, "-.25"},
+        {3.0, "3"},
+        {-3.0, "-3"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1234.5, "1234.5"},
+        {1.0 / 3, ".333333333333333"},
+        {1e15, "1E+15"},
+        {0.000015, "1.5E-05"},
+        {std::int16_t{-7}, "-7"},
+        {std::int32_t{-2147483647 - 1}, "-2147483648"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(itemText(value), QString::fromLatin1(text)) << describe(value);
+}
+
+struct ReadCase {
+    const char *name;
+    QByteArray file;
+    std::vector<std::pair<ItemKind, ItemValue>> reads;
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ReadingRules : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingRules, ItemsReadAsTheRulesSay) {
+    const ReadCase &c = GetParam();
+    ItemReader reader = ItemReader::fromBytes(c.file);
+    for (size_t i = 0; i < c.reads.size(); ++i) {
+        const auto &[kind, expected] = c.reads[i];
+        const ItemValue got = reader.read(kind);
+        EXPECT_EQ(got, expected) << "read " << i + 1 << ": got " << describe(got) << ", expected "
+                                 << describe(expected);
+    }
+    EXPECT_TRUE(reader.ok()) << reader.error().toStdString();
+}
+
+using K = ItemKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingRules,
+    ::testing::Values(
+        ReadCase{"LeadingBlanksSkipped",
+                 "  12\r\n\t\"x\"\r\n   #TRUE#\r\n",
+                 {{K::Int32, std::int32_t{12}}, {K::Text, QString("x")}, {K::Boolean, true}}},
+        ReadCase{"EmptyLineConvertsToEmptyOfEachKind",
+                 "\r\n\r\n\r\n\r\n\r\n",
+                 {{K::Text, QString("")},
+                  {K::Int16, std::int16_t{0}},
+                  {K::Double, 0.0},
+                  {K::Boolean, false},
+                  {K::Any, ItemValue{}}}},
+        ReadCase{"EmptyQuotesConvertLikeAnEmptyLine",
+                 "\"\"\r\n\"\"\r\n\"\"\r\n",
+                 {{K::Text, QString("")}, {K::Int32, std::int32_t{0}}, {K::Boolean, false}}},
+        ReadCase{"QuotedTextSpansLinesAndRestOfLineIsPassedOver",
+                 "\"one\r\ntwo\" and more\r\n5\r\n",
+                 {{K::Text, QString("one\r\ntwo")}, {K::Int32, std::int32_t{5}}}},
+        ReadCase{"DoubledQuoteReadsAsOne",
+                 "\"say \"\"hi\"\"\"\r\n\"\"\"\"\r\n",
+                 {{K::Text, QString("say \"hi\"")}, {K::Text, QString("\"")}}},
+        ReadCase{"CommaEndsABareItem",
+                 "50,000\r\n7 , 8\r\n9\r\n",
+                 {{K::Double, 50.0}, {K::Any, 7.0}, {K::Int32, std::int32_t{9}}}},
+        ReadCase{"BooleansInAnyCase",
+                 "#TRUE#\r\n#false#\r\n#TRUE#\r\n#FALSE#\r\n",
+                 {{K::Boolean, true},
+                  {K::Any, false},
+                  {K::Int32, std::int32_t{-1}},
+                  {K::Text, QString("False")}}},
+        ReadCase{"WholeNumbersRoundHalvesToEven",
+                 "2.5\r\n3.5\r\n-2.5\r\n\"4\"\r\n",
+                 {{K::Int16, std::int16_t{2}},
+                  {K::Int32, std::int32_t{4}},
+                  {K::Int32, std::int32_t{-2}},
+                  {K::Int32, std::int32_t{4}}}},
+        ReadCase{"BareItemIsANumberOnlyWhenItReadsAsOne",
+                 "1.5\r\n.5\r\n-1E+15\r\n12kg\r\n3 4\r\n",
+                 {{K::Any, 1.5},
+                  {K::Any, 0.5},
+                  {K::Any, -1e15},
+                  {K::Any, QString("12kg")},
+                  {K::Any, QString("3 4")}}},
+        ReadCase{"LoneLineFeedsAndAMissingLastLineEnd",
+                 "1\n\"a\"\n2",
+                 {{K::Int32, std::int32_t{1}}, {K::Text, QString("a")}, {K::Double, 2.0}}},
+        ReadCase{"ExtraItemsAfterTheLastOneAskedAreIgnored",
+                 "1\r\n2\r\nnot read\r\n",
+                 {{K::Int32, std::int32_t{1}}, {K::Int32, std::int32_t{2}}}},
+        ReadCase{"JapaneseTextFromCodePage932",
+                 "\"\x8c\x76\x89\xe6\"\r\n",
+                 {{K::Text, QStringLiteral("計画")}}}));
+
+struct FailureCase {
+    const char *name;
+    QByteArray file;
+    std::vector<ItemKind> reads;
+    int failingItem;
+    const char *quoted; // text the message must show, if any
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ReadFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReadFailures, NameTheItemAndStayFailed) {
+    const FailureCase &c = GetParam();
+    ItemReader reader = ItemReader::fromBytes(c.file);
+    for (size_t i = 0; i < c.reads.size(); ++i) {
+        reader.read(c.reads[i]);
+        EXPECT_EQ(reader.ok(), static_cast<int>(i) + 1 < c.failingItem) << "after read " << i + 1;
+    }
+    const QString message = reader.error();
+    EXPECT_TRUE(message.contains(QStringLiteral("項目 %1 ").arg(c.failingItem)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.quoted))) << message.toStdString();
+    // Later reads give empty values and keep the first message.
+    EXPECT_EQ(reader.readInt32(), 0);
+    EXPECT_EQ(reader.readText(), QString());
+    EXPECT_EQ(reader.error(), message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadFailures,
+    ::testing::Values(
+        FailureCase{"EndOfFileBeforeTheLastItem",
+                    "1\r\n2\r\n",
+                    {K::Int32, K::Int32, K::Int32, K::Int32},
+                    3,
+                    ""},
+        FailureCase{
+            "TextThatIsNotANumber", "1\r\nabc\r\n3\r\n", {K::Int32, K::Int32, K::Int32}, 2, "abc"},
+        FailureCase{
+            "QuotedTextThatIsNotANumber", "\"x\"\r\n\"1O\"\r\n", {K::Text, K::Double}, 2, "1O"},
+        FailureCase{"TextThatIsNotABoolean", "\"yes\"\r\n", {K::Boolean}, 1, "yes"},
+        FailureCase{"NumberBeyondSixteenBits", "40000\r\n", {K::Int16}, 1, "40000"},
+        FailureCase{"HalfThatRoundsBeyondSixteenBits", "32767.5\r\n", {K::Int16}, 1, "32767.5"}));
+
+TEST_F(ItemFile, SpecificationSizedFileMissingItsLastLinesFails) {
+    // 23 items written, 31 asked for: the reader stops at item 24.
+    ItemWriter writer;
+    for (int i = 0; i < 23; ++i)
+        writer.addBool(i % 2 == 0);
+    const QString file = path("short.txt");
+    ASSERT_TRUE(writer.writeTo(file));
+    ItemReader reader = ItemReader::fromFile(file);
+    for (int i = 0; i < 31; ++i)
+        reader.readAny();
+    EXPECT_FALSE(reader.ok());
+    EXPECT_TRUE(reader.error().contains(QStringLiteral("項目 24 ")))
+        << reader.error().toStdString();
+}
+
+TEST_F(ItemFile, MissingOrUndecodableFileFailsBeforeTheFirstItem) {
+    ItemReader missing = ItemReader::fromFile(path("nowhere.txt"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("見つかりません")));
+
+    const QString bad = path("bad.txt");
+    writeBytes(bad, QByteArray("\"ok\"\r\n\x80\r\n"));
+    ItemReader undecodable = ItemReader::fromFile(bad);
+    EXPECT_FALSE(undecodable.ok());
+    EXPECT_TRUE(undecodable.error().contains(QStringLiteral("7 バイト目")))
+        << undecodable.error().toStdString();
+}
+
+TEST_F(ItemFile, CharacterOutsideCodePage932IsNamedAndNothingIsWritten) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("😀"), "U+1F600"},
+        {QStringLiteral("€"), "U+20AC"},
+        {QStringLiteral("¥"), "U+00A5"}, // would come back as a backslash
+    };
+    const QString file = path("kept.txt");
+    const QByteArray old("\"old\"\r\n");
+    for (const auto &[character, code] : cases) {
+        writeBytes(file, old);
+        ItemWriter writer;
+        writer.addText(QStringLiteral("計画"));
+        writer.addText(QStringLiteral("価格 ") + character + QStringLiteral(" 円"));
+        const FileResult result = writer.writeTo(file);
+        EXPECT_FALSE(result) << code;
+        EXPECT_TRUE(result.message.contains(QLatin1String(code))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(character)) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QStringLiteral("項目 2 ")))
+            << result.message.toStdString();
+        EXPECT_EQ(readBytes(file), old) << code;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"kept.txt"});
+}
+
+TEST_F(ItemFile, NonFiniteNumberIsRefused) {
+    ItemWriter writer;
+    writer.addDouble(1);
+    writer.addDouble(NAN);
+    const FileResult result = writer.writeTo(path("nan.txt"));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("項目 2 "))) << result.message.toStdString();
+    EXPECT_FALSE(QFile::exists(path("nan.txt")));
+}
+
+TEST_F(ItemFile, WriteReplacesTheOldFileWhole) {
+    const QString file = path("plan.txt");
+    writeBytes(file, QByteArray(100, 'x'));
+    ItemWriter writer;
+    writer.addInteger(1);
+    ASSERT_TRUE(writer.writeTo(file));
+    EXPECT_EQ(readBytes(file), QByteArray("1\r\n"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"plan.txt"});
+}
+
+TEST_F(ItemFile, FailedWriteIsReportedAndLeavesTheTargetAsItWas) {
+    ItemWriter writer;
+    writer.addText(QStringLiteral("new"));
+
+    // A target that is a folder.
+    const QString folder = path("folder.txt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    FileResult result = writer.writeTo(folder);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("folder.txt")));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A folder that does not exist.
+    result = writer.writeTo(path("missing/plan.txt"));
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.message.isEmpty());
+
+    // No file name at all.
+    EXPECT_FALSE(writer.writeTo(QString()));
+}
+
+TEST_F(ItemFile, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const QString folder = path("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/plan.txt");
+    writeBytes(file, QByteArray("\"old\"\r\n"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    ItemWriter writer;
+    writer.addText(QStringLiteral("new"));
+    const FileResult result = writer.writeTo(file);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_EQ(readBytes(file), QByteArray("\"old\"\r\n"));
+}
+
+} // namespace
