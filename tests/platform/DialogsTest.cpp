@@ -288,7 +288,7 @@ TEST(QtDialogs, InputBoxReturnsTypedTextAndEmptyOnCancel) {
 
 TEST(QtDialogs, SaveDialogAsksBeforeOverwritingAndOffersTheLastName) {
     QTemporaryDir folder;
-    const QString existing = folder.filePath("spec.txt");
+    const QString existing = folder.filePath("tile.txt");
     {
         QFile file(existing);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -321,7 +321,7 @@ TEST(QtDialogs, SaveDialogAsksBeforeOverwritingAndOffersTheLastName) {
     EXPECT_EQ(filters, toQtNameFilters(StandardFilter));
     EXPECT_EQ(selectedFilter, "テキスト(*.txt)"); // the first entry, shown as written
     EXPECT_EQ(offered, existing);
-    EXPECT_TRUE(question.contains("spec.txt")) << question.toStdString();
+    EXPECT_TRUE(question.contains("tile.txt")) << question.toStdString();
 }
 
 TEST(QtDialogs, CancelledOpenDialogGivesNothing) {
