@@ -1,0 +1,285 @@
+#include "platform/Dialogs.h"
+
+#include "platform/AppInfo.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+DialogService *g_service = nullptr;
+
+QtDialogService &qtDialogs() {
+    static QtDialogService service;
+    return service;
+}
+
+QString buttonText(MsgResult result) {
+    switch (result) {
+    case MsgResult::OK:
+        return QStringLiteral("OK");
+    case MsgResult::Cancel:
+        return QStringLiteral("キャンセル");
+    case MsgResult::Yes:
+        return QStringLiteral("はい");
+    case MsgResult::No:
+        return QStringLiteral("いいえ");
+    case MsgResult::TryAgain:
+        return QStringLiteral("再試行");
+    case MsgResult::Continue:
+        return QStringLiteral("続行");
+    }
+    return {};
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Message texts are written with CR LF line breaks; a label would show the CR.
+QString plainLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QWidget *boxParent(QWidget *given) {
+    return given ? given : QApplication::activeWindow();
+}
+
+void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString &initialPath) {
+    // The descriptions are shown as written ("テキスト(*.txt)"), not with Qt's pattern suffix.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = toQtNameFilters(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.first());
+    }
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ファイルの場所:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    if (!initialPath.isEmpty()) {
+        const QFileInfo offered(initialPath);
+        dialog.setDirectory(offered.absolutePath());
+        dialog.selectFile(offered.fileName());
+    }
+}
+
+} // namespace
+
+MsgStyle decodeMsgStyle(int style) {
+    MsgStyle decoded;
+    switch (style & 0x0F) {
+    case 1:
+        decoded.buttons = MsgButtons::OKCancel;
+        break;
+    case 3:
+        decoded.buttons = MsgButtons::YesNoCancel;
+        break;
+    case 4:
+        decoded.buttons = MsgButtons::YesNo;
+        break;
+    case 6:
+        decoded.buttons = MsgButtons::CancelTryContinue;
+        break;
+    default:
+        decoded.buttons = MsgButtons::OK;
+        break;
+    }
+    switch (style & 0x70) {
+    case 16:
+        decoded.icon = MsgIcon::Critical;
+        break;
+    case 32:
+        decoded.icon = MsgIcon::Question;
+        break;
+    case 48:
+        decoded.icon = MsgIcon::Exclamation;
+        break;
+    case 64:
+        decoded.icon = MsgIcon::Information;
+        break;
+    default:
+        decoded.icon = MsgIcon::None;
+        break;
+    }
+    decoded.defaultButton = (style & 0x300) >> 8;
+    return decoded;
+}
+
+QList<MsgResult> buttonsOf(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OK:
+        return {MsgResult::OK};
+    case MsgButtons::OKCancel:
+        return {MsgResult::OK, MsgResult::Cancel};
+    case MsgButtons::YesNo:
+        return {MsgResult::Yes, MsgResult::No};
+    case MsgButtons::YesNoCancel:
+        return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgButtons::CancelTryContinue:
+        return {MsgResult::Cancel, MsgResult::TryAgain, MsgResult::Continue};
+    }
+    return {MsgResult::OK};
+}
+
+QString boxTitle(const std::optional<QString> &title) {
+    return title ? *title : applicationTitle();
+}
+
+QStringList toQtNameFilters(const QString &filter) {
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &raw : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = raw.trimmed();
+            if (pattern.isEmpty())
+                continue;
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+DialogService &dialogs() {
+    return g_service ? *g_service : qtDialogs();
+}
+
+DialogService *setDialogService(DialogService *service) {
+    DialogService *previous = g_service;
+    g_service = service;
+    return previous;
+}
+
+MsgResult MsgBox(const QString &text, int style, const std::optional<QString> &title) {
+    const MsgStyle decoded = decodeMsgStyle(style);
+    return dialogs().messageBox(text, decoded.buttons, decoded.icon, title, decoded.defaultButton);
+}
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                 const std::optional<QString> &title) {
+    return dialogs().messageBox(text, buttons, icon, title, 0);
+}
+
+MsgResult QtDialogService::messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                                      const std::optional<QString> &title, int defaultButton) {
+    QMessageBox box(boxParent(nullptr));
+    box.setWindowTitle(boxTitle(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(plainLines(text));
+    box.setIcon(qtIcon(icon));
+
+    // One role for all buttons keeps them in the order of the set, whatever the desktop's
+    // button layout would do with accept and reject roles.
+    const QList<MsgResult> answers = buttonsOf(buttons);
+    QList<QPushButton *> pushButtons;
+    for (MsgResult answer : answers)
+        pushButtons << box.addButton(buttonText(answer), QMessageBox::ActionRole);
+    box.setDefaultButton(
+        pushButtons[std::clamp<qsizetype>(defaultButton, 0, pushButtons.size() - 1)]);
+    if (const qsizetype cancel = answers.indexOf(MsgResult::Cancel); cancel >= 0)
+        box.setEscapeButton(pushButtons[cancel]);
+    else if (answers.size() == 1)
+        box.setEscapeButton(pushButtons.first());
+
+    box.exec();
+    const qsizetype pressed = pushButtons.indexOf(box.clickedButton());
+    if (pressed >= 0)
+        return answers[pressed];
+    // Closed without a button (by code): the answer that commits to nothing.
+    for (MsgResult safe : {MsgResult::Cancel, MsgResult::No})
+        if (answers.contains(safe))
+            return safe;
+    return answers.first();
+}
+
+QString QtDialogService::inputBox(const QString &prompt, const QString &title,
+                                  const QString &defaultText) {
+    QInputDialog dialog(boxParent(nullptr));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(plainLines(prompt));
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogService::openFileName(QWidget *parent, const QString &filter,
+                                                     const QString &initialPath) {
+    QFileDialog dialog(boxParent(parent), QStringLiteral("開く"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("開く(&O)"));
+    prepareFileDialog(dialog, filter, initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QString &filter,
+                                                     const QString &initialPath) {
+    const QString caption = QStringLiteral("名前を付けて保存");
+    QFileDialog dialog(boxParent(parent), caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存(&S)"));
+    // The overwrite question is asked here, in the screens' language and through this service.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    prepareFileDialog(dialog, filter, initialPath);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        if (!QFileInfo::exists(chosen))
+            return chosen;
+        const QString question = QStringLiteral("%1 は既に存在します。\n上書きしますか?")
+                                     .arg(QFileInfo(chosen).fileName());
+        if (messageBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, caption, 1) ==
+            MsgResult::Yes)
+            return chosen;
+    }
+}
+
+std::optional<QString> FileDialog::showOpen(QWidget *parent) {
+    return remember(dialogs().openFileName(parent, m_filter, m_fileName));
+}
+
+std::optional<QString> FileDialog::showSave(QWidget *parent) {
+    return remember(dialogs().saveFileName(parent, m_filter, m_fileName));
+}
+
+std::optional<QString> FileDialog::remember(std::optional<QString> chosen) {
+    if (chosen)
+        m_fileName = *chosen;
+    return chosen;
+}
+
+} // namespace platform

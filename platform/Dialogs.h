@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// Message boxes, the input box and the open/save file dialogs. Every screen and module shows them
+// through one service object, so that tests can replace it with a script (ScriptedDialogs) that
+// answers in advance and records every box that was shown.
+namespace platform {
+
+// The button sets the screens use; CancelTryContinue is the set of style 54.
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, CancelTryContinue };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK, Cancel, Yes, No, TryAgain, Continue };
+
+// A box's look as the classic numeric style codes give it: the button set (0 OK, 1 OK/Cancel,
+// 3 Yes/No/Cancel, 4 Yes/No, 6 Cancel/Try Again/Continue) plus the icon (16 critical, 32 question,
+// 48 exclamation, 64 information) plus the default button (256 second, 512 third, 768 fourth).
+// Button sets no screen uses (2 and 5) show OK; other bits are ignored.
+struct MsgStyle {
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 0; // index into buttonsOf(buttons), clamped by the box
+};
+MsgStyle decodeMsgStyle(int style);
+
+// The answers a box of the set offers, in the order they are shown (left to right).
+QList<MsgResult> buttonsOf(MsgButtons buttons);
+
+// The title a box shows: its own when it has one (an empty one included), else the application's.
+QString boxTitle(const std::optional<QString> &title);
+
+// "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" → one Qt name filter per pair, e.g. "テキスト(*.txt)
+// (*.txt)". A pattern list "*.txt;*.csv" becomes "*.txt *.csv", and "*.*" becomes "*" so that it
+// matches names without an extension too, as it did where the screens were designed. A trailing
+// description without a pattern is dropped.
+QStringList toQtNameFilters(const QString &filter);
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // Shows a modal box and returns the button pressed. Esc and the close box press Cancel where
+    // the set has one and OK on a box with OK alone; a Yes/No box must be answered. title: see
+    // boxTitle(); defaultButton: the button Enter presses, as in MsgStyle.
+    virtual MsgResult messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                                 const std::optional<QString> &title, int defaultButton = 0) = 0;
+    // The typed text, or "" when the user cancels.
+    virtual QString inputBox(const QString &prompt, const QString &title,
+                             const QString &defaultText) = 0;
+    // An existing file chosen by the user, or nothing when the user cancels. filter as written
+    // in the screens (see toQtNameFilters), its first entry selected; initialPath is offered as
+    // the file name (the screen's last chosen name; empty for none).
+    virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
+                                                const QString &initialPath) = 0;
+    // As openFileName, for saving: the user is asked before an existing file is chosen, and the
+    // name comes back as typed (no extension is appended).
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
+                                                const QString &initialPath) = 0;
+};
+
+// The service in use: the Qt dialogs unless another one was installed.
+DialogService &dialogs();
+// Installs a service (nullptr: back to the Qt dialogs) and returns the one installed before
+// (nullptr when that was the Qt dialogs). The caller keeps ownership.
+DialogService *setDialogService(DialogService *service);
+
+// A box written as the screens describe it: MsgBox("…", 48, "注意").
+MsgResult MsgBox(const QString &text, int style = 0, const std::optional<QString> &title = {});
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon = MsgIcon::None,
+                 const std::optional<QString> &title = {});
+
+// The real dialogs: QMessageBox with Japanese button texts, QInputDialog, QFileDialog.
+class QtDialogService : public DialogService {
+public:
+    MsgResult messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
+                         const std::optional<QString> &title, int defaultButton = 0) override;
+    QString inputBox(const QString &prompt, const QString &title,
+                     const QString &defaultText) override;
+    std::optional<QString> openFileName(QWidget *parent, const QString &filter,
+                                        const QString &initialPath) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
+                                        const QString &initialPath) override;
+};
+
+// A screen's file dialog: it offers the name last chosen in it, by open or by save, for as long
+// as the screen keeps it (none at first).
+class FileDialog {
+public:
+    explicit FileDialog(QString filter) : m_filter(std::move(filter)) {}
+
+    std::optional<QString> showOpen(QWidget *parent);
+    std::optional<QString> showSave(QWidget *parent);
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &name) { m_fileName = name; }
+
+private:
+    std::optional<QString> remember(std::optional<QString> chosen);
+
+    QString m_filter;
+    QString m_fileName;
+};
+
+} // namespace platform
