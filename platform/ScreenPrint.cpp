@@ -3,6 +3,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Printers.h"
 
+#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
@@ -12,6 +13,7 @@ namespace platform {
 
 namespace {
 
+constexpr int ImageScale = 2;
 constexpr double ScreenPageShortTwips = 213 * TwipsPerMillimetre;
 constexpr double ScreenPageLongTwips = 297 * TwipsPerMillimetre;
 
@@ -39,13 +41,17 @@ PrintResult printScreen(QWidget *screen, PrinterTarget &printer) {
         // A screen that has never been shown has not laid out its children yet.
         if (screen->layout())
             screen->layout()->activate();
+        // The screen is taken as an opaque image at twice its resolution: sharp enough on paper,
+        // and small and quick in the document (a widget rendered straight onto a printer goes
+        // through a transparent image of its own, which is slow to compress).
         const QRect area = clientArea(screen);
-        const double scale = TwipsPerPixel * printer.devicePixelsPerTwip();
-        painter->save();
-        painter->scale(scale, scale);
-        screen->render(painter, QPoint(0, 0), QRegion(area),
+        QImage image(area.size() * ImageScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ImageScale);
+        image.fill(Qt::white);
+        screen->render(&image, QPoint(0, 0), QRegion(area),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter->restore();
+        const double scale = TwipsPerPixel * printer.devicePixelsPerTwip();
+        painter->drawImage(QRectF(0, 0, area.width() * scale, area.height() * scale), image);
     }
     return printer.endDoc();
 }
