@@ -1,0 +1,78 @@
+#include "platform/ScreenPrint.h"
+
+#include "platform/AppInfo.h"
+#include "platform/Printers.h"
+
+#include <QImage>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPainter>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+constexpr int ImageScale = 2;
+constexpr double ScreenPageShortTwips = 213 * TwipsPerMillimetre;
+constexpr double ScreenPageLongTwips = 297 * TwipsPerMillimetre;
+
+// The client area: a main window's menu bar is part of its frame, not of what the screen shows.
+QRect clientArea(QWidget *screen) {
+    QRect area = screen->rect();
+    if (auto *window = qobject_cast<QMainWindow *>(screen)) {
+        if (QWidget *menu = window->menuWidget(); menu && menu->isVisible())
+            area.setTop(menu->geometry().bottom() + 1);
+    }
+    return area;
+}
+
+} // namespace
+
+PrintResult printScreen(QWidget *screen) {
+    return printScreen(screen, currentPrinterTarget());
+}
+
+PrintResult printScreen(QWidget *screen, PrinterTarget &printer) {
+    if (!screen)
+        return PrintResult::failure(QStringLiteral("印刷する画面がありません。"));
+    QPainter *painter = printer.freshPagePainter();
+    if (painter) {
+        // A screen that has never been shown has not laid out its children yet.
+        if (screen->layout())
+            screen->layout()->activate();
+        // The screen is taken as an opaque image at twice its resolution: sharp enough on paper,
+        // and small and quick in the document (a widget rendered straight onto a printer goes
+        // through a transparent image of its own, which is slow to compress).
+        const QRect area = clientArea(screen);
+        QImage image(area.size() * ImageScale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ImageScale);
+        image.fill(Qt::white);
+        screen->render(&image, QPoint(0, 0), QRegion(area),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const double scale = TwipsPerPixel * printer.devicePixelsPerTwip();
+        painter->drawImage(QRectF(0, 0, area.width() * scale, area.height() * scale), image);
+    }
+    return printer.endDoc();
+}
+
+QSizeF screenPageSizeTwips() {
+    const QSizeF portrait(ScreenPageShortTwips, ScreenPageLongTwips);
+    return currentPrinterTarget().orientation() == Orientation::Landscape ? portrait.transposed()
+                                                                          : portrait;
+}
+
+PrintResult printScreenFittedToPage(QWidget *screen, const std::function<void()> &arrange) {
+    if (!screen)
+        return PrintResult::failure(QStringLiteral("印刷する画面がありません。"));
+    const QSize ownSize = screen->size();
+    const QSizeF page = screenPageSizeTwips();
+    screen->resize(twipsToPixels(page.width()), twipsToPixels(page.height()));
+    if (arrange)
+        arrange();
+    const PrintResult result = printScreen(screen);
+    screen->resize(ownSize);
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/PrinterTarget.h"
+
+#include "PrintTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Orientation;
+using platform::PrinterTarget;
+using platform::PrintResult;
+using platform::ScaleMode;
+
+namespace {
+
+// A PDF printer writing to a file in a temporary folder; counts how often it was asked for a name.
+class PdfPrinter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        printer.setDevice(QStringLiteral("PDF ファイル"), PrinterTarget::Kind::PdfFile);
+        printer.setPdfFileNameProvider([this]() -> std::optional<QString> {
+            ++asked;
+            return file;
+        });
+    }
+
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("out.pdf"));
+    int asked = 0;
+    PrinterTarget printer;
+};
+
+} // namespace
+
+TEST_F(PdfPrinter, TablePageIsWrittenAsOnePdfPage) {
+    printtest::drawSampleTable(printer, 1.0);
+    EXPECT_TRUE(printer.isPrinting());
+    const PrintResult result = printer.endDoc();
+
+    EXPECT_TRUE(result.done()) << result.message.toStdString();
+    EXPECT_FALSE(printer.isPrinting());
+    EXPECT_TRUE(printtest::isPdf(file));
+    EXPECT_EQ(printtest::pageShapes(file), QStringList{QStringLiteral("595x842")});
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PdfPrinter, NewPageStartsASecondPageOnlyWhenSomethingFollows) {
+    struct Case {
+        const char *name;
+        bool drawAfterBreak;
+        int pages;
+    } cases[] = {{"draw, break, draw", true, 2}, {"draw, break, end", false, 1}};
+    for (const Case &c : cases) {
+        printer.print(QStringLiteral("1 ページ目"));
+        printer.newPage();
+        printer.newPage(); // a second break in a row adds no blank page
+        if (c.drawAfterBreak)
+            printer.print(QStringLiteral("2 ページ目"));
+        ASSERT_TRUE(printer.endDoc().done()) << c.name;
+        EXPECT_EQ(printtest::pageCount(file), c.pages) << c.name;
+    }
+}
+
+TEST_F(PdfPrinter, OrientationSetAfterNewPageShapesTheNewPage) {
+    // The wide-grid print turns the paper for every following page right after the page break.
+    printer.print(QStringLiteral("縦"));
+    printer.newPage();
+    printer.setOrientation(Orientation::Landscape);
+    printer.print(QStringLiteral("横"));
+    ASSERT_TRUE(printer.endDoc().done());
+
+    EXPECT_EQ(printtest::pageShapes(file),
+              (QStringList{QStringLiteral("595x842"), QStringLiteral("842x595")}));
+    EXPECT_EQ(printer.orientation(), Orientation::Landscape) << "the printer keeps it";
+}
+
+TEST_F(PdfPrinter, EndDocWithNothingPendingOrTwiceIsHarmless) {
+    EXPECT_TRUE(printer.endDoc().done());
+    EXPECT_EQ(asked, 0) << "no document, no file name asked";
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    printer.line(0, 0, 1000, 1000);
+    EXPECT_TRUE(printer.endDoc().done());
+    const QByteArray written = printtest::readAll(file);
+    EXPECT_TRUE(printer.endDoc().done());
+    EXPECT_EQ(printtest::readAll(file), written);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PdfPrinter, UnwritableFileIsReportedAndTheNextDocumentPrints) {
+    const QString good = file;
+    file = folder.filePath(QStringLiteral("no such folder/out.pdf"));
+
+    printtest::drawSampleTable(printer, 1.0);
+    printer.newPage();
+    printer.print(QStringLiteral("捨てられるページ"));
+    const double y = printer.currentY();
+    const PrintResult result = printer.endDoc();
+
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(result.message.contains(QStringLiteral("no such folder")))
+        << result.message.toStdString();
+    EXPECT_GT(y, 0) << "the position bookkeeping goes on while the drawings are dropped";
+    EXPECT_EQ(asked, 1) << "asked once for the whole failed document";
+
+    file = good;
+    printer.print(QStringLiteral("次の印刷"));
+    EXPECT_TRUE(printer.endDoc().done());
+    EXPECT_EQ(printtest::pageCount(file), 1);
+}
+
+TEST_F(PdfPrinter, NoFileNameCancelsTheDocumentSilently) {
+    file.clear();
+    printer.print(QStringLiteral("テキスト"));
+    printer.line(0, 0, 100, 100);
+    const PrintResult result = printer.endDoc();
+    EXPECT_EQ(result.status, PrintResult::Status::Cancelled);
+    EXPECT_FALSE(result.failed());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(PdfPrinter, PrinterThatDoesNotExistFailsWithoutCrashing) {
+    printer.setDevice(QStringLiteral("存在しないプリンター"), PrinterTarget::Kind::Printer);
+    printtest::drawSampleTable(printer, 1.0);
+    const PrintResult result = printer.endDoc();
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(result.message.contains(QStringLiteral("存在しないプリンター")));
+}
+
+TEST_F(PdfPrinter, PageOfDotShadingPrintsInReasonableTime) {
+    // Shading on the 28.35-twip lattice over a whole A4 page: about 250 000 dots.
+    QElapsedTimer clock;
+    clock.start();
+    const QColor lightCyan(0, 255, 255);
+    for (double x = 28.35; x <= printer.pageWidthTwips(); x += 28.35)
+        for (double y = 28.35; y <= printer.pageHeightTwips(); y += 28.35)
+            printer.pset(x, y, lightCyan);
+    ASSERT_TRUE(printer.endDoc().done());
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(printtest::pageCount(file), 1);
+}
+
+TEST(PrinterPage, SizeFollowsOrientationAndScale) {
+    // A4 at 56.7 twips per millimetre; centimetres are 567 twips; the area is the whole sheet.
+    struct Case {
+        Orientation orientation;
+        ScaleMode mode;
+        double width, height;
+    } cases[] = {
+        {Orientation::Portrait, ScaleMode::Twips, 11907, 16839.9},
+        {Orientation::Landscape, ScaleMode::Twips, 16839.9, 11907},
+        {Orientation::Portrait, ScaleMode::Centimetres, 21.0, 29.7},
+        {Orientation::Landscape, ScaleMode::Centimetres, 29.7, 21.0},
+    };
+    PrinterTarget printer;
+    for (const Case &c : cases) {
+        printer.setOrientation(c.orientation);
+        printer.setScaleMode(c.mode);
+        const std::string label = "orientation " + std::to_string(int(c.orientation)) +
+                                  ", scale mode " + std::to_string(int(c.mode));
+        EXPECT_NEAR(printer.pageWidthTwips(), c.mode == ScaleMode::Twips ? c.width : c.width * 567,
+                    1e-6)
+            << label;
+        EXPECT_NEAR(printer.scaleWidth(), c.width, 1e-9) << label;
+        EXPECT_NEAR(printer.scaleHeight(), c.height, 1e-9) << label;
+    }
+}
