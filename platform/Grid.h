@@ -32,7 +32,8 @@ public:
     explicit Grid(QWidget *parent = nullptr);
     ~Grid() override;
 
-    // --- Shape. Growing adds empty rows/columns; shrinking keeps what survives as it was.
+    // --- Shape. Growing adds empty rows/columns (rows as high as the font needs, columns of a
+    // standard width); shrinking keeps what survives as it was.
     int Rows() const { return static_cast<int>(m_cells.size()); }
     void setRows(int rows);
     int Cols() const { return m_cols; }
@@ -42,6 +43,8 @@ public:
     int FixedCols() const { return m_fixedCols; }
     void setFixedCols(int cols);
     // Inserts an empty row at position `row` (0..Rows); the rows from there on move down one.
+    // The new row is as high as the row it pushes down (as the font needs, if that one is
+    // hidden).
     void insertRow(int row);
 
     // --- Text.
