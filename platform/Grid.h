@@ -1,0 +1,272 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QKeyEvent;
+
+// The table control of every screen. Its cells are the data: screens and modules read and write
+// them by row and column, header rows and columns included, and files and prints take them from
+// here. Rows and columns count from 0; the first FixedRows rows and FixedCols columns are the
+// grey header cells that stay in view while the rest scrolls by whole rows and columns.
+//
+// Sizes and positions are in twips. The grid lays its cells out in whole pixels, so a size reads
+// back as the grid uses it: the given twips rounded to a whole pixel (15 twips each).
+namespace platform {
+
+class Grid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // Horizontal placement of a cell's text; text is always centred vertically. General puts
+    // text that reads as a number on the right and any other text on the left.
+    enum class Align { General, Left, Center, Right };
+    // Repeat makes Text and the current-cell look properties apply to every selected cell.
+    enum class Fill { Single, Repeat };
+
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    // --- Shape. Growing adds empty rows/columns (rows as high as the font needs, columns of a
+    // standard width); shrinking keeps what survives as it was.
+    int Rows() const { return static_cast<int>(m_cells.size()); }
+    void setRows(int rows);
+    int Cols() const { return m_cols; }
+    void setCols(int cols);
+    int FixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+    // Inserts an empty row at position `row` (0..Rows); the rows from there on move down one.
+    // The new row is as high as the row it pushes down (as the font needs, if that one is
+    // hidden).
+    void insertRow(int row);
+
+    // --- Text.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    // The current cell's text; with FillStyle Repeat a set fills every selected cell.
+    QString Text() const;
+    void setText(const QString &text);
+    Fill FillStyle() const { return m_fill; }
+    void setFillStyle(Fill fill) { m_fill = fill; }
+    // The selection as text: TAB between the cells of a row, CR between rows.
+    QString Clip() const;
+    // Writes TAB/CR text into the selection from its top-left cell. LF is ignored, values beyond
+    // the selection are dropped and cells without a value keep their text.
+    void setClip(const QString &text);
+
+    // --- Current cell and selection. Setting Row (Col) by code collapses RowSel (ColSel) onto
+    // it, raises RowColChange when the cell changes, never Click, and does not scroll.
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int col);
+    int RowSel() const { return m_rowSel; }
+    void setRowSel(int row);
+    int ColSel() const { return m_colSel; }
+    void setColSel(int col);
+    // Sorts the rows from Row to RowSel (fixed rows excepted) in ascending order of their text
+    // in column Col: empty cells first, then numbers by value, then other text; rows that
+    // compare equal keep their order. Whole rows move: every cell's text and look, and the
+    // row's height.
+    void Sort();
+
+    // --- Geometry in twips. Row and column positions are offsets from the grid's own top-left
+    // corner at the current scroll; a row scrolled out above the first visible row lies above
+    // the fixed rows (behind them), at the position scrolling would put it.
+    int RowHeight(int row) const;
+    void setRowHeight(int row, double twips); // 0 hides the row; it keeps its text and counts
+    int ColWidth(int col) const;
+    void setColWidth(int col, double twips);
+    int RowPos(int row) const;
+    int ColPos(int col) const;
+    int CellLeft() const { return ColPos(m_col); }
+    int CellTop() const { return RowPos(m_row); }
+    int CellWidth() const { return ColWidth(m_col); }
+    int CellHeight() const { return RowHeight(m_row); }
+    // First scrollable row/column shown; sets are kept within the scroll range.
+    int TopRow() const { return m_topRow; }
+    void setTopRow(int row);
+    int LeftCol() const { return m_leftCol; }
+    void setLeftCol(int col);
+    // Whether the row/column lies wholly inside the grid's visible area.
+    bool RowIsVisible(int row) const;
+    bool ColIsVisible(int col) const;
+
+    // --- Look. Colours are plain RGB.
+    QColor BackColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+    QColor ForeColor() const { return m_foreColor; }
+    void setForeColor(const QColor &color);
+    QColor BackColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(const QColor &color);
+    QColor ForeColorFixed() const { return m_foreColorFixed; }
+    void setForeColorFixed(const QColor &color);
+    // Alignment of the column's cells outside the fixed rows (fixed columns included).
+    Align ColAlignment(int col) const;
+    void setColAlignment(int col, Align align);
+    // Alignment of the column's cells in the fixed rows; until set it follows ColAlignment.
+    Align FixedAlignment(int col) const;
+    void setFixedAlignment(int col, Align align);
+    double FontSize() const;
+    void setFontSize(double points);
+
+    // The current cell's own look (with FillStyle Repeat a set applies to every selected cell).
+    // A colour reads back as the cell shows it: its own, else the grid's colour for its kind.
+    QColor CellBackColor() const { return CellBackColor(m_row, m_col); }
+    void setCellBackColor(const QColor &color);
+    QColor CellForeColor() const { return CellForeColor(m_row, m_col); }
+    void setCellForeColor(const QColor &color);
+    bool CellFontBold() const { return CellFontBold(m_row, m_col); }
+    void setCellFontBold(bool bold);
+    Align CellAlignment() const { return CellAlignment(m_row, m_col); }
+    void setCellAlignment(Align align);
+    // The same for any cell, by position.
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor &color);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor &color);
+    bool CellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    Align CellAlignment(int row, int col) const; // the alignment in effect for the cell
+    void setCellAlignment(int row, int col, Align align);
+
+    // --- Keys as the screens' handlers receive them: the key codes they test (Enter 13, Esc 27,
+    // arrows 37-40, Delete 46, F2 113, letters 65-90, punctuation keys from 186 up, …; 0 for a
+    // key without one), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the typed character
+    // (Enter 13, Backspace 8, Ctrl+letter 1-26, otherwise the character's Unicode code, also for
+    // Japanese characters; 0 when the key types nothing).
+    static int keyCodeOf(const QKeyEvent &event);
+    static int shiftOf(Qt::KeyboardModifiers modifiers);
+    static int keyAsciiOf(const QKeyEvent &event);
+
+    // --- Misuse. An access outside the grid (a row or column that does not exist) is a fault
+    // of the calling code: nothing is written, a read gives an empty value, and the handler is
+    // told what happened. By default it logs a critical message; tests install one that fails
+    // the test.
+    using InternalErrorHandler = std::function<void(const QString &what)>;
+    static void setInternalErrorHandler(InternalErrorHandler handler);
+
+signals:
+    // A left click by the user on a cell outside the fixed rows and columns, after that cell
+    // has become current. Clicks on fixed cells never move the current cell and raise no Click.
+    void Click();
+    // The current cell changed (by the user or by code).
+    void RowColChange();
+    // TopRow or LeftCol changed.
+    void Scroll();
+    // A key went down on the grid; a handler may set the code to 0 to keep the grid from
+    // moving the current cell for it.
+    void KeyDown(int &KeyCode, int Shift);
+    // A character was typed on the grid (it arrives after KeyDown).
+    void KeyPress(int &KeyAscii);
+    void GotFocus();
+    void LostFocus();
+    // Button 1 left, 2 right, 4 middle; X and Y in twips from the grid's top-left corner.
+    void MouseDown(int Button, int Shift, double X, double Y);
+    void MouseUp(int Button, int Shift, double X, double Y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Cell {
+        QString text;
+        std::optional<QColor> back;
+        std::optional<QColor> fore;
+        bool bold = false;
+        std::optional<Align> align;
+    };
+    struct ViewportPlan {
+        int width;
+        int height;
+        bool verticalBar;
+        bool horizontalBar;
+    };
+    struct Span {
+        int index;
+        int start; // pixels from the viewport's top/left
+        int size;
+    };
+
+    bool checkCell(int row, int col, const char *operation) const;
+    bool checkRow(int row, const char *operation) const;
+    bool checkCol(int col, const char *operation) const;
+    static void reportMisuse(const QString &what);
+
+    template <typename Apply> void applyToTarget(Apply apply);
+    bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+    bool isSelected(int row, int col) const;
+    void setCurrent(int row, int col, bool collapseSelection);
+    void keepCurrentOutOfHeader();
+
+    // Pixel layout.
+    int fixedHeight() const;
+    int fixedWidth() const;
+    int rowY(int row) const;
+    int colX(int col) const;
+    ViewportPlan planViewport() const;
+    int maxTopRow(int viewportHeight) const;
+    int maxLeftCol(int viewportWidth) const;
+    std::vector<Span> visibleRows(int viewportHeight) const;
+    std::vector<Span> visibleCols(int viewportWidth) const;
+    void relayout();
+    void setTopRowInternal(int row, bool notify);
+    void setLeftColInternal(int col, bool notify);
+    void scrollIntoView(int row, int col);
+    std::optional<std::pair<int, int>> cellAt(QPoint viewportPos) const;
+    int resizeHandleAt(QPoint viewportPos) const;
+    QPointF toTwips(QPoint viewportPos) const;
+
+    // User moves.
+    void moveByKey(int keyCode, int shift);
+    void dragSelectionTo(QPoint viewportPos);
+
+    std::vector<std::vector<Cell>> m_cells; // [row][col]
+    int m_cols = 0;
+    std::vector<int> m_rowHeight; // pixels
+    std::vector<int> m_colWidth;  // pixels
+    std::vector<Align> m_colAlign;
+    std::vector<std::optional<Align>> m_fixedAlign;
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+
+    int m_row = 0;
+    int m_col = 0;
+    int m_rowSel = 0;
+    int m_colSel = 0;
+    int m_topRow = 0;
+    int m_leftCol = 0;
+    Fill m_fill = Fill::Single;
+
+    QColor m_backColor;
+    QColor m_foreColor;
+    QColor m_backColorFixed;
+    QColor m_foreColorFixed;
+
+    bool m_relayingOut = false;
+    bool m_hasFocus = false; // focus as the screens see it: not lost to another window
+    bool m_selectingByMouse = false;
+    bool m_clickPending = false; // left press on a cell that may become a Click on release
+    int m_resizingCol = -1;
+    int m_resizeStartX = 0;
+    int m_resizeStartWidth = 0;
+};
+
+} // namespace platform

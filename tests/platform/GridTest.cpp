@@ -1,0 +1,722 @@
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::Grid;
+
+namespace {
+
+// A grid on a shown, active window, as a screen holds it. Any access outside the grid fails
+// the test that makes it.
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Grid::setInternalErrorHandler(
+            [](const QString &what) { ADD_FAILURE() << "grid misuse: " << what.toStdString(); });
+        host = std::make_unique<QWidget>();
+        host->resize(800, 600);
+        grid = new Grid(host.get());
+        grid->setGeometry(10, 10, 400, 300);
+    }
+    void TearDown() override { Grid::setInternalErrorHandler({}); }
+
+    void showHost() {
+        host->show();
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    }
+
+    // Fills the grid row by row; every row of `table` has the grid's column count.
+    void fill(const std::vector<std::vector<QString>> &table) {
+        grid->setRows(static_cast<int>(table.size()));
+        grid->setCols(static_cast<int>(table.front().size()));
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                grid->setTextMatrix(r, c, table[r][c]);
+    }
+
+    QStringList column(int col) const {
+        QStringList texts;
+        for (int r = 0; r < grid->Rows(); ++r)
+            texts << grid->TextMatrix(r, col);
+        return texts;
+    }
+
+    QStringList row(int r) const {
+        QStringList texts;
+        for (int c = 0; c < grid->Cols(); ++c)
+            texts << grid->TextMatrix(r, c);
+        return texts;
+    }
+
+    void select(int row, int col, int rowSel, int colSel) {
+        grid->setRow(row);
+        grid->setCol(col);
+        grid->setRowSel(rowSel);
+        grid->setColSel(colSel);
+    }
+
+    // The centre of a cell in viewport pixels, from the grid's own twips geometry.
+    QPoint cellCentre(int row, int col) const {
+        const QPoint inGrid(grid->ColPos(col) / 15 + grid->ColWidth(col) / 30,
+                            grid->RowPos(row) / 15 + grid->RowHeight(row) / 30);
+        return inGrid - grid->viewport()->pos();
+    }
+
+    std::unique_ptr<QWidget> host;
+    Grid *grid = nullptr;
+};
+
+TEST_F(GridTest, NewGridHasOneFixedRowAndColumnWithTheNormalCellCurrent) {
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->Cols(), 2);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->FixedCols(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(GridTest, FixedCellsAreOrdinaryCellsForTextAndCurrentCell) {
+    grid->setRows(10);
+    grid->setCols(4);
+    grid->setFixedRows(2);
+    grid->setFixedCols(1);
+    grid->setTextMatrix(1, 2, QStringLiteral("サンプル数"));
+    grid->setTextMatrix(5, 0, QStringLiteral("4"));
+    EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("サンプル数"));
+    EXPECT_EQ(grid->TextMatrix(5, 0), QStringLiteral("4"));
+
+    // Code may make a header cell current to write it through Text.
+    grid->setRow(0);
+    grid->setCol(3);
+    grid->setText(QStringLiteral("R1"));
+    EXPECT_EQ(grid->TextMatrix(0, 3), QStringLiteral("R1"));
+    EXPECT_EQ(grid->Text(), QStringLiteral("R1"));
+}
+
+TEST_F(GridTest, RaisingFixedRowsMovesTheCurrentCellOutOfTheHeader) {
+    // Screens set the fixed rows before the row count; the current cell must still end up
+    // where the user types.
+    grid->setFixedRows(2);
+    grid->setRows(10);
+    grid->setCols(5);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(GridTest, AccessOutsideTheGridIsReportedAndChangesNothing) {
+    fill({{"h0", "h1", "h2"}, {"a", "b", "c"}, {"d", "e", "f"}});
+    QStringList reports;
+    Grid::setInternalErrorHandler([&](const QString &what) { reports << what; });
+
+    const std::vector<std::pair<const char *, std::function<void()>>> misuses = {
+        {"read below the last row", [&] { EXPECT_EQ(grid->TextMatrix(3, 0), QString()); }},
+        {"write left of column 0", [&] { grid->setTextMatrix(1, -1, QStringLiteral("x")); }},
+        {"write past the last column", [&] { grid->setTextMatrix(0, 3, QStringLiteral("x")); }},
+        {"current row past the end", [&] { grid->setRow(3); }},
+        {"current column past the end", [&] { grid->setCol(7); }},
+        {"height of a missing row", [&] { grid->setRowHeight(-1, 300); }},
+        {"width of a missing column", [&] { grid->ColWidth(3); }},
+        {"colour of a missing cell", [&] { grid->setCellBackColor(9, 9, Qt::red); }},
+        {"fewer rows than fixed rows", [&] { grid->setRows(0); }},
+        {"insert past the end", [&] { grid->insertRow(5); }},
+    };
+    for (const auto &[name, misuse] : misuses) {
+        reports.clear();
+        misuse();
+        EXPECT_EQ(reports.size(), 1) << name;
+    }
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(row(0), QStringList({"h0", "h1", "h2"}));
+    EXPECT_EQ(row(1), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(row(2), QStringList({"d", "e", "f"}));
+}
+
+TEST_F(GridTest, AccessOutsideTheGridFailsTheTestThatMakesIt) {
+    EXPECT_NONFATAL_FAILURE(grid->TextMatrix(2, 0), "TextMatrix(2, 0) outside a grid");
+}
+
+TEST_F(GridTest, SizesReadBackInWholePixels) {
+    const struct {
+        double set;
+        int read;
+    } cases[] = {{300, 300}, {360, 360}, {1000, 1005}, {1007.4, 1005}, {0, 0}, {7, 0}, {8, 15}};
+    for (const auto &c : cases) {
+        grid->setRowHeight(1, c.set);
+        grid->setColWidth(1, c.set);
+        EXPECT_EQ(grid->RowHeight(1), c.read) << c.set;
+        EXPECT_EQ(grid->ColWidth(1), c.read) << c.set;
+    }
+}
+
+TEST_F(GridTest, HiddenRowKeepsItsTextAndCountsButTakesNoRoom) {
+    fill({{"", "記号"}, {"", "(m)"}, {"A", ""}, {"B", "e1"}});
+    for (int r = 0; r < 4; ++r)
+        grid->setRowHeight(r, 300);
+    grid->setRowHeight(2, 0);
+
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(grid->RowHeight(2), 0);
+    EXPECT_EQ(row(2), QStringList({"A", ""}));
+    EXPECT_FALSE(grid->RowIsVisible(2));
+    EXPECT_TRUE(grid->RowIsVisible(3));
+    EXPECT_EQ(grid->RowPos(3), grid->RowPos(2));
+    EXPECT_EQ(grid->RowPos(3), grid->RowPos(1) + 300);
+}
+
+TEST_F(GridTest, ClipCopiesTheSelectionWithTabsAndCarriageReturns) {
+    fill(
+        {{"", "c1", "c2", "c3"}, {"1", "a", "b", "c"}, {"2", "d", "e", "f"}, {"3", "g", "h", "i"}});
+    select(1, 1, 2, 3);
+    EXPECT_EQ(grid->Clip(), QStringLiteral("a\tb\tc\rd\te\tf"));
+    // A selection made from the bottom right reads the same rectangle.
+    select(2, 3, 1, 1);
+    EXPECT_EQ(grid->Clip(), QStringLiteral("a\tb\tc\rd\te\tf"));
+}
+
+TEST_F(GridTest, ClipPastesIntoTheSelectionFromItsTopLeftCell) {
+    const struct {
+        const char *name;
+        int rowSel, colSel; // selection from (1, 1)
+        const char *clip;
+        QStringList rows[3]; // rows 1..3, columns 1..3 afterwards
+    } cases[] = {
+        {"two rows of three values fill a 2 x 3 selection",
+         2,
+         3,
+         "1\t2\t3\r4\t5\t6",
+         {{"1", "2", "3"}, {"4", "5", "6"}, {"g", "h", "i"}}},
+        {"line feeds are ignored, a closing line break adds no row",
+         3,
+         3,
+         "1\t2\t3\r\n4\t5\t6\r\n",
+         {{"1", "2", "3"}, {"4", "5", "6"}, {"g", "h", "i"}}},
+        {"values beyond the selection are dropped",
+         2,
+         2,
+         "1\t2\t3\r4\t5\t6\r7\t8\t9",
+         {{"1", "2", "c"}, {"4", "5", "f"}, {"g", "h", "i"}}},
+        {"cells without a value keep their text",
+         3,
+         3,
+         "1\r4\t5",
+         {{"1", "b", "c"}, {"4", "5", "f"}, {"g", "h", "i"}}},
+        {"a single value fills the first cell only",
+         3,
+         3,
+         "x",
+         {{"x", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
+        {"an empty value empties the first cell only",
+         3,
+         3,
+         "",
+         {{"", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
+        {"with one cell selected only that cell takes a value",
+         1,
+         1,
+         "1\t2\r3\t4",
+         {{"1", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
+    };
+    for (const auto &c : cases) {
+        fill({{"", "c1", "c2", "c3"},
+              {"1", "a", "b", "c"},
+              {"2", "d", "e", "f"},
+              {"3", "g", "h", "i"}});
+        select(1, 1, c.rowSel, c.colSel);
+        grid->setClip(QString::fromUtf8(c.clip));
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(row(r + 1).mid(1), c.rows[r]) << c.name << ", row " << r + 1;
+        EXPECT_EQ(row(0), QStringList({"", "c1", "c2", "c3"})) << c.name;
+        EXPECT_EQ(column(0), QStringList({"", "1", "2", "3"})) << c.name;
+    }
+}
+
+TEST_F(GridTest, ClipRoundTripsThroughTheSameSelection) {
+    fill({{"", "c1", "c2"}, {"1", "因子A", "12.5"}, {"2", "", "-3"}});
+    select(1, 1, 2, 2);
+    const QString copied = grid->Clip();
+    grid->setFillStyle(Grid::Fill::Repeat);
+    grid->setText(QString());
+    EXPECT_EQ(grid->Clip(), QStringLiteral("\t\r\t"));
+    grid->setClip(copied);
+    EXPECT_EQ(row(1), QStringList({"1", "因子A", "12.5"}));
+    EXPECT_EQ(row(2), QStringList({"2", "", "-3"}));
+}
+
+TEST_F(GridTest, FillRepeatAppliesTextAndLookToEverySelectedCell) {
+    fill({{"", "c1", "c2"}, {"1", "a", "b"}, {"2", "c", "d"}, {"3", "e", "f"}});
+    select(1, 1, 2, 2);
+
+    grid->setText(QStringLiteral("x")); // single: the current cell only
+    EXPECT_EQ(row(1), QStringList({"1", "x", "b"}));
+    EXPECT_EQ(row(2), QStringList({"2", "c", "d"}));
+
+    grid->setFillStyle(Grid::Fill::Repeat);
+    grid->setText(QString());
+    grid->setCellBackColor(QColor(255, 0, 0));
+    grid->setCellFontBold(true);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(grid->TextMatrix(r, c), QString()) << r << "," << c;
+            EXPECT_EQ(grid->CellBackColor(r, c), QColor(255, 0, 0)) << r << "," << c;
+            EXPECT_TRUE(grid->CellFontBold(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(row(3), QStringList({"3", "e", "f"}));
+    EXPECT_EQ(grid->CellBackColor(3, 1), grid->BackColor());
+    // The mode stays on until changed.
+    EXPECT_EQ(grid->FillStyle(), Grid::Fill::Repeat);
+}
+
+TEST_F(GridTest, SortOrdersARowRangeEmptyFirstThenNumbersByValueThenTextStably) {
+    fill({{"id", "key", "other"},
+          {"r1", "5", "stays"},
+          {"r2", "10", "x"},
+          {"r3", "abc", "x"},
+          {"r4", "9", "x"},
+          {"r5", "", "x"},
+          {"r6", "-1.5", "x"},
+          {"r7", "9", "x"},
+          {"r8", "2E1", "x"},
+          {"r9", "Abc", "x"},
+          {"r10", "0.00", "stays"}});
+    grid->setCellBackColor(6, 2, QColor(0, 255, 255));
+    grid->setCellForeColor(3, 1, QColor(255, 0, 0));
+    grid->setRowHeight(5, 0);
+
+    grid->setCol(1);
+    grid->setRow(2);
+    grid->setRowSel(9);
+    grid->Sort();
+
+    EXPECT_EQ(column(0),
+              QStringList({"id", "r1", "r5", "r6", "r4", "r7", "r2", "r8", "r9", "r3", "r10"}));
+    EXPECT_EQ(row(0), QStringList({"id", "key", "other"}));
+    // Whole rows move: their cells' colours and their height go with them.
+    EXPECT_EQ(grid->CellBackColor(3, 2), QColor(0, 255, 255)); // r6
+    EXPECT_EQ(grid->CellForeColor(9, 1), QColor(255, 0, 0));   // r3
+    EXPECT_EQ(grid->CellBackColor(2, 2), grid->BackColor());
+    EXPECT_EQ(grid->RowHeight(2), 0); // r5
+    EXPECT_GT(grid->RowHeight(5), 0);
+
+    // Sorting on the original positions puts every row back.
+    for (int r = 1; r <= 10; ++r)
+        grid->setTextMatrix(r, 2, QString::number(grid->TextMatrix(r, 0).mid(1).toInt()));
+    grid->setCol(2);
+    grid->setRow(1);
+    grid->setRowSel(10);
+    grid->Sort();
+    EXPECT_EQ(column(0),
+              QStringList({"id", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}));
+    EXPECT_EQ(grid->RowHeight(5), 0);
+}
+
+TEST_F(GridTest, SortKeepsTheTableOrderAmongEqualKeysInALongRange) {
+    // Variances that print alike tie; the rows must stay in their table order.
+    const QStringList keys = {"0.00", "", "1.25", "x", "0", "1.250"};
+    grid->setRows(61);
+    for (int r = 1; r <= 60; ++r) {
+        grid->setTextMatrix(r, 0, QString::number(r));
+        grid->setTextMatrix(r, 1, keys[(r * 7) % keys.size()]);
+    }
+    grid->setRow(1);
+    grid->setRowSel(60);
+    grid->Sort();
+    for (int r = 2; r <= 60; ++r) {
+        const QString before = grid->TextMatrix(r - 1, 1);
+        const QString after = grid->TextMatrix(r, 1);
+        const bool tie = (before.isEmpty() && after.isEmpty()) ||
+                         (!before.isEmpty() && !after.isEmpty() && before != "x" && after != "x" &&
+                          before.toDouble() == after.toDouble()) ||
+                         (before == "x" && after == "x");
+        if (tie)
+            EXPECT_LT(grid->TextMatrix(r - 1, 0).toInt(), grid->TextMatrix(r, 0).toInt())
+                << "rows " << r - 1 << " and " << r;
+    }
+    EXPECT_EQ(grid->TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid->TextMatrix(60, 1), QStringLiteral("x"));
+}
+
+TEST_F(GridTest, SortNeverMovesFixedRows) {
+    fill({{"z", "9"}, {"y", "8"}, {"x", "7"}, {"w", "6"}});
+    grid->setFixedRows(2);
+    grid->setRow(0);
+    grid->setCol(1);
+    grid->setRowSel(3);
+    grid->Sort();
+    EXPECT_EQ(column(0), QStringList({"z", "y", "w", "x"}));
+}
+
+TEST_F(GridTest, FewerColumnsKeepTheSurvivingColumnsAsTheyWere) {
+    fill({{"h0", "h1", "h2", "h3", "h4"}, {"0", "a", "b", "c", "d"}});
+    grid->setColWidth(1, 1500);
+    grid->setColWidth(2, 0);
+    grid->setColAlignment(1, Grid::Align::Center);
+    grid->setFixedAlignment(2, Grid::Align::Right);
+    grid->setCellBackColor(1, 2, QColor(1, 2, 3));
+
+    grid->setCols(3);
+    EXPECT_EQ(row(0), QStringList({"h0", "h1", "h2"}));
+    EXPECT_EQ(row(1), QStringList({"0", "a", "b"}));
+    EXPECT_EQ(grid->ColWidth(1), 1500);
+    EXPECT_EQ(grid->ColWidth(2), 0);
+    EXPECT_EQ(grid->ColAlignment(1), Grid::Align::Center);
+    EXPECT_EQ(grid->FixedAlignment(2), Grid::Align::Right);
+    EXPECT_EQ(grid->CellBackColor(1, 2), QColor(1, 2, 3));
+
+    grid->setCols(4); // a column added again starts empty
+    EXPECT_EQ(grid->TextMatrix(1, 3), QString());
+    EXPECT_EQ(grid->CellBackColor(1, 3), grid->BackColor());
+}
+
+TEST_F(GridTest, InsertedRowPushesTheRowsBelowDown) {
+    fill({{"", "記号"}, {"", "(m)"}, {"A", "A"}, {"B", "B"}});
+    for (int r = 0; r < 4; ++r)
+        grid->setRowHeight(r, 300);
+    grid->insertRow(3);
+    grid->setTextMatrix(3, 1, QStringLiteral("e1"));
+    grid->insertRow(4);
+
+    EXPECT_EQ(grid->Rows(), 6);
+    EXPECT_EQ(column(1), QStringList({"記号", "(m)", "A", "e1", "", "B"}));
+    EXPECT_EQ(grid->RowHeight(3), 300);
+    grid->insertRow(6); // at the end
+    EXPECT_EQ(grid->Rows(), 7);
+    EXPECT_EQ(grid->TextMatrix(6, 1), QString());
+}
+
+TEST_F(GridTest, AlignmentOfFixedCellsFollowsTheColumnUntilSetAndCellsMayOverride) {
+    grid->setRows(3);
+    grid->setCols(3);
+    grid->setColAlignment(1, Grid::Align::Right);
+    EXPECT_EQ(grid->CellAlignment(0, 1), Grid::Align::Right);
+    grid->setFixedAlignment(1, Grid::Align::Center);
+    EXPECT_EQ(grid->CellAlignment(0, 1), Grid::Align::Center);
+    EXPECT_EQ(grid->CellAlignment(1, 1), Grid::Align::Right);
+    // Cells of a fixed column outside the fixed rows follow the column's alignment.
+    grid->setColAlignment(0, Grid::Align::Center);
+    EXPECT_EQ(grid->CellAlignment(2, 0), Grid::Align::Center);
+    grid->setCellAlignment(2, 1, Grid::Align::Left);
+    EXPECT_EQ(grid->CellAlignment(2, 1), Grid::Align::Left);
+    EXPECT_EQ(grid->CellAlignment(1, 1), Grid::Align::Right);
+    EXPECT_EQ(grid->CellAlignment(1, 2), Grid::Align::General);
+}
+
+TEST_F(GridTest, CellColoursReadAsShownFixedCellsInTheFixedColour) {
+    grid->setRows(3);
+    grid->setCols(3);
+    EXPECT_EQ(grid->CellBackColor(0, 0), grid->BackColorFixed());
+    EXPECT_EQ(grid->CellBackColor(2, 0), grid->BackColorFixed());
+    EXPECT_EQ(grid->CellBackColor(2, 2), grid->BackColor());
+    grid->setBackColorFixed(QColor(230, 230, 255));
+    EXPECT_EQ(grid->CellBackColor(0, 0), QColor(230, 230, 255));
+
+    grid->setRow(2);
+    grid->setCol(2);
+    grid->setCellBackColor(QColor(255, 255, 0));
+    grid->setCellForeColor(QColor(0, 0, 255));
+    grid->setCellFontBold(true);
+    EXPECT_EQ(grid->CellBackColor(), QColor(255, 255, 0));
+    EXPECT_EQ(grid->CellForeColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(grid->CellFontBold());
+    EXPECT_FALSE(grid->CellFontBold(1, 2));
+}
+
+TEST_F(GridTest, FontSizeReadsBackAsSet) {
+    grid->setFontSize(12);
+    EXPECT_DOUBLE_EQ(grid->FontSize(), 12.0);
+    grid->setFontSize(9.75);
+    EXPECT_DOUBLE_EQ(grid->FontSize(), 9.75);
+}
+
+TEST_F(GridTest, UserClickOnANormalCellMakesItCurrentThenRaisesClick) {
+    grid->setRows(6);
+    grid->setCols(4);
+    showHost();
+    int rowAtClick = -1;
+    int colAtClick = -1;
+    QObject::connect(grid, &Grid::Click, [&] {
+        rowAtClick = grid->Row();
+        colAtClick = grid->Col();
+    });
+    QSignalSpy clicks(grid, &Grid::Click);
+    QSignalSpy moves(grid, &Grid::RowColChange);
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 2));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(rowAtClick, 3);
+    EXPECT_EQ(colAtClick, 2);
+    EXPECT_EQ(grid->RowSel(), 3);
+    EXPECT_EQ(grid->ColSel(), 2);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(GridTest, UserClickOnAFixedCellNeitherMovesTheCurrentCellNorClicks) {
+    grid->setRows(6);
+    grid->setCols(4);
+    showHost();
+    grid->setRow(2);
+    grid->setCol(2);
+    QSignalSpy clicks(grid, &Grid::Click);
+    QSignalSpy ups(grid, &Grid::MouseUp);
+
+    for (const auto &[r, c] : {std::pair{0, 0}, {0, 3}, {4, 0}}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(r, c));
+        EXPECT_EQ(grid->Row(), 2) << r << "," << c;
+        EXPECT_EQ(grid->Col(), 2) << r << "," << c;
+    }
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(ups.count(), 3);
+}
+
+TEST_F(GridTest, RightButtonKeepsTheSelectionAndReportsItsPositionInTwips) {
+    grid->setRows(6);
+    grid->setCols(4);
+    showHost();
+    select(1, 1, 3, 3);
+    QSignalSpy clicks(grid, &Grid::Click);
+    QSignalSpy ups(grid, &Grid::MouseUp);
+
+    const QPoint at = cellCentre(2, 2);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+    ASSERT_EQ(ups.count(), 1);
+    EXPECT_EQ(ups[0][0].toInt(), 2);
+    const QPoint inGrid = at + grid->viewport()->pos();
+    EXPECT_DOUBLE_EQ(ups[0][2].toDouble(), inGrid.x() * 15.0);
+    EXPECT_DOUBLE_EQ(ups[0][3].toDouble(), inGrid.y() * 15.0);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(grid->Clip(), QStringLiteral("\t\t\r\t\t\r\t\t"));
+}
+
+TEST_F(GridTest, RowAndColSetByCodeRaiseNoClick) {
+    grid->setRows(6);
+    grid->setCols(4);
+    QSignalSpy clicks(grid, &Grid::Click);
+    QSignalSpy moves(grid, &Grid::RowColChange);
+    grid->setRow(4);
+    grid->setCol(3);
+    grid->setRow(4); // no change
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(moves.count(), 2);
+}
+
+TEST_F(GridTest, FixedRowsAndColumnsStayInViewWhenScrolled) {
+    grid->setRows(30);
+    grid->setCols(12);
+    for (int r = 0; r < 30; ++r)
+        grid->setRowHeight(r, 300);
+    for (int c = 0; c < 12; ++c)
+        grid->setColWidth(c, 1200);
+    showHost();
+    QSignalSpy scrolls(grid, &Grid::Scroll);
+    const int top = grid->RowPos(0);
+    const int left = grid->ColPos(0);
+
+    grid->setTopRow(10);
+    grid->setLeftCol(4);
+    EXPECT_EQ(grid->TopRow(), 10);
+    EXPECT_EQ(grid->LeftCol(), 4);
+    EXPECT_EQ(scrolls.count(), 2);
+    EXPECT_EQ(grid->RowPos(0), top);
+    EXPECT_EQ(grid->ColPos(0), left);
+    EXPECT_TRUE(grid->RowIsVisible(0));
+    EXPECT_TRUE(grid->ColIsVisible(0));
+    // The first scrolled row and column stand right after the fixed ones …
+    EXPECT_EQ(grid->RowPos(10), top + 300);
+    EXPECT_EQ(grid->ColPos(4), left + 1200);
+    // … and those scrolled past lie behind them, where scrolling put them.
+    EXPECT_EQ(grid->RowPos(9), top);
+    EXPECT_EQ(grid->RowPos(1), top + 300 - 9 * 300);
+    EXPECT_FALSE(grid->RowIsVisible(9));
+    EXPECT_FALSE(grid->ColIsVisible(3));
+    EXPECT_TRUE(grid->RowIsVisible(10));
+
+    // What the grid calls fully visible is what its viewport shows.
+    const int viewportBottom = (grid->viewport()->geometry().bottom() + 1) * 15;
+    int lastVisible = 10;
+    while (grid->RowIsVisible(lastVisible + 1))
+        ++lastVisible;
+    EXPECT_LE(grid->RowPos(lastVisible) + 300, viewportBottom);
+    EXPECT_GT(grid->RowPos(lastVisible + 1) + 300, viewportBottom);
+
+    // Scrolling stops when the last row is in view.
+    grid->setTopRow(1000);
+    EXPECT_TRUE(grid->RowIsVisible(29));
+    EXPECT_FALSE(grid->RowIsVisible(grid->TopRow() - 1));
+    grid->setTopRow(0);
+    EXPECT_EQ(grid->TopRow(), 1);
+}
+
+TEST_F(GridTest, GeometryOfAHiddenGridMatchesItsShownGeometry) {
+    // Screens lay grids out and ask what is visible before the window is shown.
+    grid->setRows(30);
+    grid->setCols(3);
+    for (int r = 0; r < 30; ++r)
+        grid->setRowHeight(r, 300);
+    std::vector<bool> hidden;
+    for (int r = 0; r < 30; ++r)
+        hidden.push_back(grid->RowIsVisible(r));
+    const int cellLeft = grid->CellLeft();
+    showHost();
+    for (int r = 0; r < 30; ++r)
+        EXPECT_EQ(grid->RowIsVisible(r), hidden[r]) << r;
+    EXPECT_EQ(grid->CellLeft(), cellLeft);
+}
+
+TEST_F(GridTest, ScrollBarMovesTheTopRowAndRaisesScroll) {
+    grid->setRows(40);
+    showHost();
+    QSignalSpy scrolls(grid, &Grid::Scroll);
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    grid->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(grid->TopRow(), 6);
+    EXPECT_EQ(scrolls.count(), 1);
+}
+
+TEST_F(GridTest, CellGeometryIsTheCurrentCellsInTwipsFromTheGridsCorner) {
+    grid->setRows(5);
+    grid->setCols(4);
+    grid->setColWidth(0, 600);
+    grid->setColWidth(1, 900);
+    grid->setRowHeight(0, 300);
+    grid->setRowHeight(1, 360);
+    grid->setRow(2);
+    grid->setCol(2);
+    const int frame = grid->frameWidth() * 15;
+    EXPECT_EQ(grid->CellLeft(), frame + 600 + 900);
+    EXPECT_EQ(grid->CellTop(), frame + 300 + 360);
+    EXPECT_EQ(grid->CellWidth(), grid->ColWidth(2));
+    EXPECT_EQ(grid->CellHeight(), grid->RowHeight(2));
+}
+
+TEST_F(GridTest, ArrowKeysMoveAmongNormalCellsPassingHiddenRows) {
+    grid->setRows(6);
+    grid->setCols(3);
+    grid->setFixedRows(2);
+    grid->setRowHeight(3, 0);
+    const struct {
+        int row, col;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int toRow, toCol, toRowSel;
+    } cases[] = {
+        {2, 1, Qt::Key_Up, {}, 2, 1, 2},
+        {2, 1, Qt::Key_Down, {}, 4, 1, 4},
+        {4, 1, Qt::Key_Up, {}, 2, 1, 2},
+        {5, 1, Qt::Key_Down, {}, 5, 1, 5},
+        {2, 1, Qt::Key_Left, {}, 2, 1, 2},
+        {2, 2, Qt::Key_Right, {}, 2, 2, 2},
+        {2, 1, Qt::Key_Down, Qt::ShiftModifier, 2, 1, 4},
+    };
+    for (const auto &c : cases) {
+        grid->setRow(c.row);
+        grid->setCol(c.col);
+        QTest::keyClick(grid, c.key, c.modifiers);
+        EXPECT_EQ(grid->Row(), c.toRow) << c.row << "," << c.col << " key " << c.key;
+        EXPECT_EQ(grid->Col(), c.toCol) << c.row << "," << c.col << " key " << c.key;
+        EXPECT_EQ(grid->RowSel(), c.toRowSel) << c.row << "," << c.col << " key " << c.key;
+    }
+}
+
+TEST_F(GridTest, KeysReachHandlersAsKeyCodesAndCharacters) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int keyCode, shift, keyAscii; // keyAscii -1: no KeyPress
+    } cases[] = {
+        {Qt::Key_A, {}, "a", 65, 0, 'a'},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 65, 1, 'A'},
+        {Qt::Key_5, {}, "5", 53, 0, '5'},
+        {Qt::Key_Return, {}, "\r", 13, 0, 13},
+        {Qt::Key_Backspace, {}, "\b", 8, 0, 8},
+        {Qt::Key_Space, {}, " ", 32, 0, 32},
+        {Qt::Key_Escape, {}, "\x1b", 27, 0, 27},
+        {Qt::Key_Delete, {}, "\x7f", 46, 0, -1},
+        {Qt::Key_F2, {}, "", 113, 0, -1},
+        {Qt::Key_Down, {}, "", 40, 0, -1},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", 67, 2, 3},
+        {Qt::Key_Period, {}, ".", 190, 0, '.'},
+        {Qt::Key_unknown, {}, "因", 0, 0, 0x56e0},
+    };
+    for (const auto &c : cases) {
+        QList<int> downs, shifts, presses;
+        const auto down = QObject::connect(grid, &Grid::KeyDown, [&](int &code, int shift) {
+            downs << code;
+            shifts << shift;
+        });
+        const auto press =
+            QObject::connect(grid, &Grid::KeyPress, [&](int &ascii) { presses << ascii; });
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(grid, &event);
+        QObject::disconnect(down);
+        QObject::disconnect(press);
+
+        if (c.keyCode == 0) {
+            EXPECT_TRUE(downs.isEmpty()) << c.text.toStdString();
+        } else {
+            EXPECT_EQ(downs, QList<int>{c.keyCode}) << c.key;
+            EXPECT_EQ(shifts, QList<int>{c.shift}) << c.key;
+        }
+        EXPECT_EQ(presses, c.keyAscii < 0 ? QList<int>{} : QList<int>{c.keyAscii}) << c.key;
+    }
+}
+
+TEST_F(GridTest, KeyDownHandlerCanKeepTheGridFromMoving) {
+    grid->setRows(5);
+    QObject::connect(grid, &Grid::KeyDown, [](int &code, int) {
+        if (code == 40)
+            code = 0;
+    });
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(GridTest, UserDragsAColumnEdgeInTheHeaderToResizeIt) {
+    grid->setRows(5);
+    grid->setCols(4);
+    grid->setColWidth(1, 900);
+    grid->setColWidth(2, 0); // hidden columns keep their width
+    showHost();
+    QSignalSpy clicks(grid, &Grid::Click);
+    const int edge = (grid->ColPos(1) + grid->ColWidth(1)) / 15 - grid->viewport()->x();
+    const int y = grid->RowHeight(0) / 30;
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 20, y),
+                     grid->viewport()->mapToGlobal(QPointF(edge + 20, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(edge + 20, y));
+
+    EXPECT_EQ(grid->ColWidth(1), 900 + 20 * 15);
+    EXPECT_EQ(grid->ColWidth(2), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(GridTest, FocusComingAndGoingRaisesGotAndLostFocus) {
+    auto *other = new QWidget(host.get());
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(500, 10, 50, 20);
+    showHost();
+    other->setFocus();
+    QSignalSpy got(grid, &Grid::GotFocus);
+    QSignalSpy lost(grid, &Grid::LostFocus);
+    grid->setFocus();
+    other->setFocus();
+    EXPECT_EQ(got.count(), 1);
+    EXPECT_EQ(lost.count(), 1);
+}
+
+} // namespace
