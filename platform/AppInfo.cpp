@@ -14,18 +14,15 @@ QString g_title;
 QString g_version;
 } // namespace
 
-int twipsToPixels(double twips)
-{
+int twipsToPixels(double twips) {
     return static_cast<int>(std::nearbyint(twips / TwipsPerPixel));
 }
 
-double pixelsToTwips(int pixels)
-{
+double pixelsToTwips(int pixels) {
     return static_cast<double>(pixels) * TwipsPerPixel;
 }
 
-QString programFolder()
-{
+QString programFolder() {
     QString dir = QCoreApplication::applicationDirPath();
     dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
@@ -33,33 +30,27 @@ QString programFolder()
     return dir;
 }
 
-QString exeName()
-{
+QString exeName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString applicationTitle()
-{
+QString applicationTitle() {
     return g_title.isEmpty() ? exeName() : g_title;
 }
 
-void setApplicationTitle(const QString &title)
-{
+void setApplicationTitle(const QString &title) {
     g_title = title;
 }
 
-QString versionText()
-{
+QString versionText() {
     return g_version;
 }
 
-void setVersionText(const QString &version)
-{
+void setVersionText(const QString &version) {
     g_version = version;
 }
 
-QSize screenSizeTwips()
-{
+QSize screenSizeTwips() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize px = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
     return {px.width() * TwipsPerPixel, px.height() * TwipsPerPixel};

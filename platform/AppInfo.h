@@ -11,7 +11,7 @@ namespace platform {
 // always 15 twips, whatever the physical resolution of the display.
 inline constexpr int TwipsPerPixel = 15;
 
-int twipsToPixels(double twips);   // rounded to the nearest pixel, halves to even
+int twipsToPixels(double twips); // rounded to the nearest pixel, halves to even
 double pixelsToTwips(int pixels);
 
 // The program's folder with forward slashes and no trailing separator.

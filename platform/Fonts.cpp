@@ -4,8 +4,7 @@
 
 namespace platform {
 
-QString mapFontFamily(const QString &name)
-{
+QString mapFontFamily(const QString &name) {
     const QString key = name.trimmed();
     if (key == QStringLiteral("ＭＳ Ｐゴシック") || key == QStringLiteral("MS PGothic"))
         return QStringLiteral("IPAPGothic");
@@ -20,8 +19,7 @@ QString mapFontFamily(const QString &name)
     return key;
 }
 
-QFont makeFont(const QString &name, double pointSize, bool bold)
-{
+QFont makeFont(const QString &name, double pointSize, bool bold) {
     QFont font(mapFontFamily(name));
     // Japanese text that the chosen face lacks falls back to the gothic face, never to boxes.
     QStringList families;

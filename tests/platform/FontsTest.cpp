@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Fonts, DesignFacesMapToInstalledFaces)
-{
+TEST(Fonts, DesignFacesMapToInstalledFaces) {
     const struct {
         const char *design;
         const char *installed;
@@ -21,7 +20,6 @@ TEST(Fonts, DesignFacesMapToInstalledFaces)
     }
 }
 
-TEST(Fonts, UnknownFaceIsKept)
-{
+TEST(Fonts, UnknownFaceIsKept) {
     EXPECT_EQ(platform::mapFontFamily(QStringLiteral("Arial")), QStringLiteral("Arial"));
 }

@@ -1,3 +1,5 @@
+#include "platform/Grid.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,7 @@
 
 // Every test runs against a fixed virtual display (1280 x 1024 pixels at 96 dpi) so layouts that
 // follow the display size are repeatable, and against a settings store in a temporary folder.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     QTemporaryDir scratch;
@@ -31,5 +32,8 @@ int main(int argc, char **argv)
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
     QApplication app(argc, argv);
+    // A grid cell outside the grid is a programming error: it fails the test that touches it.
+    platform::Grid::setInternalErrorHandler(
+        [](const QString &what) { ADD_FAILURE() << "grid: " << what.toStdString(); });
     return RUN_ALL_TESTS();
 }
