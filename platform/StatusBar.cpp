@@ -48,6 +48,7 @@ StatusPanel *StatusBar::addPanel(PanelStyle style, const QString &text, double w
     m_panelLayout->insertWidget(m_panelLayout->count() - 1, panel, spring ? 1 : 0);
     if (spring)
         m_panelLayout->setStretch(m_panelLayout->count() - 1, 0);
+    panel->show(); // at once, also in a bar already on screen
     m_panels.append(panel);
     if (style != PanelStyle::Text && !m_clock) {
         m_clock = new QTimer(this);

@@ -33,7 +33,7 @@ void Timer::restart() {
 }
 
 void Timer::tick() {
-    if (m_inHandler || signalsBlocked())
+    if (!m_enabled || m_interval <= 0 || m_inHandler || signalsBlocked())
         return;
     QPointer<Timer> alive(this);
     m_inHandler = true;

@@ -28,7 +28,8 @@ public:
     bool isRunning() const;
     bool inHandler() const { return m_inHandler; }
 
-    // Fires one tick now, as the clock would (skipped while the handler runs). For tests.
+    // Fires one tick now, as the clock would: only while the timer runs, never inside its own
+    // handler. Tests step timers with it.
     void tick();
 
 signals:

@@ -118,9 +118,30 @@ private:
     QObject m_context;
 };
 
+// The screens live for the whole process; every test starts with both unloaded and with the
+// counts of the previous test cleared (Form_Initialize's count stays: it runs once per object).
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form::whenNextModal(nullptr);
+        frmSample &f = frmSample::object();
+        f.duringUnload = nullptr;
+        f.command1Action = nullptr;
+        f.cancelUnload = 0;
+        frmOther::object().duringUnload = nullptr;
+        frmSample::Unload();
+        frmOther::Unload();
+        flushDeletes();
+        f.loadCount = f.unloadCount = f.resizeCount = f.clickCount = f.command1Count = 0;
+        f.notes.clear();
+        f.mouseDowns.clear();
+        frmOther::object().unloadCount = 0;
+    }
+};
+
 } // namespace
 
-TEST(Form, FirstAccessLoadsHiddenRunningInitializeAndLoadOnce) {
+TEST_F(Forms, FirstAccessLoadsHiddenRunningInitializeAndLoadOnce) {
     EXPECT_FALSE(frmSample::isLoaded());
     EXPECT_EQ(frmSample::object().loadCount, 0);
 
@@ -135,7 +156,7 @@ TEST(Form, FirstAccessLoadsHiddenRunningInitializeAndLoadOnce) {
     EXPECT_EQ(f.loadCount, 1);
 }
 
-TEST(Form, UnloadDestroysControlsKeepsVariablesAndNextAccessRebuildsDesign) {
+TEST_F(Forms, UnloadDestroysControlsKeepsVariablesAndNextAccessRebuildsDesign) {
     frmSample &f = frmSample::instance();
     f.Text1->setText(QStringLiteral("typed"));
     f.setCaption(QStringLiteral("changed"));
@@ -156,13 +177,13 @@ TEST(Form, UnloadDestroysControlsKeepsVariablesAndNextAccessRebuildsDesign) {
     EXPECT_EQ(again.initializeCount, 1);
 }
 
-TEST(Form, UnloadOfAnUnloadedScreenDoesNothing) {
+TEST_F(Forms, UnloadOfAnUnloadedScreenDoesNothing) {
     EXPECT_TRUE(frmSample::Unload());
     EXPECT_EQ(frmSample::object().unloadCount, 0);
     EXPECT_EQ(frmSample::object().loadCount, 0);
 }
 
-TEST(Form, CancelledUnloadKeepsTheScreenLoadedAndShown) {
+TEST_F(Forms, CancelledUnloadKeepsTheScreenLoadedAndShown) {
     frmSample &f = frmSample::instance();
     f.Show();
     f.cancelUnload = 1;
@@ -178,7 +199,7 @@ TEST(Form, CancelledUnloadKeepsTheScreenLoadedAndShown) {
     EXPECT_FALSE(frmSample::isLoaded());
 }
 
-TEST(Form, UnloadChainThatComesBackRunsEachHandlerOnce) {
+TEST_F(Forms, UnloadChainThatComesBackRunsEachHandlerOnce) {
     frmSample &f = frmSample::instance();
     frmOther &other = frmOther::instance();
     f.duringUnload = [] { frmOther::Unload(); };
@@ -191,7 +212,7 @@ TEST(Form, UnloadChainThatComesBackRunsEachHandlerOnce) {
     EXPECT_FALSE(frmOther::isLoaded());
 }
 
-TEST(Form, ButtonHandlerMayUnloadItsOwnScreenAndDeadControlsRunNoHandlers) {
+TEST_F(Forms, ButtonHandlerMayUnloadItsOwnScreenAndDeadControlsRunNoHandlers) {
     frmSample &f = frmSample::instance();
     f.Show();
     f.command1Action = [] { frmSample::Unload(); };
@@ -210,7 +231,7 @@ TEST(Form, ButtonHandlerMayUnloadItsOwnScreenAndDeadControlsRunNoHandlers) {
     EXPECT_EQ(frmSample::instance().Command1->text(), "OK");
 }
 
-TEST(Form, ShowModalReturnsOnceTheScreenIsHiddenUnloadedOrClosed) {
+TEST_F(Forms, ShowModalReturnsOnceTheScreenIsHiddenUnloadedOrClosed) {
     const std::vector<std::pair<const char *, std::function<void(Form &)>>> endings = {
         {"Hide", [](Form &form) { form.Hide(); }},
         {"Unload", [](Form &form) { form.Unload(); }},
@@ -235,7 +256,7 @@ TEST(Form, ShowModalReturnsOnceTheScreenIsHiddenUnloadedOrClosed) {
     }
 }
 
-TEST(Form, ModalShowingFromATimerHandlerLetsNoOtherTickOfThatTimerIn) {
+TEST_F(Forms, ModalShowingFromATimerHandlerLetsNoOtherTickOfThatTimerIn) {
     frmSample &f = frmSample::instance();
     ModalWatchdog watchdog(f);
     Timer timer;
@@ -251,12 +272,12 @@ TEST(Form, ModalShowingFromATimerHandlerLetsNoOtherTickOfThatTimerIn) {
         form.Hide();
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!timer.enabled(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.enabled(); }, 3000));
     QTest::qWait(50);
     EXPECT_EQ(ticks, 1);
 }
 
-TEST(Form, GeometryIsInTwipsWithTheOuterFrameAndTheMenuBarOutsideTheClientArea) {
+TEST_F(Forms, GeometryIsInTwipsWithTheOuterFrameAndTheMenuBarOutsideTheClientArea) {
     frmSample &f = frmSample::instance();
     ASSERT_TRUE(f.move(1500, 750, 9000, 6000)); // 600 x 400 pixels outside
     EXPECT_EQ(f.left(), 1500);
@@ -283,7 +304,7 @@ TEST(Form, GeometryIsInTwipsWithTheOuterFrameAndTheMenuBarOutsideTheClientArea) 
     EXPECT_EQ(f.width(), 9000);
 }
 
-TEST(Form, BorderStyleDecidesFrameButtonsAndResizing) {
+TEST_F(Forms, BorderStyleDecidesFrameButtonsAndResizing) {
     struct Case {
         BorderStyle style;
         bool controlBox;
@@ -314,7 +335,7 @@ TEST(Form, BorderStyleDecidesFrameButtonsAndResizing) {
     }
 }
 
-TEST(Form, SwitchingToASizableFrameAtRunTimeKeepsTheScreenShownAndItsOuterSize) {
+TEST_F(Forms, SwitchingToASizableFrameAtRunTimeKeepsTheScreenShownAndItsOuterSize) {
     frmSample &f = frmSample::instance();
     f.setBorderStyle(BorderStyle::FixedSingle);
     f.move(0, 0, 9000, 6000);
@@ -328,7 +349,7 @@ TEST(Form, SwitchingToASizableFrameAtRunTimeKeepsTheScreenShownAndItsOuterSize) 
     EXPECT_NE(f.window()->minimumSize(), f.window()->maximumSize());
 }
 
-TEST(Form, BackgroundMouseGoesToTheScreenButNotPressesOnItsControls) {
+TEST_F(Forms, BackgroundMouseGoesToTheScreenButNotPressesOnItsControls) {
     frmSample &f = frmSample::instance();
     f.move(0, 0, 9000, 6000);
     f.Show();
@@ -349,7 +370,7 @@ TEST(Form, BackgroundMouseGoesToTheScreenButNotPressesOnItsControls) {
     EXPECT_EQ(f.clickCount, 1);
 }
 
-TEST(Form, ResizeRunsWhenTheShownScreenChangesSize) {
+TEST_F(Forms, ResizeRunsWhenTheShownScreenChangesSize) {
     frmSample &f = frmSample::instance();
     f.move(0, 0, 9000, 6000);
     f.Show();
@@ -358,7 +379,7 @@ TEST(Form, ResizeRunsWhenTheShownScreenChangesSize) {
     EXPECT_EQ(f.resizeCount, before + 1);
 }
 
-TEST(Form, AlignedToolbarAndStatusBarSpanTheClientAreaWhileTheScreenIsHidden) {
+TEST_F(Forms, AlignedToolbarAndStatusBarSpanTheClientAreaWhileTheScreenIsHidden) {
     frmSample &f = frmSample::instance();
     auto *toolbar = new Toolbar(f.client());
     setAlign(toolbar, Align::Top);
@@ -376,7 +397,7 @@ TEST(Form, AlignedToolbarAndStatusBarSpanTheClientAreaWhileTheScreenIsHidden) {
     EXPECT_EQ(topTwips(status) + heightTwips(status), f.scaleHeight());
 }
 
-TEST(Form, UnloadForgetsControlArrayElementsLoadedAtRunTime) {
+TEST_F(Forms, UnloadForgetsControlArrayElementsLoadedAtRunTime) {
     frmSample &f = frmSample::instance();
     f.Label1.load(5);
     ASSERT_TRUE(f.Label1.exists(5));
