@@ -48,17 +48,6 @@ QByteArray convert(const char *to, const char *from, const QByteArray &input) {
     return QByteArray(out.data(), static_cast<qsizetype>(out.size() - outLeft));
 }
 
-int mouseButtonCode(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= MiddleButton;
-    return code;
-}
-
 // The KeyPress code of a key event, 0 when the key types no character handlers see.
 int keyAsciiOf(const QKeyEvent *event) {
     switch (event->key()) {
@@ -101,6 +90,17 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+int mouseButtonCode(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= LeftButton;
+    if (buttons & Qt::RightButton)
+        code |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        code |= MiddleButton;
+    return code;
+}
+
 int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return (modifiers & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
@@ -108,7 +108,44 @@ int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return 112 + (key - Qt::Key_F1);
+    if (modifiers & Qt::KeypadModifier) {
+        switch (key) {
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            break;
+        }
+    }
     switch (key) {
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return 186;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return 191;
+    case Qt::Key_At:
+    case Qt::Key_QuoteLeft:
+        return 192;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
@@ -211,10 +248,10 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event) {
         return watched == m_control && keyPressed(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == m_control && KeyUp && !key->isAutoRepeat() && key != m_replacement) {
-            int code = virtualKeyCode(key->key(), key->modifiers());
+        int code = virtualKeyCode(key->key(), key->modifiers());
+        if (watched == m_control && KeyUp && code != 0 && !key->isAutoRepeat() &&
+            key != m_replacement)
             KeyUp(code, shiftState(key->modifiers()));
-        }
         return false;
     }
     case QEvent::InputMethod:
@@ -246,8 +283,9 @@ bool ControlEvents::keyPressed(QKeyEvent *event) {
     if (event == m_replacement)
         return false;
     const int ascii = keyAsciiOf(event);
-    if (KeyDown) {
-        int code = virtualKeyCode(event->key(), event->modifiers());
+    const int keyCode = virtualKeyCode(event->key(), event->modifiers());
+    if (KeyDown && keyCode != 0) {
+        int code = keyCode;
         KeyDown(code, shiftState(event->modifiers()));
         if (code == 0 && ascii == 0)
             return true;

@@ -34,9 +34,12 @@ namespace platform {
 
 // Shift state as handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftState(Qt::KeyboardModifiers modifiers);
+// Mouse buttons as handlers receive them: 1 left, 2 right, 4 middle, added up for several.
+int mouseButtonCode(Qt::MouseButtons buttons);
 // The key code a KeyDown or KeyUp handler receives for a Qt key: 8 Backspace, 9 Tab, 13 Enter,
 // 16 Shift, 17 Ctrl, 18 Alt, 27 Esc, 32 Space, 33–40 page and arrow keys, 45 Insert, 46 Delete,
-// 48–57 digits, 65–90 letters, 96–105 keypad digits, 112–123 F1–F12; 0 for other keys.
+// 48–57 digits, 65–90 letters, 96–111 keypad digits and operators, 112–123 F1–F12, 186–192 the
+// punctuation keys; 0 for other keys, which raise no KeyDown or KeyUp.
 int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The code a KeyPress handler receives for a character: ASCII as is, a half-width katakana its
 // one byte of code page 932 (161–223), any other Japanese character its two bytes of code page

@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/ControlArray.h"
+#include "platform/Controls.h"
 #include "platform/Placement.h"
 
 #include <QActionEvent>
@@ -24,28 +25,6 @@ namespace {
 
 std::function<void(Form &)> g_modalHook;
 int g_loadedCount = 0;
-
-int shiftMask(Qt::KeyboardModifiers modifiers) {
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        shift |= CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        shift |= AltMask;
-    return shift;
-}
-
-int buttonCode(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= LeftButton;
-    if (buttons & Qt::RightButton)
-        code |= RightButton;
-    if (buttons & Qt::MiddleButton)
-        code |= MiddleButton;
-    return code;
-}
 
 bool isToolWindow(BorderStyle style) {
     return style == BorderStyle::FixedToolWindow || style == BorderStyle::SizableToolWindow;
@@ -78,7 +57,7 @@ protected:
         if (!onBackground(event))
             return;
         m_pressed = event->button() == Qt::LeftButton;
-        form->Form_MouseDown(buttonCode(event->button()), shiftMask(event->modifiers()),
+        form->Form_MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                              pixelsToTwips(event->position().toPoint().x()),
                              pixelsToTwips(event->position().toPoint().y()));
     }
@@ -92,7 +71,7 @@ protected:
                            rect().contains(event->position().toPoint());
         m_pressed = false;
         QPointer<ClientArea> alive(this);
-        form->Form_MouseUp(buttonCode(event->button()), shiftMask(event->modifiers()),
+        form->Form_MouseUp(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                            pixelsToTwips(event->position().toPoint().x()),
                            pixelsToTwips(event->position().toPoint().y()));
         if (click && alive && form)
@@ -102,7 +81,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override {
         if (!onBackground(event))
             return;
-        form->Form_MouseMove(buttonCode(event->buttons()), shiftMask(event->modifiers()),
+        form->Form_MouseMove(mouseButtonCode(event->buttons()), shiftState(event->modifiers()),
                              pixelsToTwips(event->position().toPoint().x()),
                              pixelsToTwips(event->position().toPoint().y()));
     }
@@ -186,8 +165,10 @@ Form::Form() = default;
 Form::~Form() {
     // At the end of the run the application object may be gone already; its windows then go
     // with the process.
-    if (m_window && QCoreApplication::instance())
+    if (m_window && QCoreApplication::instance()) {
+        m_window->detach();
         delete m_window.data();
+    }
 }
 
 void Form::Load() {

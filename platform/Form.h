@@ -45,7 +45,8 @@ enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 //    and runs Form_Load again, which resets what it resets.
 //
 // Controls are members of the screen held as QPointer, created by build() with client() (or a
-// container inside it) as parent. Their destruction is deferred to the event loop, so a handler
+// container inside it) as parent and with their given name as object name, so that code that
+// reaches a control by name finds it. Their destruction is deferred to the event loop, so a handler
 // of a control may unload its own screen; from the unload on the old controls run no handler.
 //
 // Left, Top, Width and Height are the window's outer geometry in twips. Width and Height include

@@ -195,11 +195,24 @@ TEST(Controls, EnterAndKeysWithoutCharacterCanBeSwallowed) {
 
 TEST(Controls, VirtualKeyCodesOfTheKeysTheScreensTest) {
     const std::vector<std::tuple<int, Qt::KeyboardModifiers, int>> cases = {
-        {Qt::Key_Backspace, {}, 8}, {Qt::Key_Return, {}, 13}, {Qt::Key_Enter, {}, 13},
-        {Qt::Key_Shift, {}, 16},    {Qt::Key_Escape, {}, 27}, {Qt::Key_Space, {}, 32},
-        {Qt::Key_Left, {}, 37},     {Qt::Key_Up, {}, 38},     {Qt::Key_Right, {}, 39},
-        {Qt::Key_Down, {}, 40},     {Qt::Key_Delete, {}, 46}, {Qt::Key_F2, {}, 113},
-        {Qt::Key_A, {}, 65},        {Qt::Key_5, {}, 53},      {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Backspace, {}, 8},
+        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Enter, {}, 13},
+        {Qt::Key_Shift, {}, 16},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_Space, {}, 32},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_Delete, {}, 46},
+        {Qt::Key_F2, {}, 113},
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_5, {}, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Period, {}, 190},
+        {Qt::Key_Period, Qt::KeypadModifier, 110},
+        {Qt::Key_Minus, {}, 189},
         {Qt::Key_Launch0, {}, 0},
     };
     for (const auto &[key, modifiers, code] : cases)

@@ -36,6 +36,7 @@ public:
     QPointer<QLineEdit> Text1;
     QPointer<QPushButton> Command1;
     QPointer<QLabel> Label2;
+    QPointer<Timer> Timer1;
     ControlArray<QLabel> Label1{this};
 
     // The screen's own variables: they survive an unload.
@@ -45,6 +46,7 @@ public:
     int resizeCount = 0;
     int clickCount = 0;
     int command1Count = 0;
+    int timer1Count = 0;
     int cancelUnload = 0;
     QString notes;
     std::function<void()> duringUnload;
@@ -70,6 +72,9 @@ protected:
         setGeometryTwips(Label2, 150, 1500, 1500, 300);
         Label1.set(0, new QLabel(QStringLiteral("L0"), client()));
         Label1.set(2, new QLabel(QStringLiteral("L2"), client()));
+        Timer1 = new Timer(client());
+        Timer1->setInterval(10);
+        connect(Timer1, &Timer::ticked, this, [this] { ++timer1Count; });
     }
     void Form_Initialize() override { ++initializeCount; }
     void Form_Load() override { ++loadCount; }
@@ -133,6 +138,7 @@ protected:
         frmOther::Unload();
         flushDeletes();
         f.loadCount = f.unloadCount = f.resizeCount = f.clickCount = f.command1Count = 0;
+        f.timer1Count = 0;
         f.notes.clear();
         f.mouseDowns.clear();
         frmOther::object().unloadCount = 0;
@@ -229,6 +235,18 @@ TEST_F(Forms, ButtonHandlerMayUnloadItsOwnScreenAndDeadControlsRunNoHandlers) {
     flushDeletes();
     EXPECT_TRUE(oldButton.isNull());
     EXPECT_EQ(frmSample::instance().Command1->text(), "OK");
+}
+
+TEST_F(Forms, UnloadStopsTheScreensTimers) {
+    frmSample &f = frmSample::instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.timer1Count > 0; }, 1000));
+    QPointer<Timer> oldTimer = f.Timer1;
+
+    frmSample::Unload();
+    const int ticks = f.timer1Count;
+    oldTimer->tick();
+    QTest::qWait(50);
+    EXPECT_EQ(f.timer1Count, ticks);
 }
 
 TEST_F(Forms, ShowModalReturnsOnceTheScreenIsHiddenUnloadedOrClosed) {
