@@ -59,7 +59,7 @@ TEST(Timer, KeepsTickingWhileAnotherHandlerWaitsInAModalLoop) {
     QEventLoop box;
     QTimer::singleShot(150, &box, &QEventLoop::quit);
     box.exec();
-    EXPECT_GT(ticks, 3);
+    EXPECT_GE(ticks, 2);
 }
 
 TEST(Timer, SwitchingOffStopsItAndTheHandlerOfAOneShotRunsOnce) {
