@@ -1,0 +1,192 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+class ClientArea;
+class FormMenuBar;
+class ControlArrayBase;
+class FormWindow;
+
+// How a screen's window is framed. A sizable frame lets the user resize it; the tool-window
+// frames have a small caption and keep the screen out of the task bar.
+enum class BorderStyle {
+    None = 0,
+    FixedSingle = 1,
+    Sizable = 2,
+    FixedDialog = 3,
+    FixedToolWindow = 4,
+    SizableToolWindow = 5,
+};
+
+// Mouse buttons and shift keys as the screens' mouse handlers receive them.
+enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+// A screen of the program. The object lives for the whole run; its window and controls exist
+// only while it is loaded:
+//  - the first access through the screen's accessor loads it: Form_Initialize (once per
+//    object), then build() creates the window and the controls as designed, hidden, then
+//    Form_Load runs;
+//  - Unload() runs Form_Unload, which may cancel; otherwise the window and every control are
+//    destroyed. The screen's own variables survive; the next access builds the controls afresh
+//    and runs Form_Load again, which resets what it resets.
+//
+// Controls are members of the screen held as QPointer, created by build() with client() (or a
+// container inside it) as parent and with their given name as object name, so that code that
+// reaches a control by name finds it. Their destruction is deferred to the event loop, so a handler
+// of a control may unload its own screen; from the unload on the old controls run no handler.
+//
+// Left, Top, Width and Height are the window's outer geometry in twips. Width and Height include
+// a nominal frame (caption bar and borders, by border style) so that layouts computed from them
+// leave the room the screens were designed with; ScaleWidth and ScaleHeight are the client area
+// below the menu bar, where the controls are placed.
+class Form : public QObject {
+public:
+    ~Form() override;
+
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    // Lifetime. Every member below except loaded() and Unload() loads an unloaded screen first,
+    // as touching it would.
+    void Load();
+    bool loaded() const { return m_state != State::Unloaded; }
+    // Returns false when Form_Unload cancelled. Unloading an unloaded screen, or a screen whose
+    // unload is already under way (an unload chain that comes back to it), does nothing.
+    bool Unload();
+    void Show();      // modeless; a screen already shown comes to the front
+    void ShowModal(); // returns once the screen is hidden or unloaded
+    void Hide();
+    bool visible();
+    bool isShownModal() const { return m_modalLoop != nullptr; }
+
+    // The window, its client area (the parent of the controls) and its menu bar (created on
+    // first use).
+    QWidget *window();
+    QWidget *client();
+    QMenuBar *menuBar();
+    // A control found by its object name, for code that reaches controls by name.
+    QWidget *controlByName(const QString &name, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
+    QString caption();
+    void setCaption(const QString &caption);
+    QColor backColor();
+    void setBackColor(const QColor &color);
+    void setPicture(const QPixmap &picture); // an empty pixmap removes the picture
+
+    double left();
+    double top();
+    double width();
+    double height();
+    bool setLeft(double twips);
+    bool setTop(double twips);
+    bool setWidth(double twips);
+    bool setHeight(double twips);
+    bool move(double left, double top, double width, double height);
+    double scaleWidth();
+    double scaleHeight();
+
+    BorderStyle borderStyle();
+    void setBorderStyle(BorderStyle style);
+    void setControlBox(bool on); // the close box
+    void setMinButton(bool on);
+    void setMaxButton(bool on);
+    void setShowInTaskbar(bool on);
+
+    void sendToBack();   // behind every other window of the program
+    void bringToFront(); // in front, without showing a hidden screen
+
+    // Tests: run `action` once the next modal showing of any screen has started its loop. The
+    // action is expected to hide or unload that screen (or to answer what it shows).
+    static void whenNextModal(std::function<void(Form &)> action);
+    // Number of screens loaded now.
+    static int loadedCount();
+
+protected:
+    Form();
+
+    // Creates the window's controls with their designed properties; runs at every load, before
+    // Form_Load, with the window hidden.
+    virtual void build() = 0;
+
+    virtual void Form_Initialize() {}
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int &Cancel) { (void)Cancel; }
+    virtual void Form_Resize() {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseDown(int Button, int Shift, double X, double Y);
+    virtual void Form_MouseUp(int Button, int Shift, double X, double Y);
+    virtual void Form_MouseMove(int Button, int Shift, double X, double Y);
+
+private:
+    friend class ClientArea;
+    friend class FormMenuBar;
+    friend class FormWindow;
+    friend class ControlArrayBase;
+    enum class State { Unloaded, Loading, Loaded, Unloading };
+
+    void createWindow();
+    void destroyWindow();
+    void applyWindowFlags();
+    void placeClient();
+    void quitModalLoop();
+    int frameWidthPixels() const;
+    int frameHeightPixels() const;
+
+    State m_state = State::Unloaded;
+    bool m_initialized = false;
+    QPointer<FormWindow> m_window;
+    QEventLoop *m_modalLoop = nullptr;
+    std::vector<ControlArrayBase *> m_arrays;
+
+    QColor m_backColor;
+    BorderStyle m_borderStyle = BorderStyle::Sizable;
+    bool m_controlBox = true;
+    bool m_minButton = true;
+    bool m_maxButton = true;
+    bool m_showInTaskbar = true;
+};
+
+// The accessor pattern of every screen:
+//
+//     class frm6BS : public platform::FormOf<frm6BS> {
+//         friend class platform::FormOf<frm6BS>;
+//         frm6BS() = default;
+//         ...
+//     };
+//
+// frm6BS::instance() loads the screen when needed and returns it; frm6BS::isLoaded() asks
+// without loading; frm6BS::Unload() unloads it when loaded and never loads it first.
+template <class Screen> class FormOf : public Form {
+public:
+    static Screen &instance() {
+        Screen &screen = object();
+        screen.Load();
+        return screen;
+    }
+    static bool isLoaded() { return object().loaded(); }
+    static bool Unload() { return object().Form::Unload(); }
+    // The screen object without loading it.
+    static Screen &object() {
+        static Screen screen;
+        return screen;
+    }
+
+protected:
+    FormOf() = default;
+};
+
+} // namespace platform

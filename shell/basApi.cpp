@@ -1,0 +1,73 @@
+#include "shell/basApi.h"
+
+#include "platform/AppInfo.h"
+#include "platform/Form.h"
+#include "platform/Placement.h"
+#include "platform/PointerMover.h"
+
+#include <QWidget>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace basApi {
+
+int AutoRunCase = 0;
+
+namespace {
+
+// Twips to pixels, rounded to the nearest with halves to even, as 32-bit integers.
+std::optional<int> toPixels(double twips) {
+    const double pixels = std::nearbyint(twips / platform::TwipsPerPixel);
+    if (!std::isfinite(pixels) || pixels < std::numeric_limits<int32_t>::min() ||
+        pixels > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(pixels);
+}
+
+} // namespace
+
+void MoveCursorToPoint(QWidget *window, double x, double y) {
+    const auto px = toPixels(x);
+    const auto py = toPixels(y);
+    if (!window || !px || !py)
+        return;
+    platform::movePointer(window->mapToGlobal(QPoint(*px, *py)), window);
+}
+
+void MoveCursorToPoint(platform::Form &window, double x, double y) {
+    MoveCursorToPoint(window.client(), x, y);
+}
+
+void MoveCursorToControlPart(QWidget *window, const QWidget *control, double dx, double dy,
+                             double xdiv, double ydiv) {
+    MoveCursorToPoint(window,
+                      platform::leftTwips(control) + platform::widthTwips(control) / xdiv + dx,
+                      platform::topTwips(control) + platform::heightTwips(control) / ydiv + dy);
+}
+
+void MoveCursorToControlPart(platform::Form &window, const QWidget *control, double dx, double dy,
+                             double xdiv, double ydiv) {
+    MoveCursorToControlPart(window.client(), control, dx, dy, xdiv, ydiv);
+}
+
+void MoveCursorToControlOffset(QWidget *window, const QWidget *control, double dx, double dy) {
+    MoveCursorToPoint(window, platform::leftTwips(control) + dx, platform::topTwips(control) + dy);
+}
+
+void MoveCursorToControlOffset(platform::Form &window, const QWidget *control, double dx,
+                               double dy) {
+    MoveCursorToControlOffset(window.client(), control, dx, dy);
+}
+
+void LeftButtonDown() {
+    platform::pressLeftButton();
+}
+
+void LeftButtonUp() {
+    platform::releaseLeftButton();
+}
+
+} // namespace basApi

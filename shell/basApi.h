@@ -1,0 +1,40 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+class Form;
+}
+
+// The pointer mover of the guided demonstration: the demonstration timers move the pointer to a
+// point of a control and press and release the left button there.
+//
+// The window argument is a window of the program: a screen (its client area, below the menu
+// bar) or a container control such as a picture box or a toolbar; the point is in twips in
+// that window's client area. A control's Left and Top are taken as the control reports them,
+// relative to its own container: a caller whose control sits in another container adds that
+// container's offset or passes the container as the window.
+namespace basApi {
+
+// The worked example the demonstration plays, 1 to 4; 0 when none runs. Demonstration timers
+// act only while it is 1 to 4.
+extern int AutoRunCase;
+
+// x = Left + Width / xdiv + dx, y = Top + Height / ydiv + dy (xdiv = ydiv = 2: the middle).
+void MoveCursorToControlPart(QWidget *window, const QWidget *control, double dx, double dy,
+                             double xdiv, double ydiv);
+void MoveCursorToControlPart(platform::Form &window, const QWidget *control, double dx, double dy,
+                             double xdiv, double ydiv);
+void MoveCursorToPoint(QWidget *window, double x, double y);
+void MoveCursorToPoint(platform::Form &window, double x, double y);
+// x = Left + dx, y = Top + dy.
+void MoveCursorToControlOffset(QWidget *window, const QWidget *control, double dx, double dy);
+void MoveCursorToControlOffset(platform::Form &window, const QWidget *control, double dx,
+                               double dy);
+
+// The left button goes down, or up, where the pointer is; the program handles it once the
+// calling tick has returned.
+void LeftButtonDown();
+void LeftButtonUp();
+
+} // namespace basApi
