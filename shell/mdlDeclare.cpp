@@ -1,0 +1,7 @@
+#include "shell/mdlDeclare.h"
+
+namespace mdlDeclare {
+
+QString ExperimentName;
+
+} // namespace mdlDeclare
