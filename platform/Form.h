@@ -170,7 +170,10 @@ private:
 //
 // frm6BS::instance() loads the screen when needed and returns it; frm6BS::isLoaded() asks
 // without loading; frm6BS::Unload() unloads it when loaded and never loads it first.
-template <class Screen> class FormOf : public Form {
+//
+// Screens that share an abstract base of their own (derived from Form) name it as the second
+// argument: class frm2Stz2L : public platform::FormOf<frm2Stz2L, LinearGraphForm>.
+template <class Screen, class Base = Form> class FormOf : public Base {
 public:
     static Screen &instance() {
         Screen &screen = object();

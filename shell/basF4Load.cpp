@@ -14,14 +14,12 @@ namespace {
 const QColor PaleBlue(230, 230, 255);
 const QColor Pink(255, 141, 241);
 
-QAbstractButton *stepButton(platform::Form &screen, const char *name)
-{
+QAbstractButton *stepButton(platform::Form &screen, const char *name) {
     return qobject_cast<QAbstractButton *>(screen.controlByName(QString::fromLatin1(name)));
 }
 
 // Gives the placeholder its width and puts the button exactly over it.
-void layOver(platform::Toolbar &toolbar, const char *key, double width, QWidget *control)
-{
+void layOver(platform::Toolbar &toolbar, const char *key, double width, QWidget *control) {
     platform::ToolbarButton *place = toolbar.button(QString::fromLatin1(key));
     if (!place || !control)
         return;
@@ -35,8 +33,7 @@ void layOver(platform::Toolbar &toolbar, const char *key, double width, QWidget 
 } // namespace
 
 void SetUpStepToolbar(platform::Form &screen, platform::Toolbar &toolbar,
-                      const QString &patternFlag)
-{
+                      const QString &patternFlag) {
     if (QAbstractButton *back = stepButton(screen, "cmdBack")) {
         layOver(toolbar, "cmdback", 1400, back);
         platform::setBackColor(back, PaleBlue);

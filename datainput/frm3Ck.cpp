@@ -1,0 +1,3 @@
+#include "datainput/frm3Ck.h"
+
+void frm3Ck::build() {}

@@ -1,0 +1,7 @@
+#include "shell/basL8Only.h"
+
+namespace basL8Only {
+
+::LinearGraphForm *LinearGraphForm = nullptr;
+
+} // namespace basL8Only

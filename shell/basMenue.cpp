@@ -1,0 +1,78 @@
+#include "shell/basMenue.h"
+
+#include "datainput/frm3Ck.h"
+#include "lineargraph/LinearGraphForm.h"
+#include "platform/EndProgram.h"
+#include "platform/SettingsStore.h"
+#include "shell/basApi.h"
+#include "shell/basL8Only.h"
+#include "shell/frm0Start.h"
+#include "shell/frm4RYN.h"
+
+#include <functional>
+#include <vector>
+
+namespace basMenue {
+
+namespace {
+
+const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
+
+void deleteExitSections() {
+    platform::DeleteSetting(Shared, QStringLiteral("KeikakuSave"));
+    platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
+    platform::DeleteSetting(Shared, QStringLiteral("Kend"));
+}
+
+void unloadLinearGraphScreen() {
+    if (basL8Only::LinearGraphForm)
+        basL8Only::LinearGraphForm->Unload();
+}
+
+} // namespace
+
+void GoToTop(int stepCode) {
+    frm0Start::instance().Show();
+
+    // The step screens in the order of the road, latest first, each with its step code. A
+    // step code unloads its own screen and every one before it on the road.
+    using Unloader = std::function<void()>;
+    const std::vector<std::pair<int, Unloader>> road = {
+        {8, nullptr},  // confirmation
+        {7, nullptr},  // evaluation
+        {6, nullptr},  // analysis of variance
+        {5, nullptr},  // data input
+        {21, nullptr}, // level values
+        {3, [] { frm3Ck::Unload(); }},
+        {2, unloadLinearGraphScreen},
+        {1, nullptr}, // linear-graph selection
+        {4, [] { frm4RYN::Unload(); }},
+    };
+    bool unloading = false;
+    for (const auto &[code, unload] : road) {
+        unloading = unloading || code == stepCode;
+        if (unloading && unload)
+            unload();
+    }
+
+    basApi::AutoRunCase = 0;
+}
+
+void ExitProgram() {
+    deleteExitSections();
+    platform::endProgram();
+}
+
+void ExitWithTopSignal() {
+    deleteExitSections();
+    platform::SaveSetting(Shared, QStringLiteral("Kend"), QStringLiteral("Ktop"),
+                          QStringLiteral("True"));
+    platform::endProgram();
+}
+
+void ClearSelectionToolSignals() {
+    platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
+    platform::DeleteSetting(Shared, QStringLiteral("Kend2"));
+}
+
+} // namespace basMenue

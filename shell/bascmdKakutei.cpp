@@ -1,0 +1,52 @@
+#include "shell/bascmdKakutei.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "shell/mdlDeclare.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace bascmdKakutei {
+
+namespace {
+
+const QColor Pink(255, 141, 241);
+
+QAbstractButton *button(platform::Form &screen, const char *name) {
+    return qobject_cast<QAbstractButton *>(screen.controlByName(QString::fromLatin1(name)));
+}
+
+void setArmed(platform::Form &screen, bool armed) {
+    QAbstractButton *confirm = button(screen, "cmdKakutei");
+    QAbstractButton *next = button(screen, "Command1");
+    Q_ASSERT(confirm && next);
+    if (!confirm || !next)
+        return;
+    confirm->setEnabled(armed);
+    platform::setBackColor(confirm, armed ? Pink : screen.backColor());
+    next->setEnabled(!armed);
+    platform::setBackColor(next, armed ? screen.backColor() : Pink);
+}
+
+} // namespace
+
+void ArmConfirm(platform::Form &screen) {
+    QAbstractButton *confirm = button(screen, "cmdKakutei");
+    if (confirm && !confirm->isEnabled())
+        setArmed(screen, true);
+}
+
+void ConfirmDone(platform::Form &screen) {
+    setArmed(screen, false);
+}
+
+void GoNextStep(platform::Form &current, platform::Form &next) {
+    current.Hide();
+    next.Show();
+    if (auto *title = qobject_cast<QLabel *>(next.controlByName(QStringLiteral("LabelJmei"))))
+        title->setText(mdlDeclare::ExperimentName);
+    setArmed(current, true);
+}
+
+} // namespace bascmdKakutei

@@ -1,0 +1,3 @@
+#include "shell/frm0Start.h"
+
+void frm0Start::build() {}

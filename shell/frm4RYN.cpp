@@ -1,0 +1,3 @@
+#include "shell/frm4RYN.h"
+
+void frm4RYN::build() {}
