@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Cp932.h"
+
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
 #include "platform/PointerMover.h"
@@ -19,8 +21,6 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 
@@ -29,24 +29,6 @@ namespace platform {
 namespace {
 
 const char *const ButtonValueProperty = "platformButtonValue";
-
-// Code page 932 conversions of single characters, for the key codes handlers receive.
-QByteArray convert(const char *to, const char *from, const QByteArray &input) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
-    QByteArray in = input;
-    std::array<char, 16> out{};
-    char *inPtr = in.data();
-    size_t inLeft = static_cast<size_t>(in.size());
-    char *outPtr = out.data();
-    size_t outLeft = out.size();
-    const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<size_t>(-1) || inLeft != 0)
-        return {};
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size() - outLeft));
-}
 
 // The KeyPress code of a key event, 0 when the key types no character handlers see.
 int keyAsciiOf(const QKeyEvent *event) {
@@ -106,7 +88,7 @@ int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
         return (modifiers & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 112 + (key - Qt::Key_F1);
     if (modifiers & Qt::KeypadModifier) {
         switch (key) {
@@ -145,7 +127,21 @@ int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
         return 191;
     case Qt::Key_At:
     case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
         return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+    case Qt::Key_yen:
+        return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return 222;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
@@ -160,6 +156,10 @@ int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
         return 17;
     case Qt::Key_Alt:
         return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
     case Qt::Key_Escape:
         return 27;
     case Qt::Key_Space:
@@ -192,9 +192,7 @@ int virtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
 int keyPressCode(QChar c) {
     if (c.unicode() < 0x80)
         return c.unicode();
-    const char16_t unit = c.unicode();
-    const QByteArray bytes =
-        convert("CP932", "UTF-16LE", QByteArray(reinterpret_cast<const char *>(&unit), 2));
+    const QByteArray bytes = encodeCp932(QString(c)).bytes;
     if (bytes.size() == 1)
         return static_cast<unsigned char>(bytes.at(0));
     if (bytes.size() == 2) {
@@ -216,11 +214,10 @@ QChar keyPressChar(int code) {
         bytes.append(static_cast<char>(word >> 8));
         bytes.append(static_cast<char>(word & 0xff));
     }
-    const QByteArray utf16 = convert("UTF-16LE", "CP932", bytes);
-    if (utf16.size() != 2)
+    const std::optional<QString> text = decodeCp932(bytes);
+    if (!text || text->size() != 1)
         return QChar('?');
-    return QChar(static_cast<char16_t>(static_cast<unsigned char>(utf16.at(0)) |
-                                       (static_cast<unsigned char>(utf16.at(1)) << 8)));
+    return text->at(0);
 }
 
 // --- ControlEvents -----------------------------------------------------------------------

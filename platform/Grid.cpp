@@ -1,5 +1,8 @@
 #include "platform/Grid.h"
 
+#include "platform/Controls.h"
+#include "platform/NumberText.h"
+
 #include "platform/AppInfo.h"
 
 #include <QApplication>
@@ -42,52 +45,10 @@ bool isAsciiDigit(QChar ch) {
     return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }
 
-// A cell counts as a number only when its whole text (blanks around it aside) is one: sign,
-// digits with at most one point, and an exponent written with E or D. Sorting and the general
-// alignment both go by this.
+// A cell counts as a number only when its whole text (blanks around it aside) is one, as a bare
+// item of a screen file must be. Sorting and the general alignment both go by this.
 std::optional<double> wholeTextNumber(const QString &text) {
-    const QString t = text.trimmed();
-    const int n = static_cast<int>(t.size());
-    int i = 0;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    int digits = 0;
-    while (i < n && isAsciiDigit(t[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && isAsciiDigit(t[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    const int mantissaEnd = i;
-    if (i < n && QStringLiteral("EeDd").contains(t[i])) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            ++i;
-        int exponentDigits = 0;
-        while (i < n && isAsciiDigit(t[i])) {
-            ++i;
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
-            return std::nullopt;
-    }
-    if (i != n)
-        return std::nullopt;
-    QString normal = t;
-    if (mantissaEnd < n)
-        normal[mantissaEnd] = QLatin1Char('E');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normal, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return parseCompleteNumber(text);
 }
 
 struct SortKey {
@@ -899,108 +860,11 @@ void Grid::setCellAlignment(int row, int col, Align align) {
 // --- Keys -----------------------------------------------------------------------------------
 
 int Grid::keyCodeOf(const QKeyEvent &event) {
-    const int key = event.key();
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key; // 65..90 on both platforms
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return keypad ? 96 + (key - Qt::Key_0) : key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Asterisk:
-        return keypad ? 106 : 186;
-    case Qt::Key_Plus:
-        return keypad ? 107 : 187;
-    case Qt::Key_Minus:
-        return keypad ? 109 : 189;
-    case Qt::Key_Period:
-        return keypad ? 110 : 190;
-    case Qt::Key_Slash:
-        return keypad ? 111 : 191;
-    // Punctuation keys of the main block, by the key that types them.
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon:
-        return 186;
-    case Qt::Key_Equal:
-        return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less:
-        return 188;
-    case Qt::Key_Underscore:
-        return 189;
-    case Qt::Key_Greater:
-        return 190;
-    case Qt::Key_Question:
-        return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde:
-    case Qt::Key_At:
-        return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft:
-        return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar:
-    case Qt::Key_yen:
-        return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight:
-        return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl:
-        return 222;
-    default:
-        return 0;
-    }
+    return virtualKeyCode(event.key(), event.modifiers());
 }
 
 int Grid::shiftOf(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+    return shiftState(modifiers);
 }
 
 int Grid::keyAsciiOf(const QKeyEvent &event) {
