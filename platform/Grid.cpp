@@ -41,10 +41,6 @@ Grid::InternalErrorHandler &internalErrorHandler() {
     return handler;
 }
 
-bool isAsciiDigit(QChar ch) {
-    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-}
-
 // A cell counts as a number only when its whole text (blanks around it aside) is one, as a bare
 // item of a screen file must be. Sorting and the general alignment both go by this.
 std::optional<double> wholeTextNumber(const QString &text) {
