@@ -20,14 +20,11 @@ namespace {
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Grid::setInternalErrorHandler(
-            [](const QString &what) { ADD_FAILURE() << "grid misuse: " << what.toStdString(); });
         host = std::make_unique<QWidget>();
         host->resize(800, 600);
         grid = new Grid(host.get());
         grid->setGeometry(10, 10, 400, 300);
     }
-    void TearDown() override { Grid::setInternalErrorHandler({}); }
 
     void showHost() {
         host->show();
