@@ -1,8 +1,9 @@
 #include "platform/Printers.h"
 
+#include "platform/Dialogs.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QPageLayout>
@@ -32,11 +33,12 @@ PrinterRegistry *theRegistry = nullptr;
 
 std::optional<QString> askPdfFileName() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                QStringLiteral("PDF ファイルに印刷"), folder,
-                                                QStringLiteral("PDF ファイル (*.pdf)"));
-    if (file.isEmpty())
+    // Through the dialog service, so a test script answers it like every other file dialog.
+    const std::optional<QString> chosen = dialogs().saveFileName(
+        QApplication::activeWindow(), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), folder + "/");
+    if (!chosen || chosen->isEmpty())
         return std::nullopt;
+    QString file = *chosen;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");
     return file;
