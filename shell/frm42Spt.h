@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/SupportDialog.h"
+
+// Explains the outer factor, the factor placed outside the orthogonal array.
+class frm42Spt : public platform::FormOf<frm42Spt, SupportInfoDialog> {
+    friend class platform::FormOf<frm42Spt, SupportInfoDialog>;
+    frm42Spt() = default;
+
+protected:
+    QString dialogCaption() const override;
+    QString explanation() const override;
+};

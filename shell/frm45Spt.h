@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/SupportDialog.h"
+
+// Explains the comparison with the old levels.
+class frm45Spt : public platform::FormOf<frm45Spt, SupportInfoDialog> {
+    friend class platform::FormOf<frm45Spt, SupportInfoDialog>;
+    frm45Spt() = default;
+
+protected:
+    QString dialogCaption() const override;
+    QString explanation() const override;
+};
