@@ -169,9 +169,8 @@ void frm3Ck::LayoutArrayScreen() {
     // The array screen shares the step screens' frame between toolbar and status bar; its title
     // label is placed by hand, a little right of the frame's centre, over the table.
     basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 150, 0, 0);
-    platform::setLeftTwips(LabelJmei,
-                           (platform::widthTwips(Frame1) - platform::widthTwips(LabelJmei)) / 2 +
-                               300);
+    platform::setLeftTwips(
+        LabelJmei, (platform::widthTwips(Frame1) - platform::widthTwips(LabelJmei)) / 2 + 300);
     // The position was taken from the design caption; the name does not move it again.
     LabelJmei->setText(mdlDeclare::ExperimentName);
 }

@@ -83,6 +83,9 @@ void frm0Bgr::Form_Load() {
     basCyk8::BackupArrayLabels();
 
     Label1->setText(QStringLiteral("Quentix"));
+    // The suffix takes its caption before the layout: a caption set on an auto-sized label
+    // sizes it afresh and would undo the height that puts its bottom on the title's bottom.
+    Label3->setText(QStringLiteral("-L8"));
 
     Label1->setFont(titleFont(50));
     fitTitleHeight(Label1);
@@ -95,8 +98,6 @@ void frm0Bgr::Form_Load() {
     platform::setTopTwips(Label3, platform::topTwips(Label1) + platform::heightTwips(Label1) -
                                       platform::heightTwips(Label3));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    Label3->setText(QStringLiteral("-L8"));
 
     platform::setForeColor(Label1, NearWhite);
     platform::setBackColor(Label3, Teal);

@@ -74,10 +74,9 @@ void frm0Start::Form_Load() {
     // The two large buttons meet at the vertical centre line, their middles 850.5 twips above
     // the horizontal one.
     const double buttonTop = (height() - platform::heightTwips(Command1)) / 2 - 850.5;
-    platform::moveTwips(Command1,
-                        (width() - platform::widthTwips(Command1)) / 2 -
-                            platform::widthTwips(Command1),
-                        buttonTop);
+    platform::moveTwips(
+        Command1, (width() - platform::widthTwips(Command1)) / 2 - platform::widthTwips(Command1),
+        buttonTop);
     platform::setBackColor(Command1, QColor(255, 141, 241));
     platform::moveTwips(cmdJikkou,
                         (width() - platform::widthTwips(cmdJikkou)) / 2 +
