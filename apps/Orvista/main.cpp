@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The screens hide and unload their windows instead of closing them, so Qt's own "last window
