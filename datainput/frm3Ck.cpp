@@ -85,8 +85,6 @@ void frm3Ck::build() {
     connect(cmdBack, &QPushButton::clicked, this, &frm3Ck::cmdBack_Click);
     connect(cmdKakutei, &QPushButton::clicked, this, &frm3Ck::cmdKakutei_Click);
     connect(Command1, &QPushButton::clicked, this, &frm3Ck::Command1_Click);
-    // The placeholders come after the buttons: a placeholder is named after its key, and the
-    // confirm button, found by its name, must be found before the placeholder "cmdKakutei".
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
     Toolbar2->addPlaceholder(QStringLiteral("command3"));
     Toolbar2->addPlaceholder(QStringLiteral("cmdKakutei"));

@@ -27,7 +27,9 @@ bool isGap(ToolbarButtonStyle style) {
 
 ToolbarButton::ToolbarButton(const QString &key, ToolbarButtonStyle style, Toolbar *toolbar)
     : QToolButton(toolbar), m_toolbar(toolbar), m_key(key), m_style(style), m_gapWidth(GapWidth) {
-    setObjectName(key);
+    // Found by its key through the toolbar, never by name: a step button laid over a placeholder
+    // often has the placeholder's key as its own name ("cmdKakutei").
+    setObjectName(QStringLiteral("toolbarButton_") + key);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(ImageSize, ImageSize));

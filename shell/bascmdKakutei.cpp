@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Toolbar.h"
 #include "shell/mdlDeclare.h"
 
 #include <QAbstractButton>
@@ -14,15 +13,8 @@ namespace {
 
 const QColor Pink(255, 141, 241);
 
-// A toolbar placeholder is named after its key, and the confirm button's key is its own name:
-// only the command button laid over the placeholder is meant.
 QAbstractButton *button(platform::Form &screen, const char *name) {
-    const QList<QAbstractButton *> found =
-        screen.client()->findChildren<QAbstractButton *>(QString::fromLatin1(name));
-    for (QAbstractButton *candidate : found)
-        if (!qobject_cast<platform::ToolbarButton *>(candidate))
-            return candidate;
-    return nullptr;
+    return qobject_cast<QAbstractButton *>(screen.controlByName(QString::fromLatin1(name)));
 }
 
 void setArmed(platform::Form &screen, bool armed) {
