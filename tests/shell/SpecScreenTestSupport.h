@@ -2,6 +2,9 @@
 
 #include "platform/Controls.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
 #include "shell/frm4RYN.h"
 
 #include <QCoreApplication>
@@ -66,6 +69,10 @@ inline void answerSimpleSpec(frm4RYN &spec) {
 // Screen tests fail on any box that the test did not answer in advance.
 class SpecScreenFixture : public ::testing::Test {
 protected:
+    void SetUp() override {
+        frm4RYN::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void TearDown() override {
         EXPECT_TRUE(dialogs.unexpected().isEmpty())
             << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();
