@@ -1,11 +1,11 @@
 #include "shell/basF4Load.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Placement.h"
-#include "platform/Toolbar.h"
-#include "platform/AppInfo.h"
 #include "platform/StatusBar.h"
+#include "platform/Toolbar.h"
 #include "shell/basCmdBack.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
@@ -124,9 +124,10 @@ void LayoutSpecScreen(frm4RYN &screen) {
 
 void StackSpecFrames(frm4RYN &screen) {
     QWidget *previous = nullptr;
-    for (QWidget *frame : {static_cast<QWidget *>(screen.Frame6), static_cast<QWidget *>(screen.Frame2),
-                           static_cast<QWidget *>(screen.Frame4), static_cast<QWidget *>(screen.Frame3),
-                           static_cast<QWidget *>(screen.Frame8)}) {
+    for (QWidget *frame :
+         {static_cast<QWidget *>(screen.Frame6), static_cast<QWidget *>(screen.Frame2),
+          static_cast<QWidget *>(screen.Frame4), static_cast<QWidget *>(screen.Frame3),
+          static_cast<QWidget *>(screen.Frame8)}) {
         platform::setLeftTwips(frame, 90);
         platform::setWidthTwips(frame, 9705);
         if (previous)

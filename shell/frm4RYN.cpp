@@ -75,8 +75,8 @@ platform::OptionButton *option(QWidget *parent, const QString &name, const QStri
     return button;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, double left,
-              double top, double width) {
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, double left, double top,
+              double width) {
     auto *text = named(new QLabel(caption, parent), name);
     platform::setGeometryTwips(text, left, top, width, 255);
     return text;
@@ -169,9 +169,12 @@ void frm4RYN::buildMenus() {
     QMenuBar *bar = menuBar();
     FileMenu = named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("FileMenu"));
     const QStringList captions = {
-        QStringLiteral("開く(&O)"),    QStringLiteral("上書き(&S)"),
-        QStringLiteral("名前をつけて保存(&N)"), QStringLiteral("印刷(&P)"),
-        QStringLiteral("トップへ(&T)"), QStringLiteral("-"),
+        QStringLiteral("開く(&O)"),
+        QStringLiteral("上書き(&S)"),
+        QStringLiteral("名前をつけて保存(&N)"),
+        QStringLiteral("印刷(&P)"),
+        QStringLiteral("トップへ(&T)"),
+        QStringLiteral("-"),
         QStringLiteral("終了(&X)"),
     };
     for (int i = 0; i < captions.size(); ++i)
@@ -190,8 +193,7 @@ void frm4RYN::buildMenus() {
     };
     const QStringList autoKeys = {QStringLiteral("F"), QStringLiteral("H"), QStringLiteral("J"),
                                   QStringLiteral("K")};
-    const QStringList commentKeys = {QStringLiteral("G"), QStringLiteral("I"),
-                                     QStringLiteral("L")};
+    const QStringList commentKeys = {QStringLiteral("G"), QStringLiteral("I"), QStringLiteral("L")};
     for (int n = 0; n < 4; ++n) {
         QMenu *example = Kstudy->addMenu(examples[n]);
         platform::addMenuItem(example, QStringLiteral("オート(&%1)").arg(autoKeys[n]));
@@ -237,8 +239,8 @@ void frm4RYN::buildToolbar1() {
     QStyle *look = QApplication::style();
     cmdBack = named(new QPushButton(Toolbar1), QStringLiteral("cmdBack"));
     cmdBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-    cmdKakutei = named(new QPushButton(QStringLiteral("確定"), Toolbar1),
-                       QStringLiteral("cmdKakutei"));
+    cmdKakutei =
+        named(new QPushButton(QStringLiteral("確定"), Toolbar1), QStringLiteral("cmdKakutei"));
     Command1 = named(new QPushButton(Toolbar1), QStringLiteral("Command1"));
     Command1->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
 }
@@ -256,28 +258,28 @@ void frm4RYN::buildQuestions() {
             useFont(child, 9, false);
     };
     const auto support = [this](QGroupBox *box, int index) {
-        auto *button = new QPushButton(QStringLiteral("サポート %1").arg(QChar(0xFF11 + index)),
-                                       box);
+        auto *button =
+            new QPushButton(QStringLiteral("サポート %1").arg(QChar(0xFF11 + index)), box);
         cmdSupport.set(index, named(button, QStringLiteral("cmdSupport")));
         platform::setGeometryTwips(button, 8655, 0, 1000, 255);
     };
 
     Frame6 = frame(QStringLiteral("Frame6"), QStringLiteral("サンプリングデータの性質"), 900);
     platform::setTopTwips(Frame6, 660);
-    optTanRyou = option(Frame6, QStringLiteral("optTanRyou"), QStringLiteral("単純計量値"), 570,
-                        240, 1500);
+    optTanRyou =
+        option(Frame6, QStringLiteral("optTanRyou"), QStringLiteral("単純計量値"), 570, 240, 1500);
     Check2 = named(new QCheckBox(Frame6), QStringLiteral("Check2"));
     platform::setGeometryTwips(Check2, 2070, 240, 300, 255);
-    optTanKSuu = option(Frame6, QStringLiteral("optTanKSuu"), QStringLiteral("単純計数値"), 570,
-                        540, 1500);
-    optBunRyou = option(Frame6, QStringLiteral("optBunRyou"), QStringLiteral("計量分類値"), 2600,
-                        240, 1600);
-    optBunKSuu = option(Frame6, QStringLiteral("optBunKSuu"), QStringLiteral("計数分類値"), 2600,
-                        540, 1600);
-    optTARyou = option(Frame6, QStringLiteral("optTARyou"), QStringLiteral("多計量値"), 4400, 240,
-                       1500);
-    optTAKSuu = option(Frame6, QStringLiteral("optTAKSuu"), QStringLiteral("多計数値"), 4400, 540,
-                       1500);
+    optTanKSuu =
+        option(Frame6, QStringLiteral("optTanKSuu"), QStringLiteral("単純計数値"), 570, 540, 1500);
+    optBunRyou =
+        option(Frame6, QStringLiteral("optBunRyou"), QStringLiteral("計量分類値"), 2600, 240, 1600);
+    optBunKSuu =
+        option(Frame6, QStringLiteral("optBunKSuu"), QStringLiteral("計数分類値"), 2600, 540, 1600);
+    optTARyou =
+        option(Frame6, QStringLiteral("optTARyou"), QStringLiteral("多計量値"), 4400, 240, 1500);
+    optTAKSuu =
+        option(Frame6, QStringLiteral("optTAKSuu"), QStringLiteral("多計数値"), 4400, 540, 1500);
     lblBurKoment = label(Frame6, QStringLiteral("lblBurKoment"),
                          QStringLiteral("分類数を入力してください"), 5900, 480, 1800);
     lblBurKoment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -286,8 +288,7 @@ void frm4RYN::buildQuestions() {
     platform::setGeometryTwips(Frame7, 5900, 100, 1800, 800);
     lblSoukan = label(Frame7, QStringLiteral("lblSoukan"),
                       QStringLiteral("分類間に順位がありますか"), 60, 200, 1700);
-    optRuiSeki = option(Frame7, QStringLiteral("optRuiSeki"), QStringLiteral("有り"), 60, 480,
-                        800);
+    optRuiSeki = option(Frame7, QStringLiteral("optRuiSeki"), QStringLiteral("有り"), 60, 480, 800);
     optDoSu = option(Frame7, QStringLiteral("optDoSu"), QStringLiteral("無し"), 900, 480, 800);
     support(Frame6, 0);
     regular(Frame6);
@@ -310,8 +311,8 @@ void frm4RYN::buildQuestions() {
     Text3->hide();
 
     Frame4 = frame(QStringLiteral("Frame4"), QStringLiteral("分割法を使いますか"), 600);
-    Option4.set(0, option(Frame4, QStringLiteral("Option4"), QStringLiteral("使わない"), 570, 240,
-                          2400));
+    Option4.set(
+        0, option(Frame4, QStringLiteral("Option4"), QStringLiteral("使わない"), 570, 240, 2400));
     Option4.set(1,
                 option(Frame4, QStringLiteral("Option4"), QStringLiteral("使う"), 3780, 240, 2400));
     support(Frame4, 2);
@@ -321,9 +322,9 @@ void frm4RYN::buildQuestions() {
     Option3.set(0,
                 option(Frame3, QStringLiteral("Option3"), QStringLiteral("一定"), 570, 240, 1000));
     Text4 = numberBox(Frame3, QStringLiteral("Text4"), 1650, 180);
-    Option3.set(1, option(Frame3, QStringLiteral("Option3"),
-                          QStringLiteral("一定でない（データ入力ステップで入力）"), 3780, 240,
-                          3420));
+    Option3.set(1,
+                option(Frame3, QStringLiteral("Option3"),
+                       QStringLiteral("一定でない（データ入力ステップで入力）"), 3780, 240, 3420));
     Label10 = label(Frame3, QStringLiteral("Label10"), QStringLiteral("ＭＡＸ"), 7215, 240, 500);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text5 = numberBox(Frame3, QStringLiteral("Text5"), 7740, 180);
@@ -333,10 +334,10 @@ void frm4RYN::buildQuestions() {
     Text5->hide();
 
     Frame8 = frame(QStringLiteral("Frame8"), QStringLiteral("旧水準との比較"), 600);
-    Option5.set(1, option(Frame8, QStringLiteral("Option5"), QStringLiteral("比較しない"), 570,
-                          240, 2400));
-    Option5.set(0, option(Frame8, QStringLiteral("Option5"), QStringLiteral("比較する"), 3780, 240,
-                          2400));
+    Option5.set(
+        1, option(Frame8, QStringLiteral("Option5"), QStringLiteral("比較しない"), 570, 240, 2400));
+    Option5.set(
+        0, option(Frame8, QStringLiteral("Option5"), QStringLiteral("比較する"), 3780, 240, 2400));
     support(Frame8, 4);
     regular(Frame8);
 }
@@ -389,8 +390,8 @@ void frm4RYN::buildHintBox() {
     Picture1->setFrameShape(QFrame::Box);
     RichTextBox2 = named(new QTextEdit(Picture1), QStringLiteral("RichTextBox2"));
     RichTextBox2->setReadOnly(true);
-    CheckOK = named(new QCheckBox(QStringLiteral("次から非表示"), Picture1),
-                    QStringLiteral("CheckOK"));
+    CheckOK =
+        named(new QCheckBox(QStringLiteral("次から非表示"), Picture1), QStringLiteral("CheckOK"));
     platform::setGeometryTwips(CheckOK, 50, 0, 1500, 255);
     cmdOK = named(new QPushButton(QStringLiteral("ＯＫ"), Picture1), QStringLiteral("cmdOK"));
     platform::setGeometryTwips(cmdOK, 0, 0, 1000, 375);
@@ -403,8 +404,8 @@ void frm4RYN::buildLegacyFrame() {
     const QStringList captions = {QStringLiteral("計数２分類"), QStringLiteral("計数３分類"),
                                   QStringLiteral("計量・計数"), QStringLiteral("計数多分類")};
     for (int i = 0; i < 4; ++i)
-        Option1.set(i, option(Frame1, QStringLiteral("Option1"), captions[i], 60, 240 + 255 * i,
-                              1500));
+        Option1.set(
+            i, option(Frame1, QStringLiteral("Option1"), captions[i], 60, 240 + 255 * i, 1500));
     Check1 = named(new QCheckBox(Frame1), QStringLiteral("Check1"));
     Text2 = named(new QLineEdit(Frame1), QStringLiteral("Text2"));
     platform::setGeometryTwips(Text2, 1700, 1005, 600, 255);
@@ -427,21 +428,16 @@ void frm4RYN::wireHandlers() {
     connect(Check2, &QCheckBox::toggled, this, &frm4RYN::Check2_Click);
     connect(TxtBurTi, &QLineEdit::textChanged, this, &frm4RYN::TxtBurTi_Change);
     connect(Text5, &QLineEdit::textChanged, this, &frm4RYN::Text5_Change);
-    Option2.connectEach(&platform::OptionButton::chosen, this,
-                        [this](int i) { Option2_Click(i); });
+    Option2.connectEach(&platform::OptionButton::chosen, this, [this](int i) { Option2_Click(i); });
     connect(Text3, &QLineEdit::textChanged, this, &frm4RYN::Text3_Change);
-    Option4.connectEach(&platform::OptionButton::chosen, this,
-                        [this](int i) { Option4_Click(i); });
-    Option3.connectEach(&platform::OptionButton::chosen, this,
-                        [this](int i) { Option3_Click(i); });
+    Option4.connectEach(&platform::OptionButton::chosen, this, [this](int i) { Option4_Click(i); });
+    Option3.connectEach(&platform::OptionButton::chosen, this, [this](int i) { Option3_Click(i); });
     Option3.wire([this](int i, platform::OptionButton *button) {
         platform::ControlEvents::of(button)->KeyPress = [this, i](int &) { Option3_KeyPress(i); };
     });
     connect(Text4, &QLineEdit::textChanged, this, &frm4RYN::Text4_Change);
-    Option5.connectEach(&platform::OptionButton::chosen, this,
-                        [this](int i) { Option5_Click(i); });
-    Option1.connectEach(&platform::OptionButton::chosen, this,
-                        [this](int i) { Option1_Click(i); });
+    Option5.connectEach(&platform::OptionButton::chosen, this, [this](int i) { Option5_Click(i); });
+    Option1.connectEach(&platform::OptionButton::chosen, this, [this](int i) { Option1_Click(i); });
 
     // A right press on a question or a kind opens the help on that question.
     const auto contextHelp = [this](QWidget *control, int topic) {
@@ -493,9 +489,7 @@ void frm4RYN::Form_Load() {
     Frame8->setToolTip(QStringLiteral("現状（旧）の水準を実験水準のどちらかにセットすることで新"
                                       "工程平均を") +
                        QStringLiteral("シミュレートすることができます。"));
-    storeNotesEntry(NotesPosition, notesValue());
-    updateNotesHistoryButtons();
-    showNotesCounters();
+    startNotesHistory();
 
     SpecFilePath.clear();
     CommonDialog1 = platform::FileDialog(QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"));
@@ -526,8 +520,8 @@ void frm4RYN::Form_Click() {
 
 void frm4RYN::ShowStartHint() {
     const double frameWidth = platform::widthTwips(Frame5);
-    platform::setGeometryTwips(Picture1, (frameWidth - 9090) / 2,
-                               platform::topTwips(Text1) + 510, 9090, 4190);
+    platform::setGeometryTwips(Picture1, (frameWidth - 9090) / 2, platform::topTwips(Text1) + 510,
+                               9090, 4190);
     platform::setBackColor(Picture1, HintColor);
     Picture1->show();
     Picture1->raise();
@@ -645,14 +639,16 @@ void frm4RYN::applyKindRules() {
 
 void frm4RYN::showKindDescription() {
     const std::pair<platform::OptionButton *, const char *> descriptions[] = {
-        {optTanRyou, "長さ、重さ、時間　等普通の計量データ。％表示のデータで１００％を超えない場合は"
-                     "チェックします。"},
+        {optTanRyou,
+         "長さ、重さ、時間　等普通の計量データ。％表示のデータで１００％を超えない場合は"
+         "チェックします。"},
         {optTanKSuu, "一ヶ、ニケと数えられるデータ。"},
         {optBunRyou, "上、中、下　等に分類し、全体を　100％　として　データを　％　で取り扱う。"},
         {optBunKSuu, "良品か不良品(２分類)あるいは上,中,下(３分類)等に分類してデータを個数で取り扱"
                      "う"},
-        {optTARyou, "幾つかのグレードに分けて,グレード毎に量(計量値)で取り扱う。このデータの取りうる"
-                    "最大量は不明である。"},
+        {optTARyou,
+         "幾つかのグレードに分けて,グレード毎に量(計量値)で取り扱う。このデータの取りうる"
+         "最大量は不明である。"},
         {optTAKSuu, "幾つかのグレードに分けて、グレード毎に個数で取り扱う。このデータの取りうる最大"
                     "個数は不明である。"},
     };
@@ -795,8 +791,7 @@ void frm4RYN::BooSotOptNonSelect() {
         // Both simple kinds lay out their data grid by the maximum when repetitions vary.
         {(optTanRyou->value() || optTanKSuu->value()) && varying && maximum < 2,
          "繰り返し数のＭＡＸを入力してください。", Text5},
-        {!Option4[0]->value() && !Option4[1]->value(), "分割法の有無を選択してください。",
-         nullptr},
+        {!Option4[0]->value() && !Option4[1]->value(), "分割法の有無を選択してください。", nullptr},
         {!Option5[0]->value() && !Option5[1]->value(), "旧水準との比較の有無を選択してください。",
          nullptr},
     };
@@ -835,8 +830,7 @@ void frm4RYN::frm4ValueSituation() {
 void frm4RYN::MapKindToLegacyOptions() {
     if (basKRBnRui::MultiValueMode)
         return;
-    const int classes =
-        TxtBurTi->text().isEmpty() ? 0 : mdlDeclare::TextBoxValue(TxtBurTi->text());
+    const int classes = TxtBurTi->text().isEmpty() ? 0 : mdlDeclare::TextBoxValue(TxtBurTi->text());
     if (optTanRyou->value() || optTanKSuu->value() || (optBunRyou->value() && classes <= 2)) {
         Option1[2]->setValue(true);
     } else if (optBunKSuu->value()) {
@@ -854,8 +848,7 @@ void frm4RYN::MapKindToLegacyOptions() {
 
 void frm4RYN::R_settei() {
     const auto derive = [this] {
-        std::int64_t perRun =
-            platform::roundToInt32(platform::parseLeadingNumber(Text4->text()));
+        std::int64_t perRun = platform::roundToInt32(platform::parseLeadingNumber(Text4->text()));
         if (mdlDeclare::OuterFactorDf >= 1)
             perRun *= mdlDeclare::OuterFactorDf + 1;
         mdlDeclare::DataPerRun = static_cast<int>(

@@ -215,6 +215,7 @@ private:
     };
     NotesState currentNotesState() const;
     void resetNotesState();
+    void startNotesHistory();
     void advanceNotesPosition();
     void storeNotesEntry(int index, const QString &value);
     void NotesUndo();

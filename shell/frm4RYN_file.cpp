@@ -44,7 +44,6 @@ namespace {
 
 constexpr int UnusedItems = 8; // items 24 to 31: present, empty
 
-
 const char *const ExampleWords[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
 
 QString exampleFolder() {
@@ -93,8 +92,8 @@ bool frm4RYN::FileWrite() {
     for (const QString *text :
          {&values.name, &values.classes, &values.outerLevels, &values.count, &values.maximum})
         writer.addText(*text);
-    for (const bool flag : {values.ordered, values.unordered, values.noSplitPlot,
-                            values.splitPlot, values.compare, values.noCompare})
+    for (const bool flag : {values.ordered, values.unordered, values.noSplitPlot, values.splitPlot,
+                            values.compare, values.noCompare})
         writer.addBool(flag);
     for (int i = 0; i < UnusedItems; ++i)
         writer.addEmpty();
@@ -125,8 +124,8 @@ bool frm4RYN::ReadSpecFile() {
     for (QString *text :
          {&values.name, &values.classes, &values.outerLevels, &values.count, &values.maximum})
         *text = reader.readText();
-    for (bool *flag : {&values.ordered, &values.unordered, &values.noSplitPlot,
-                       &values.splitPlot, &values.compare, &values.noCompare})
+    for (bool *flag : {&values.ordered, &values.unordered, &values.noSplitPlot, &values.splitPlot,
+                       &values.compare, &values.noCompare})
         *flag = reader.readBool();
     for (int i = 0; i < UnusedItems; ++i)
         reader.readAny();

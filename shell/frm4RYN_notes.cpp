@@ -71,6 +71,8 @@ void frm4RYN::setNotesValue(const QString &value) {
         RichTextBox1->clear();
     else
         RichTextBox1->setHtml(value);
+    // Writing goes on where the restored notes end.
+    RichTextBox1->moveCursor(QTextCursor::End);
 }
 
 QString frm4RYN::notesHistoryEntry(int index) const {
@@ -104,7 +106,13 @@ void frm4RYN::resetNotesState() {
     NotesMaximum = 0;
     NotesToolbarBusy = false;
     m_notesClickPending = false;
-    m_lastNotesState.reset();
+}
+
+void frm4RYN::startNotesHistory() {
+    storeNotesEntry(NotesPosition, notesValue());
+    m_lastNotesState = currentNotesState();
+    updateNotesHistoryButtons();
+    showNotesCounters();
 }
 
 void frm4RYN::RichTextBox1_Change() {

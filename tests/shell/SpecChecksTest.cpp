@@ -72,16 +72,22 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
     };
     const std::vector<Case> cases = {
         {"all answered", [](Answers &) {}, {}},
-        {"nothing answered", [](Answers &a) { a = Answers{{}, {}, {}, {}, {}}; }, kindMissing},
+        {"nothing answered",
+         [](Answers &a) {
+             a = Answers{{}, {}, {}, {}, {}};
+         },
+         kindMissing},
         {"no kind", [](Answers &a) { a.kind = nullptr; }, kindMissing},
-        {"class count empty", [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, ""); },
-         classes},
-        {"class count 1.4", [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.4"); },
-         classes},
+        {"class count empty",
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, ""); }, classes},
+        {"class count 1.4",
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.4"); }, classes},
         {"class count 1.5 rounds to 2",
-         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.5"); }, {}},
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.5"); },
+         {}},
         {"class count 2.5 rounds to 2",
-         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optTARyou, "2.5"); }, {}},
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optTARyou, "2.5"); },
+         {}},
         {"no outer answer", [](Answers &a) { a.outer = nullptr; }, outer},
         {"outer factor of 1 level",
          [](Answers &a) {
@@ -117,7 +123,8 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
         {"simple measured, varying, maximum 1",
          [](Answers &a) { a.repetitions = varyingWithMaximum("1"); }, maximum},
         {"simple measured, varying, maximum 5",
-         [](Answers &a) { a.repetitions = varyingWithMaximum("5"); }, {}},
+         [](Answers &a) { a.repetitions = varyingWithMaximum("5"); },
+         {}},
         {"simple counted, varying, no maximum",
          [](Answers &a) {
              a.kind = [](frm4RYN &s) { clickOption(s.optTanKSuu); };
@@ -177,7 +184,8 @@ TEST_F(SpecChecks, RepetitionsOfAnEarlierExperimentDoNotAnswerTheNewOne) {
     answers.give(second);
     dialogs.answer(platform::MsgResult::OK);
     confirm(second);
-    EXPECT_EQ(takeBoxes().value(0), QStringLiteral("繰り返し数又はサンプリング数を入力してください。"));
+    EXPECT_EQ(takeBoxes().value(0),
+              QStringLiteral("繰り返し数又はサンプリング数を入力してください。"));
     EXPECT_TRUE(confirmArmed(second));
 
     // Varying repetitions in one experiment, no answer in the next.
@@ -191,7 +199,8 @@ TEST_F(SpecChecks, RepetitionsOfAnEarlierExperimentDoNotAnswerTheNewOne) {
     answers.give(fourth);
     dialogs.answer(platform::MsgResult::OK);
     confirm(fourth);
-    EXPECT_EQ(takeBoxes().value(0), QStringLiteral("繰り返し数又はサンプリング数を入力してください。"));
+    EXPECT_EQ(takeBoxes().value(0),
+              QStringLiteral("繰り返し数又はサンプリング数を入力してください。"));
 }
 
 TEST_F(SpecChecks, FailedConfirmChangesOnlyTheNameAndThePath) {
@@ -229,7 +238,8 @@ TEST_F(SpecChecks, ConfirmDerivesTheSharedSettings) {
     };
     const std::vector<Case> cases = {
         {"simple, count 4", [](Answers &) {}, {0, 4, 11, 1, 0, 0, false, false, -9, "4"}},
-        {"outer 3 levels, count 4", [&](Answers &a) { a.outer = outerLevels("3"); },
+        {"outer 3 levels, count 4",
+         [&](Answers &a) { a.outer = outerLevels("3"); },
          {2, 12, 19, 1, 0, 0, false, false, -9, "4"}},
         {"outer 2 levels, varying",
          [&](Answers &a) {
@@ -237,7 +247,8 @@ TEST_F(SpecChecks, ConfirmDerivesTheSharedSettings) {
              a.repetitions = varyingWithMaximum("6");
          },
          {1, 2, 19, 1, 0, 1, false, false, -9, "1"}},
-        {"no outer, varying", [](Answers &a) { a.repetitions = varyingWithMaximum("6"); },
+        {"no outer, varying",
+         [](Answers &a) { a.repetitions = varyingWithMaximum("6"); },
          {0, 1, 11, 1, 0, 1, false, false, -9, "1"}},
         {"percent mark",
          [](Answers &a) {
