@@ -1,0 +1,198 @@
+#include "SpecScreenTestSupport.h"
+#include "shell/mdlDeclare.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What the user sees of the answers, to tell whether a read changed anything.
+QStringList answersShown(frm4RYN &spec) {
+    QStringList shown;
+    for (platform::OptionButton *o :
+         {spec.optTanRyou.data(), spec.optTanKSuu.data(), spec.optBunRyou.data(),
+          spec.optBunKSuu.data(), spec.optTARyou.data(), spec.optTAKSuu.data(), spec.Option2[0],
+          spec.Option2[1], spec.Option3[0], spec.Option3[1], spec.Option4[0], spec.Option4[1],
+          spec.Option5[0], spec.Option5[1]})
+        shown << QString::number(o->value());
+    for (QLineEdit *box : {spec.Text1.data(), spec.TxtBurTi.data(), spec.Text3.data(),
+                           spec.Text4.data(), spec.Text5.data()})
+        shown << box->text() + (box->isHidden() ? "(hidden)" : "");
+    shown << spec.RichTextBox1->toPlainText() << QString::number(spec.Check2->isChecked());
+    return shown;
+}
+
+} // namespace
+
+class SpecFile : public SpecScreenFixture {
+protected:
+    QTemporaryDir folder;
+    QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    void saveAs(frm4RYN &spec, const QString &file) {
+        dialogs.answerFile(file);
+        spec.FileMenuItem[3]->trigger();
+    }
+    void open(frm4RYN &spec, const QString &file) {
+        dialogs.answerFile(file);
+        spec.FileMenuItem[1]->trigger();
+    }
+};
+
+TEST_F(SpecFile, SavedAnswersReadBackIntoTheScreenAndSaveToTheSameBytes) {
+    frm4RYN &spec = openSpecScreen();
+    typeInto(spec.Text1, QStringLiteral("タイル焼成"));
+    clickOption(spec.optBunKSuu);
+    typeInto(spec.TxtBurTi, QStringLiteral("3"));
+    clickOption(spec.Option2[0]);
+    typeInto(spec.Text3, QStringLiteral("2"));
+    clickOption(spec.Option4[1]);
+    clickOption(spec.Option3[0]);
+    typeInto(spec.Text4, QStringLiteral("5"));
+    clickOption(spec.Option5[0]);
+    spec.RichTextBox1->setFocus();
+    QTest::keyClicks(spec.RichTextBox1, "line one");
+    QTest::keyClick(spec.RichTextBox1, Qt::Key_Return);
+    QTest::keyClicks(spec.RichTextBox1, "say \"two\"");
+    spec.RichTextBox1->selectAll();
+    QTest::mouseClick(spec.Toolbar2->button(QStringLiteral("太字")), Qt::LeftButton);
+    const QStringList written = answersShown(spec);
+    const QString notes = spec.notesValue();
+
+    saveAs(spec, path("spec.txt"));
+    const QByteArray bytes = fileBytes(path("spec.txt"));
+    ASSERT_FALSE(bytes.isEmpty());
+    // One item a line, CRLF; the notes item spans lines, so count from the end.
+    EXPECT_TRUE(bytes.endsWith("#TRUE#\r\n#FALSE#\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    // Items 7 to 13: no "多計数値", outer factor, constant count, no percent mark, the name.
+    EXPECT_TRUE(bytes.contains("#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n0\r\n\""));
+    EXPECT_TRUE(bytes.contains("\"5\"\r\n\"\"\r\n"));
+
+    frm4RYN &fresh = reopenSpecScreen();
+    mdlDeclare::ExperimentName.clear();
+    open(fresh, path("spec.txt"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(answersShown(fresh), written);
+    EXPECT_EQ(fresh.notesValue(), notes);
+    EXPECT_TRUE(fresh.Text1->font().bold());
+    EXPECT_EQ(mdlDeclare::ExperimentName, QStringLiteral("タイル焼成"));
+    EXPECT_EQ(mdlDeclare::DataPerRun, 5); // outer levels count only once confirmed
+    EXPECT_TRUE(confirmArmed(fresh));
+
+    saveAs(fresh, path("again.txt"));
+    EXPECT_EQ(fileBytes(path("again.txt")), bytes);
+
+    // "上書き" now writes to the file opened.
+    typeInto(fresh.Text4, QStringLiteral("6"));
+    fresh.FileMenuItem[2]->trigger();
+    EXPECT_TRUE(fileBytes(path("again.txt")).contains("\"6\"\r\n"));
+    EXPECT_EQ(dialogs.files().size(), 3u);
+}
+
+TEST_F(SpecFile, VaryingRepetitionsReadBackWithCountOneHiddenAndTheMaximumShown) {
+    frm4RYN &spec = openSpecScreen();
+    clickOption(spec.optTanKSuu);
+    clickOption(spec.Option2[1]);
+    clickOption(spec.Option4[0]);
+    clickOption(spec.Option3[1]);
+    typeInto(spec.Text5, QStringLiteral("7"));
+    clickOption(spec.Option5[1]);
+    saveAs(spec, path("varying.txt"));
+
+    frm4RYN &fresh = reopenSpecScreen();
+    open(fresh, path("varying.txt"));
+    EXPECT_EQ(fresh.Text4->text(), QStringLiteral("1"));
+    EXPECT_TRUE(fresh.Text4->isHidden());
+    EXPECT_EQ(fresh.Text5->text(), QStringLiteral("7"));
+    EXPECT_TRUE(fresh.Text5->isVisible());
+    EXPECT_EQ(mdlDeclare::SampleCountVaries, 1);
+}
+
+TEST_F(SpecFile, NoKindChosenWritesSixFalseItemsAndReadsBackWithNoKind) {
+    frm4RYN &spec = openSpecScreen();
+    saveAs(spec, path("empty.txt"));
+    EXPECT_TRUE(fileBytes(path("empty.txt"))
+                    .startsWith("\"\"\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n"
+                                "#FALSE#\r\n"));
+
+    clickOption(spec.optTARyou);
+    open(spec, path("empty.txt"));
+    EXPECT_FALSE(spec.optTARyou->value());
+    EXPECT_EQ(spec.Text1->text(), QStringLiteral("実験名"));
+    EXPECT_FALSE(spec.Text1->font().bold()); // still the placeholder
+}
+
+TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    saveAs(spec, path("good.txt"));
+    const QByteArray good = fileBytes(path("good.txt"));
+    platform::pressButton(spec.cmdKakutei);
+    ASSERT_TRUE(confirmDone(spec));
+
+    // Broken files of another experiment ("単純計数値").
+    QList<QByteArray> lines = good.split('\n');
+    lines.removeLast(); // after the last line end
+    ASSERT_EQ(lines.size(), 31);
+    lines[2] = "#TRUE#\r"; // optTanKSuu instead of optTanRyou
+    lines[1] = "#FALSE#\r";
+
+    QByteArray shortFile = lines.mid(0, 23).join('\n') + '\n';
+    QList<QByteArray> badLines = lines;
+    badLines[11] = "\"x\"\r";
+    const QByteArray badItem12 = badLines.join('\n') + '\n';
+    writeBytes(path("short.txt"), shortFile);
+    writeBytes(path("item12.txt"), badItem12);
+
+    struct Case {
+        const char *file;
+        QString mentions;
+    };
+    for (const Case &c : {Case{"short.txt", QStringLiteral("項目 24")},
+                          Case{"item12.txt", QStringLiteral("項目 12")},
+                          Case{"missing.txt", QStringLiteral("missing.txt")}}) {
+        SCOPED_TRACE(c.file);
+        const QStringList before = answersShown(spec);
+        dialogs.answer(platform::MsgResult::OK);
+        open(spec, path(c.file));
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(c.mentions)) << boxes[0].toStdString();
+        EXPECT_EQ(answersShown(spec), before);
+        EXPECT_TRUE(confirmDone(spec));
+    }
+
+    // The file that could not be read is not the one "上書き" writes to.
+    spec.FileMenuItem[2]->trigger();
+    EXPECT_EQ(fileBytes(path("item12.txt")), badItem12);
+    EXPECT_EQ(fileBytes(path("short.txt")), shortFile);
+}
+
+TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {
+    frm4RYN &spec = openSpecScreen();
+    dialogs.cancelFile();
+    spec.FileMenuItem[2]->trigger();
+    ASSERT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Save);
+    EXPECT_EQ(dialogs.files()[0].filter, QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+
+    writeBytes(path("plain"), "not a folder");
+    dialogs.answer(platform::MsgResult::OK);
+    saveAs(spec, path("plain") + QStringLiteral("/spec.txt"));
+    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(fileBytes(path("plain")), QByteArray("not a folder"));
+}
