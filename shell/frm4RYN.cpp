@@ -220,11 +220,9 @@ void frm4RYN::buildToolbar1() {
     Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"),
                         glyphIcon(QStringLiteral("印")));
     Toolbar1->addSeparator();
-    // The places are found by key; their object names must not shadow the buttons laid over
-    // them, which the step routines find by name.
     for (const QString key :
          {QStringLiteral("cmdback"), QStringLiteral("cmdKakutei"), QStringLiteral("command1")})
-        Toolbar1->addPlaceholder(key)->setObjectName(QStringLiteral("place_") + key);
+        Toolbar1->addPlaceholder(key);
     Toolbar1->addSeparator();
     const QStringList cases = {
         QStringLiteral("タイル焼成ー不良率に関する実験"),
