@@ -2,24 +2,23 @@
 
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/Shapes.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 
 #include <array>
 
-class QAction;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 
 namespace platform {
 class Grid;
 class GridCellEditor;
-class Line;
-class Shape;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -120,7 +119,6 @@ public:
     void Hojyo_Click();
     void komentHyouji_Click();
     void menuSentenzHelpIndex_Click(int index);
-    void fGrid_KeyDown(int &KeyCode, int Shift);
 
     // The per-screen counters, for the handlers above (0 at load).
     int AssistToggleCount = 0;
@@ -135,7 +133,6 @@ protected:
     // Builds the controls shared by both graphs; each graph then draws itself.
     void build() override;
     void Form_Load() override;
-    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
     // The graph's own design.
     struct Point {
