@@ -16,6 +16,9 @@ extern int FileLoadingFlag;
 // Undo history of the seven node boxes: slot 0 is the empty graph of a reset.
 constexpr int SnapshotSlots = 71;
 extern int SnapshotIndex;
+// One step on in the history (a key pressed in a node box, a fill of the blanks). A full history
+// drops its oldest edit and stays on its last slot.
+void AdvanceSnapshotIndex();
 
 // Writes the screen's node boxes (text, visibility) and its factor table to stzMyfile.
 void SaveLinearGraphFile();
