@@ -1,11 +1,28 @@
 #include "shell/basCmdBack.h"
 
+#include "datainput/frm3Ck.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "shell/basApi.h"
+
+#include <QLabel>
 
 namespace basCmdBack {
 
 bool AnalysisMode = false;
+ArrayLabelTable ArrayLabelSnapshot;
+
+namespace {
+
+const QColor PaleBlue(230, 230, 255);
+
+QWidget *backButton(platform::Form &screen) {
+    QWidget *button = screen.controlByName(QStringLiteral("cmdBack"));
+    Q_ASSERT(button);
+    return button;
+}
+
+} // namespace
 
 void GoBackUnloading(platform::Form &current, platform::Form &previous) {
     basApi::AutoRunCase = 0;
@@ -16,7 +33,51 @@ void GoBackUnloading(platform::Form &current, platform::Form &previous) {
 void GoBackHiding(platform::Form &current, platform::Form &previous) {
     basApi::AutoRunCase = 0;
     current.Hide();
-    previous.Show();
+    // A previous screen that fails to come up (its load handler, say) must not leave the user
+    // half way: the move back has already happened.
+    try {
+        previous.Show();
+    } catch (...) {
+    }
+}
+
+void SaveArrayLabelSnapshot() {
+    frm3Ck &array = frm3Ck::instance();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 7; ++c)
+            if (QLabel *cell = array.levelCell(r, c))
+                ArrayLabelSnapshot[r][c] = cell->text();
+}
+
+void RestoreArrayLabelSnapshot() {
+    frm3Ck &array = frm3Ck::instance();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 7; ++c)
+            if (QLabel *cell = array.levelCell(r, c))
+                cell->setText(ArrayLabelSnapshot[r][c]);
+}
+
+void StyleBackButton(platform::Form &screen) {
+    QWidget *button = backButton(screen);
+    if (!button)
+        return;
+    QFont font = button->font();
+    font.setPointSizeF(11);
+    button->setFont(font);
+    platform::setBackColor(button, PaleBlue);
+}
+
+void StyleBackButtonEvaluation(platform::Form &screen) {
+    StyleBackButton(screen);
+}
+
+void StyleBackButtonConfirmation(platform::Form &screen) {
+    StyleBackButton(screen);
+}
+
+void ColorBackButton(platform::Form &screen) {
+    if (QWidget *button = backButton(screen))
+        platform::setBackColor(button, PaleBlue);
 }
 
 } // namespace basCmdBack

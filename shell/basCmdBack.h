@@ -1,18 +1,40 @@
 #pragma once
 
+#include <QString>
+
+#include <array>
+
 namespace platform {
 class Form;
 }
 
-// The moves back along the steps.
+// The moves back along the steps, the snapshot of the array screen's cell captions that the
+// moves back restore, and the look of the back buttons.
 namespace basCmdBack {
 
 // True while the user works on the analysis path ("解析"), false on the plan path.
 extern bool AnalysisMode;
 
+// The array screen's 56 cell captions, [run 0..7][column 0..6], as they stood when the array
+// was last confirmed (or as a plan file gave them).
+using ArrayLabelTable = std::array<std::array<QString, 7>, 8>;
+extern ArrayLabelTable ArrayLabelSnapshot;
+
 // Stops a running demonstration, unloads the current screen and shows the previous one.
 void GoBackUnloading(platform::Form &current, platform::Form &previous);
-// Stops a running demonstration, hides the current screen and shows the previous one.
+// Stops a running demonstration, hides the current screen and shows the previous one. A failure
+// while showing the previous screen is ignored; the current screen stays hidden.
 void GoBackHiding(platform::Form &current, platform::Form &previous);
+
+// Copies the array screen's cell captions into ArrayLabelSnapshot, and back.
+void SaveArrayLabelSnapshot();
+void RestoreArrayLabelSnapshot();
+
+// The screen's cmdBack: font size 11 and pale blue.
+void StyleBackButton(platform::Form &screen);
+void StyleBackButtonEvaluation(platform::Form &screen);
+void StyleBackButtonConfirmation(platform::Form &screen);
+// The screen's cmdBack: pale blue only.
+void ColorBackButton(platform::Form &screen);
 
 } // namespace basCmdBack

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Toolbar.h"
 #include "shell/mdlDeclare.h"
 
 #include <QAbstractButton>
@@ -13,8 +14,15 @@ namespace {
 
 const QColor Pink(255, 141, 241);
 
+// A toolbar placeholder is named after its key, and the confirm button's key is its own name:
+// only the command button laid over the placeholder is meant.
 QAbstractButton *button(platform::Form &screen, const char *name) {
-    return qobject_cast<QAbstractButton *>(screen.controlByName(QString::fromLatin1(name)));
+    const QList<QAbstractButton *> found =
+        screen.client()->findChildren<QAbstractButton *>(QString::fromLatin1(name));
+    for (QAbstractButton *candidate : found)
+        if (!qobject_cast<platform::ToolbarButton *>(candidate))
+            return candidate;
+    return nullptr;
 }
 
 void setArmed(platform::Form &screen, bool armed) {
@@ -44,8 +52,12 @@ void ConfirmDone(platform::Form &screen) {
 void GoNextStep(platform::Form &current, platform::Form &next) {
     current.Hide();
     next.Show();
-    if (auto *title = qobject_cast<QLabel *>(next.controlByName(QStringLiteral("LabelJmei"))))
-        title->setText(mdlDeclare::ExperimentName);
+    // The title labels size themselves to the name, which only their own setText does.
+    QWidget *title = next.controlByName(QStringLiteral("LabelJmei"));
+    if (auto *fitting = qobject_cast<platform::Label *>(title))
+        fitting->setText(mdlDeclare::ExperimentName);
+    else if (auto *plain = qobject_cast<QLabel *>(title))
+        plain->setText(mdlDeclare::ExperimentName);
     setArmed(current, true);
 }
 
