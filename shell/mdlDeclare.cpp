@@ -1,7 +1,71 @@
 #include "shell/mdlDeclare.h"
 
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/NumberText.h"
+#include "shell/frm4RYN.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
 namespace mdlDeclare {
 
 QString ExperimentName;
+int DataPerRun = 0;
+int SimpleClassCount = 0;
+int OuterFactorDf = 0;
+int PercentData = 0;
+int SampleCountVaries = 0;
+bool CompareOldLevels = false;
+int FirstErrorRow = 0;
+int SecondErrorRow = 0;
+
+int TextBoxValue(const QString &text) {
+    return platform::roundToInt16(platform::parseLeadingNumber(text));
+}
+
+void ReadSpecOptions() {
+    ReadSimpleClassCount();
+    ReadOuterFactorDf();
+    ReadPercentData();
+}
+
+void ReadSimpleClassCount() {
+    frm4RYN &spec = frm4RYN::instance();
+    if (spec.Option1[0]->value()) {
+        SimpleClassCount = 2;
+    } else if (spec.Option1[1]->value()) {
+        SimpleClassCount = 3;
+    } else if (spec.Option1[2]->value()) {
+        SimpleClassCount = 1;
+    } else if (spec.Option1[3]->value()) {
+        spec.Text2->setVisible(true);
+        SimpleClassCount = TextBoxValue(spec.Text2->text());
+    }
+}
+
+void ReadOuterFactorDf() {
+    frm4RYN &spec = frm4RYN::instance();
+    if (spec.Option2[0]->value()) {
+        spec.Text3->setVisible(true);
+        // The levels as the check read them, so a count that passed as 2 or more always
+        // gives at least one degree of freedom.
+        OuterFactorDf = TextBoxValue(spec.Text3->text()) - 1;
+    } else if (spec.Option2[1]->value()) {
+        OuterFactorDf = 0;
+    }
+}
+
+void ReadPercentData() {
+    PercentData = frm4RYN::instance().Check1->isChecked() ? 1 : 0;
+}
+
+void SetAnovaRowConstants() {
+    FirstErrorRow = 9;
+    if (OuterFactorDf == 0)
+        SecondErrorRow = 11;
+    else if (OuterFactorDf >= 1)
+        SecondErrorRow = 19;
+}
 
 } // namespace mdlDeclare

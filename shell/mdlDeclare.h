@@ -3,10 +3,39 @@
 #include <QString>
 
 // The shared experiment settings that the specification step derives and every later step
-// reads.
+// reads. Each keeps its value until written again, also across a new experiment.
 namespace mdlDeclare {
 
 // The experiment name as typed on the specification screen ("実験名" until the user names it).
 extern QString ExperimentName;
+// Data per run: the repetition count, times the number of outer levels with an outer factor.
+extern int DataPerRun;
+// Class count of the simple path: 1 simple values, 2 or 3 classes, n counts in n classes.
+extern int SimpleClassCount;
+// Degrees of freedom of the outer factor (levels - 1); 0 without one, -1 while the number of
+// levels is not known yet.
+extern int OuterFactorDf;
+// 1 when the measured values are percentages of 0 to 100.
+extern int PercentData;
+// 1 when the number of samples varies from run to run.
+extern int SampleCountVaries;
+// The new conditions are to be compared with the old levels.
+extern bool CompareOldLevels;
+// Rows of the first and second error in the analysis-of-variance grid.
+extern int FirstErrorRow;
+extern int SecondErrorRow;
+
+// The value of a number box: the number its text begins with (0 when none), rounded to a whole
+// number with halves to the even neighbour.
+int TextBoxValue(const QString &text);
+
+// ReadSimpleClassCount, ReadOuterFactorDf and ReadPercentData, in this order, from the
+// specification screen's controls as they stand.
+void ReadSpecOptions();
+void ReadSimpleClassCount();
+void ReadOuterFactorDf();
+void ReadPercentData();
+// The error rows: the second error follows the outer factor's rows when there is one.
+void SetAnovaRowConstants();
 
 } // namespace mdlDeclare
