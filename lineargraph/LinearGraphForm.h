@@ -44,7 +44,7 @@ public:
     QPointer<QLabel> LabelJmei;
     QPointer<platform::Grid> fGrid;
     QPointer<platform::GridCellEditor> txtForEdit;
-    QPointer<QGroupBox> Frame2; // the drawn graph
+    QPointer<QGroupBox> Frame2;           // the drawn graph
     QPointer<platform::Toolbar> Toolbar1; // "cmd5", "cmd4", "cmd3", "BS", "AC"
     QPointer<QPushButton> Command5;       // specification view
     QPointer<QPushButton> Command4;       // input switch
@@ -75,9 +75,9 @@ public:
     int NyuRyokuAsist = 0; // -1 while the input assistant checks every change of a box
 
     // --- Public operations, reached by name by other modules.
-    void mnuHozon(); // save-as dialog, then the linear-graph file
-    void mnuOpen();  // open dialog, then the linear-graph file
-    void Case1Path(); // the running worked example's linear-graph file
+    void mnuHozon();                 // save-as dialog, then the linear-graph file
+    void mnuOpen();                  // open dialog, then the linear-graph file
+    void Case1Path();                // the running worked example's linear-graph file
     void SetInshiInside(int number); // kept for its callers; does nothing
     // End 1 or 2 of edge box 2, 4 or 5; 0 for any other box or end.
     int S4CoreAorB(int box, int end) const;

@@ -31,7 +31,8 @@ namespace {
 
 const QString Message8 = QStringLiteral("Ｒは外側因子用なので使用を控えます");
 const QString Message9 = QStringLiteral("既に使用されています");
-const QString Message18 = QStringLiteral("交互作用の場合は二文字表現ですが両端の因子のみで形成されます");
+const QString Message18 =
+    QStringLiteral("交互作用の場合は二文字表現ですが両端の因子のみで形成されます");
 const QString Message20 = QStringLiteral("交互作用を作るには両端の因子を先に入力してください");
 const QString Message23 = QStringLiteral("遊び列は一個に限定しています");
 
@@ -106,9 +107,7 @@ protected:
     }
 
     // The texts of the messages shown since open().
-    QStringList newMessages() const {
-        return dialogs.boxTexts().mid(boxesBefore);
-    }
+    QStringList newMessages() const { return dialogs.boxTexts().mid(boxesBefore); }
 
     ScriptedDialogs dialogs;
     int boxesBefore = 0;
@@ -117,13 +116,14 @@ protected:
 TEST_F(LinearGraphScreens, GraphScreenLaysOutAsDesigned) {
     for (int graph : {1, 2}) {
         LinearGraphForm &screen = open(graph, false);
-        EXPECT_DOUBLE_EQ(screen.width(), 10000);
-        EXPECT_DOUBLE_EQ(screen.height(), 6250);
+        // Sizes read back in whole pixels of 15 twips.
+        EXPECT_NEAR(screen.width(), 10000, 15);
+        EXPECT_NEAR(screen.height(), 6250, 15);
         EXPECT_EQ(screen.caption(), QStringLiteral("線点図 ") + QString::number(graph));
         EXPECT_EQ(platform::widthTwips(screen.fGrid), 3645);
-        EXPECT_EQ(screen.fGrid->ColWidth(0), 700);
-        EXPECT_EQ(screen.fGrid->ColWidth(1), 850);
-        EXPECT_EQ(screen.fGrid->ColWidth(2), 2100); // 2095 twips to whole pixels
+        EXPECT_NEAR(screen.fGrid->ColWidth(0), 700, 15);
+        EXPECT_NEAR(screen.fGrid->ColWidth(1), 850, 15);
+        EXPECT_NEAR(screen.fGrid->ColWidth(2), 2095, 15);
         EXPECT_GE(screen.fGrid->Rows(), 9);
         EXPECT_LT(screen.fGrid->Rows(), 30);
         EXPECT_EQ(screen.fGrid->TextMatrix(0, 2), QStringLiteral("因子名"));
@@ -184,8 +184,13 @@ TEST_F(LinearGraphScreens, FourLevelFactorOnAnEdgeTakesItsEndColumns) {
         {1, 5, "13", 5, "12341234"},
         {2, 5, "06", 5, "12214334"},
     };
+    LinearGraphForm *screens[] = {nullptr, &open(1, true), nullptr};
+    platform::pressButton(screens[1]->cmdBack);
+    screens[2] = &open(2, true);
     for (const Case &c : cases) {
-        LinearGraphForm &screen = open(c.graph, true);
+        LinearGraphForm &screen = *screens[c.graph];
+        basL8Only::LinearGraphForm = &screen;
+        basStzLandSave::ResetLinearGraph();
         type(screen, c.edge, QStringLiteral("4A"));
         EXPECT_EQ(hiddenBoxes(screen), c.hidden) << c.graph << "/" << c.edge;
         EXPECT_EQ(screen.fGrid->TextMatrix(c.edge + 1, 1), QStringLiteral("A"));
@@ -195,12 +200,6 @@ TEST_F(LinearGraphScreens, FourLevelFactorOnAnEdgeTakesItsEndColumns) {
         for (QChar end : c.hidden)
             EXPECT_EQ(arrayColumn(end.digitValue()), QStringLiteral("--------"));
         EXPECT_EQ(mdlProTect::BlankSymbolError, 0);
-        platform::pressButton(screen.cmdBack);
-        platform::pressButton(frm1SseLect::instance().cmdKakutei);
-        // A new choice starts the graph afresh.
-        frm1SseLect::instance().Option1[c.graph == 1 ? 1 : 0]->setValue(true);
-        basStzLandSave::ResetLinearGraph();
-        screen.Hide();
     }
 }
 
@@ -228,8 +227,9 @@ TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
         {{"A"}, 2, "AB", Message20, ""},
         {{"A", "B", "", "", "", "", "C"}, 2, "AC", Message9, "A"},
     };
+    LinearGraphForm &screen = open(1, true);
     for (const Case &c : cases) {
-        LinearGraphForm &screen = open(1, true);
+        basStzLandSave::ResetLinearGraph();
         for (int i = 0; i < c.before.size(); ++i)
             if (!c.before[i].isEmpty())
                 type(screen, i, c.before[i]);
@@ -238,8 +238,6 @@ TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
         EXPECT_EQ(newMessages(), QStringList{c.message}) << c.keys.toStdString();
         EXPECT_EQ(screen.Text1[c.box]->text(), c.left) << c.keys.toStdString();
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
-        basStzLandSave::ResetLinearGraph();
-        screen.Hide();
     }
 }
 
@@ -253,8 +251,9 @@ TEST_F(LinearGraphScreens, WithoutTheAssistantNothingIsCheckedOnChange) {
 
 TEST_F(LinearGraphScreens, ConfirmWithBlankBoxesNamesTheirColumnsAndStillConfirms) {
     LinearGraphForm &screen = open(1, false);
-    for (int box : {0, 1, 3, 4, 5})
-        type(screen, box, QString(QChar('A' + box)));
+    const QStringList entries = {"A", "B", "", "C", "D", "F", ""};
+    for (int box = 0; box < 7; ++box)
+        type(screen, box, entries[box]);
     platform::pressButton(screen.cmdKakutei);
     EXPECT_EQ(newMessages(),
               QStringList{QStringLiteral("3,7 が空欄です。因子記号を入力してください。")});
@@ -309,7 +308,7 @@ TEST_F(LinearGraphScreens, ClearRestoresTheStandardArray) {
     screen.Toolbar1->button(QStringLiteral("AC"))->click();
     EXPECT_EQ(hiddenBoxes(screen), QString());
     EXPECT_EQ(arrayColumn(0), QStringLiteral("11112222"));
-    EXPECT_EQ(arrayColumn(2), QStringLiteral("11221122"));
+    EXPECT_EQ(arrayColumn(2), QStringLiteral("11222211"));
 }
 
 class LinearGraphFiles : public LinearGraphScreens {
@@ -318,9 +317,13 @@ protected:
 };
 
 TEST_F(LinearGraphFiles, BothGraphsRoundTripEveryEntryKind) {
+    const QStringList graphEntries[] = {
+        {"", "", "4A", "C", "e", "0", "D"},    // four-level, hidden ends, error, idle
+        {"A", "B", "AB", "C", "AC", "e", "0"}, // interactions
+    };
     for (int graph : {1, 2}) {
         LinearGraphForm &screen = open(graph, false);
-        const QStringList entries = {"0", "3B", "4A", "", "AC", "e", "C"};
+        const QStringList &entries = graphEntries[graph - 1];
         for (int i = 0; i < 7; ++i)
             if (!entries[i].isEmpty())
                 type(screen, i, entries[i]);
@@ -339,7 +342,7 @@ TEST_F(LinearGraphFiles, BothGraphsRoundTripEveryEntryKind) {
         EXPECT_EQ(hiddenBoxes(screen), hidden) << graph;
         EXPECT_EQ(screen.fGrid->TextMatrix(3, 2), QStringLiteral("温度\"高\""));
         EXPECT_EQ(screen.stzMyfile, path);
-        screen.Hide();
+        platform::pressButton(screen.cmdBack);
     }
     EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(u'|').toStdString();
 }
