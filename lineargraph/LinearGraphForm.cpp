@@ -93,9 +93,6 @@ void LinearGraphForm::build() {
     Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存"));
     Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"));
     Toolbar2->addSeparator();
-    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
-    Toolbar2->addPlaceholder(QStringLiteral("cmdKakutei"));
-    Toolbar2->addPlaceholder(QStringLiteral("command1"));
     Toolbar2->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
     Toolbar2->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
     Toolbar2->button(QStringLiteral("PRINT"))->setText(QStringLiteral("印"));
@@ -108,6 +105,11 @@ void LinearGraphForm::build() {
     cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
     Command1 = new QPushButton(QStringLiteral("次へ ▶"), Toolbar2);
     Command1->setObjectName(QStringLiteral("Command1"));
+    // The step buttons come first among the toolbar's children, so that reaching them by name
+    // finds them rather than the placeholders they lie over.
+    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar2->addPlaceholder(QStringLiteral("cmdKakutei"));
+    Toolbar2->addPlaceholder(QStringLiteral("command1"));
     connect(cmdBack, &QPushButton::clicked, this, &LinearGraphForm::cmdBack_Click);
     connect(cmdKakutei, &QPushButton::clicked, this, &LinearGraphForm::cmdKakutei_Click);
     connect(Command1, &QPushButton::clicked, this, &LinearGraphForm::Command1_Click);

@@ -48,9 +48,6 @@ void frm1SseLect::build() {
     Toolbar1->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
     Toolbar1->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
     Toolbar1->addSeparator();
-    Toolbar1->addPlaceholder(QStringLiteral("cmdback"));
-    Toolbar1->addPlaceholder(QStringLiteral("cmdKakutei"));
-    Toolbar1->addPlaceholder(QStringLiteral("command1"));
     setAlign(Toolbar1, Align::Top);
     connect(Toolbar1, &Toolbar::buttonClick, this, &frm1SseLect::Toolbar1_ButtonClick);
 
@@ -60,6 +57,11 @@ void frm1SseLect::build() {
     cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
     Command1 = new QPushButton(QStringLiteral("次へ ▶"), Toolbar1);
     Command1->setObjectName(QStringLiteral("Command1"));
+    // The step buttons come first among the toolbar's children, so that reaching them by name
+    // finds them rather than the placeholders they lie over.
+    Toolbar1->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar1->addPlaceholder(QStringLiteral("cmdKakutei"));
+    Toolbar1->addPlaceholder(QStringLiteral("command1"));
     connect(cmdBack, &QPushButton::clicked, this, &frm1SseLect::cmdBack_Click);
     connect(cmdKakutei, &QPushButton::clicked, this, &frm1SseLect::cmdKakutei_Click);
     connect(Command1, &QPushButton::clicked, this, &frm1SseLect::Command1_Click);
