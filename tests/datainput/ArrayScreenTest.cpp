@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/StandInGraphScreen.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,8 +27,8 @@ namespace {
 const QColor Pink(255, 141, 241);
 
 // The linear-graph screen in use, as far as the array screen's back button needs one.
-class GraphScreen : public platform::FormOf<GraphScreen, LinearGraphForm> {
-    friend class platform::FormOf<GraphScreen, LinearGraphForm>;
+class GraphScreen : public platform::FormOf<GraphScreen, StandInGraphScreen> {
+    friend class platform::FormOf<GraphScreen, StandInGraphScreen>;
     GraphScreen() = default;
 
 protected:

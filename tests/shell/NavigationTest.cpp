@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/StandInGraphScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -34,8 +36,8 @@ const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
 
 // The linear-graph screen in use. It notes, when it is unloaded, which of the screens around
 // it are still loaded, which tells the order of the unloads.
-class GraphScreen : public platform::FormOf<GraphScreen, LinearGraphForm> {
-    friend class platform::FormOf<GraphScreen, LinearGraphForm>;
+class GraphScreen : public platform::FormOf<GraphScreen, StandInGraphScreen> {
+    friend class platform::FormOf<GraphScreen, StandInGraphScreen>;
     GraphScreen() = default;
 
 public:

@@ -8,6 +8,7 @@
 #include "shell/basL8Only.h"
 #include "shell/frm0Start.h"
 #include "shell/mdlDeclare.h"
+#include "support/StandInGraphScreen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,8 +25,8 @@ double bottom(const QWidget *w) {
     return platform::topTwips(w) + platform::heightTwips(w);
 }
 
-class TestGraphScreen : public platform::FormOf<TestGraphScreen, LinearGraphForm> {
-    friend class platform::FormOf<TestGraphScreen, LinearGraphForm>;
+class TestGraphScreen : public platform::FormOf<TestGraphScreen, StandInGraphScreen> {
+    friend class platform::FormOf<TestGraphScreen, StandInGraphScreen>;
     TestGraphScreen() = default;
 
 protected:
