@@ -1,5 +1,7 @@
 #include "shell/frm0Bgr.h"
 
+#include "lineargraph/frm1SseLect.h"
+
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
@@ -174,9 +176,11 @@ void frm0Bgr::Command1_Click(int Index) {
     case 3:
         frm3Ck::instance().Show();
         break;
-    case 1: // the linear-graph selection
+    case 1:
+        frm1SseLect::instance().Show();
+        break;
     case 4: // the level values
-        basHyoudai::ReportStepNotInThisBuild(Index == 1 ? 2 : 5);
+        basHyoudai::ReportStepNotInThisBuild(5);
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "shell/frm4RYN.h"
 
+#include "lineargraph/frm1SseLect.h"
+
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
 #include "lineargraph/LinearGraphForm.h"
@@ -899,10 +901,11 @@ void frm4RYN::cmdKakutei_Click() {
 void frm4RYN::Command1_Click() {
     platform::DeleteSetting(Shared, QStringLiteral("KeikakuSave"));
     platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
-    // The linear-graph selection screen is the next step; until it is part of the program the
-    // road stops here, with the step left confirmed.
-    platform::MsgBox(QStringLiteral("次のステップ（線点図選択）はまだ用意されていません。"),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information);
+    frm1SseLect &selection = frm1SseLect::instance();
+    bascmdKakutei::GoNextStep(*this, selection);
+    // A running demonstration goes on on the selection screen.
+    if (basApi::AutoRunCase != 0)
+        selection.Timer1->setEnabled(true);
 }
 
 void frm4RYN::cmdBack_Click() {

@@ -1,5 +1,6 @@
 #include "SpecScreenTestSupport.h"
 #include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/frm1SseLect.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
 #include "platform/Placement.h"
@@ -255,17 +256,19 @@ TEST_F(SpecScreen, ConfirmEnablesNextAndAnEditArmsConfirmAgain) {
     EXPECT_TRUE(confirmArmed(spec));
     EXPECT_EQ(platform::backColor(spec.cmdKakutei), QColor(255, 141, 241));
 
-    // Next deletes the plan's signals; the selection screen is not there yet, so the step
-    // stays where it is.
+    // Next deletes the plan's signals, shows the selection screen with the experiment name and
+    // leaves this step armed for the way back.
     platform::pressButton(spec.cmdKakutei);
     platform::SaveSetting(Shared, QStringLiteral("KeikakuSave"), QStringLiteral("a"), "1");
     platform::SaveSetting(Shared, QStringLiteral("Kstudy"), QStringLiteral("Auto"), "1");
-    dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(spec.Command1);
-    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_TRUE(takeBoxes().empty());
     EXPECT_EQ(platform::GetSetting(Shared, QStringLiteral("KeikakuSave"), QStringLiteral("a")), "");
     EXPECT_EQ(platform::GetSetting(Shared, QStringLiteral("Kstudy"), QStringLiteral("Auto")), "");
-    EXPECT_TRUE(spec.visible());
+    EXPECT_FALSE(spec.visible());
+    EXPECT_TRUE(frm1SseLect::instance().visible());
+    EXPECT_EQ(frm1SseLect::instance().LabelJmei->text(), mdlDeclare::ExperimentName);
+    EXPECT_TRUE(confirmArmed(spec));
 }
 
 TEST_F(SpecScreen, BackTopAndExitLeaveTheScreenAsNavigationSays) {
