@@ -3,7 +3,6 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basStzLandSave.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
 #include "platform/Placement.h"
 #include "platform/ScreenPrint.h"
 #include "platform/StatusBar.h"
@@ -11,6 +10,7 @@
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -35,11 +35,7 @@ void DispatchGraphFileMenu(int command, LinearGraphForm &screen) {
         screen.mnuHozon();
         break;
     case 4:
-        // The print-settings dialog that chooses the printer and runs the page print is not
-        // part of this program yet; say so rather than print without asking.
-        platform::MsgBox(QStringLiteral("印刷の設定画面はまだ用意されていません。"
-                                        "線点図の印刷は現在ご利用になれません。"),
-                         platform::MsgButtons::OK, platform::MsgIcon::Information);
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::LinearGraph);
         break;
     case 5:
         basMenue::GoToTop(2);
@@ -58,10 +54,11 @@ platform::PrintResult PrintFormFittedToPage(LinearGraphForm &screen) {
     const QColor screenColor = screen.backColor();
     QWidget *bars[] = {screen.Command1, screen.Toolbar1, screen.Toolbar2, screen.StatusBar1};
 
-    const platform::PrintResult result = platform::printScreenFittedToPage(screen.window(), [&] {
-        platform::moveTwips(screen.Frame1,
-                            (screen.width() - platform::widthTwips(screen.Frame1)) / 2,
-                            (screen.height() - platform::heightTwips(screen.Frame1)) / 2);
+    // The client area takes the page, so the menu bar stays off the paper.
+    const platform::PrintResult result = platform::printScreenFittedToPage(screen.client(), [&] {
+        const QSizeF page = platform::screenPageSizeTwips();
+        platform::moveTwips(screen.Frame1, (page.width() - platform::widthTwips(screen.Frame1)) / 2,
+                            (page.height() - platform::heightTwips(screen.Frame1)) / 2);
         screen.setBackColor(Qt::white);
         platform::setBackColor(screen.Frame1, screenColor);
         for (QWidget *bar : bars)
@@ -72,6 +69,7 @@ platform::PrintResult PrintFormFittedToPage(LinearGraphForm &screen) {
     screen.setBackColor(screenColor);
     for (QWidget *bar : bars)
         bar->show();
+    basPrterDiaLog::ReportPrintFailure(result);
     return result;
 }
 

@@ -23,6 +23,7 @@
 #include "shell/basHyoudai.h"
 #include "shell/basL8Only.h"
 #include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/basSupport.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm0Start.h"
@@ -934,7 +935,7 @@ void frm4RYN::FileMenuItem_Click(int Index) {
         mnuHozon();
         break;
     case 4:
-        tellNotAvailableYet(QStringLiteral("印刷"));
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Specification);
         break;
     case 5:
         CloseStartHint();

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/PrintTarget.h"
 
 #include <QAction>
 #include <QPointer>
@@ -139,6 +140,12 @@ public:
     // The notes value as the file, the plan and the history hold it.
     QString notesValue() const;
     void setNotesValue(const QString &value);
+
+    // --- Printing, run by the print-settings dialog; each tells the user when it failed ---
+    // The notes as a document of their own: the selection when there is one, else all of them.
+    platform::PrintResult RichPrint();
+    // The question area on a white page the size of the printer's paper, without the bars.
+    platform::PrintResult Smartprint();
 
     // --- Start hint box ---
     void ShowStartHint();

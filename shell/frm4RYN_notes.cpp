@@ -8,6 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Controls.h"
 #include "platform/Toolbar.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
 
@@ -212,7 +213,7 @@ void frm4RYN::Toolbar2_ButtonClick(const QString &key) {
         NotesPaste();
         advanceNotesPosition();
     } else if (key == QLatin1String("RPRINT")) {
-        tellNotAvailableYet(QStringLiteral("印刷"));
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::SpecificationNotes);
     }
 
     showNotesCounters();

@@ -299,20 +299,13 @@ TEST_F(SpecScreen, SelectionToolSupportClearsItsSignalsFirst) {
     EXPECT_EQ(spec.cmdSupport[3]->text(), QStringLiteral("サポート ４"));
 }
 
-TEST_F(SpecScreen, PrintAndWorkedExampleButtonsSayTheyAreNotAvailableYet) {
+TEST_F(SpecScreen, WorkedExampleButtonSaysItIsNotAvailableYet) {
     frm4RYN &spec = frm4RYN::instance();
     spec.Show();
     dialogs.answer(platform::MsgResult::OK);
     QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE1")), Qt::LeftButton);
     EXPECT_FALSE(spec.Picture1->isVisible()); // the hint box closes first
-    dialogs.answer(platform::MsgResult::OK);
-    spec.FileMenuItem[4]->trigger();
-    dialogs.answer(platform::MsgResult::OK);
-    QTest::mouseClick(spec.Toolbar2->button(QStringLiteral("RPRINT")), Qt::LeftButton);
-    const QStringList boxes = takeBoxes();
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[1].contains(QStringLiteral("印刷")));
-    EXPECT_TRUE(boxes[2].contains(QStringLiteral("印刷")));
+    EXPECT_EQ(takeBoxes().size(), 1);
 }
 
 TEST_F(SpecScreen, ClickOnTheBackgroundStopsARunningDemonstration) {

@@ -1,0 +1,62 @@
+#include "shell/basPrterDiaLog.h"
+
+#include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/mdlStzHMPMenu.h"
+#include "platform/Dialogs.h"
+#include "platform/Printers.h"
+#include "shell/basL8Only.h"
+#include "shell/frm4RYN.h"
+#include "shell/frmPrint.h"
+
+namespace basPrterDiaLog {
+
+PrintCallerCode PrintCaller = PrintCallerCode::LevelValues;
+
+void ShowPrintDialog(PrintCallerCode code) {
+    PrintCaller = code;
+    frmPrint::instance().Show();
+}
+
+namespace {
+
+// The array and data-grid prints draw their pages and leave the document to the dialog.
+bool dialogEndsDocument(PrintCallerCode code) {
+    return code == PrintCallerCode::Array || code == PrintCallerCode::DataInput;
+}
+
+} // namespace
+
+void PrintByCaller() {
+    const PrintCallerCode code = PrintCaller;
+    platform::applyPrintCallerScale(static_cast<int>(code));
+
+    switch (code) {
+    case PrintCallerCode::LinearGraph:
+        if (basL8Only::LinearGraphForm)
+            mdlStzHMPMenu::PrintFormFittedToPage(*basL8Only::LinearGraphForm);
+        break;
+    case PrintCallerCode::Specification:
+        frm4RYN::instance().Smartprint();
+        break;
+    case PrintCallerCode::SpecificationNotes:
+        frm4RYN::instance().RichPrint();
+        break;
+    default:
+        // The other screens' prints join here as their screens arrive; until then, and for a
+        // code no screen uses, "印刷" prints nothing.
+        break;
+    }
+
+    if (dialogEndsDocument(code))
+        ReportPrintFailure(platform::currentPrinterTarget().endDoc());
+}
+
+void ReportPrintFailure(const platform::PrintResult &result) {
+    if (!result.failed())
+        return;
+    platform::MsgBox(QStringLiteral("印刷できませんでした。\n%1").arg(result.message),
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                     QStringLiteral("印刷"));
+}
+
+} // namespace basPrterDiaLog
