@@ -141,3 +141,23 @@ TEST_F(SpecPrint, APdfThatCannotBeWrittenIsReportedAndTheScreenIsPutBack) {
     EXPECT_TRUE(spec->Toolbar1->isVisible() && spec->StatusBar1->isVisible());
     EXPECT_TRUE(pdfs.files().isEmpty());
 }
+
+TEST_F(SpecPrint, DialogLeftOpenPrintsForTheLastCommandAndAgainOnEveryPress) {
+    writeLongNotes();
+    pressNotesPrint();
+    frmPrint &dialog = printDialog();
+    dialog.Combo1->setEditText(platform::pdfPrinterName() + QStringLiteral(" "));
+
+    spec->FileMenuItem[4]->trigger();
+    EXPECT_EQ(dialog.Combo1->currentText(), platform::pdfPrinterName() + QStringLiteral(" "))
+        << "brought forward, not loaded afresh";
+    pressPrint();
+    pressPrint();
+
+    ASSERT_EQ(pdfs.files(), (QStringList{pdfs.file(1), pdfs.file(2)}));
+    for (const QString &file : pdfs.files()) {
+        EXPECT_TRUE(holdsScreenImage(file)) << "the screen, not the notes";
+        EXPECT_EQ(printtest::pageCount(file), 1);
+    }
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
