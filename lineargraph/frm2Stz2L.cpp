@@ -7,6 +7,12 @@
 
 #include <QPushButton>
 
+void frm2Stz2L::build() {
+    LinearGraphForm::build();
+    buildTemplateMenu();
+    connectEntryHints();
+}
+
 // Designed places inside the graph frame, in twips.
 std::array<LinearGraphForm::Point, 7> frm2Stz2L::nodePlaces() const {
     return {{{2400, 540},

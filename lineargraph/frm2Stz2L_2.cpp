@@ -3,6 +3,12 @@
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzInputCyui.h"
 
+void frm2Stz2L_2::build() {
+    LinearGraphForm::build();
+    buildTemplateMenu();
+    connectEntryHints();
+}
+
 // Designed places inside the graph frame, in twips.
 std::array<LinearGraphForm::Point, 7> frm2Stz2L_2::nodePlaces() const {
     return {{{420, 2670},

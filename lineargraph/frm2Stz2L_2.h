@@ -2,6 +2,8 @@
 
 #include "lineargraph/LinearGraphForm.h"
 
+#include <optional>
+
 // Linear graph 2: a star on column 1, whose lines to columns 2, 4 and 7 carry columns 3, 5
 // and 6.
 class frm2Stz2L_2 : public platform::FormOf<frm2Stz2L_2, LinearGraphForm> {
@@ -11,6 +13,22 @@ class frm2Stz2L_2 : public platform::FormOf<frm2Stz2L_2, LinearGraphForm> {
 public:
     platform::ControlArray<QAction> FileMenuIndex{this};
 
+    // The templates menu: the same menu as mnuTemplate, after its fill-blanks item Hojyo.
+    QPointer<QMenu> Tenplate;
+    QPointer<QAction> Kougo;
+    QPointer<QAction> Threesuijyun;
+    QPointer<QAction> kaisouka;
+
+    // The ends (end A, end B) of the edge box last under the pointer, for its hint.
+    int EdgeEndA = 0;
+    int EdgeEndB = 0;
+
+    void Kougo_Click();
+    void Threesuijyun_Click();
+    void kaisouka_Click();
+    // Moving over a node box shows what may be typed there.
+    void Text1_MouseMove(int index, int Button, int Shift, double X, double Y);
+
     // The entry checks of a changed box, chosen by where the box stands on this graph.
     void InputCyuiBeta(LinearGraphForm &screen, int box);
     void RunEntryChecks(LinearGraphForm &screen, int box) override { InputCyuiBeta(screen, box); }
@@ -19,6 +37,7 @@ public:
     platform::ControlArray<QAction> &fileMenu() override { return FileMenuIndex; }
 
 protected:
+    void build() override;
     std::array<Point, 7> nodePlaces() const override;
     std::array<Segment, 3> lines() const override;
     std::array<Point, 4> circles() const override;
@@ -30,4 +49,15 @@ protected:
     bool hasUnusedFactorPanel() const override { return false; }
     QString menuCaptionInteraction() const override { return QStringLiteral("交互作用(&k)"); }
     QString menuCaptionLevels() const override { return QStringLiteral("水準変換(&G)"); }
+
+private:
+    void buildTemplateMenu();
+    void connectEntryHints();
+
+    // The hint of node box `box`, from the seven boxes as they stand.
+    void ShowEntryHint(LinearGraphForm &screen, int box);
+    void SetEdgeEnds(LinearGraphForm &screen, int box);
+    // Outer vertex box 1, 3 or 6 with no idle vertex: `centreEdge` joins it to the centre.
+    std::optional<QString> HintBesideCentre(LinearGraphForm &screen, int centreEdge,
+                                            const QString &N);
 };
