@@ -1,6 +1,7 @@
 #include "shell/basMenue.h"
 
 #include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
@@ -38,10 +39,10 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr},  // confirmation
-        {7, nullptr},  // evaluation
-        {6, nullptr},  // analysis of variance
-        {5, nullptr},  // data input
+        {8, nullptr}, // confirmation
+        {7, nullptr}, // evaluation
+        {6, nullptr}, // analysis of variance
+        {5, [] { frm5DBf::Unload(); }},
         {21, nullptr}, // level values
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
