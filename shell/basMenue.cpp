@@ -2,6 +2,7 @@
 
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -45,7 +46,7 @@ void GoToTop(int stepCode) {
         {21, nullptr}, // level values
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
-        {1, nullptr}, // linear-graph selection
+        {1, [] { frm1SseLect::Unload(); }},
         {4, [] { frm4RYN::Unload(); }},
     };
     bool unloading = false;
