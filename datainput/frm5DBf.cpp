@@ -118,7 +118,7 @@ void frm5DBf::buildMenus() {
 
     menuKeikaku = named(bar->addMenu(QStringLiteral("計画(&K)")), QStringLiteral("menuKeikaku"));
     mnuKeikakuOpen = platform::addMenuItem(menuKeikaku, QStringLiteral("計画を開く(&O)"));
-    // PLANWIRE connect(mnuKeikakuOpen, &QAction::triggered, this, &frm5DBf::cmdYobidashi_Click);
+    connect(mnuKeikakuOpen, &QAction::triggered, this, &frm5DBf::cmdYobidashi_Click);
 
     mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), QStringLiteral("mnuHelp"));
     mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
@@ -168,7 +168,7 @@ void frm5DBf::buildToolbar() {
     lblKEIHyoji->setFont(platform::makeFont(ScreenFace, 9, true));
     cmdYobidashi = named(new QPushButton(KEIKAKU), QStringLiteral("cmdYobidashi"));
     cmdYobidashi->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
-    // PLANWIRE connect(cmdYobidashi, &QPushButton::clicked, this, &frm5DBf::cmdYobidashi_Click);
+    connect(cmdYobidashi, &QPushButton::clicked, this, &frm5DBf::cmdYobidashi_Click);
 
     cmdBack = named(new QPushButton(Toolbar2), QStringLiteral("cmdBack"));
     cmdBack->setIcon(style->standardIcon(QStyle::SP_ArrowBack));

@@ -113,8 +113,11 @@ public:
     void menuFileIndex_Click(int Index);
 
     // --- Plan file ---
+    // Saves the plan (save-as when it has no file yet) and tells the plan-save dialog whether a
+    // plan file was written.
     void cmdKeikakusave_Click();
-    void menuSave();
+    // The save-as dialog, then the plan file; false when cancelled or not written.
+    bool menuSave();
     void cmdYobidashi_Click();
 
     // --- Hand-over and navigation ---
@@ -157,6 +160,7 @@ private:
     void OpenWorkedExampleData();
     bool isWorkedExampleFile(const QString &path) const;
     void goToTop();
+    void backToLevelStep();
     void exitProgram();
 
     bool WritePlanFile();

@@ -5,13 +5,16 @@
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/mdlProTect_data.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/AppInfo.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/Placement.h"
+#include "shell/basAll.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
@@ -26,8 +29,7 @@
 
 namespace {
 
-// Step titles of the moves that lead to screens outside this build.
-constexpr int LevelValuesStep = 5;
+// Step title of the move that leads to a screen outside this build.
 constexpr int AnalysisStep = 7;
 
 } // namespace
@@ -58,6 +60,7 @@ void frm5DBf::cmdBack_Click() {
         move();
         m_leaving = false;
         PlanCalledUp = false;
+        mdlProTect::LoadingFlag = 0;
     };
 
     if (PlanCalledUp) {
@@ -65,7 +68,7 @@ void frm5DBf::cmdBack_Click() {
             QStringLiteral("計画を確認しますか？"), platform::MsgButtons::YesNoCancel,
             platform::MsgIcon::None, QStringLiteral("計画の確認"));
         if (answer == platform::MsgResult::Yes) {
-            leave([] { basHyoudai::ReportStepNotInThisBuild(LevelValuesStep); });
+            leave([this] { backToLevelStep(); });
         } else if (answer == platform::MsgResult::No) {
             leave([] { basMenue::GoToTop(5); });
         } else {
@@ -81,8 +84,16 @@ void frm5DBf::cmdBack_Click() {
         });
         return;
     }
-    // Plan path: back to the level values, which this build does not have yet.
-    leave([] { basHyoudai::ReportStepNotInThisBuild(LevelValuesStep); });
+    leave([this] { backToLevelStep(); });
+}
+
+void frm5DBf::backToLevelStep() {
+    basApi::AutoRunCase = 0;
+    Unload();
+    frm2SujHyoki::instance().Show();
+    // The array is shown again as it stood before the last hand-over.
+    basCmdBack::RestoreArrayLabelSnapshot();
+    basAll::RestoreArrayTexts();
 }
 
 void frm5DBf::goToTop() {

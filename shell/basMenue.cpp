@@ -1,8 +1,10 @@
 #include "shell/basMenue.h"
 
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -43,10 +45,10 @@ void GoToTop(int stepCode) {
         {7, nullptr}, // evaluation
         {6, nullptr}, // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
-        {21, nullptr}, // level values
+        {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
-        {1, nullptr}, // linear-graph selection
+        {1, [] { frm1SseLect::Unload(); }},
         {4, [] { frm4RYN::Unload(); }},
     };
     bool unloading = false;

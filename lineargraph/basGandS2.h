@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class LinearGraphForm;
+
+namespace platform {
+class Grid;
+}
+
+// Secondary factors on the linear graph: a three-level factor by the dummy-level method ("3A",
+// with the idle column "0", which becomes "ア") and nested factors under the two levels of a
+// parent factor ("aB2C2" and its three-level and one-sided forms). An entry is applied to the
+// level table each time its node's text changes; the node's own column has been put back to the
+// standard array just before, so every application starts from pristine levels.
+namespace basGandS2 {
+
+// (a, b): the column that carries the interaction of columns a and b of the two-level arrays,
+// a XOR b for 1 <= a, b <= 15 with a != b; 0 on the diagonal and in row and column 0. All 0 until
+// LoadInteractionTable has run.
+extern std::array<std::array<int, 16>, 16> InteractionTable;
+// True once nested factors have been split for the analysis; saved and restored with the plan.
+extern bool CompositeFactorFlag;
+
+void LoadInteractionTable();
+
+// The idle column: the last node whose text begins with "0", else the last beginning with "ア";
+// NoIdleColumn when there is neither.
+constexpr int NoIdleColumn = 99;
+int FindIdleColumn(LinearGraphForm &screen);
+// The parent column of the nested entry in `column`: the last node whose whole text is the
+// capital of the entry's leading small letter. Nothing when no node holds that capital or the
+// entry does not begin with a small letter; such an entry has no column to nest in.
+std::optional<int> FindParentFactorColumn(LinearGraphForm &screen, int column);
+// The small letter whose capital is the whole text of that node of the screen in use; empty when
+// the text is not one capital letter.
+QString ParentSmallLetter(int column);
+
+// Applies the secondary-factor entry of a node to the level table (nothing for other entries).
+void ApplySecondaryFactorEntry(LinearGraphForm &screen, int column);
+void ApplyThreeLevelEntry(LinearGraphForm &screen, int column);
+// The nested patterns, named by the level counts in the parent's two levels.
+void ApplyNestedEntry22(LinearGraphForm &screen, int column);
+void ApplyNestedEntry20(LinearGraphForm &screen, int column);
+void ApplyNestedEntry02(LinearGraphForm &screen, int column);
+void ApplyNestedEntry23(LinearGraphForm &screen, int column);
+void ApplyNestedEntry32(LinearGraphForm &screen, int column);
+
+// The two nested factors of a five-character entry on the array screen (one heading, "BC"),
+// in the screen's factor table and in a level-values grid (the entry's column and the column
+// that carries its interaction with the parent). A missing parent leaves the partner row alone.
+void CopyCompositeToArrayHeading(LinearGraphForm &screen, int column);
+void CopyCompositeToGraphGrid(LinearGraphForm &screen, int column);
+void CopyCompositeToLevelGrid(LinearGraphForm &screen, int column, platform::Grid &levelGrid);
+
+} // namespace basGandS2

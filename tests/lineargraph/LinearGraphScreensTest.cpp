@@ -1,0 +1,440 @@
+#include "datainput/frm3Ck.h"
+#include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/basCyk8.h"
+#include "lineargraph/basStz.h"
+#include "lineargraph/basStzLandSave.h"
+#include "lineargraph/frm1SseLect.h"
+#include "lineargraph/frm2Stz2L.h"
+#include "lineargraph/frm2Stz2L_2.h"
+#include "lineargraph/mdlProTect.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/ItemLineText.h"
+#include "platform/Placement.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Toolbar.h"
+#include "shell/basApi.h"
+#include "shell/basL8Only.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MsgResult;
+using platform::ScriptedDialogs;
+
+namespace {
+
+const QString Message8 = QStringLiteral("Ｒは外側因子用なので使用を控えます");
+const QString Message9 = QStringLiteral("既に使用されています");
+const QString Message18 =
+    QStringLiteral("交互作用の場合は二文字表現ですが両端の因子のみで形成されます");
+const QString Message20 = QStringLiteral("交互作用を作るには両端の因子を先に入力してください");
+const QString Message23 = QStringLiteral("遊び列は一個に限定しています");
+
+// The level column of the array screen, runs 1 to 8, as one text ("11112222", "" cells as "-").
+QString arrayColumn(int column) {
+    QString levels;
+    for (int run = 0; run < 8; ++run) {
+        const QString caption = frm3Ck::instance().levelCell(run, column)->text();
+        levels += caption.isEmpty() ? QStringLiteral("-") : caption;
+    }
+    return levels;
+}
+
+QStringList arrayHeadings() {
+    QStringList headings;
+    for (int i = 0; i < 7; ++i)
+        headings << frm3Ck::instance().Text1[i]->text();
+    return headings;
+}
+
+QStringList symbolColumn(LinearGraphForm &screen) {
+    QStringList symbols;
+    for (int row = 1; row <= 7; ++row)
+        symbols << screen.fGrid->TextMatrix(row, 1);
+    return symbols;
+}
+
+QStringList nodeTexts(LinearGraphForm &screen) {
+    QStringList texts;
+    for (int i = 0; i < 7; ++i)
+        texts << screen.Text1[i]->text();
+    return texts;
+}
+
+QString hiddenBoxes(LinearGraphForm &screen) {
+    QString hidden;
+    for (int i = 0; i < 7; ++i)
+        if (screen.Text1[i]->isHidden())
+            hidden += QString::number(i);
+    return hidden;
+}
+
+class LinearGraphScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basApi::AutoRunCase = 0;
+        frm3Ck::instance();
+        basCyk8::BackupArrayLabels();
+    }
+
+    // Chooses the graph on the selection screen, confirms, goes next and switches input on
+    // (and the assistant when asked), as the user does.
+    LinearGraphForm &open(int graph, bool assistant) {
+        frm1SseLect &selection = frm1SseLect::instance();
+        selection.Show();
+        selection.Option1[graph - 1]->setValue(true);
+        platform::pressButton(selection.cmdKakutei);
+        platform::pressButton(selection.Command1);
+        LinearGraphForm &screen = *basL8Only::LinearGraphForm;
+        EXPECT_EQ(screen.graphNumber(), graph);
+        dialogs.answer(MsgResult::No); // not now to the one-point tips
+        dialogs.answer(MsgResult::OK);
+        platform::pressButton(screen.Command4);
+        if (assistant)
+            platform::pressButton(screen.Command3);
+        boxesBefore = static_cast<int>(dialogs.boxes().size());
+        return screen;
+    }
+
+    void type(LinearGraphForm &screen, int box, const QString &keys) {
+        QTest::keyClicks(screen.Text1[box], keys);
+    }
+
+    // The texts of the messages shown since open().
+    QStringList newMessages() const { return dialogs.boxTexts().mid(boxesBefore); }
+
+    ScriptedDialogs dialogs;
+    int boxesBefore = 0;
+};
+
+TEST_F(LinearGraphScreens, GraphScreenLaysOutAsDesigned) {
+    for (int graph : {1, 2}) {
+        LinearGraphForm &screen = open(graph, false);
+        // Sizes read back in whole pixels of 15 twips.
+        EXPECT_NEAR(screen.width(), 10000, 15);
+        EXPECT_NEAR(screen.height(), 6250, 15);
+        EXPECT_EQ(screen.caption(), QStringLiteral("線点図 ") + QString::number(graph));
+        EXPECT_EQ(platform::widthTwips(screen.fGrid), 3645);
+        EXPECT_NEAR(screen.fGrid->ColWidth(0), 700, 15);
+        EXPECT_NEAR(screen.fGrid->ColWidth(1), 850, 15);
+        EXPECT_NEAR(screen.fGrid->ColWidth(2), 2095, 15);
+        EXPECT_GE(screen.fGrid->Rows(), 9);
+        EXPECT_LT(screen.fGrid->Rows(), 30);
+        EXPECT_EQ(screen.fGrid->TextMatrix(0, 2), QStringLiteral("因子名"));
+        EXPECT_EQ(platform::widthTwips(screen.Text1[0]), 900);
+        EXPECT_EQ(platform::widthTwips(screen.Command4), 1215);
+        screen.Hide();
+    }
+    // The node boxes sit where each graph's design puts them.
+    EXPECT_EQ(platform::leftTwips(frm2Stz2L::instance().Text1[0]), 2400);
+    EXPECT_EQ(platform::leftTwips(frm2Stz2L_2::instance().Text1[0]), 420);
+    EXPECT_EQ(platform::topTwips(frm2Stz2L_2::instance().Text1[6]), 3990);
+}
+
+TEST_F(LinearGraphScreens, FactorsOnColumns124WithInteractionsFollowOnTheArrayScreen) {
+    LinearGraphForm &screen = open(1, true);
+    type(screen, 0, QStringLiteral("A"));
+    type(screen, 1, QStringLiteral("B"));
+    type(screen, 2, QStringLiteral("AB"));
+    type(screen, 3, QStringLiteral("C"));
+    type(screen, 4, QStringLiteral("AC"));
+    type(screen, 5, QStringLiteral("e"));
+    type(screen, 6, QStringLiteral("D"));
+    EXPECT_TRUE(newMessages().isEmpty()) << newMessages().join(u'|').toStdString();
+
+    const QStringList expected = {"A", "B", "AB", "C", "AC", "e", "D"};
+    EXPECT_EQ(symbolColumn(screen), expected);
+    EXPECT_EQ(arrayHeadings(), expected);
+    EXPECT_FALSE(screen.Command1->isEnabled());
+
+    platform::pressButton(screen.cmdKakutei);
+    EXPECT_TRUE(screen.Command1->isEnabled());
+    EXPECT_EQ(mdlProTect::BlankSymbolError, 0);
+    // Interaction and error columns carry no levels of their own.
+    EXPECT_EQ(arrayColumn(0), QStringLiteral("11112222"));
+    EXPECT_EQ(arrayColumn(2), QStringLiteral("--------"));
+    EXPECT_EQ(arrayColumn(4), QStringLiteral("--------"));
+    EXPECT_EQ(arrayColumn(5), QStringLiteral("--------"));
+    EXPECT_EQ(arrayColumn(6), QStringLiteral("12212112"));
+    // Graph 1 stops checking after confirm.
+    EXPECT_EQ(screen.NyuRyokuAsist, 0);
+
+    platform::pressButton(screen.Command1);
+    EXPECT_TRUE(frm3Ck::instance().visible());
+    EXPECT_FALSE(screen.visible());
+}
+
+TEST_F(LinearGraphScreens, FourLevelFactorOnAnEdgeTakesItsEndColumns) {
+    struct Case {
+        int graph;
+        int edge;
+        QString hidden;
+        int column;
+        QString levels;
+    };
+    const std::vector<Case> cases = {
+        {1, 2, "01", 2, "11223344"},
+        {1, 4, "03", 4, "12123434"},
+        {1, 5, "13", 5, "12341234"},
+        {2, 5, "06", 5, "12214334"},
+    };
+    LinearGraphForm *screens[] = {nullptr, &open(1, true), nullptr};
+    platform::pressButton(screens[1]->cmdBack);
+    screens[2] = &open(2, true);
+    for (const Case &c : cases) {
+        LinearGraphForm &screen = *screens[c.graph];
+        basL8Only::LinearGraphForm = &screen;
+        basStzLandSave::ResetLinearGraph();
+        type(screen, c.edge, QStringLiteral("4A"));
+        EXPECT_EQ(hiddenBoxes(screen), c.hidden) << c.graph << "/" << c.edge;
+        EXPECT_EQ(screen.fGrid->TextMatrix(c.edge + 1, 1), QStringLiteral("A"));
+        basStz::AssignFactorSymbols(screen, 0);
+        platform::pressButton(screen.cmdKakutei);
+        EXPECT_EQ(arrayColumn(c.column), c.levels) << c.graph << "/" << c.edge;
+        for (QChar end : c.hidden)
+            EXPECT_EQ(arrayColumn(end.digitValue()), QStringLiteral("--------"));
+        EXPECT_EQ(mdlProTect::BlankSymbolError, 0);
+    }
+}
+
+TEST_F(LinearGraphScreens, IdleColumnIsAcceptedOnceOnAVertex) {
+    LinearGraphForm &screen = open(1, true);
+    type(screen, 0, QStringLiteral("0"));
+    EXPECT_EQ(screen.Text1[0]->text(), QStringLiteral("0"));
+    type(screen, 3, QStringLiteral("0"));
+    EXPECT_EQ(screen.Text1[3]->text(), QString());
+    EXPECT_EQ(newMessages(), QStringList{Message23});
+    EXPECT_EQ(frm3Ck::instance().Text1[0]->text(), QStringLiteral("0"));
+}
+
+TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
+    struct Case {
+        QStringList before; // entries typed first, box by box from 0 ("" skips a box)
+        int box;
+        QString keys;
+        QString message;
+        QString left;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0, "R", Message8, ""},
+        {{"A", "B"}, 2, "AD", Message18, ""},
+        {{"A"}, 2, "AB", Message20, ""},
+        {{"A", "B", "", "", "", "", "C"}, 2, "AC", Message9, "A"},
+    };
+    LinearGraphForm &screen = open(1, true);
+    for (const Case &c : cases) {
+        basStzLandSave::ResetLinearGraph();
+        for (int i = 0; i < c.before.size(); ++i)
+            if (!c.before[i].isEmpty())
+                type(screen, i, c.before[i]);
+        boxesBefore = static_cast<int>(dialogs.boxes().size());
+        type(screen, c.box, c.keys);
+        EXPECT_EQ(newMessages(), QStringList{c.message}) << c.keys.toStdString();
+        EXPECT_EQ(screen.Text1[c.box]->text(), c.left) << c.keys.toStdString();
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
+    }
+}
+
+TEST_F(LinearGraphScreens, WithoutTheAssistantNothingIsCheckedOnChange) {
+    LinearGraphForm &screen = open(2, false);
+    type(screen, 0, QStringLiteral("R"));
+    type(screen, 2, QStringLiteral("AB"));
+    EXPECT_TRUE(newMessages().isEmpty());
+    EXPECT_EQ(nodeTexts(screen).mid(0, 3), (QStringList{"R", "", "AB"}));
+}
+
+TEST_F(LinearGraphScreens, ConfirmWithBlankBoxesNamesTheirColumnsAndStillConfirms) {
+    LinearGraphForm &screen = open(1, false);
+    const QStringList entries = {"A", "B", "", "C", "D", "F", ""};
+    for (int box = 0; box < 7; ++box)
+        type(screen, box, entries[box]);
+    platform::pressButton(screen.cmdKakutei);
+    EXPECT_EQ(newMessages(),
+              QStringList{QStringLiteral("3,7 が空欄です。因子記号を入力してください。")});
+    EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(mdlProTect::BlankSymbolError, 1);
+    EXPECT_TRUE(screen.Command1->isEnabled());
+}
+
+TEST_F(LinearGraphScreens, FillBlanksGivesUnusedLettersSkippingEAndR) {
+    LinearGraphForm &screen = open(1, true);
+    screen.Hojyo->trigger();
+    EXPECT_EQ(nodeTexts(screen), (QStringList{"A", "B", "C", "D", "F", "G", "H"}));
+    EXPECT_EQ(screen.NyuRyokuAsist, -1);
+
+    basStzLandSave::ResetLinearGraph();
+    type(screen, 0, QStringLiteral("A"));
+    type(screen, 1, QStringLiteral("B"));
+    type(screen, 2, QStringLiteral("AB"));
+    screen.Hojyo->trigger();
+    EXPECT_EQ(nodeTexts(screen), (QStringList{"A", "B", "AB", "C", "D", "F", "G"}));
+}
+
+TEST_F(LinearGraphScreens, UndoStepsBackKeyByKeyAndStaysWithinItsHistory) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    type(screen, 1, QStringLiteral("B"));
+    type(screen, 6, QStringLiteral("C"));
+    screen.Toolbar1->button(QStringLiteral("BS"))->click();
+    EXPECT_EQ(nodeTexts(screen), (QStringList{"A", "B", "", "", "", "", ""}));
+
+    // Far more keys than the history holds, then more undos than keys: nothing leaves the
+    // history, the latest edits come back in order and the graph ends empty.
+    for (int i = 0; i < 120; ++i)
+        type(screen, 3, i % 2 ? QStringLiteral("D") : QStringLiteral("\b"));
+    const QString last = screen.Text1[3]->text();
+    screen.Toolbar1->button(QStringLiteral("BS"))->click();
+    EXPECT_NE(screen.Text1[3]->text(), last);
+    for (int i = 0; i < 200; ++i)
+        screen.Toolbar1->button(QStringLiteral("BS"))->click();
+    EXPECT_EQ(nodeTexts(screen), (QStringList{"", "", "", "", "", "", ""}));
+    EXPECT_EQ(basStzLandSave::SnapshotIndex, 0);
+    for (int i = 0; i < 80; ++i)
+        basStzLandSave::SaveNodeSnapshot();
+}
+
+TEST_F(LinearGraphScreens, ClearRestoresTheStandardArray) {
+    LinearGraphForm &screen = open(1, true);
+    type(screen, 2, QStringLiteral("4A"));
+    basStz::AssignFactorSymbols(screen, 0);
+    platform::pressButton(screen.cmdKakutei);
+    EXPECT_EQ(arrayColumn(0), QStringLiteral("--------"));
+    screen.Toolbar1->button(QStringLiteral("AC"))->click();
+    EXPECT_EQ(hiddenBoxes(screen), QString());
+    EXPECT_EQ(arrayColumn(0), QStringLiteral("11112222"));
+    EXPECT_EQ(arrayColumn(2), QStringLiteral("11222211"));
+}
+
+class LinearGraphFiles : public LinearGraphScreens {
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_F(LinearGraphFiles, BothGraphsRoundTripEveryEntryKind) {
+    const QStringList graphEntries[] = {
+        {"", "", "4A", "C", "e", "0", "D"},    // four-level, hidden ends, error, idle
+        {"A", "B", "AB", "C", "AC", "e", "0"}, // interactions
+    };
+    for (int graph : {1, 2}) {
+        LinearGraphForm &screen = open(graph, false);
+        const QStringList &entries = graphEntries[graph - 1];
+        for (int i = 0; i < 7; ++i)
+            if (!entries[i].isEmpty())
+                type(screen, i, entries[i]);
+        screen.fGrid->setTextMatrix(3, 2, QStringLiteral("温度\"高\""));
+        const QStringList saved = nodeTexts(screen);
+        const QString hidden = hiddenBoxes(screen);
+        const QString path = folder.filePath(QStringLiteral("graph%1.txt").arg(graph));
+        dialogs.answerFile(path);
+        screen.FileMenu_Click(3);
+
+        basStzLandSave::ResetLinearGraph();
+        screen.fGrid->setTextMatrix(3, 2, QString());
+        dialogs.answerFile(path);
+        screen.FileMenu_Click(1);
+        EXPECT_EQ(nodeTexts(screen), saved) << graph;
+        EXPECT_EQ(hiddenBoxes(screen), hidden) << graph;
+        EXPECT_EQ(screen.fGrid->TextMatrix(3, 2), QStringLiteral("温度\"高\""));
+        EXPECT_EQ(screen.stzMyfile, path);
+        platform::pressButton(screen.cmdBack);
+    }
+    EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(u'|').toStdString();
+}
+
+TEST_F(LinearGraphFiles, EmptyGraphFileStartsWithTextAndTrueLines) {
+    LinearGraphForm &screen = open(1, false);
+    screen.stzMyfile = folder.filePath(QStringLiteral("empty.txt"));
+    screen.FileMenu_Click(2);
+    platform::ItemReader reader = platform::ItemReader::fromFile(screen.stzMyfile);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(reader.readText(), QString());
+        EXPECT_TRUE(reader.readBool());
+    }
+    EXPECT_EQ(reader.readText(), QStringLiteral("列番号"));
+}
+
+TEST_F(LinearGraphFiles, FileFromAnotherTableSizeLoadsAndBadFilesChangeNothing) {
+    LinearGraphForm &screen = open(1, false);
+    // A file whose writer showed 20 table rows.
+    platform::ItemWriter writer;
+    const QStringList entries = {"A", "B", "AB", "C", "", "", ""};
+    for (const QString &entry : entries) {
+        writer.addText(entry);
+        writer.addBool(true);
+    }
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 3; ++c)
+            writer.addText(r == 19 && c == 2 ? QStringLiteral("last") : QString());
+    const QString big = folder.filePath(QStringLiteral("big.txt"));
+    ASSERT_TRUE(writer.writeTo(big));
+    screen.stzMyfile = big;
+    basStzLandSave::LoadLinearGraphFile();
+    EXPECT_EQ(nodeTexts(screen), entries);
+    EXPECT_EQ(screen.fGrid->Rows(), 20);
+    EXPECT_EQ(screen.fGrid->TextMatrix(19, 2), QStringLiteral("last"));
+
+    // Missing, cut short, or a visibility that is not a Boolean: a message, and the graph stays.
+    platform::ItemWriter shortFile;
+    shortFile.addText(QStringLiteral("X"));
+    shortFile.addBool(true);
+    const QString cut = folder.filePath(QStringLiteral("cut.txt"));
+    ASSERT_TRUE(shortFile.writeTo(cut));
+    platform::ItemWriter badFile;
+    badFile.addText(QStringLiteral("X"));
+    badFile.addText(QStringLiteral("yes"));
+    const QString bad = folder.filePath(QStringLiteral("bad.txt"));
+    ASSERT_TRUE(badFile.writeTo(bad));
+    for (const QString &path : {folder.filePath(QStringLiteral("none.txt")), cut, bad}) {
+        const auto shown = dialogs.boxes().size();
+        screen.stzMyfile = path;
+        basStzLandSave::LoadLinearGraphFile();
+        EXPECT_EQ(dialogs.boxes().size(), shown + 1) << path.toStdString();
+        EXPECT_EQ(nodeTexts(screen), entries) << path.toStdString();
+    }
+}
+
+TEST_F(LinearGraphFiles, ChoiceFileSelectsTheGraph) {
+    struct Case {
+        QString first;
+        QString second;
+        bool graph1;
+        bool graph2;
+    };
+    const std::vector<Case> cases = {
+        {"0", "-1", false, true},
+        {"-1", "-1", false, true}, // the second line is applied last
+        {"1", "0", true, false},
+        {"0", "0", false, false},
+    };
+    frm1SseLect &selection = frm1SseLect::instance();
+    platform::pressButton(selection.cmdKakutei);
+    for (const Case &c : cases) {
+        const QString path = folder.filePath(QStringLiteral("choice.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((c.first + "\r\n" + c.second + "\r\n").toLatin1());
+        file.close();
+        LinearGraphForm *before = basL8Only::LinearGraphForm;
+        dialogs.answerFile(path);
+        selection.menuFileIndex_Click(1);
+        EXPECT_EQ(selection.Option1[0]->value(), c.graph1);
+        EXPECT_EQ(selection.Option1[1]->value(), c.graph2);
+        if (!c.graph1 && !c.graph2)
+            EXPECT_EQ(basL8Only::LinearGraphForm, before);
+    }
+    // Saving writes the two states as -1 and 0.
+    selection.Option1[0]->setValue(true);
+    selection.menuFileIndex_Click(2); // overwrites the file opened last, without a dialog
+    QFile saved(folder.filePath(QStringLiteral("choice.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("-1\r\n0\r\n"));
+    EXPECT_EQ(basL8Only::LinearGraphForm, &frm2Stz2L::object());
+}
+
+} // namespace
