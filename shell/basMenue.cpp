@@ -1,6 +1,8 @@
 #include "shell/basMenue.h"
 
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
@@ -39,11 +41,11 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr},  // confirmation
-        {7, nullptr},  // evaluation
-        {6, nullptr},  // analysis of variance
-        {5, nullptr},  // data input
-        {21, nullptr}, // level values
+        {8, nullptr}, // confirmation
+        {7, nullptr}, // evaluation
+        {6, nullptr}, // analysis of variance
+        {5, [] { frm5DBf::Unload(); }},
+        {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
         {1, [] { frm1SseLect::Unload(); }},
