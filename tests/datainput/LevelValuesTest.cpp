@@ -1,0 +1,266 @@
+#include "datainput/basSuj.h"
+#include "datainput/frm2SujHyoki.h"
+#include "datainput/frm3Ck.h"
+#include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/basCyk8.h"
+#include "lineargraph/basStz.h"
+#include "lineargraph/basStzLandSave.h"
+#include "lineargraph/frm1SseLect.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/ItemLineText.h"
+#include "platform/Placement.h"
+#include "platform/ScriptedDialogs.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/basL8Only.h"
+#include "shell/mdlDeclare.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MsgResult;
+
+namespace {
+
+QString arrayColumn(int column) {
+    QString levels;
+    for (int run = 0; run < 8; ++run) {
+        const QString caption = frm3Ck::instance().levelCell(run, column)->text();
+        levels += caption.isEmpty() ? QStringLiteral("-") : caption;
+    }
+    return levels;
+}
+
+// From a decided linear graph to the array screen, as the user goes.
+// Confirms the array of the given graph and checks the level grid it builds: the captions
+// of row 0, the counts, the widths and which factor rows are hidden.
+struct Case {
+    std::array<QString, 7> entries;
+    int outerDf;
+    int cols;
+    QString captions;
+    QString hidden; // rows 1..7 hidden
+};
+
+class PlanRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basApi::AutoRunCase = 0;
+        mdlDeclare::OuterFactorDf = 0;
+        frm3Ck::instance();
+        basCyk8::BackupArrayLabels();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(dialogs.unexpected().isEmpty())
+            << dialogs.unexpected().join(u'|').toStdString();
+    }
+
+    // Graph 1 with the given node entries; blanks get automatic symbols. Confirms and moves
+    // on to the array screen.
+    LinearGraphForm &decide(const std::array<QString, 7> &entries) {
+        frm1SseLect &selection = frm1SseLect::instance();
+        selection.Show();
+        selection.Option1[0]->setValue(true);
+        platform::pressButton(selection.cmdKakutei);
+        platform::pressButton(selection.Command1);
+        LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+        dialogs.answer(MsgResult::No);
+        dialogs.answer(MsgResult::OK);
+        platform::pressButton(graph.Command4);
+        basStzLandSave::ResetLinearGraph();
+        for (int i = 0; i < 7; ++i)
+            if (!entries[i].isEmpty())
+                QTest::keyClicks(graph.Text1[i], entries[i]);
+        basStz::AssignFactorSymbols(graph, 0);
+        platform::pressButton(graph.cmdKakutei);
+        // The groups of the four-level columns as they stand after the decide.
+        frm3Ck::instance().SerchLnumBer();
+        platform::pressButton(graph.Command1);
+        return graph;
+    }
+
+    platform::Grid &levelGrid() { return *frm2SujHyoki::instance().SujFlxGrid; }
+    void expectLevelGrid(const Case &c);
+
+    platform::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PlanRoad, ClicksRelabelTheGroupsOfAFourLevelColumnInTurn) {
+    decide({"", "", "4A", "", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    ASSERT_TRUE(array.visible());
+    EXPECT_EQ(arrayColumn(2), QStringLiteral("11223344"));
+
+    const struct {
+        int column;
+        int run;
+        QString levels;
+    } clicks[] = {
+        {2, 2, "11113344"}, // counter 1 on the level-2 group
+        {2, 7, "11113322"}, // 2 on the level-4 group
+        {3, 0, "11113322"}, // a two-level column: nothing, and the counter stays
+        {2, 0, "11113322"}, // a level-1 run: no cell changes, the counter moves to 3
+        {2, 4, "11114422"}, // 4 on the level-3 group
+        {2, 5, "11111122"}, // the counter starts again at 1
+    };
+    for (const auto &click : clicks) {
+        platform::pressButton(array.cmdKakutei);
+        QTest::mouseClick(array.levelCell(click.run, click.column), Qt::LeftButton);
+        EXPECT_EQ(arrayColumn(2), click.levels) << click.column << "/" << click.run;
+        EXPECT_TRUE(array.cmdKakutei->isEnabled()); // every click arms the step again
+    }
+}
+
+void PlanRoad::expectLevelGrid(const Case &c) {
+    mdlDeclare::OuterFactorDf = c.outerDf;
+    decide(c.entries);
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::Grid &g = levelGrid();
+    QStringList captions;
+    for (int col = 0; col < g.Cols(); ++col)
+        captions << g.TextMatrix(0, col);
+    EXPECT_EQ(captions.join(u'|'), c.captions);
+    EXPECT_EQ(basSuj::LevelGridRows, c.outerDf ? 12 : 11);
+    EXPECT_EQ(basSuj::LevelGridCols, c.cols);
+    EXPECT_EQ(g.ColWidth(0), 855); // 850 twips in whole pixels
+    for (int col = 1; col < g.Cols(); ++col)
+        EXPECT_EQ(g.ColWidth(col), 2835);
+    QString hidden;
+    for (int r = 1; r <= 7; ++r)
+        if (g.RowHeight(r) == 0)
+            hidden += QString::number(r);
+    EXPECT_EQ(hidden, c.hidden);
+    EXPECT_EQ(basSuj::HiddenRowCount, c.hidden.size());
+    EXPECT_EQ(g.TextMatrix(8, 0), c.outerDf ? QStringLiteral("R") : QString());
+    // Blank rows fill the view, one more and one per hidden row.
+    const int rows = g.Rows();
+    EXPECT_GE((rows - c.hidden.size() - 1) * 270.0, platform::heightTwips(&g))
+        << rows << " rows, hidden " << c.hidden.size();
+    platform::pressButton(array.cmdKakutei); // unchanged array: the same shape again
+    EXPECT_EQ(g.Rows(), rows);
+}
+
+// Each assignment in a run of its own: a fresh linear graph every time.
+TEST_F(PlanRoad, LevelGridForTwoLevelFactorsHasTwoLevelColumns) {
+    expectLevelGrid(
+        {{"A", "B", "AB", "C", "e", "e", "D"}, 0, 5, "記号|因子名|1水準|2水準|適用", ""});
+}
+
+TEST_F(PlanRoad, LevelGridForAFourLevelColumnHasFourLevelsAndHidesItsAbsorbedRows) {
+    expectLevelGrid(
+        {{"", "", "4A", "", "", "", ""}, 0, 7, "記号|因子名|1水準|2水準|3水準|4水準|適用", "12"});
+}
+
+TEST_F(PlanRoad, LevelGridWithAnOuterFactorShowsItsRow) {
+    expectLevelGrid(
+        {{"A", "B", "AB", "C", "e", "e", "D"}, 1, 5, "記号|因子名|1水準|2水準|適用", ""});
+}
+
+TEST_F(PlanRoad, LevelValuesSurviveAConfirmAndTheWayBackRestoresTheArray) {
+    decide({"A", "B", "AB", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    ASSERT_TRUE(levels.visible());
+    EXPECT_EQ(levels.caption(), QStringLiteral("スペックまとめ "));
+    EXPECT_EQ(levelGrid().TextMatrix(1, 0), QStringLiteral("A"));
+
+    // Typing on the grid opens the editor; Enter writes the text and moves down.
+    platform::pressButton(levels.cmdKakutei);
+    levelGrid().setRow(1);
+    levelGrid().setCol(2);
+    levelGrid().setFocus();
+    QTest::keyClick(&levelGrid(), '1'); // the first key opens the editor with it
+    QTest::keyClicks(levels.txtForEdit.data(), QStringLiteral("60C"));
+    QTest::keyClick(levels.txtForEdit.data(), Qt::Key_Return);
+    EXPECT_EQ(levelGrid().TextMatrix(1, 2), QStringLiteral("160C"));
+    EXPECT_EQ(levelGrid().Row(), 2);
+    EXPECT_TRUE(levels.cmdKakutei->isEnabled()); // the key re-armed the step
+
+    // Later steps rewrite the array; back restores it as confirmed.
+    array.Text1[0]->setText(QStringLiteral("A12"));
+    array.lblSjnA[0]->setText(QString());
+    platform::pressButton(levels.cmdBack);
+    EXPECT_TRUE(array.visible());
+    EXPECT_EQ(array.Text1[0]->text(), QStringLiteral("A"));
+    EXPECT_EQ(arrayColumn(0), QStringLiteral("11112222"));
+
+    platform::pressButton(array.cmdKakutei);
+    EXPECT_EQ(levelGrid().TextMatrix(1, 2), QStringLiteral("160C"));
+}
+
+TEST_F(PlanRoad, LevelValuesFileRoundTripsAndLoadsFromAnyWindowSize) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &g = levelGrid();
+    g.setTextMatrix(1, 2, QStringLiteral("高\"温\""));
+    g.setTextMatrix(4, 4, QStringLiteral("ロット"));
+    levels.LabelJmei->setText(QStringLiteral("焼成の実験"));
+    const QString file = dir.filePath(QStringLiteral("levels.txt"));
+    dialogs.answerFile(file);
+    levels.FileMenuIndex[2]->trigger(); // before any file: save as
+    const int rows = g.Rows();
+
+    platform::ItemReader count = platform::ItemReader::fromFile(file);
+    int items = 0;
+    while (count.ok()) {
+        count.readAny();
+        if (count.ok())
+            ++items;
+    }
+    EXPECT_EQ(items, rows * (g.Cols() - 2) + 1);
+
+    // A window three rows taller wrote three more blank rows; a shorter one fewer.
+    for (const int extra : {3, -4}) {
+        QStringList cells;
+        platform::ItemReader reader = platform::ItemReader::fromFile(file);
+        for (int i = 0; i < items - 1; ++i)
+            cells << reader.readText();
+        platform::ItemWriter writer;
+        const int kept = (rows + extra) * (g.Cols() - 2);
+        for (int i = 0; i < kept; ++i)
+            writer.addText(i < cells.size() ? cells[i] : QString());
+        writer.addText(QStringLiteral("焼成の実験"));
+        const QString other = dir.filePath(QStringLiteral("other%1.txt").arg(extra));
+        ASSERT_TRUE(writer.writeTo(other));
+
+        g.setTextMatrix(1, 2, QString());
+        levels.LabelJmei->setText(QStringLiteral("別"));
+        dialogs.answerFile(other);
+        levels.FileMenuIndex[1]->trigger();
+        EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("高\"温\"")) << extra;
+        EXPECT_EQ(g.TextMatrix(4, 4), QStringLiteral("ロット")) << extra;
+        EXPECT_EQ(levels.LabelJmei->text(), QStringLiteral("焼成の実験"));
+        EXPECT_GE(g.Rows(), rows + std::max(extra, 0));
+    }
+
+    // A file that fits no row of this grid, or a missing one, changes nothing.
+    platform::ItemWriter odd;
+    for (int i = 0; i < g.Cols(); ++i)
+        odd.addText(QStringLiteral("x"));
+    const QString oddFile = dir.filePath(QStringLiteral("odd.txt"));
+    ASSERT_TRUE(odd.writeTo(oddFile));
+    for (const QString &bad : {oddFile, dir.filePath(QStringLiteral("none.txt"))}) {
+        dialogs.answerFile(bad);
+        dialogs.answer(MsgResult::OK);
+        levels.FileMenuIndex[1]->trigger();
+        EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("高\"温\""));
+        EXPECT_EQ(levels.LabelJmei->text(), QStringLiteral("焼成の実験"));
+    }
+    EXPECT_EQ(dialogs.boxes().size(), 4u); // the two tip answers and the two failures
+}
