@@ -1,4 +1,6 @@
 #include "datainput/frm2SujHyoki.h"
+#include "datainput/frm5DBf.h"
+#include "shell/frm2tHozon.h"
 
 #include "datainput/basSuj.h"
 #include "datainput/frm3Ck.h"
@@ -151,9 +153,17 @@ void frm2SujHyoki::cmdKakutei_Click() {
 }
 
 void frm2SujHyoki::Command1_Click() {
-    // The plan-save question and data input follow this step; until that screen is part of the
-    // program the level values stay where they are.
-    basHyoudai::ReportStepNotInThisBuild(6);
+    frm5DBf &dataInput = frm5DBf::object();
+    if (basApi::AutoRunCase != 0) {
+        basSuj::AdvanceToDataInput(*this, frm5DBf::instance());
+        dataInput.Timer1->setEnabled(true);
+        return;
+    }
+    platform::MsgBox(
+        QStringLiteral("ここまで進めてきた実験計画の内容を保存するかを選択してください"),
+        platform::MsgButtons::OK);
+    // The plan-save dialog carries the choice out; this screen stays up until it goes on.
+    frm2tHozon::instance().Show();
 }
 
 void frm2SujHyoki::cmdBack_Click() {
@@ -203,8 +213,9 @@ void frm2SujHyoki::FileMenuIndex_Click(int index) {
 }
 
 void frm2SujHyoki::MenuKeiHozon_Click() {
-    // The plan is written by the data input screen, which is not part of this program yet.
-    basHyoudai::ReportStepNotInThisBuild(6);
+    frm5DBf &dataInput = frm5DBf::instance();
+    dataInput.S = 1;
+    dataInput.menuSave();
 }
 
 void frm2SujHyoki::Toolbar2_ButtonClick(const QString &key) {

@@ -16,6 +16,7 @@
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "platform/Toolbar.h"
+#include "shell/basAll.h"
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
 #include "shell/bascmdKakutei.h"
@@ -208,10 +209,13 @@ void ApplyDecidedGraph(LinearGraphForm &screen) {
     basKogo4suijyun::ClearHiddenNodeColumns(screen);
     basKogo4suijyun::ClearInteractionColumns(screen);
     basKogo4suijyun::ClearErrorColumns(screen);
+    // The array screen notes which runs carry levels 2 to 4 of each four-level column, so that
+    // its relabelling clicks find the groups.
+    frm3Ck::instance().SerchLnumBer();
     // The plan snapshot of the graph (which re-selects the screen from the selection step) is
     // taken only from a graph without blanks.
     if (mdlProTect::BlankSymbolError == 0)
-        basL8Only::SelectLinearGraphForm();
+        basAll::CopyGraphStateToTable();
 }
 
 // --- Automatic symbols -------------------------------------------------------------------

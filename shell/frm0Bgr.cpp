@@ -1,5 +1,6 @@
 #include "shell/frm0Bgr.h"
 
+#include "datainput/frm2SujHyoki.h"
 #include "lineargraph/frm1SseLect.h"
 
 #include "datainput/frm3Ck.h"
@@ -179,8 +180,8 @@ void frm0Bgr::Command1_Click(int Index) {
     case 1:
         frm1SseLect::instance().Show();
         break;
-    case 4: // the level values
-        basHyoudai::ReportStepNotInThisBuild(5);
+    case 4:
+        frm2SujHyoki::instance().Show();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basStz.h"
@@ -12,9 +13,11 @@
 #include "platform/ItemLineText.h"
 #include "platform/Placement.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Timer.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
+#include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
 
 #include <QLabel>
@@ -80,8 +83,6 @@ protected:
                 QTest::keyClicks(graph.Text1[i], entries[i]);
         basStz::AssignFactorSymbols(graph, 0);
         platform::pressButton(graph.cmdKakutei);
-        // The groups of the four-level columns as they stand after the decide.
-        frm3Ck::instance().SerchLnumBer();
         platform::pressButton(graph.Command1);
         return graph;
     }
@@ -263,4 +264,42 @@ TEST_F(PlanRoad, LevelValuesFileRoundTripsAndLoadsFromAnyWindowSize) {
         EXPECT_EQ(levels.LabelJmei->text(), QStringLiteral("焼成の実験"));
     }
     EXPECT_EQ(dialogs.boxes().size(), 4u); // the two tip answers and the two failures
+}
+
+TEST_F(PlanRoad, NextAsksAboutThePlanAndOpensThePlanSaveDialog) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    ASSERT_TRUE(levels.visible());
+    platform::pressButton(levels.cmdKakutei);
+
+    const auto before = dialogs.boxes().size();
+    dialogs.answer(MsgResult::OK);
+    platform::pressButton(levels.Command1);
+    ASSERT_EQ(dialogs.boxes().size(), before + 1);
+    EXPECT_EQ(dialogs.boxes().back().text,
+              QStringLiteral("ここまで進めてきた実験計画の内容を保存するかを選択してください"));
+    EXPECT_TRUE(frm2tHozon::instance().visible());
+    EXPECT_TRUE(levels.visible());
+}
+
+TEST_F(PlanRoad, NextDuringAWorkedExampleGoesStraightToDataInput) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::pressButton(levels.cmdKakutei);
+
+    basApi::AutoRunCase = 1;
+    const auto before = dialogs.boxes().size();
+    platform::pressButton(levels.Command1);
+    EXPECT_EQ(dialogs.boxes().size(), before);
+    EXPECT_FALSE(levels.visible());
+    EXPECT_TRUE(frm5DBf::instance().visible());
+    EXPECT_TRUE(frm5DBf::instance().Timer1->enabled());
+    EXPECT_FALSE(frm2tHozon::isLoaded());
+    basApi::AutoRunCase = 0;
 }

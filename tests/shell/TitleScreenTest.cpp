@@ -1,7 +1,9 @@
 #include "shell/frm0Bgr.h"
 
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/frm1SseLect.h"
 #include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Placement.h"
@@ -196,10 +198,9 @@ TEST(TitleScreen, NavigationButtonsShowTheirSteps) {
     platform::pressButton(title.Command1[0]);
     EXPECT_TRUE(frm4RYN::instance().visible());
 
-    // The selection and level-values screens are not in this build: the user is told so.
-    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(title.Command1[1]);
+    EXPECT_TRUE(frm1SseLect::instance().visible());
     platform::pressButton(title.Command1[4]);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("スペックまとめ")));
-    EXPECT_TRUE(dialogs.unexpected().isEmpty());
+    EXPECT_TRUE(frm2SujHyoki::instance().visible());
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
