@@ -88,12 +88,7 @@ void frm5DBf::cmdBack_Click() {
 }
 
 void frm5DBf::backToLevelStep() {
-    basApi::AutoRunCase = 0;
-    Unload();
-    frm2SujHyoki::instance().Show();
-    // The array is shown again as it stood before the last hand-over.
-    basCmdBack::RestoreArrayLabelSnapshot();
-    basAll::RestoreArrayTexts();
+    basCmdBack::BackToLevelStep(*this, frm2SujHyoki::instance());
 }
 
 void frm5DBf::goToTop() {

@@ -29,6 +29,9 @@ void GoBackHiding(platform::Form &current, platform::Form &previous);
 // The level-values screen's way back to the array: the plan path, the array's cell captions
 // and headings as they were confirmed, then the move back hiding the level values.
 void BackToArrayStep(platform::Form &current, platform::Form &previous);
+// The data input screen's way back to the level values: the data input screen is unloaded,
+// then the array shows again as it stood before the last hand-over.
+void BackToLevelStep(platform::Form &current, platform::Form &previous);
 
 // Copies the array screen's cell captions into ArrayLabelSnapshot, and back.
 void SaveArrayLabelSnapshot();

@@ -10,4 +10,10 @@ void BackToArrayStep(platform::Form &current, platform::Form &previous) {
     GoBackHiding(current, previous);
 }
 
+void BackToLevelStep(platform::Form &current, platform::Form &previous) {
+    GoBackUnloading(current, previous);
+    RestoreArrayLabelSnapshot();
+    basAll::RestoreArrayTexts();
+}
+
 } // namespace basCmdBack
