@@ -1,5 +1,6 @@
 #include "shell/basMenue.h"
 
+#include "anova/frm6BS.h"
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
@@ -39,11 +40,11 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr},  // confirmation
-        {7, nullptr},  // evaluation
-        {6, nullptr},  // analysis of variance
-        {5, nullptr},  // data input
-        {21, nullptr}, // level values
+        {8, nullptr},                  // confirmation
+        {7, nullptr},                  // evaluation
+        {6, [] { frm6BS::Unload(); }}, // analysis of variance
+        {5, nullptr},                  // data input
+        {21, nullptr},                 // level values
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
         {1, [] { frm1SseLect::Unload(); }},
