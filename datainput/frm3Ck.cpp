@@ -1,8 +1,11 @@
 #include "datainput/frm3Ck.h"
 
+#include "datainput/basBnksDeclare.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basJKD2.h"
 #include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
@@ -11,8 +14,10 @@
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
 #include "shell/basFrameAll.h"
+#include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
 #include "shell/basL8Only.h"
+#include "shell/basMenue.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/mdlDeclare.h"
 
@@ -21,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -76,6 +83,10 @@ void frm3Ck::build() {
         button->setObjectName(QString::fromLatin1(name));
         return button;
     };
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("開く"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("上書き"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"));
+    connect(Toolbar2, &platform::Toolbar::buttonClick, this, &frm3Ck::Toolbar2_ButtonClick);
     cmdBack = stepButton("cmdBack", QStringLiteral("戻る"));
     Command3 = stepButton("Command3", QStringLiteral("分割パターン"));
     Command3->setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
@@ -85,6 +96,7 @@ void frm3Ck::build() {
     connect(cmdBack, &QPushButton::clicked, this, &frm3Ck::cmdBack_Click);
     connect(cmdKakutei, &QPushButton::clicked, this, &frm3Ck::cmdKakutei_Click);
     connect(Command1, &QPushButton::clicked, this, &frm3Ck::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frm3Ck::Command3_Click);
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
     Toolbar2->addPlaceholder(QStringLiteral("command3"));
     Toolbar2->addPlaceholder(QStringLiteral("cmdKakutei"));
@@ -100,6 +112,60 @@ void frm3Ck::build() {
     platform::moveTwips(LabelJmei, 300, 150);
 
     const QFont tableFont = platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 15.75, true);
+    const QFont cornerFont = platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    const QColor windowColour = QApplication::palette().color(QPalette::Base);
+
+    auto *name = new platform::Label(QStringLiteral("Ｌ８"), Frame1);
+    name->setObjectName(QStringLiteral("Label5"));
+    name->setFont(cornerFont);
+    name->setAlignment(Qt::AlignCenter);
+    name->setAutoSize(true);
+    Label5 = name;
+
+    Label3 = new QLabel(Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFrameShape(QFrame::Box);
+    platform::setGeometryTwips(Label3, 2610, 750, 615, 735);
+    // The corner reads "因子" and "列" along the headings, "実験" and "ＮＯ" down the runs.
+    const struct {
+        const char *caption;
+        double left, top, width, height;
+    } corner[4] = {{"因子", 2880, 790, 330, 260},
+                   {"列", 2940, 1150, 270, 260},
+                   {"実験", 2640, 1000, 270, 480},
+                   {"ＮＯ", 2640, 760, 330, 230}};
+    for (int i = 0; i < 4; ++i) {
+        auto *caption = new QLabel(QString::fromUtf8(corner[i].caption), Frame1);
+        caption->setObjectName(QStringLiteral("Label6"));
+        caption->setFont(cornerFont);
+        caption->setWordWrap(i == 2); // the two characters of "実験" stand one above the other
+        caption->setAlignment(Qt::AlignCenter);
+        platform::setGeometryTwips(caption, corner[i].left, corner[i].top, corner[i].width,
+                                   corner[i].height);
+        Label6.set(i, caption);
+    }
+
+    for (int c = 0; c < 7; ++c) {
+        auto *number = new QLabel(QString::number(c + 1), Frame1);
+        number->setObjectName(QStringLiteral("Label1"));
+        number->setAlignment(Qt::AlignCenter);
+        number->setFont(tableFont);
+        number->setAutoFillBackground(true);
+        platform::setBackColor(number, windowColour);
+        platform::setGeometryTwips(number, columnLeft(c), 1110, 615, 375);
+        Label1.set(c, number);
+    }
+    for (int r = 0; r < 8; ++r) {
+        auto *number = new QLabel(QString::number(r + 1), Frame1);
+        number->setObjectName(QStringLiteral("Label2"));
+        number->setFrameShape(QFrame::Box);
+        number->setAlignment(Qt::AlignCenter);
+        number->setFont(tableFont);
+        platform::setBackColor(number, r % 2 == 0 ? LightGrey : windowColour);
+        platform::setGeometryTwips(number, 2610, runTop(r), 615, 375);
+        Label2.set(r, number);
+    }
+
     for (int c = 0; c < 7; ++c) {
         auto *heading = new QLineEdit(QString(QChar(u'A' + c)), Frame1);
         heading->setObjectName(QStringLiteral("Text1"));
@@ -114,7 +180,6 @@ void frm3Ck::build() {
                                              "lblSjnE", "lblSjnF", "lblSjnG"};
     platform::ControlArray<QLabel> *const columns[7] = {&lblSjnA, &lblSjnB, &lblSjnC, &lblSjnD,
                                                         &lblSjnE, &lblSjnF, &lblSjnG};
-    const QColor windowColour = QApplication::palette().color(QPalette::Base);
     for (int c = 0; c < 7; ++c) {
         for (int r = 0; r < 8; ++r) {
             auto *cell = new QLabel(QString::number(standardLevel(r, c + 1)), Frame1);
@@ -127,6 +192,9 @@ void frm3Ck::build() {
             platform::setGeometryTwips(cell, columnLeft(c), runTop(r), 615, 375);
             columns[c]->set(r, cell);
         }
+        columns[c]->wire([this, c](int run, QLabel *cell) {
+            platform::ControlEvents::of(cell)->Click = [this, c, run] { lblSjn_Click(c, run); };
+        });
     }
 
     // The split-plot group bars and their note sit under the run-8 row; they are shown only
@@ -136,6 +204,14 @@ void frm3Ck::build() {
     Frame2->setFrameShape(QFrame::NoFrame);
     platform::setGeometryTwips(Frame2, columnLeft(0), runTop(7) + 375 + 113.4, 4215, 325);
     Frame2->hide();
+    auto *designBar = new QLabel(Frame2);
+    designBar->setObjectName(QStringLiteral("LblBnks"));
+    designBar->setFrameShape(QFrame::Box);
+    designBar->setAlignment(Qt::AlignCenter);
+    platform::setBackColor(designBar, windowColour);
+    platform::setGeometryTwips(designBar, 0, 0, 600, 281.25);
+    designBar->hide();
+    LblBnks.set(0, designBar);
     LblBunkatu = new QLabel(QStringLiteral("上の分割は基本パターンです"), Frame1);
     LblBunkatu->setObjectName(QStringLiteral("LblBunkatu"));
     LblBunkatu->setAlignment(Qt::AlignCenter);
@@ -153,10 +229,65 @@ void frm3Ck::build() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->addPanel(platform::PanelStyle::Text, QString(), 1440, true);
     platform::setAlign(StatusBar1, platform::Align::Bottom);
+
+    lblHelp = new QLabel(client());
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->hide();
+
+    buildMenus();
+}
+
+void frm3Ck::buildMenus() {
+    QMenuBar *bar = menuBar();
+    FileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
+                                              QStringLiteral("上書き(&S)"),
+                                              QStringLiteral("名前をつけて保存(&N)"),
+                                              QString(),
+                                              QStringLiteral("トップへ(&T)"),
+                                              QStringLiteral("-"),
+                                              QStringLiteral("終了(&X)")};
+    for (int index = 1; index <= 7; ++index) {
+        QAction *item;
+        if (index == 4) {
+            PrintMenu = FileMenu->addMenu(QStringLiteral("印刷(&P)"));
+            item = PrintMenu->menuAction();
+        } else {
+            item = platform::addMenuItem(FileMenu, fileItems[index - 1]);
+            connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex_Click(index); });
+        }
+        FileMenuIndex.set(index, item);
+    }
+    const std::array<QString, 2> printItems = {QStringLiteral("印刷(&P)"),
+                                               QStringLiteral("印刷位置調整(&V)")};
+    for (int index = 0; index < 2; ++index) {
+        QAction *item = FileMenuIndex2.set(index, PrintMenu->addAction(printItems[index]));
+        connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex2_Click(index); });
+    }
+
+    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            [this] { basHelpMenu::SearchForHelpOn(*this); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+
+    koment = bar->addMenu(QStringLiteral("ワンポイント(&P)"));
+    komentHyouji = koment->addAction(QStringLiteral("表示(&H)"));
+    connect(komentHyouji, &QAction::triggered, this, &frm3Ck::komentHyouji_Click);
 }
 
 void frm3Ck::Form_Load() {
     BuN = 0;
+    YosiMuki = 1;
+    Hidari = 0;
+    JyouGe = 0;
+    Myfile.clear();
+    LevelCounter = 0;
+    Level2Runs = {};
+    Level3Runs = {};
+    Level4Runs = {};
     basHyoudai::SetStepCaption(*this, 4, QString());
     LayoutArrayScreen();
     basF4Load::SetUpStepToolbar(*this, *Toolbar2, QStringLiteral("1"));
@@ -167,10 +298,74 @@ void frm3Ck::LayoutArrayScreen() {
     // The array screen shares the step screens' frame between toolbar and status bar; its title
     // label is placed by hand, a little right of the frame's centre, over the table.
     basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 150, 0, 0);
+    platform::moveTwips(Label5,
+                        (platform::widthTwips(Frame1) - platform::widthTwips(Label5)) / 2 + 300,
+                        platform::topTwips(Text1[0]) - platform::heightTwips(Label5) - 50);
     platform::setLeftTwips(
         LabelJmei, (platform::widthTwips(Frame1) - platform::widthTwips(LabelJmei)) / 2 + 300);
     // The position was taken from the design caption; the name does not move it again.
     LabelJmei->setText(mdlDeclare::ExperimentName);
+}
+
+void frm3Ck::SerchLnumBer() {
+    basCyk8::CaptureLevelMatrix();
+    for (int c = 0; c < 7; ++c) {
+        if (basJKD2::ColumnLevels[c] != 4)
+            continue;
+        int n2 = 0;
+        int n3 = 0;
+        int n4 = 0;
+        for (int r = 0; r < 8; ++r) {
+            const basCyk8::LevelCell &cell = basCyk8::LevelMatrix[r][c];
+            // A level that fills more than four runs (groups relabelled before the graph was
+            // decided again) keeps its first four; the lists have room for no more.
+            if (basCyk8::CellEqualsLevel(cell, 2)) {
+                if (n2 < 4)
+                    Level2Runs[++n2][c] = r;
+            } else if (basCyk8::CellEqualsLevel(cell, 3)) {
+                if (n3 < 4)
+                    Level3Runs[++n3][c] = r;
+            } else if (basCyk8::CellEqualsLevel(cell, 4)) {
+                if (n4 < 4)
+                    Level4Runs[++n4][c] = r;
+            }
+        }
+    }
+}
+
+void frm3Ck::RenumberLevels(int column, int run) {
+    bascmdKakutei::ArmConfirm(*this);
+    const int levels = column >= 0 && column < 7 ? basJKD2::ColumnLevels[column] : 0;
+    if (levels == 4) {
+        if (++LevelCounter > 4)
+            LevelCounter = 1;
+        const QString level = QString::number(LevelCounter);
+        basCyk8::CaptureLevelMatrix();
+        for (const RunLists *lists : {&Level2Runs, &Level3Runs, &Level4Runs}) {
+            const RunLists &runs = *lists;
+            if (runs[1][column] == run || runs[2][column] == run) {
+                basCyk8::LevelMatrix[run][column] = level;
+                basCyk8::LevelMatrix[runs[1][column]][column] = level;
+                basCyk8::LevelMatrix[runs[2][column]][column] = level;
+                break;
+            }
+        }
+        basCyk8::ShowLevelMatrix();
+    } else if (levels == 8) {
+        // An eight-level column holds each level in a pair of runs (1 and 2, 3 and 4, ...); a
+        // click gives the clicked pair of that column the next level.
+        if (++LevelCounter > 8)
+            LevelCounter = 1;
+        const int first = run - run % 2;
+        basCyk8::CaptureLevelMatrix();
+        basCyk8::LevelMatrix[first][column] = QString::number(LevelCounter);
+        basCyk8::LevelMatrix[first + 1][column] = QString::number(LevelCounter);
+        basCyk8::ShowLevelMatrix();
+    }
+}
+
+void frm3Ck::lblSjn_Click(int column, int index) {
+    RenumberLevels(column, index);
 }
 
 void frm3Ck::cmdKakutei_Click() {
@@ -188,4 +383,71 @@ void frm3Ck::cmdBack_Click() {
     else
         basHyoudai::ReportStepNotInThisBuild(3);
     bascmdKakutei::ArmConfirm(*this);
+}
+
+void frm3Ck::Command3_Click() {
+    basBnksDeclare::ShowSplitGroups(*this);
+    if (++BuN > 3)
+        BuN = 1;
+    if (BuN == 1 || BuN == 2) {
+        basBnksDeclare::SplitPlotOn();
+        basBnksDeclare::SelectSplitPattern(BuN);
+        basBnksDeclare::SizeSplitGroups(*this);
+        Command3->setText(QStringLiteral("分割パターン") + QString::number(BuN));
+    } else {
+        // The third press takes the method off on this screen; the button stays usable so that
+        // the next press brings pattern 1 back.
+        Command3->setText(QStringLiteral("分割パターン"));
+        Frame2->hide();
+        LblBunkatu->hide();
+        basBnksDeclare::SplitPlotMode = false;
+    }
+    bascmdKakutei::ArmConfirm(*this);
+}
+
+void frm3Ck::FileMenuIndex_Click(int index) {
+    switch (index) {
+    case 1:
+        mnuOpen();
+        break;
+    case 2:
+        if (!Myfile.isEmpty())
+            FileWrite();
+        else
+            mnuHozon();
+        break;
+    case 3:
+        mnuHozon();
+        break;
+    case 5:
+        basMenue::GoToTop(3);
+        break;
+    case 7:
+        basMenue::ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm3Ck::FileMenuIndex2_Click(int index) {
+    (void)index;
+    // Printing the array and its print-position preview come with the print-settings dialog.
+    platform::MsgBox(QStringLiteral("印刷の設定画面はまだ用意されていません。"
+                                    "直交表の印刷は現在ご利用になれません。"),
+                     platform::MsgButtons::OK, platform::MsgIcon::Information);
+}
+
+void frm3Ck::Toolbar2_ButtonClick(const QString &key) {
+    if (key == QStringLiteral("OPEN"))
+        FileMenuIndex_Click(1);
+    else if (key == QStringLiteral("SAVE"))
+        FileMenuIndex_Click(2);
+    else if (key == QStringLiteral("PRINT"))
+        FileMenuIndex2_Click(0);
+}
+
+void frm3Ck::komentHyouji_Click() {
+    platform::MsgBox(QStringLiteral("直交表のワンポイントはこの版ではまだ表示できません。"),
+                     platform::MsgButtons::OK, platform::MsgIcon::Information);
 }

@@ -1,9 +1,14 @@
 #include "lineargraph/basCyk8.h"
 
 #include "datainput/basBnksDeclare.h"
+#include "datainput/basSuj.h"
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "platform/Timer.h"
+#include "shell/basAll.h"
+#include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHyoudai.h"
 #include "shell/bascmdKakutei.h"
@@ -114,7 +119,11 @@ int LevelCountOfColumn(int column) {
 }
 
 void DecideArrayScreen(frm3Ck &screen) {
-    if (screen.BuN == 0 && basBnksDeclare::SplitPlotMode) {
+    // Pattern 3 with the method on (switched on again in the specification after the button had
+    // switched it off) shows no pattern: it counts as none chosen, so the analysis never runs on
+    // widths the user cannot see.
+    const bool noPattern = screen.BuN == 0 || screen.BuN == 3;
+    if (noPattern && basBnksDeclare::SplitPlotMode) {
         const platform::MsgResult answer =
             platform::MsgBox(QStringLiteral("分割法を続けますか？"), platform::MsgButtons::YesNo,
                              platform::MsgIcon::None, QStringLiteral("分割法の確認"));
@@ -130,15 +139,15 @@ void DecideArrayScreen(frm3Ck &screen) {
     }
     basCmdBack::AnalysisMode = false;
     basCmdBack::SaveArrayLabelSnapshot();
-    // The factor-name snapshot, the level-values grid and the array tip window come with the
-    // plan snapshots, the level-values screen and the tip windows.
+    basAll::SnapshotArrayTexts();
+    basSuj::BuildLevelGrid();
     bascmdKakutei::ConfirmDone(screen);
 }
 
 void GoNextFromArrayScreen() {
-    // The level-values screen is the next step; until it is part of the program the array
-    // screen stays where it is, confirmed.
-    basHyoudai::ReportStepNotInThisBuild(5);
+    bascmdKakutei::GoNextStep(frm3Ck::instance(), frm2SujHyoki::instance());
+    if (basApi::AutoRunCase != 0)
+        frm2SujHyoki::instance().Timer1->setEnabled(true);
 }
 
 } // namespace basCyk8

@@ -26,6 +26,10 @@ void GoBackUnloading(platform::Form &current, platform::Form &previous);
 // while showing the previous screen is ignored; the current screen stays hidden.
 void GoBackHiding(platform::Form &current, platform::Form &previous);
 
+// The level-values screen's way back to the array: the plan path, the array's cell captions
+// and headings as they were confirmed, then the move back hiding the level values.
+void BackToArrayStep(platform::Form &current, platform::Form &previous);
+
 // Copies the array screen's cell captions into ArrayLabelSnapshot, and back.
 void SaveArrayLabelSnapshot();
 void RestoreArrayLabelSnapshot();

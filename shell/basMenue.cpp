@@ -1,7 +1,9 @@
 #include "shell/basMenue.h"
 
 #include "anova/frm6BS.h"
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
@@ -43,8 +45,8 @@ void GoToTop(int stepCode) {
         {8, nullptr},                  // confirmation
         {7, nullptr},                  // evaluation
         {6, [] { frm6BS::Unload(); }}, // analysis of variance
-        {5, nullptr},                  // data input
-        {21, nullptr},                 // level values
+        {5, [] { frm5DBf::Unload(); }},
+        {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
         {1, [] { frm1SseLect::Unload(); }},

@@ -1,5 +1,6 @@
 #include "shell/frm0Start.h"
 
+#include "datainput/frm5DBf.h"
 #include "platform/AppInfo.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
@@ -113,9 +114,7 @@ void frm0Start::Command1_Click() {
 
 void frm0Start::cmdJikkou_Click() {
     basCmdBack::AnalysisMode = true;
-    // The analysis path starts at the data input screen; until that screen is part of the
-    // program the user stays here.
-    basHyoudai::ReportStepNotInThisBuild(6);
+    basCmdBack::GoBackHiding(*this, frm5DBf::instance());
 }
 
 void frm0Start::SyuRyou_Click() {

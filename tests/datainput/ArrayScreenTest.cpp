@@ -1,8 +1,10 @@
 #include "datainput/frm3Ck.h"
 
 #include "datainput/basBnksDeclare.h"
+#include "datainput/frm2SujHyoki.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/frm2Stz2L.h"
 #include "platform/Controls.h"
 #include "platform/Placement.h"
 #include "platform/ScriptedDialogs.h"
@@ -25,31 +27,6 @@
 namespace {
 
 const QColor Pink(255, 141, 241);
-
-// The linear-graph screen in use, as far as the array screen's back button needs one.
-class GraphScreen : public platform::FormOf<GraphScreen, StandInGraphScreen> {
-    friend class platform::FormOf<GraphScreen, StandInGraphScreen>;
-    GraphScreen() = default;
-
-protected:
-    void build() override {}
-};
-
-// A step after the array screen, with the title label that the forward move fills.
-class NextScreen : public platform::FormOf<NextScreen> {
-    friend class platform::FormOf<NextScreen>;
-    NextScreen() = default;
-
-public:
-    QPointer<platform::Label> LabelJmei;
-
-protected:
-    void build() override {
-        LabelJmei = new platform::Label(client());
-        LabelJmei->setObjectName(QStringLiteral("LabelJmei"));
-        LabelJmei->setAutoSize(true);
-    }
-};
 
 class ArrayScreen : public ::testing::Test {
 protected:
@@ -126,29 +103,17 @@ TEST_F(ArrayScreen, ConfirmAndNextFollowTheStepStates) {
 
     platform::pressButton(s.cmdKakutei);
     s.Show();
-    bascmdKakutei::GoNextStep(s, NextScreen::instance());
-    EXPECT_FALSE(s.visible());
-    EXPECT_TRUE(NextScreen::instance().visible());
-    EXPECT_EQ(NextScreen::instance().LabelJmei->text(), QStringLiteral("射出成形の実験"));
-    EXPECT_GT(NextScreen::instance().LabelJmei->width(), 0);
-    expectArmed(true); // coming back means confirming again
-}
-
-TEST_F(ArrayScreen, NextWithoutTheLevelValuesScreenSaysSoAndStays) {
-    frm3Ck &s = screen();
-    s.Show();
-    platform::pressButton(s.cmdKakutei);
-    dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(s.Command1);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("スペックまとめ")));
-    EXPECT_TRUE(s.visible());
-    expectArmed(false);
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(frm2SujHyoki::instance().visible());
+    EXPECT_EQ(frm2SujHyoki::instance().LabelJmei->text(), QStringLiteral("射出成形の実験"));
+    EXPECT_GT(frm2SujHyoki::instance().LabelJmei->width(), 0);
+    expectArmed(true); // coming back means confirming again
 }
 
 TEST_F(ArrayScreen, BackShowsTheLinearGraphAndArmsTheStep) {
     frm3Ck &s = screen();
-    basL8Only::LinearGraphForm = &GraphScreen::object();
+    basL8Only::LinearGraphForm = &frm2Stz2L::object();
     s.Show();
     platform::pressButton(s.cmdKakutei);
     basApi::AutoRunCase = 4;
@@ -156,7 +121,7 @@ TEST_F(ArrayScreen, BackShowsTheLinearGraphAndArmsTheStep) {
 
     platform::pressButton(s.cmdBack);
     EXPECT_FALSE(s.visible());
-    EXPECT_TRUE(GraphScreen::instance().visible());
+    EXPECT_TRUE(frm2Stz2L::instance().visible());
     EXPECT_EQ(basApi::AutoRunCase, 0);
     EXPECT_FALSE(basCmdBack::AnalysisMode);
     expectArmed(true);

@@ -45,7 +45,25 @@ public:
     bool specLoadedAtUnload = false;
     bool failToLoad = false;
 
+    // The graph itself plays no part in the moves between steps.
+    void RunEntryChecks(LinearGraphForm &, int) override {}
+    int graphNumber() const override { return 1; }
+    platform::ControlArray<QAction> &fileMenu() override { return items; }
+    platform::ControlArray<QAction> items{this};
+
 protected:
+    std::array<Point, 7> nodePlaces() const override { return {}; }
+    std::array<Segment, 3> lines() const override { return {}; }
+    std::array<Point, 4> circles() const override { return {}; }
+    NodeRole designedRole(int) const override { return NodeRole::Vertex; }
+    std::array<int, 2> edgeEnds(int) const override { return {}; }
+    void keyUpPartners(int) override {}
+    int lastWorkedExample() const override { return 0; }
+    QString fourLevelHelpCaption() const override { return {}; }
+    bool hasUnusedFactorPanel() const override { return false; }
+    QString menuCaptionInteraction() const override { return {}; }
+    QString menuCaptionLevels() const override { return {}; }
+
     void build() override {}
     void Form_Load() override {
         if (failToLoad)

@@ -1,6 +1,7 @@
 #include "SpecScreenTestSupport.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
+#include "lineargraph/frm2Stz2L.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
 #include "platform/Placement.h"
@@ -25,14 +26,6 @@ const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
 double bottom(const QWidget *w) {
     return platform::topTwips(w) + platform::heightTwips(w);
 }
-
-class TestGraphScreen : public platform::FormOf<TestGraphScreen, StandInGraphScreen> {
-    friend class platform::FormOf<TestGraphScreen, StandInGraphScreen>;
-    TestGraphScreen() = default;
-
-protected:
-    void build() override {}
-};
 
 } // namespace
 
@@ -215,12 +208,12 @@ TEST_F(SpecScreen, OuterFactorLevelsAreUnknownUntilConfirmed) {
 }
 
 TEST_F(SpecScreen, TypingOuterLevelsUnloadsTheLinearGraphScreen) {
-    basL8Only::LinearGraphForm = &TestGraphScreen::instance();
+    basL8Only::LinearGraphForm = &frm2Stz2L::instance();
     frm4RYN &spec = openSpecScreen();
     clickOption(spec.Option2[0]);
-    TestGraphScreen::instance();
+    frm2Stz2L::instance();
     typeInto(spec.Text3, QStringLiteral("2"));
-    EXPECT_FALSE(TestGraphScreen::isLoaded());
+    EXPECT_FALSE(frm2Stz2L::isLoaded());
 }
 
 TEST_F(SpecScreen, RepetitionsRuleSetsTheCountBoxes) {

@@ -1,5 +1,6 @@
 #include "shell/frm0Start.h"
 
+#include "datainput/frm5DBf.h"
 #include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/EndProgram.h"
@@ -99,15 +100,15 @@ TEST_F(TopScreen, PlanGoesToTheSpecificationScreenOnThePlanPath) {
     EXPECT_TRUE(frm4RYN::instance().visible());
 }
 
-TEST_F(TopScreen, AnalysisSetsTheAnalysisPathAndSaysItsScreenIsNotInThisBuild) {
+TEST_F(TopScreen, AnalysisSetsTheAnalysisPathAndOpensTheDataInputScreen) {
     frm0Start &top = frm0Start::instance();
     top.Show();
+    // The data screen's first-focus hint may come up when the grid takes the focus.
     dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(top.cmdJikkou);
     EXPECT_TRUE(basCmdBack::AnalysisMode);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("データインプット")));
-    EXPECT_TRUE(top.visible());
+    EXPECT_FALSE(top.visible());
+    EXPECT_TRUE(frm5DBf::instance().visible());
 }
 
 TEST_F(TopScreen, ExitAndTheCloseBoxDeleteTheSharedSectionsAndEnd) {

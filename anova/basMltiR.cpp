@@ -1,0 +1,7 @@
+#include "anova/basMltiR.h"
+
+namespace basMltiR {
+
+int MaxRepeatsPerRun = 0;
+
+} // namespace basMltiR

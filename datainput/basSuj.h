@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace platform {
+class Form;
+}
+
+// The level-value grid of the level-values screen: the screen's layout, the build of the grid
+// from the confirmed array and the linear graph's factor table, the grid's snapshot that the
+// plan carries, and the step on to data input.
+namespace basSuj {
+
+// Row and column counts set by the last build (rows before the blank rows were added: 11, or
+// 12 with an outer factor; columns: the largest level count + 3).
+extern int LevelGridRows;
+extern int LevelGridCols;
+// The grid's texts for the plan: rows 0..LevelGridRows - 1, columns 2..LevelGridCols - 1.
+using LevelGridTable = std::array<std::array<QString, 51>, 51>;
+extern LevelGridTable LevelGridSnapshot;
+// Rows of array columns without a factor symbol, hidden by the last build.
+extern int HiddenRowCount;
+
+void LayoutLevelScreen();
+// Builds the grid from the array as it stands; level values and remarks already typed stay in
+// the rows and columns that still exist.
+void BuildLevelGrid();
+// The highest level code in array column index + 1 (leading digits; texts that begin with a
+// letter and empty cells count 0), or 1 when the column holds none.
+int ColumnLevelCount(int index);
+void FillLevelGridFactors();
+void HideEmptyLevelRows(int lastRow);
+void ExtendLevelGridRows();
+
+void SaveLevelGridSnapshot();
+void RestoreLevelGridSnapshot();
+
+// The level-values screen's confirm: no test of the values.
+void ConfirmLevelValues(platform::Form &screen);
+// The plan path's move from the level values to data input.
+void AdvanceToDataInput(platform::Form &current, platform::Form &next);
+
+} // namespace basSuj

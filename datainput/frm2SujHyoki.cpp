@@ -1,0 +1,343 @@
+#include "datainput/frm2SujHyoki.h"
+
+#include "datainput/basSuj.h"
+#include "datainput/frm3Ck.h"
+#include "platform/AppInfo.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/ItemLineText.h"
+#include "platform/Placement.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/basF4Load.h"
+#include "shell/basHelpMenu.h"
+#include "shell/basHyoudai.h"
+#include "shell/basMenue.h"
+#include "shell/bascmdKakutei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+
+QString exampleFolder() {
+    return platform::programFolder() + QStringLiteral("/データファイル");
+}
+
+} // namespace
+
+void frm2SujHyoki::build() {
+    setBorderStyle(platform::BorderStyle::FixedSingle);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+
+    Toolbar2 = new platform::Toolbar(client());
+    Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
+    platform::setAlign(Toolbar2, platform::Align::Top);
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("開く"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("上書き"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"));
+    Toolbar2->addSeparator();
+    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"));
+    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"));
+    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"));
+    Toolbar2->addSeparator();
+    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar2->addPlaceholder(QStringLiteral("cmdKakutei"));
+    Toolbar2->addPlaceholder(QStringLiteral("command1"));
+    connect(Toolbar2, &platform::Toolbar::buttonClick, this, &frm2SujHyoki::Toolbar2_ButtonClick);
+
+    const QFont stepFont = platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    cmdBack = new QPushButton(QStringLiteral("戻る"), Toolbar2);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setFont(stepFont);
+    cmdKakutei = new QPushButton(QStringLiteral("確定"), Toolbar2);
+    cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
+    Command1 = new QPushButton(QStringLiteral("次へ"), Toolbar2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(stepFont);
+    connect(cmdBack, &QPushButton::clicked, this, &frm2SujHyoki::cmdBack_Click);
+    connect(cmdKakutei, &QPushButton::clicked, this, &frm2SujHyoki::cmdKakutei_Click);
+    connect(Command1, &QPushButton::clicked, this, &frm2SujHyoki::Command1_Click);
+
+    Frame1 = new QGroupBox(client());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+
+    LabelJmei = new platform::Label(QStringLiteral("実験名"), Frame1);
+    LabelJmei->setObjectName(QStringLiteral("LabelJmei"));
+    LabelJmei->setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true));
+    LabelJmei->setAlignment(Qt::AlignCenter);
+    LabelJmei->setAutoSize(true);
+
+    SujFlxGrid = new platform::Grid(Frame1);
+    SujFlxGrid->setObjectName(QStringLiteral("SujFlxGrid"));
+    connect(SujFlxGrid, &platform::Grid::KeyDown, this, &frm2SujHyoki::SujFlxGrid_KeyDown);
+
+    txtForEdit = new platform::GridCellEditor(SujFlxGrid);
+    txtForEdit->setObjectName(QStringLiteral("txtForEdit"));
+
+    Timer1 = new platform::Timer(client());
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(false);
+
+    StatusBar1 = new platform::StatusBar(client());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(platform::PanelStyle::Text,
+                         QStringLiteral("枠をマウスでポイントしてドラッグ"), 4000, true);
+    platform::setAlign(StatusBar1, platform::Align::Bottom);
+
+    lblHelp = new QLabel(client());
+    lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    lblHelp->hide();
+
+    buildMenus();
+}
+
+void frm2SujHyoki::buildMenus() {
+    QMenuBar *bar = menuBar();
+    FileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
+                                              QStringLiteral("上書き(&S)"),
+                                              QStringLiteral("名前をつけて保存(&N)"),
+                                              QStringLiteral("印刷(&P)"),
+                                              QStringLiteral("トップへ(&T)"),
+                                              QStringLiteral("-"),
+                                              QStringLiteral("終了(&X)")};
+    for (int index = 1; index <= 7; ++index) {
+        QAction *item =
+            FileMenuIndex.set(index, platform::addMenuItem(FileMenu, fileItems[index - 1]));
+        connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex_Click(index); });
+    }
+    MenuKei = bar->addMenu(QStringLiteral("計画(&K)"));
+    MenuKeiHozon = MenuKei->addAction(QStringLiteral("名前をつけて保存(&S)"));
+    connect(MenuKeiHozon, &QAction::triggered, this, &frm2SujHyoki::MenuKeiHozon_Click);
+
+    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            [this] { basHelpMenu::SearchForHelpOn(*this); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+}
+
+void frm2SujHyoki::Form_Load() {
+    Myfile.clear();
+    basHyoudai::SetStepCaption(*this, 5, QString());
+    basSuj::LayoutLevelScreen();
+    basF4Load::SetUpStepToolbar(*this, *Toolbar2, QString());
+    Command1->setToolTip(QStringLiteral("データ入力画面へ"));
+}
+
+// --- Step buttons ------------------------------------------------------------------------
+
+void frm2SujHyoki::cmdKakutei_Click() {
+    basSuj::ConfirmLevelValues(*this);
+}
+
+void frm2SujHyoki::Command1_Click() {
+    // The plan-save question and data input follow this step; until that screen is part of the
+    // program the level values stay where they are.
+    basHyoudai::ReportStepNotInThisBuild(6);
+}
+
+void frm2SujHyoki::cmdBack_Click() {
+    basCmdBack::BackToArrayStep(*this, frm3Ck::instance());
+}
+
+void frm2SujHyoki::SujFlxGrid_KeyDown(int &KeyCode, int Shift) {
+    (void)KeyCode;
+    (void)Shift;
+    bascmdKakutei::ArmConfirm(*this);
+}
+
+// --- Menus and toolbar -------------------------------------------------------------------
+
+void frm2SujHyoki::FileMenuIndex_Click(int index) {
+    switch (index) {
+    case 1:
+        if (basApi::AutoRunCase != 0)
+            OpenWorkedExampleLevels();
+        else
+            mnuOpen();
+        break;
+    case 2:
+        // The shipped worked examples stay as shipped: their changes go to a file of the user's.
+        if (!Myfile.isEmpty() && !isWorkedExampleFile(Myfile))
+            FileWrite();
+        else
+            mnuHozon();
+        break;
+    case 3:
+        mnuHozon();
+        break;
+    case 4:
+        platform::MsgBox(QStringLiteral("印刷の設定画面はまだ用意されていません。"
+                                        "水準値の印刷は現在ご利用になれません。"),
+                         platform::MsgButtons::OK, platform::MsgIcon::Information);
+        break;
+    case 5:
+        basMenue::GoToTop(21);
+        break;
+    case 7:
+        basMenue::ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm2SujHyoki::MenuKeiHozon_Click() {
+    // The plan is written by the data input screen, which is not part of this program yet.
+    basHyoudai::ReportStepNotInThisBuild(6);
+}
+
+void frm2SujHyoki::Toolbar2_ButtonClick(const QString &key) {
+    if (key == QStringLiteral("OPEN"))
+        FileMenuIndex_Click(1);
+    else if (key == QStringLiteral("SAVE"))
+        FileMenuIndex_Click(2);
+    else if (key == QStringLiteral("PRINT"))
+        FileMenuIndex_Click(4);
+    else if (key == QStringLiteral("PASTE"))
+        PasteSelection();
+    else if (key == QStringLiteral("COPY"))
+        CopySelection();
+    else if (key == QStringLiteral("CUT"))
+        CutSelection();
+}
+
+// --- Clipboard ---------------------------------------------------------------------------
+
+void frm2SujHyoki::PasteSelection() {
+    SujFlxGrid->setClip(platform::clipboardText());
+}
+
+void frm2SujHyoki::CopySelection() {
+    platform::setClipboardText(SujFlxGrid->Clip());
+}
+
+void frm2SujHyoki::CutSelection() {
+    CopySelection();
+    platform::Grid &g = *SujFlxGrid;
+    const int top = std::min(g.Row(), g.RowSel());
+    const int bottom = std::max(g.Row(), g.RowSel());
+    const int left = std::min(g.Col(), g.ColSel());
+    const int right = std::max(g.Col(), g.ColSel());
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            g.setTextMatrix(r, c, QString());
+}
+
+// --- Level-values file ---------------------------------------------------------------------
+
+bool frm2SujHyoki::isWorkedExampleFile(const QString &path) const {
+    return QFileInfo(path).absoluteDir() == QDir(exampleFolder());
+}
+
+void frm2SujHyoki::mnuHozon() {
+    const std::optional<QString> chosen =
+        platform::dialogs().saveFileName(window(), FileFilter, Myfile);
+    if (!chosen || chosen->isEmpty())
+        return;
+    Myfile = *chosen;
+    FileWrite();
+}
+
+void frm2SujHyoki::mnuOpen() {
+    const std::optional<QString> chosen =
+        platform::dialogs().openFileName(window(), FileFilter, Myfile);
+    if (!chosen || chosen->isEmpty())
+        return;
+    Myfile = *chosen;
+    FileRead();
+}
+
+void frm2SujHyoki::OpenWorkedExampleLevels() {
+    static const std::array<const char *, 4> examples = {
+        "KS8-1_3タイル-因子と水準値詳細.txt",
+        "KS8-2_3部品洗浄-因子と水準値詳細.txt",
+        "KS8-3_3擬因子-因子と水準値詳細.txt",
+        "KS8-4_3鋳造-因子と水準値詳細.txt",
+    };
+    const int n = basApi::AutoRunCase;
+    if (n < 1 || n > 4)
+        return;
+    Myfile = exampleFolder() + QLatin1Char('/') + QString::fromUtf8(examples[n - 1]);
+    FileRead();
+}
+
+void frm2SujHyoki::FileWrite() {
+    const platform::Grid &g = *SujFlxGrid;
+    platform::ItemWriter writer;
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 2; c < g.Cols(); ++c)
+            writer.addText(g.TextMatrix(r, c));
+    writer.addText(LabelJmei->text());
+    if (const platform::FileResult result = writer.writeTo(Myfile); !result)
+        platform::MsgBox(result.message, platform::MsgButtons::OK);
+}
+
+void frm2SujHyoki::FileRead() {
+    platform::Grid &g = *SujFlxGrid;
+    const int perRow = g.Cols() - 2;
+
+    // Everything is read before the grid changes. The rows come from the file: a window of
+    // another size wrote more or fewer blank rows at the bottom, and its file still loads.
+    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    QStringList items;
+    while (reader.ok()) {
+        const platform::ItemValue value = reader.readAny();
+        if (!reader.ok())
+            break;
+        const auto *text = std::get_if<QString>(&value);
+        items << (text ? *text : platform::itemText(value));
+    }
+    QString error;
+    if (items.isEmpty())
+        error = reader.error();
+    else if (perRow <= 0)
+        error =
+            QStringLiteral("水準値の表がまだ作られていないため、ファイル「%1」を読み込めません。")
+                .arg(Myfile);
+    else if (items.size() < perRow + 1 || (items.size() - 1) % perRow != 0)
+        error = QStringLiteral("ファイル「%1」の項目数（%2）が水準値の表（%3 列）に合いません。")
+                    .arg(Myfile)
+                    .arg(items.size())
+                    .arg(perRow);
+
+    if (error.isEmpty()) {
+        const int fileRows = static_cast<int>((items.size() - 1) / perRow);
+        if (fileRows > g.Rows()) {
+            const int oldRows = g.Rows();
+            const double height = oldRows > 0 ? g.RowHeight(0) : 270;
+            g.setRows(fileRows);
+            for (int r = oldRows; r < fileRows; ++r)
+                g.setRowHeight(r, height);
+        }
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 2; c < g.Cols(); ++c)
+                g.setTextMatrix(r, c, r < fileRows ? items[r * perRow + (c - 2)] : QString());
+        LabelJmei->setText(items.back());
+    } else {
+        platform::MsgBox(error, platform::MsgButtons::OK);
+    }
+
+    if (basApi::AutoRunCase != 0)
+        Timer1->setEnabled(true);
+}

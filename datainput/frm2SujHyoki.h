@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+class QGroupBox;
+class QMenu;
+
+namespace platform {
+class Grid;
+class GridCellEditor;
+class StatusBar;
+class Timer;
+class Toolbar;
+} // namespace platform
+
+// The level-values screen, the plan step between the array and data input: for every factor
+// of the array the user writes what its levels stand for and a remark. The texts are only
+// descriptive; they travel in the level-values file and in the plan.
+class frm2SujHyoki : public platform::FormOf<frm2SujHyoki> {
+    friend class platform::FormOf<frm2SujHyoki>;
+    frm2SujHyoki() = default;
+
+public:
+    QPointer<platform::Toolbar> Toolbar2; // "OPEN", "SAVE", "PRINT", "CUT", "COPY", "PASTE"
+    QPointer<QPushButton> cmdBack;
+    QPointer<QPushButton> cmdKakutei;
+    QPointer<QPushButton> Command1;
+    QPointer<QGroupBox> Frame1;
+    QPointer<platform::Label> LabelJmei;
+    QPointer<platform::Grid> SujFlxGrid;
+    QPointer<platform::GridCellEditor> txtForEdit;
+    QPointer<platform::Timer> Timer1;
+    QPointer<platform::StatusBar> StatusBar1;
+    QPointer<QLabel> lblHelp; // placed by the layout, never shown
+
+    QPointer<QMenu> FileMenu;
+    platform::ControlArray<QAction> FileMenuIndex{this}; // 1..7, 6 the separator
+    QPointer<QMenu> MenuKei;
+    QPointer<QAction> MenuKeiHozon;
+    QPointer<QMenu> mnuHelp;
+    QPointer<QAction> mnuHelpSearchForHelpOn;
+    QPointer<QAction> mnuHelpAbout;
+
+    void mnuHozon();
+    void mnuOpen();
+    void FileWrite();
+    void FileRead();
+    void OpenWorkedExampleLevels();
+    void PasteSelection();
+    void CopySelection();
+    void CutSelection();
+
+    void cmdKakutei_Click();
+    void Command1_Click();
+    void cmdBack_Click();
+    void FileMenuIndex_Click(int index);
+    void MenuKeiHozon_Click();
+    void Toolbar2_ButtonClick(const QString &key);
+    void SujFlxGrid_KeyDown(int &KeyCode, int Shift);
+
+    // The level-values file last opened or saved; empty at load.
+    const QString &fileName() const { return Myfile; }
+
+protected:
+    void build() override;
+    void Form_Load() override;
+
+private:
+    void buildMenus();
+    bool isWorkedExampleFile(const QString &path) const;
+
+    QString Myfile;
+};

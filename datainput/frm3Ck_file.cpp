@@ -1,0 +1,130 @@
+// The array screen's own file: the 56 level codes column by column, the seven headings and the
+// split-plot state of the screen.
+
+#include "datainput/basBnksDeclare.h"
+#include "datainput/frm3Ck.h"
+#include "lineargraph/basCyk8.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/ItemLineText.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+
+// The button's colour as the file holds it: red + 256 green + 65536 blue, or the button-face
+// system colour (a negative number) while the button has the screen's own colour.
+constexpr std::int32_t ButtonFaceColour = static_cast<std::int32_t>(0x8000000F);
+
+std::int32_t colourItem(const QColor &colour, const QColor &screenColour) {
+    if (colour == screenColour)
+        return ButtonFaceColour;
+    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+QColor colourOf(std::int32_t value, const QColor &screenColour) {
+    if (value < 0)
+        return screenColour;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// What the file holds beyond the level codes, read into temporaries before anything changes.
+struct SplitItems {
+    int pattern = 0;
+    QString caption;
+    std::int32_t colour = 0;
+    bool buttonEnabled = false;
+    bool groupsShown = false;
+    bool splitPlot = false;
+};
+
+} // namespace
+
+void frm3Ck::mnuHozon() {
+    const std::optional<QString> chosen =
+        platform::dialogs().saveFileName(window(), FileFilter, Myfile);
+    if (!chosen || chosen->isEmpty())
+        return;
+    Myfile = *chosen;
+    FileWrite();
+}
+
+void frm3Ck::mnuOpen() {
+    const std::optional<QString> chosen =
+        platform::dialogs().openFileName(window(), FileFilter, Myfile);
+    if (!chosen || chosen->isEmpty())
+        return;
+    Myfile = *chosen;
+    FileRead();
+}
+
+void frm3Ck::FileWrite() {
+    basCyk8::CaptureLevelMatrix();
+    platform::ItemWriter writer;
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 8; ++r)
+            writer.addText(basCyk8::CellText(basCyk8::LevelMatrix[r][c]));
+    for (int c = 0; c < 7; ++c)
+        writer.addText(Text1[c]->text());
+    writer.addInteger(BuN);
+    writer.addText(Command3->text());
+    writer.addInteger(colourItem(platform::backColor(Command3), backColor()));
+    writer.addBool(Command3->isEnabled());
+    writer.addBool(!Frame2->isHidden());
+    writer.addBool(basBnksDeclare::SplitPlotMode);
+    if (const platform::FileResult result = writer.writeTo(Myfile); !result)
+        platform::MsgBox(result.message, platform::MsgButtons::OK);
+}
+
+void frm3Ck::FileRead() {
+    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    std::array<std::array<QString, 7>, 8> levels;
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 8; ++r)
+            levels[r][c] = reader.readText();
+    std::array<QString, 7> headings;
+    for (QString &heading : headings)
+        heading = reader.readText();
+    SplitItems split;
+    split.pattern = reader.readInt16();
+    split.caption = reader.readText();
+    split.colour = reader.readInt32();
+    split.buttonEnabled = reader.readBool();
+    split.groupsShown = reader.readBool();
+    split.splitPlot = reader.readBool();
+    if (!reader.ok()) {
+        // Nothing has changed yet: the cells, headings and split-plot state stay as they were.
+        platform::MsgBox(reader.error(), platform::MsgButtons::OK);
+        return;
+    }
+
+    for (int c = 0; c < 7; ++c)
+        Text1[c]->setText(headings[c]);
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 8; ++r)
+            basCyk8::LevelMatrix[r][c] = levels[r][c];
+    basCyk8::ShowLevelMatrix();
+
+    // Pattern 3 with the method on shows no pattern (the specification switched the method on
+    // again after the button had switched it off): it loads as no pattern chosen.
+    const bool noPattern = split.splitPlot && split.pattern == 3;
+    BuN = noPattern ? 0 : split.pattern;
+    Command3->setText(noPattern ? QStringLiteral("分割パターン") : split.caption);
+    platform::setBackColor(Command3, colourOf(split.colour, backColor()));
+    Command3->setEnabled(split.buttonEnabled);
+    Frame2->setVisible(split.groupsShown);
+    LblBunkatu->setVisible(split.groupsShown);
+    basBnksDeclare::SplitPlotMode = split.splitPlot;
+    if (basBnksDeclare::SplitPlotMode) {
+        basBnksDeclare::ShowSplitGroupsOnLoad(*this);
+        basBnksDeclare::SelectSplitPattern(BuN);
+        basBnksDeclare::SizeSplitGroups(*this);
+    }
+}

@@ -1,0 +1,519 @@
+// The data input screen's controls and its load-time layout: the grid shaped by the
+// specification in force, the block labels of the outer factor and the header mask.
+
+#include "datainput/frm5DBf.h"
+
+#include "anova/basMltiR.h"
+#include "datainput/basDateInput.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/Placement.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
+#include "shell/basCmdBack.h"
+#include "shell/basFrameAll.h"
+#include "shell/basHyoudai.h"
+#include "shell/frm4RYN.h"
+#include "shell/mdlDeclare.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+const QString ScreenFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QColor PaleBlue(230, 230, 255);
+
+constexpr double RowHeight = 360;
+constexpr int RunRows = 10; // two header rows and the eight runs
+
+template <class T> T *named(T *control, const QString &name) {
+    control->setObjectName(name);
+    return control;
+}
+
+// A small icon drawn from one or two characters, for toolbar buttons without a stock image.
+QIcon glyphIcon(const QString &glyph) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(platform::makeFont(ScreenFace, glyph.size() > 1 ? 6.5 : 9, true));
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawText(image.rect(), Qt::AlignCenter, glyph);
+    return QIcon(image);
+}
+
+// The repetition count the layout takes from the specification screen: the count box, or its
+// maximum box when the count varies.
+int repetitionsFromSpec(bool varying) {
+    frm4RYN &spec = frm4RYN::instance();
+    return mdlDeclare::TextBoxValue(varying ? spec.Text5->text() : spec.Text4->text());
+}
+
+} // namespace
+
+platform::Grid *frm5DBf::grid() {
+    Load();
+    return fGrid.exists(0) ? fGrid[0] : nullptr;
+}
+
+// --- Controls ------------------------------------------------------------------------------
+
+void frm5DBf::build() {
+    setBorderStyle(platform::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    buildMenus();
+    buildToolbar();
+    buildGridArea();
+
+    // The print-position lists of the preview; filled at load, placed by the preview.
+    Combo1 = named(new QComboBox(client()), QStringLiteral("Combo1"));
+    Combo1->hide();
+    Combo2 = named(new QComboBox(client()), QStringLiteral("Combo2"));
+    Combo2->hide();
+
+    Timer1 = named(new platform::Timer(client()), QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(false);
+
+    StatusBar1 = named(new platform::StatusBar(client()), QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(platform::PanelStyle::Text, QString(), 1440, true);
+    StatusBar1->addPanel(platform::PanelStyle::Date, QString(), 1440);
+    StatusBar1->addPanel(platform::PanelStyle::Time, QString(), 1000);
+    platform::setAlign(StatusBar1, platform::Align::Bottom);
+}
+
+void frm5DBf::buildMenus() {
+    QMenuBar *bar = menuBar();
+    menuFile = named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("menuFile"));
+    const QStringList captions = {
+        QStringLiteral("開く(&O)"),
+        QStringLiteral("上書き保存(&S)"),
+        QStringLiteral("名前をつけて保存(&N)"),
+        QStringLiteral("印刷(&P)"),
+        QStringLiteral("トップへ(&T)"),
+        QStringLiteral("-"),
+        QStringLiteral("終了(&X)"),
+    };
+    for (int i = 0; i < captions.size(); ++i)
+        menuFileIndex.set(i + 1, platform::addMenuItem(menuFile, captions[i]));
+    // Printing the data grid is not part of this build; the command stays visible but unusable.
+    menuFileIndex[4]->setEnabled(false);
+    menuFileIndex.wire([this](int index, QAction *item) {
+        connect(item, &QAction::triggered, this, [this, index] { menuFileIndex_Click(index); });
+    });
+
+    menuKeikaku = named(bar->addMenu(QStringLiteral("計画(&K)")), QStringLiteral("menuKeikaku"));
+    mnuKeikakuOpen = platform::addMenuItem(menuKeikaku, QStringLiteral("計画を開く(&O)"));
+    connect(mnuKeikakuOpen, &QAction::triggered, this, &frm5DBf::cmdYobidashi_Click);
+
+    mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), QStringLiteral("mnuHelp"));
+    mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
+    platform::addMenuItem(mnuHelp, QStringLiteral("-"));
+    mnuHelpAbout = platform::addMenuItem(mnuHelp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            &frm5DBf::mnuHelpSearchForHelpOn_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frm5DBf::mnuHelpAbout_Click);
+
+    // The grid's context menu pops up at the pointer; it has no place in the menu bar.
+    mnuFlex = named(new QMenu(window()), QStringLiteral("mnuFlex"));
+    FlexCopy = platform::addMenuItem(mnuFlex, QStringLiteral("コピー(&C)"));
+    FlexPast = platform::addMenuItem(mnuFlex, QStringLiteral("貼付(&H)"));
+    FlexSakujyo = platform::addMenuItem(mnuFlex, QStringLiteral("削除(&T)"));
+    connect(FlexCopy, &QAction::triggered, this, &frm5DBf::CopySelection);
+    connect(FlexPast, &QAction::triggered, this, &frm5DBf::PasteSelection);
+    connect(FlexSakujyo, &QAction::triggered, this, &frm5DBf::CutSelection);
+}
+
+void frm5DBf::buildToolbar() {
+    Toolbar2 = named(new platform::Toolbar(client()), QStringLiteral("Toolbar2"));
+    platform::setAlign(Toolbar2, platform::Align::Top);
+    QStyle *style = QApplication::style();
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("データファイルを開きます"),
+                        style->standardIcon(QStyle::SP_DialogOpenButton));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("データを上書き保存します"),
+                        style->standardIcon(QStyle::SP_DialogSaveButton));
+    platform::ToolbarButton *print = Toolbar2->addButton(
+        QStringLiteral("PRINT"), QStringLiteral("印刷します"), glyphIcon(QStringLiteral("印")));
+    print->setEnabled(false); // printing the data grid is not part of this build
+    Toolbar2->addSeparator();
+    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"),
+                        glyphIcon(QStringLiteral("切")));
+    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"),
+                        glyphIcon(QStringLiteral("写")));
+    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"),
+                        glyphIcon(QStringLiteral("貼")));
+    Toolbar2->addSeparator();
+    Toolbar2->addPlaceholder(QStringLiteral("KEIKAKU"));
+    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar2->addPlaceholder(QStringLiteral("command1"));
+    connect(Toolbar2, &platform::Toolbar::buttonClick, this, &frm5DBf::Toolbar2_ButtonClick);
+
+    KEIKAKU = named(new QGroupBox(Toolbar2), QStringLiteral("KEIKAKU"));
+    KEIKAKU->setFlat(true);
+    lblKEIHyoji = named(new QLabel(QStringLiteral("計画"), KEIKAKU), QStringLiteral("lblKEIHyoji"));
+    lblKEIHyoji->setFont(platform::makeFont(ScreenFace, 9, true));
+    cmdYobidashi = named(new QPushButton(KEIKAKU), QStringLiteral("cmdYobidashi"));
+    cmdYobidashi->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(cmdYobidashi, &QPushButton::clicked, this, &frm5DBf::cmdYobidashi_Click);
+
+    cmdBack = named(new QPushButton(Toolbar2), QStringLiteral("cmdBack"));
+    cmdBack->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+    cmdBack->setText(QStringLiteral("戻る"));
+    Command1 = named(new QPushButton(Toolbar2), QStringLiteral("Command1"));
+    Command1->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
+    Command1->setText(QStringLiteral("次へ"));
+    connect(cmdBack, &QPushButton::clicked, this, &frm5DBf::cmdBack_Click);
+    connect(Command1, &QPushButton::clicked, this, &frm5DBf::Command1_Click);
+}
+
+void frm5DBf::buildGridArea() {
+    Frame2 = named(new QGroupBox(client()), QStringLiteral("Frame2"));
+    LabelJmei =
+        named(new platform::Label(QStringLiteral("実験名"), Frame2), QStringLiteral("LabelJmei"));
+    LabelJmei->setFont(platform::makeFont(ScreenFace, 12, true));
+    LabelJmei->setAutoSize(true);
+
+    Frame1 = named(new QFrame(Frame2), QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::NoFrame);
+
+    auto *table = named(new platform::Grid(Frame1), QStringLiteral("fGrid"));
+    fGrid.set(0, table);
+    connect(table, &platform::Grid::Scroll, this, &frm5DBf::fGrid_Scroll);
+    connect(table, &platform::Grid::GotFocus, this, &frm5DBf::fGrid_GotFocus);
+    connect(table, &platform::Grid::MouseUp, this,
+            [this](int button, int, double, double) { fGrid_MouseUp(button); });
+
+    txtForEdit = named(new platform::GridCellEditor(table), QStringLiteral("txtForEdit"));
+    connect(txtForEdit, &QLineEdit::textChanged, this, &frm5DBf::txtForEdit_Change);
+
+    const QFont labelFont = platform::makeFont(ScreenFace, 12);
+    for (int i = 0; i <= 9; ++i) {
+        auto *label = named(new QLineEdit(Frame1), QStringLiteral("txtHyoji"));
+        label->setReadOnly(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(labelFont);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->hide();
+        txtHyoji.set(i, label);
+    }
+    auto *sampleCaption = named(new QLineEdit(Frame1), QStringLiteral("txtKuRi"));
+    sampleCaption->setReadOnly(true);
+    sampleCaption->setAlignment(Qt::AlignCenter);
+    sampleCaption->setFocusPolicy(Qt::NoFocus);
+    sampleCaption->hide();
+    txtKuRi.set(0, sampleCaption);
+
+    txtMask = named(new QLineEdit(Frame1), QStringLiteral("txtMask"));
+    txtMask->setReadOnly(true);
+    txtMask->setFrame(false);
+    txtMask->setFocusPolicy(Qt::NoFocus);
+    platform::setBackColor(txtMask, QApplication::palette().color(QPalette::Button));
+    txtMask->hide();
+}
+
+// --- Load ----------------------------------------------------------------------------------
+
+void frm5DBf::Form_Load() {
+    basHyoudai::SetStepCaption(*this, 6, QString());
+    basFrameAll::LayoutStepFrame(*this, *Frame2, *LabelJmei, *Toolbar2, 150, 0, 1);
+
+    LayoutGridForSpec();
+    platform::setTopTwips(Frame1,
+                          (platform::heightTwips(Frame2) - platform::heightTwips(Frame1)) / 2);
+
+    platform::setBackColor(Command1, PaleBlue);
+    basCmdBack::StyleBackButton(*this);
+    LabelJmei->setText(mdlDeclare::ExperimentName);
+    platform::setLeftTwips(LabelJmei,
+                           (platform::widthTwips(Frame2) - platform::widthTwips(LabelJmei)) / 2);
+
+    placeToolbarControls();
+
+    if (basKRBnRui::MultiValueMode) {
+        StatusBar1->setSimpleMode(true);
+        StatusBar1->setSimpleText(QStringLiteral(
+            "多計量値・多計数値・多分類の計量分類値のデータ入力はこの版ではまだ使えません。"));
+    } else if (mdlDeclare::SampleCountVaries == 1) {
+        StatusBar1->setSimpleMode(true);
+        StatusBar1->setSimpleText(QStringLiteral("サンプリング数も入力して下さい"));
+    } else {
+        StatusBar1->setSimpleMode(false);
+        StatusBar1->setToolTip(
+            QStringLiteral("サンプリング数は入力済み。ここではデータのみを入力してください。"));
+    }
+
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("中央"));
+    for (int cm = 15; cm >= 1; --cm)
+        Combo1->addItem(QStringLiteral("%1㎝").arg(cm));
+    Combo2->clear();
+    for (int cm = 10; cm >= 1; --cm)
+        Combo2->addItem(QStringLiteral("%1㎝").arg(cm));
+
+    YosiMuki = 1;
+}
+
+void frm5DBf::LayoutGridForSpec() {
+    platform::Grid *table = grid();
+    const auto fitFrameToGrid = [this, table](double labelHeight) {
+        platform::setWidthTwips(Frame1, platform::widthTwips(table));
+        platform::setHeightTwips(Frame1, platform::heightTwips(table) + labelHeight);
+        platform::setLeftTwips(Frame1,
+                               (platform::widthTwips(Frame2) - platform::widthTwips(Frame1)) / 2);
+        platform::moveTwips(table, 0, labelHeight);
+    };
+
+    if (basKRBnRui::MultiValueMode) {
+        // The multi-value layouts (one column per class of every sample) are not part of this
+        // build: the grid keeps only its run rows, and the status bar says why.
+        table->setRows(RunRows);
+        table->setCols(1);
+        table->setFixedRows(2);
+        table->setFixedCols(1);
+        table->setTextMatrix(1, 0, QStringLiteral("実験ＮＯ"));
+        for (int run = 1; run <= 8; ++run)
+            table->setTextMatrix(run + 1, 0, QString::number(run));
+        fitFrameToGrid(0);
+        return;
+    }
+    if (mdlDeclare::OuterFactorDf >= 1) {
+        table->hide();
+        LayoutOuterDataGrid();
+        LoadOuterBlockLabels(mdlDeclare::OuterFactorDf);
+        fitFrameToGrid(0);
+        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+        PlaceHeaderMask();
+    } else {
+        LayoutDataGrid();
+        fitFrameToGrid(0);
+    }
+}
+
+namespace {
+
+// What the two grid layouts share: sizes, fixed cells, the run numbers and the captions of
+// every block.
+struct BlockLayout {
+    int levels;      // outer levels, one block each
+    int width;       // columns of a block
+    int classes;     // mdlDeclare::SimpleClassCount
+    int repetitions; // N
+    bool varying;    // sample count typed per run
+    double colWidth; // twips
+};
+
+void captionBlocks(platform::Grid &grid, const BlockLayout &layout) {
+    for (int level = 1; level <= layout.levels; ++level) {
+        const int first = (level - 1) * layout.width;
+        if (layout.classes == 1) {
+            for (int m = 1; m <= layout.repetitions; ++m)
+                grid.setTextMatrix(1, first + m, QString::number(m));
+        } else if (layout.classes == 2) {
+            grid.setTextMatrix(1, first + 1, QStringLiteral("データ"));
+        } else if (layout.classes >= 3) {
+            for (int j = 1; j <= layout.classes; ++j)
+                grid.setTextMatrix(1, first + j, QStringLiteral("%1組").arg(j));
+        } else {
+            continue;
+        }
+        // The sample-count column is only needed when the count varies; with a constant
+        // count its caption tells the user to leave it.
+        grid.setTextMatrix(1, level * layout.width,
+                           layout.varying ? QStringLiteral("サンプル数") : QStringLiteral("***"));
+    }
+}
+
+void finishGrid(platform::Grid &grid, const BlockLayout &layout, double height) {
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.setColWidth(col, layout.colWidth);
+    const double fullWidth = layout.colWidth * grid.Cols() + 100;
+    const double shownWidth = std::min(fullWidth, layout.colWidth * 7 + 100);
+    // More than seven columns scroll sideways; the scroll bar needs room under the rows.
+    if (grid.Cols() > 7)
+        height += 250;
+    platform::setWidthTwips(&grid, shownWidth);
+    platform::setHeightTwips(&grid, height);
+
+    captionBlocks(grid, layout);
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.setFixedAlignment(col, platform::Grid::Align::Center);
+    grid.setColAlignment(0, platform::Grid::Align::Center);
+    grid.setTextMatrix(1, 0, QStringLiteral("実験ＮＯ"));
+    for (int run = 1; run <= 8; ++run)
+        grid.setTextMatrix(run + 1, 0, QString::number(run));
+    grid.setRow(2);
+    grid.setCol(std::min(1, grid.Cols() - 1));
+}
+
+BlockLayout blockLayout(int levels, int repetitions) {
+    BlockLayout layout;
+    layout.levels = levels;
+    layout.classes = mdlDeclare::SimpleClassCount;
+    layout.repetitions = repetitions;
+    layout.varying = mdlDeclare::SampleCountVaries == 1;
+    layout.width = basDateInput::BlockWidth();
+    layout.colWidth = layout.varying ? 1200 : 1000;
+    return layout;
+}
+
+void shapeGrid(platform::Grid &grid, const BlockLayout &layout) {
+    grid.setRows(RunRows);
+    // A class count below 1 has no block: the grid keeps only its run-number column.
+    grid.setCols(layout.width > 0 ? layout.levels * layout.width + 1 : std::max(grid.Cols(), 1));
+    grid.setFixedRows(2);
+    grid.setFixedCols(1);
+    grid.setFontSize(12);
+    for (int row = 0; row < RunRows; ++row)
+        grid.setRowHeight(row, RowHeight);
+    for (int row = 1; row < RunRows; ++row)
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+}
+
+} // namespace
+
+void frm5DBf::LayoutDataGrid() {
+    platform::Grid &table = *grid();
+    const bool varying = mdlDeclare::SampleCountVaries == 1;
+    if (mdlDeclare::SimpleClassCount == 1) {
+        const int repetitions = repetitionsFromSpec(varying);
+        if (varying)
+            basMltiR::MaxRepeatsPerRun = repetitions;
+        basDateInput::RepetitionCount = repetitions;
+    }
+    const BlockLayout layout = blockLayout(1, basDateInput::RepetitionCount);
+    shapeGrid(table, layout);
+    table.setRowHeight(0, 0); // without an outer factor there are no block labels
+    finishGrid(table, layout, 9 * table.RowHeight(1) + 100);
+    txtMask->hide();
+    for (const int i : txtHyoji.indices())
+        txtHyoji[i]->hide();
+}
+
+void frm5DBf::LayoutOuterDataGrid() {
+    platform::Grid &table = *grid();
+    table.show();
+    const bool varying = frm4RYN::instance().Option3[1]->value();
+    const int repetitions = repetitionsFromSpec(varying);
+    basDateInput::RepetitionCount = repetitions;
+    if (mdlDeclare::SimpleClassCount == 1 && mdlDeclare::SampleCountVaries == 1)
+        basMltiR::MaxRepeatsPerRun = repetitions;
+    const BlockLayout layout = blockLayout(basDateInput::OuterLevelCount(), repetitions);
+    shapeGrid(table, layout);
+    finishGrid(table, layout, 10 * table.RowHeight(0) + 100);
+}
+
+void frm5DBf::LoadOuterBlockLabels(int last) {
+    for (int i = 10; i <= last; ++i)
+        if (QLineEdit *label = txtHyoji.load(i))
+            label->raise();
+}
+
+void frm5DBf::PlaceOuterBlockLabels(int last) {
+    platform::Grid &table = *grid();
+    const int width = basDateInput::BlockWidth();
+    for (int i = 0; i <= last; ++i) {
+        if (!txtHyoji.exists(i))
+            continue;
+        QLineEdit *label = txtHyoji[i];
+        label->show();
+        platform::setTopTwips(label, platform::topTwips(&table));
+        platform::setHeightTwips(label, table.RowHeight(0) + 30);
+        label->setText(QStringLiteral("R%1").arg(i + 1));
+        label->setFont(platform::makeFont(ScreenFace, 12));
+        if (width <= 0)
+            continue;
+        const int first = i * width + 1;
+        if (first >= table.Cols())
+            continue;
+        platform::setLeftTwips(label, platform::leftTwips(&table) + table.ColPos(first) + 30);
+        const double labelWidth = mdlDeclare::SimpleClassCount == 2
+                                      ? table.ColWidth(2) + table.ColWidth(1)
+                                      : static_cast<double>(table.ColWidth(1)) * width;
+        platform::setWidthTwips(label, labelWidth);
+    }
+    // The mask stays in front of labels whose block has scrolled under the run-number column.
+    if (txtMask->isVisible())
+        txtMask->raise();
+}
+
+void frm5DBf::PlaceHeaderMask() {
+    platform::Grid &table = *grid();
+    txtMask->show();
+    platform::setHeightTwips(txtMask, table.RowHeight(0) + 30);
+    platform::moveTwips(txtMask, platform::leftTwips(&table), platform::topTwips(&table));
+    platform::setWidthTwips(txtMask, table.ColWidth(0) + 37.8);
+    txtMask->raise();
+}
+
+void frm5DBf::PlaceClassifiedHeaderMask() {
+    platform::Grid &table = *grid();
+    txtMask->show();
+    platform::setHeightTwips(txtMask, 2 * table.RowHeight(0) + 85.05);
+    platform::moveTwips(txtMask, platform::leftTwips(&table),
+                        txtHyoji.exists(0) ? platform::topTwips(txtHyoji[0]) : 0);
+    platform::setWidthTwips(txtMask, table.ColWidth(0) + 37.8);
+    txtMask->raise();
+}
+
+void frm5DBf::placeToolbarControls() {
+    const auto layOver = [this](const char *key, double width, QWidget *control) {
+        platform::ToolbarButton *place = Toolbar2->button(QString::fromLatin1(key));
+        place->setPlaceholderWidth(width);
+        Toolbar2->placeButtons();
+        platform::setGeometryTwips(control, platform::leftTwips(place), platform::topTwips(place),
+                                   platform::widthTwips(place), platform::heightTwips(place));
+        control->raise();
+    };
+    layOver("KEIKAKU", 1300, KEIKAKU);
+    layOver("cmdback", 1400, cmdBack);
+    layOver("command1", 1400, Command1);
+
+    platform::setBackColor(KEIKAKU, backColor());
+    KEIKAKU->setTitle(QString());
+    KEIKAKU->setToolTip(QStringLiteral("データインプットの手前までを「計画」"));
+    const double frameHeight = platform::heightTwips(KEIKAKU);
+    const double buttonWidth = 360;
+    platform::setGeometryTwips(cmdYobidashi, platform::widthTwips(KEIKAKU) - buttonWidth,
+                               (frameHeight - 300) / 2, buttonWidth, 300);
+    cmdYobidashi->setToolTip(
+        QStringLiteral("「前のステップ」で保存された計画を呼び出し，計画に合せたインプット画面を"
+                       "表示します。計画そのものはバックステップで確認できます。"));
+    platform::setGeometryTwips(lblKEIHyoji, 480, (frameHeight - 200) / 2 + 30, 495, 200);
+    platform::setBackColor(lblKEIHyoji, backColor());
+    lblKEIHyoji->setText(QStringLiteral("計画"));
+    lblKEIHyoji->setToolTip(QStringLiteral("計画とは 「データインプットの手前まで」を指します。"));
+    Command1->setToolTip(QStringLiteral("分散分析表へ"));
+}
+
+// --- Grid handlers -------------------------------------------------------------------------
+
+void frm5DBf::fGrid_Scroll() {
+    if (txtForEdit->isOpen())
+        grid()->setFocus(Qt::OtherFocusReason);
+    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode)
+        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+}
+
+void frm5DBf::fGrid_GotFocus() {
+    if (!basCmdBack::AnalysisMode)
+        return;
+    if (FocusHintCount == 0 && !PlanLoaded)
+        platform::MsgBox(QStringLiteral("計画を呼び出し後データをインップットして下さい。"),
+                         platform::MsgButtons::OK, platform::MsgIcon::Critical, QString());
+    ++FocusHintCount;
+}

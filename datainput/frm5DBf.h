@@ -1,0 +1,173 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Grid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+namespace platform {
+class GridCellEditor;
+class StatusBar;
+class Timer;
+class Toolbar;
+} // namespace platform
+
+// The data input screen: the step between the level values and the analysis of variance. Its
+// grid takes the observations of the eight runs of the L8 array, laid out at every load from the
+// specification in force (data kind, outer factor, constant or varying repetitions). From here
+// the data are saved and loaded, a saved plan is called up, and next hands the data over.
+class frm5DBf : public platform::FormOf<frm5DBf> {
+    friend class platform::FormOf<frm5DBf>;
+    frm5DBf() = default;
+
+public:
+    // --- Controls, in the order of the screen ---
+    QPointer<platform::Toolbar> Toolbar2;
+    QPointer<QGroupBox> KEIKAKU; // the plan frame over the toolbar's "KEIKAKU" place
+    QPointer<QPushButton> cmdYobidashi;
+    QPointer<QLabel> lblKEIHyoji;
+    QPointer<QPushButton> cmdBack;
+    QPointer<QPushButton> Command1;
+
+    QPointer<QGroupBox> Frame2;
+    QPointer<platform::Label> LabelJmei;
+    QPointer<QFrame> Frame1;                            // holds the grid and the boxes laid over it
+    platform::ControlArray<platform::Grid> fGrid{this}; // element 0 only
+    QPointer<platform::GridCellEditor> txtForEdit;
+    platform::ControlArray<QLineEdit> txtHyoji{this}; // block labels "R1", "R2", …
+    platform::ControlArray<QLineEdit> txtKuRi{this};  // sample captions of the multi-value grid
+    QPointer<QLineEdit> txtMask;
+
+    QPointer<QComboBox> Combo1; // print position lists
+    QPointer<QComboBox> Combo2;
+    QPointer<platform::StatusBar> StatusBar1;
+    QPointer<platform::Timer> Timer1;
+
+    QPointer<QMenu> menuFile;
+    platform::ControlArray<QAction> menuFileIndex{this}; // 1 to 7
+    QPointer<QMenu> menuKeikaku;
+    QPointer<QAction> mnuKeikakuOpen;
+    QPointer<QMenu> mnuHelp;
+    QPointer<QAction> mnuHelpSearchForHelpOn;
+    QPointer<QAction> mnuHelpAbout;
+    QPointer<QMenu> mnuFlex; // the grid's context menu
+    QPointer<QAction> FlexCopy;
+    QPointer<QAction> FlexPast;
+    QPointer<QAction> FlexSakujyo;
+
+    // --- Values the screen keeps for the whole run ---
+    // Edits of the grid since the data were last saved or handed over.
+    int ChangeCount = 0;
+    // The data file has been written on this screen.
+    bool DataSaved = false;
+    QString DataFileName;
+    QString PlanFileName;
+    // 1 when the plan save goes through the save-as dialog, 0 when it overwrites.
+    int S = 0;
+    // A plan was called up here; the back button then offers to look at it.
+    bool PlanCalledUp = false;
+    // A call-up succeeded: the grid's first-focus hint is not needed any more.
+    bool PlanLoaded = false;
+    // Focus arrivals on the grid on the analysis path; the hint shows at the first only.
+    int FocusHintCount = 0;
+    // Print orientation (1 portrait) and the shifts chosen in the preview.
+    int YosiMuki = 1;
+    double Hidari = 0;
+    double JyouGe = 0;
+    int DemoStep = 0;
+
+    // The grid (element 0 of fGrid).
+    platform::Grid *grid();
+
+    // --- Layout ---
+    void LayoutDataGrid();
+    void LayoutOuterDataGrid();
+    void PlaceOuterBlockLabels(int last);
+    void LoadOuterBlockLabels(int last);
+    void PlaceHeaderMask();
+    void PlaceClassifiedHeaderMask();
+
+    // --- Cell editing and clipboard ---
+    void CopySelection();
+    void PasteSelection();
+    void CutSelection();
+
+    // --- Data file ---
+    void mnuHozon();
+    void mnuOpen();
+    // Writes the grid to DataFileName; false (after telling the user) when it could not.
+    bool FileWrite();
+    void menuFileIndex_Click(int Index);
+
+    // --- Plan file ---
+    // Saves the plan (save-as when it has no file yet) and tells the plan-save dialog whether a
+    // plan file was written.
+    void cmdKeikakusave_Click();
+    // The save-as dialog, then the plan file; false when cancelled or not written.
+    bool menuSave();
+    void cmdYobidashi_Click();
+
+    // --- Hand-over and navigation ---
+    void Command1_Click();
+    bool AttnZero();
+    void cmdBack_Click();
+    void Toolbar2_ButtonClick(const QString &key);
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
+    // Fits the height of a result screen to its grid flxGrid, so that it ends at row RL, and
+    // centres the screen.
+    void f6GamenCyousei(platform::Form &screen, int RL);
+
+    // --- Handlers ---
+    void fGrid_Scroll();
+    void fGrid_GotFocus();
+    void fGrid_MouseUp(int Button);
+    void txtForEdit_Change();
+
+protected:
+    void build() override;
+    void Form_Load() override;
+    void Form_Unload(int &Cancel) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void buildGridArea();
+    void LayoutGridForSpec();
+    void placeToolbarControls();
+
+    // The save prompt that guards the ways off the screen: true when the calling action may go
+    // on (no unsaved edits, "No", or a save that succeeded), false when it must stop.
+    bool OfferSave();
+    // "上書き保存": the data file known to the screen, else (or for a shipped worked example)
+    // the save-as dialog; true when the file was written.
+    bool SaveOrSaveAs();
+    bool SaveAs();
+    bool ReadDataGridFile(const QString &path);
+    void OpenWorkedExampleData();
+    bool isWorkedExampleFile(const QString &path) const;
+    void goToTop();
+    void backToLevelStep();
+    void exitProgram();
+
+    bool WritePlanFile();
+    bool ReadPlanFile();
+
+    platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
+    platform::FileDialog PlanDialog{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
+    // Set while the back action itself unloads the screen, so the unload does not run it again.
+    bool m_leaving = false;
+};

@@ -1,0 +1,165 @@
+// The data file: every cell of the data grid, header rows and run numbers included, one quoted
+// text a line, row by row. The File menu, the save prompt that guards the ways off the screen,
+// and the worked examples' data files shipped beside the program.
+
+#include "datainput/frm5DBf.h"
+
+#include "platform/AppInfo.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/ItemLineText.h"
+#include "platform/Timer.h"
+#include "shell/basApi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString exampleFolder() {
+    return platform::programFolder() + QStringLiteral("/データファイル");
+}
+
+// The data file of each worked example, by its number.
+QString exampleDataFile(int example) {
+    static const char *const names[4] = {
+        "KS8-1_4タイル-データ.txt",
+        "KS8-2_4部品洗浄-データ.txt",
+        "KS8-3_4擬因子-データ.txt",
+        "KS8-4_4鋳造-データ.txt",
+    };
+    if (example < 1 || example > 4)
+        return QString();
+    return exampleFolder() + QLatin1Char('/') + QString::fromUtf8(names[example - 1]);
+}
+
+} // namespace
+
+bool frm5DBf::isWorkedExampleFile(const QString &path) const {
+    return !path.isEmpty() && QFileInfo(path).absoluteDir() == QDir(exampleFolder());
+}
+
+bool frm5DBf::FileWrite() {
+    platform::Grid *table = grid();
+    txtForEdit->commit();
+    platform::ItemWriter writer;
+    for (int row = 0; row < table->Rows(); ++row)
+        for (int col = 0; col < table->Cols(); ++col)
+            writer.addText(table->TextMatrix(row, col));
+    const platform::FileResult written = writer.writeTo(DataFileName);
+    if (!written) {
+        // The edits stay unsaved, so the next way off the screen offers to save again.
+        platform::MsgBox(written.message, platform::MsgButtons::OK);
+        return false;
+    }
+    DataSaved = true;
+    ChangeCount = 0;
+    return true;
+}
+
+bool frm5DBf::ReadDataGridFile(const QString &path) {
+    platform::Grid *table = grid();
+    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    // The whole grid is read first; a short or unreadable file leaves the grid as it was.
+    std::vector<QString> cells;
+    cells.reserve(static_cast<size_t>(table->Rows()) * table->Cols());
+    for (int i = 0; i < table->Rows() * table->Cols(); ++i)
+        cells.push_back(reader.readText());
+    const bool ok = reader.ok();
+    if (ok) {
+        txtForEdit->cancel();
+        size_t i = 0;
+        for (int row = 0; row < table->Rows(); ++row)
+            for (int col = 0; col < table->Cols(); ++col)
+                table->setTextMatrix(row, col, cells[i++]);
+        // Opening asked about unsaved edits first, so the grid now holds the file as saved.
+        ChangeCount = 0;
+    } else {
+        platform::MsgBox(reader.error(), platform::MsgButtons::OK);
+    }
+    if (basApi::AutoRunCase != 0)
+        Timer1->setEnabled(true);
+    return ok;
+}
+
+void frm5DBf::mnuHozon() {
+    SaveAs();
+}
+
+bool frm5DBf::SaveAs() {
+    const std::optional<QString> name = CommonDialog1.showSave(window());
+    if (!name || name->isEmpty())
+        return false;
+    DataFileName = *name;
+    return FileWrite();
+}
+
+void frm5DBf::mnuOpen() {
+    const std::optional<QString> name = CommonDialog1.showOpen(window());
+    if (!name || name->isEmpty())
+        return;
+    // A file that could not be read does not become the file that "上書き保存" writes over.
+    if (ReadDataGridFile(*name))
+        DataFileName = *name;
+}
+
+void frm5DBf::OpenWorkedExampleData() {
+    const QString path = exampleDataFile(basApi::AutoRunCase);
+    if (ReadDataGridFile(path))
+        DataFileName = path;
+}
+
+bool frm5DBf::SaveOrSaveAs() {
+    // The shipped worked examples stay as shipped: their data are saved under a new name.
+    if (DataFileName.isEmpty() || isWorkedExampleFile(DataFileName))
+        return SaveAs();
+    return FileWrite();
+}
+
+bool frm5DBf::OfferSave() {
+    if (ChangeCount <= 0)
+        return true;
+    const platform::MsgResult answer = platform::MsgBox(
+        QStringLiteral("データをセーブしますか？"), platform::MsgButtons::YesNoCancel,
+        platform::MsgIcon::None, QStringLiteral("セーブの確認"));
+    if (answer == platform::MsgResult::Cancel) {
+        grid()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (answer == platform::MsgResult::No)
+        return true;
+    // A cancelled save-as says nothing; a failed write has told the user already.
+    if (!SaveOrSaveAs())
+        return false;
+    ChangeCount = 0;
+    platform::MsgBox(QStringLiteral("データをセーブしました"), platform::MsgButtons::OK);
+    return true;
+}
+
+void frm5DBf::menuFileIndex_Click(int Index) {
+    switch (Index) {
+    case 1:
+        // Opening a file replaces the whole grid: unsaved edits are offered for saving first.
+        if (!OfferSave())
+            return;
+        if (basApi::AutoRunCase != 0)
+            OpenWorkedExampleData();
+        else
+            mnuOpen();
+        break;
+    case 2:
+        SaveOrSaveAs();
+        break;
+    case 3:
+        SaveAs();
+        break;
+    case 5:
+        goToTop();
+        break;
+    case 7:
+        exitProgram();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,191 @@
+// The data input screen's ways out and remaining commands: back with its questions, the
+// unload guard, next up to the checks of the data, the toolbar, the help menu, and the height
+// fit that the result screens borrow.
+
+#include "datainput/frm5DBf.h"
+
+#include "datainput/basDateInput.h"
+#include "datainput/frm2SujHyoki.h"
+#include "datainput/mdlProTect_data.h"
+#include "lineargraph/basCyk8.h"
+#include "lineargraph/mdlProTect.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/Placement.h"
+#include "shell/basAll.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/basHelpMenu.h"
+#include "shell/basHyoudai.h"
+#include "shell/basMenue.h"
+#include "shell/frm0Start.h"
+#include "shell/mdlDeclare.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+// Step title of the move that leads to a screen outside this build.
+constexpr int AnalysisStep = 7;
+
+} // namespace
+
+void frm5DBf::Form_Unload(int &Cancel) {
+    if (m_leaving)
+        return;
+    // Closing the window, "トップへ" and any other unload from outside: unsaved edits are
+    // offered for saving, and Cancel (or a save that did not happen) keeps the screen.
+    txtForEdit->commit();
+    if (!OfferSave()) {
+        Cancel = 1;
+        return;
+    }
+    ChangeCount = 0;
+    if (!basCmdBack::AnalysisMode)
+        cmdBack_Click();
+}
+
+void frm5DBf::cmdBack_Click() {
+    txtForEdit->commit();
+    if (!OfferSave())
+        return;
+    ChangeCount = 0;
+
+    const auto leave = [this](const std::function<void()> &move) {
+        m_leaving = true;
+        move();
+        m_leaving = false;
+        PlanCalledUp = false;
+        mdlProTect::LoadingFlag = 0;
+    };
+
+    if (PlanCalledUp) {
+        const platform::MsgResult answer = platform::MsgBox(
+            QStringLiteral("計画を確認しますか？"), platform::MsgButtons::YesNoCancel,
+            platform::MsgIcon::None, QStringLiteral("計画の確認"));
+        if (answer == platform::MsgResult::Yes) {
+            leave([this] { backToLevelStep(); });
+        } else if (answer == platform::MsgResult::No) {
+            leave([] { basMenue::GoToTop(5); });
+        } else {
+            // The plan question is asked once: the next back goes straight to the top.
+            PlanCalledUp = false;
+        }
+        return;
+    }
+    if (basCmdBack::AnalysisMode) {
+        leave([this] {
+            Unload();
+            frm0Start::instance().Show();
+        });
+        return;
+    }
+    leave([this] { backToLevelStep(); });
+}
+
+void frm5DBf::backToLevelStep() {
+    basApi::AutoRunCase = 0;
+    Unload();
+    frm2SujHyoki::instance().Show();
+    // The array is shown again as it stood before the last hand-over.
+    basCmdBack::RestoreArrayLabelSnapshot();
+    basAll::RestoreArrayTexts();
+}
+
+void frm5DBf::goToTop() {
+    txtForEdit->commit();
+    if (!OfferSave())
+        return;
+    ChangeCount = 0;
+    basMenue::GoToTop(5);
+}
+
+void frm5DBf::exitProgram() {
+    txtForEdit->commit();
+    if (!OfferSave())
+        return;
+    basMenue::ExitProgram();
+}
+
+void frm5DBf::Command1_Click() {
+    txtForEdit->commit();
+    if (!OfferSave())
+        return;
+    ChangeCount = 0;
+
+    if (basKRBnRui::MultiValueMode) {
+        basHyoudai::ReportStepNotInThisBuild(AnalysisStep);
+        return;
+    }
+    basDateInput::DimensionRunData();
+    basCyk8::CaptureLevelMatrix();
+    basDateInput::LoadRunData();
+    mdlProTect::CheckRepetitionCounts();
+    if (mdlProTect::RepetitionError == 1)
+        return;
+    basDateInput::BuildClassData();
+    if (!AttnZero()) {
+        grid()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The data are in the run data and checked; the analysis of variance that takes them on
+    // is not part of this build.
+    basHyoudai::ReportStepNotInThisBuild(AnalysisStep);
+}
+
+bool frm5DBf::AttnZero() {
+    const int classes =
+        basKRBnRui::MultiValueMode
+            ? basKRBnRui::ClassifiedClassCount -
+                  (basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0)
+            : mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
+    int empty = 0;
+    for (int c = 1; c <= classes; ++c)
+        if (basDateInput::ClassDataTotal(c) == 0)
+            ++empty;
+    if (empty == 0)
+        return true;
+    platform::MsgBox(QStringLiteral("少なくとも一組目の分類欄にデータが一つも無く解析が出来ません。"
+                                    "分類をやり直してください。"),
+                     platform::MsgButtons::OK, platform::MsgIcon::Critical,
+                     QStringLiteral("分類設定"));
+    return false;
+}
+
+void frm5DBf::Toolbar2_ButtonClick(const QString &key) {
+    if (key == QStringLiteral("OPEN"))
+        menuFileIndex_Click(1);
+    else if (key == QStringLiteral("SAVE"))
+        menuFileIndex_Click(2);
+    else if (key == QStringLiteral("CUT"))
+        CutSelection();
+    else if (key == QStringLiteral("COPY"))
+        CopySelection();
+    else if (key == QStringLiteral("PASTE"))
+        PasteSelection();
+}
+
+void frm5DBf::mnuHelpSearchForHelpOn_Click() {
+    basHelpMenu::SearchForHelpOn(*this);
+}
+
+void frm5DBf::mnuHelpAbout_Click() {
+    basHelpMenu::ShowVersion();
+}
+
+void frm5DBf::f6GamenCyousei(platform::Form &screen, int RL) {
+    auto *table = qobject_cast<platform::Grid *>(screen.controlByName(QStringLiteral("flxGrid")));
+    if (table && RL >= 0 && RL < table->Rows()) {
+        const double bottom = platform::topTwips(table) + platform::heightTwips(table);
+        const double rowPos = table->RowPos(RL);
+        if (rowPos < bottom)
+            screen.setHeight(screen.height() - (bottom - rowPos));
+    }
+    const QSize display = platform::screenSizeTwips();
+    screen.setTop((display.height() - screen.height()) / 2);
+    screen.setLeft((display.width() - screen.width()) / 2);
+}

@@ -1,0 +1,696 @@
+#include "DataInputTestSupport.h"
+
+#include "anova/basMltiR.h"
+#include "datainput/basDateInput.h"
+#include "platform/AppInfo.h"
+#include "platform/EndProgram.h"
+#include "platform/Placement.h"
+#include "platform/StatusBar.h"
+#include "shell/basApi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Kind = DataSpec::Kind;
+
+constexpr double Pixel = 15;
+
+QStringList fileLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class DataInputLayout : public DataScreenFixture {};
+
+TEST_F(DataInputLayout, GridFollowsKindOuterFactorAndRepetitions) {
+    struct Case {
+        const char *name;
+        DataSpec spec;
+        int cols;
+        QStringList captions; // row 1 from column 1
+        double width;
+        double height;
+        bool rowZeroShown;
+        QStringList labels; // block labels shown
+    };
+    const QString none = QStringLiteral("***");
+    const QString count = QStringLiteral("サンプル数");
+    const QString data = QStringLiteral("データ");
+    const std::vector<Case> cases = {
+        {"measured, 3 constant",
+         {Kind::Measured, 0, 0, 3, false},
+         5,
+         {"1", "2", "3", none},
+         5100,
+         3340,
+         false,
+         {}},
+        {"measured, varying, MAX 4",
+         {Kind::Measured, 0, 0, 4, true},
+         6,
+         {"1", "2", "3", "4", count},
+         7300,
+         3340,
+         false,
+         {}},
+        {"counted, 2 constant",
+         {Kind::Counted, 0, 0, 2, false},
+         4,
+         {"1", "2", none},
+         4100,
+         3340,
+         false,
+         {}},
+        {"two classes, outer factor of 3",
+         {Kind::ClassifiedCounts, 2, 3, 5, false},
+         7,
+         {data, none, data, none, data, none},
+         7100,
+         3700,
+         true,
+         {"R1", "R2", "R3"}},
+        {"four classes, no outer factor",
+         {Kind::ClassifiedCounts, 4, 0, 5, false},
+         6,
+         {"1組", "2組", "3組", "4組", none},
+         6100,
+         3340,
+         false,
+         {}},
+        {"measured, 3 constant, outer factor of 2: scrolls",
+         {Kind::Measured, 0, 2, 3, false},
+         9,
+         {"1", "2", "3", none, "1", "2", "3", none},
+         7100,
+         3950,
+         true,
+         {"R1", "R2"}},
+        {"four classes, varying, outer factor of 2",
+         {Kind::ClassifiedCounts, 4, 2, 1, true},
+         11,
+         {"1組", "2組", "3組", "4組", count, "1組", "2組", "3組", "4組", count},
+         8500,
+         3950,
+         true,
+         {"R1", "R2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        ASSERT_EQ(grid->Rows(), 10);
+        ASSERT_EQ(grid->Cols(), c.cols);
+        EXPECT_EQ(grid->FixedRows(), 2);
+        EXPECT_EQ(grid->FixedCols(), 1);
+        QStringList row1 = rowTexts(screen, 1);
+        EXPECT_EQ(row1.takeFirst(), QStringLiteral("実験ＮＯ"));
+        EXPECT_EQ(row1, c.captions);
+        for (int run = 1; run <= 8; ++run)
+            EXPECT_EQ(grid->TextMatrix(run + 1, 0), QString::number(run));
+        EXPECT_NEAR(platform::widthTwips(grid), c.width, Pixel);
+        EXPECT_NEAR(platform::heightTwips(grid), c.height, Pixel);
+        EXPECT_EQ(grid->RowHeight(0) > 0, c.rowZeroShown);
+        EXPECT_EQ(screen.txtMask->isVisible(), c.rowZeroShown);
+        QStringList labels;
+        for (const int i : screen.txtHyoji.indices())
+            if (screen.txtHyoji[i]->isVisible())
+                labels << screen.txtHyoji[i]->text();
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(screen.caption(), QStringLiteral("データインプット "));
+    }
+}
+
+TEST_F(DataInputLayout, VaryingCountsAskForSampleCountsAndSetTheMaximum) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 4, true});
+    EXPECT_TRUE(screen.StatusBar1->simpleMode());
+    EXPECT_EQ(screen.StatusBar1->simpleText(), QStringLiteral("サンプリング数も入力して下さい"));
+    EXPECT_EQ(basMltiR::MaxRepeatsPerRun, 4);
+    EXPECT_EQ(basDateInput::RepetitionCount, 4);
+    EXPECT_EQ(screen.grid()->ColWidth(1), 1200);
+
+    frm5DBf &constant = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    EXPECT_FALSE(constant.StatusBar1->simpleMode());
+    EXPECT_EQ(constant.grid()->ColWidth(1), 1005); // 1000 twips in whole pixels
+}
+
+TEST_F(DataInputLayout, BlockLabelsLieOverTheirBlocksAndFollowTheScroll) {
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 2, 3, 1, false});
+    platform::Grid *grid = screen.grid();
+    for (int level = 0; level < 3; ++level) {
+        QLineEdit *label = screen.txtHyoji[level];
+        EXPECT_NEAR(platform::leftTwips(label), grid->ColPos(2 * level + 1) + 30, Pixel);
+        EXPECT_NEAR(platform::widthTwips(label), grid->ColWidth(1) + grid->ColWidth(2), Pixel);
+        EXPECT_NEAR(platform::heightTwips(label), 390, Pixel);
+    }
+
+    frm5DBf &wide = openDataScreen({Kind::Measured, 0, 3, 3, false});
+    platform::Grid *table = wide.grid();
+    typeCell(wide, 2, 1, QStringLiteral("4"));
+    const double before = platform::leftTwips(wide.txtHyoji[1]);
+    // An edit open while the grid scrolls is written back first.
+    table->setRow(3);
+    table->setCol(2);
+    QTest::keyClicks(table, QStringLiteral("9"));
+    ASSERT_TRUE(wide.txtForEdit->isOpen());
+    table->setLeftCol(3);
+    EXPECT_FALSE(wide.txtForEdit->isOpen());
+    EXPECT_EQ(table->TextMatrix(3, 2), QStringLiteral("9"));
+    EXPECT_NEAR(platform::leftTwips(wide.txtHyoji[1]), before - 2 * table->ColWidth(1), Pixel);
+}
+
+TEST_F(DataInputLayout, TwelveOuterLevelsCreateTheLabelsBeyondTheDesignedTen) {
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 2, 12, 1, false});
+    EXPECT_EQ(screen.grid()->Cols(), 25);
+    ASSERT_TRUE(screen.txtHyoji.exists(11));
+    EXPECT_EQ(screen.txtHyoji[11]->text(), QStringLiteral("R12"));
+    EXPECT_TRUE(screen.txtHyoji[11]->isVisible());
+}
+
+TEST_F(DataInputLayout, FirstFocusOnTheAnalysisPathHintsAtCallingUpAPlanOnce) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    screen.FocusHintCount = 0;
+    screen.PlanLoaded = false;
+    dialogs.answer(platform::MsgResult::OK);
+    screen.fGrid_GotFocus();
+    screen.fGrid_GotFocus();
+    ASSERT_EQ(takeBoxes(),
+              QStringList{QStringLiteral("計画を呼び出し後データをインップットして下さい。")});
+    EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(dialogs.boxes().back().title, QString());
+
+    basCmdBack::AnalysisMode = false;
+    screen.FocusHintCount = 0;
+    screen.fGrid_GotFocus();
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    basCmdBack::AnalysisMode = true;
+}
+
+// --- Editing and clipboard -----------------------------------------------------------------
+
+class DataInputEditing : public DataScreenFixture {};
+
+TEST_F(DataInputEditing, KeysOpenCommitDiscardAndMove) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    platform::Grid *grid = screen.grid();
+    grid->setTextMatrix(2, 1, QStringLiteral("3"));
+
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("5"));
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_GT(screen.ChangeCount, 0);
+
+    grid->setRow(2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(screen.txtForEdit, QStringLiteral("77"));
+    QTest::keyClick(screen.txtForEdit, Qt::Key_Escape);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("5"));
+
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClick(screen.txtForEdit, Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(2, 1), QString());
+
+    // Up in the first run row and Right in the last column commit without moving.
+    grid->setRow(2);
+    grid->setCol(4);
+    QTest::keyClicks(grid, QStringLiteral("8"));
+    QTest::keyClick(screen.txtForEdit, Qt::Key_Up);
+    QTest::keyClicks(grid, QStringLiteral("6"));
+    QTest::keyClick(screen.txtForEdit, Qt::Key_Right);
+    EXPECT_EQ(grid->TextMatrix(2, 4), QStringLiteral("6"));
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 4);
+
+    // Enter in the last run row commits and stays.
+    typeCell(screen, 9, 2, QStringLiteral("1.5"));
+    EXPECT_EQ(grid->TextMatrix(9, 2), QStringLiteral("1.5"));
+    EXPECT_EQ(grid->Row(), 9);
+}
+
+TEST_F(DataInputEditing, CopyPasteAndCutWorkOnTheSelectionAndCountAsEdits) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    platform::Grid *grid = screen.grid();
+
+    platform::setClipboardText(QStringLiteral("1\t2\t3\r\n4\t5\t6\r\n"));
+    grid->setRow(2);
+    grid->setCol(1);
+    grid->setRowSel(3);
+    grid->setColSel(3);
+    screen.Toolbar2_ButtonClick(QStringLiteral("PASTE"));
+    EXPECT_EQ(rowTexts(screen, 2).mid(1, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(rowTexts(screen, 3).mid(1, 3), (QStringList{"4", "5", "6"}));
+    EXPECT_GT(screen.ChangeCount, 0);
+
+    screen.ChangeCount = 0;
+    grid->setRow(5);
+    grid->setCol(2);
+    screen.FlexPast->trigger();
+    EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("1"));
+    EXPECT_EQ(grid->TextMatrix(5, 3), QString()); // a single cell takes one value
+    EXPECT_GT(screen.ChangeCount, 0);
+
+    grid->setRow(2);
+    grid->setCol(2);
+    grid->setRowSel(3);
+    grid->setColSel(3);
+    screen.FlexCopy->trigger();
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("2\t3\r5\t6"));
+
+    screen.ChangeCount = 0;
+    screen.FlexSakujyo->trigger();
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("2\t3\r5\t6"));
+    EXPECT_EQ(rowTexts(screen, 2).mid(1, 3), (QStringList{"1", "", ""}));
+    EXPECT_EQ(rowTexts(screen, 3).mid(1, 3), (QStringList{"4", "", ""}));
+    EXPECT_GT(screen.ChangeCount, 0);
+
+    // Captions and run numbers are out of reach of every clipboard command.
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid->TextMatrix(2, 0), QStringLiteral("1"));
+}
+
+TEST_F(DataInputEditing, ContextMenuHoldsTheThreeClipboardCommands) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    EXPECT_EQ(screen.FlexCopy->text(), QStringLiteral("コピー(&C)"));
+    EXPECT_EQ(screen.FlexPast->text(), QStringLiteral("貼付(&H)"));
+    EXPECT_EQ(screen.FlexSakujyo->text(), QStringLiteral("削除(&T)"));
+}
+
+// --- Data file -----------------------------------------------------------------------------
+
+class DataInputFile : public DataScreenFixture {};
+
+TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
+    const std::vector<std::pair<const char *, DataSpec>> kinds = {
+        {"measured, constant", {Kind::Measured, 0, 0, 3, false}},
+        {"measured, varying, outer factor", {Kind::Measured, 0, 2, 3, true}},
+        {"counted, outer factor", {Kind::Counted, 0, 3, 2, false}},
+        {"two classes", {Kind::ClassifiedCounts, 2, 0, 10, false}},
+        {"two classes, varying, outer factor", {Kind::ClassifiedCounts, 2, 2, 10, true}},
+        {"four classes", {Kind::ClassifiedCounts, 4, 0, 10, false}},
+        {"four classes, outer factor", {Kind::ClassifiedCounts, 4, 2, 10, false}},
+    };
+    int n = 0;
+    for (const auto &[name, spec] : kinds) {
+        SCOPED_TRACE(name);
+        frm5DBf &screen = openDataScreen(spec);
+        platform::Grid *grid = screen.grid();
+        const int cols = grid->Cols();
+        typeCell(screen, 2, 1, QStringLiteral("12.5"));
+        typeCell(screen, 9, cols - 1, QStringLiteral("\"q\""));
+        platform::setClipboardText(QStringLiteral("7\t8"));
+        grid->setRow(5);
+        grid->setCol(cols - 2);
+        grid->setRowSel(5);
+        grid->setColSel(cols - 1);
+        screen.PasteSelection();
+
+        const QString file = path(QStringLiteral("データ%1.txt").arg(++n));
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(3);
+        EXPECT_EQ(screen.ChangeCount, 0);
+        EXPECT_TRUE(screen.DataSaved);
+        const QStringList lines = fileLines(file);
+        ASSERT_EQ(lines.size(), 10 * cols);
+        for (const QString &line : lines)
+            EXPECT_TRUE(line.startsWith(QLatin1Char('"')) && line.endsWith(QLatin1Char('"')))
+                << line.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("\"\""));
+
+        QList<QStringList> saved;
+        for (int row = 0; row < 10; ++row)
+            saved << rowTexts(screen, row);
+        frm5DBf &again = openDataScreen(spec);
+        dialogs.answerFile(file);
+        again.menuFileIndex_Click(1);
+        for (int row = 0; row < 10; ++row)
+            EXPECT_EQ(rowTexts(again, row), saved[row]) << "row " << row;
+        EXPECT_EQ(again.grid()->TextMatrix(2, 1), QStringLiteral("12.5"));
+        EXPECT_EQ(again.grid()->TextMatrix(5, cols - 1), QStringLiteral("8"));
+        EXPECT_EQ(again.grid()->TextMatrix(9, cols - 1), QStringLiteral("\"q\""));
+        EXPECT_EQ(again.DataFileName, file);
+        EXPECT_EQ(again.ChangeCount, 0);
+    }
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(DataInputFile, OverwriteAsksForANameOnlyWhenNoneIsKnownOrTheFileIsShipped) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    const QString file = path(QStringLiteral("d.txt"));
+    dialogs.answerFile(file);
+    screen.menuFileIndex_Click(2);
+    ASSERT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Save);
+    EXPECT_EQ(dialogs.files()[0].filter, QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"));
+
+    typeCell(screen, 2, 1, QStringLiteral("4"));
+    screen.Toolbar2_ButtonClick(QStringLiteral("SAVE"));
+    EXPECT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(fileLines(file).value(11), QStringLiteral("\"4\""));
+
+    // A shipped worked example is never written over.
+    screen.DataFileName = platform::programFolder() + QStringLiteral("/データファイル/例.txt");
+    const QString copy = path(QStringLiteral("copy.txt"));
+    dialogs.answerFile(copy);
+    screen.menuFileIndex_Click(2);
+    EXPECT_EQ(dialogs.files().size(), 2u);
+    EXPECT_EQ(screen.DataFileName, copy);
+    EXPECT_EQ(fileLines(copy).size(), 50);
+}
+
+TEST_F(DataInputFile, WorkedExampleOpenTakesTheExamplesFileWithoutADialog) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    basApi::AutoRunCase = 2;
+    dialogs.answer(platform::MsgResult::OK); // the example's file is not shipped in this build
+    screen.Toolbar2_ButtonClick(QStringLiteral("OPEN"));
+    basApi::AutoRunCase = 0;
+    EXPECT_TRUE(dialogs.files().empty());
+    ASSERT_EQ(takeBoxes().size(), 1u);
+    EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("KS8-2_4部品洗浄-データ.txt")))
+        << dialogs.boxes()[0].text.toStdString();
+}
+
+TEST_F(DataInputFile, AShortOrMissingFileLeavesTheGridAndTheFileNameAsTheyWere) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    const QString good = path(QStringLiteral("good.txt"));
+    dialogs.answerFile(good);
+    screen.menuFileIndex_Click(3);
+
+    QFile shortFile(path(QStringLiteral("short.txt")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("\"a\"\r\n\"b\"\r\n");
+    shortFile.close();
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    screen.ChangeCount = 0;
+
+    for (const QString &bad : {shortFile.fileName(), path(QStringLiteral("missing.txt"))}) {
+        dialogs.answerFile(bad);
+        dialogs.answer(platform::MsgResult::OK);
+        screen.menuFileIndex_Click(1);
+        EXPECT_EQ(takeBoxes().size(), 1u);
+        EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+        EXPECT_EQ(screen.grid()->TextMatrix(1, 1), QStringLiteral("1"));
+        EXPECT_EQ(screen.DataFileName, good);
+    }
+}
+
+// --- Unsaved edits and the ways off the screen -------------------------------------------
+
+class DataInputGuard : public DataScreenFixture {};
+
+namespace {
+
+struct Way {
+    const char *name;
+    std::function<void(frm5DBf &)> take;
+};
+
+std::vector<Way> waysOff(const QString &otherFile) {
+    return {
+        {"back", [](frm5DBf &s) { platform::pressButton(s.cmdBack); }},
+        {"next", [](frm5DBf &s) { platform::pressButton(s.Command1); }},
+        {"to the top", [](frm5DBf &s) { s.menuFileIndex[5]->trigger(); }},
+        {"exit", [](frm5DBf &s) { s.menuFileIndex[7]->trigger(); }},
+        {"close box", [](frm5DBf &s) { s.window()->close(); }},
+        {"open another file", [otherFile](frm5DBf &s) { s.menuFileIndex[1]->trigger(); }},
+    };
+}
+
+} // namespace
+
+TEST_F(DataInputGuard, CancelKeepsTheUserAndTheEditsOnEveryWayOff) {
+    const QString other = path(QStringLiteral("other.txt"));
+    for (const Way &way : waysOff(other)) {
+        SCOPED_TRACE(way.name);
+        platform::EndProgramRecorder ending;
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        typeCell(screen, 2, 1, QStringLiteral("5"));
+        dialogs.answer(platform::MsgResult::Cancel);
+        way.take(screen);
+        EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("データをセーブしますか？")});
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("セーブの確認"));
+        EXPECT_FALSE(ending.ended());
+        ASSERT_TRUE(frm5DBf::isLoaded());
+        EXPECT_TRUE(screen.visible());
+        EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+        EXPECT_GT(screen.ChangeCount, 0);
+        EXPECT_TRUE(dialogs.files().empty());
+    }
+}
+
+TEST_F(DataInputGuard, AFailedSaveIsReportedAndStopsTheAction) {
+    const QString unwritable = path(QStringLiteral("no-such-folder/d.txt"));
+    for (const Way &way : waysOff(QString())) {
+        SCOPED_TRACE(way.name);
+        platform::EndProgramRecorder ending;
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        typeCell(screen, 2, 1, QStringLiteral("5"));
+        dialogs.answer(platform::MsgResult::Yes);
+        dialogs.answerFile(unwritable);
+        dialogs.answer(platform::MsgResult::OK);
+        way.take(screen);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 2) << boxes.join(" | ").toStdString();
+        EXPECT_EQ(boxes[0], QStringLiteral("データをセーブしますか？"));
+        EXPECT_NE(boxes[1], QStringLiteral("データをセーブしました"));
+        EXPECT_FALSE(ending.ended());
+        ASSERT_TRUE(frm5DBf::isLoaded());
+        EXPECT_TRUE(screen.visible());
+        EXPECT_GT(screen.ChangeCount, 0);
+        EXPECT_FALSE(screen.DataSaved);
+    }
+}
+
+TEST_F(DataInputGuard, ACancelledSaveDialogStopsSilently) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    const int edits = screen.ChangeCount;
+    dialogs.answer(platform::MsgResult::Yes);
+    dialogs.cancelFile();
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(screen.ChangeCount, edits);
+    EXPECT_TRUE(screen.visible());
+}
+
+TEST_F(DataInputGuard, ASavedEditLetsBackGoToTheTop) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    const QString file = path(QStringLiteral("saved.txt"));
+    dialogs.answer(platform::MsgResult::Yes);
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.cmdBack);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("データをセーブしますか？"),
+                                        QStringLiteral("データをセーブしました")}));
+    EXPECT_EQ(fileLines(file).value(11), QStringLiteral("\"5\""));
+    EXPECT_FALSE(frm5DBf::isLoaded());
+    EXPECT_TRUE(frm0Start::instance().visible());
+}
+
+TEST_F(DataInputGuard, WithoutEditsTheWaysOffAskNothing) {
+    {
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        // A read is not an edit.
+        const QString file = path(QStringLiteral("x.txt"));
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(3);
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(1);
+        platform::pressButton(screen.cmdBack);
+        EXPECT_TRUE(takeBoxes().isEmpty());
+        EXPECT_FALSE(frm5DBf::isLoaded());
+    }
+    {
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        screen.menuFileIndex[5]->trigger();
+        EXPECT_TRUE(takeBoxes().isEmpty());
+        EXPECT_FALSE(frm5DBf::isLoaded());
+        EXPECT_TRUE(frm0Start::instance().visible());
+    }
+    {
+        platform::EndProgramRecorder ending;
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        screen.menuFileIndex[7]->trigger();
+        EXPECT_TRUE(ending.ended());
+    }
+}
+
+TEST_F(DataInputGuard, BackAfterAPlanCallUpAsksOnceAboutThePlan) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    screen.PlanCalledUp = true;
+    dialogs.answer(platform::MsgResult::Cancel);
+    platform::pressButton(screen.cmdBack);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("計画を確認しますか？")});
+    EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("計画の確認"));
+    EXPECT_TRUE(screen.visible());
+    EXPECT_FALSE(screen.PlanCalledUp);
+
+    platform::pressButton(screen.cmdBack);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_TRUE(frm0Start::instance().visible());
+
+    frm5DBf &again = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    again.PlanCalledUp = true;
+    dialogs.answer(platform::MsgResult::No);
+    platform::pressButton(again.cmdBack);
+    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_FALSE(frm5DBf::isLoaded());
+    EXPECT_FALSE(frm4RYN::isLoaded());
+    EXPECT_TRUE(frm0Start::instance().visible());
+}
+
+// --- Next: run data and its checks ---------------------------------------------------------
+
+class DataInputNext : public DataScreenFixture {
+protected:
+    // Presses next and expects the data to pass: the analysis step is not in this build.
+    void nextPasses(frm5DBf &screen) {
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command1);
+        const QStringList boxes = takeBoxes();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.last().contains(QStringLiteral("分散分析")))
+            << boxes.last().toStdString();
+    }
+};
+
+TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 3, false});
+    platform::Grid *grid = screen.grid();
+    grid->setTextMatrix(2, 1, QStringLiteral("12.5"));
+    grid->setTextMatrix(3, 2, QStringLiteral("1 2"));
+    grid->setTextMatrix(4, 3, QStringLiteral("3abc"));
+    grid->setTextMatrix(5, 1, QStringLiteral("abc"));
+    grid->setTextMatrix(6, 5, QStringLiteral("-2.5E1")); // block 2, repetition 1
+    typeCell(screen, 9, 7, QStringLiteral("8"));         // block 2, repetition 3, run 8
+    dialogs.answer(platform::MsgResult::No);
+    nextPasses(screen);
+    EXPECT_EQ(screen.ChangeCount, 0);
+
+    const auto &data = basDateInput::RunData;
+    EXPECT_EQ(data.lastOuter(), 2);
+    EXPECT_EQ(data.lastRun(), 8);
+    EXPECT_EQ(data.lastColumn(), 4);
+    EXPECT_DOUBLE_EQ(data.value(1, 1, 1), 12.5);
+    EXPECT_DOUBLE_EQ(data.value(1, 2, 2), 12);
+    EXPECT_DOUBLE_EQ(data.value(1, 3, 3), 3);
+    EXPECT_DOUBLE_EQ(data.value(1, 4, 1), 0);
+    EXPECT_DOUBLE_EQ(data.value(1, 1, 4), 0); // the "***" column of a constant count
+    EXPECT_DOUBLE_EQ(data.value(2, 5, 1), -25);
+    EXPECT_DOUBLE_EQ(data.value(2, 8, 3), 8);
+    // Nothing is written back into the grid.
+    EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("***"));
+}
+
+TEST_F(DataInputNext, ClassDataAreRunningSumsWhenTheClassesAreOrdered) {
+    for (const bool unordered : {false, true}) {
+        SCOPED_TRACE(unordered ? "unordered" : "ordered");
+        frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 10, false, unordered});
+        platform::Grid *grid = screen.grid();
+        for (int run = 1; run <= 8; ++run) {
+            grid->setTextMatrix(run + 1, 1, QStringLiteral("2"));
+            grid->setTextMatrix(run + 1, 2, QStringLiteral("5"));
+            grid->setTextMatrix(run + 1, 3, QStringLiteral("3"));
+            grid->setTextMatrix(run + 1, 4, QStringLiteral("%1").arg(run));
+        }
+        nextPasses(screen);
+        const auto &classes = basDateInput::ClassData;
+        EXPECT_EQ(classes.lastColumn(), 4);
+        const std::vector<double> expected =
+            unordered ? std::vector<double>{2, 5, 3, 4} : std::vector<double>{2, 7, 10, 14};
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_DOUBLE_EQ(classes.value(1, 4, c), expected[c - 1]) << "class " << c;
+        EXPECT_DOUBLE_EQ(basDateInput::ClassDataTotal(1), 16);
+        EXPECT_DOUBLE_EQ(basDateInput::ClassDataTotal(2), unordered ? 40 : 56);
+    }
+}
+
+TEST_F(DataInputNext, TwoClassesCarryTheSampleCountAsTheirSecondClass) {
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 2, 2, 10, false});
+    platform::Grid *grid = screen.grid();
+    for (int run = 1; run <= 8; ++run) {
+        grid->setTextMatrix(run + 1, 1, QStringLiteral("1"));
+        grid->setTextMatrix(run + 1, 3, QStringLiteral("3"));
+        grid->setTextMatrix(run + 1, 4, QStringLiteral("10"));
+    }
+    nextPasses(screen);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(2, 7, 1), 3);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(2, 7, 2), 10);
+    EXPECT_DOUBLE_EQ(basDateInput::ClassData.value(2, 7, 2), 13); // ordered: data + count
+    EXPECT_DOUBLE_EQ(basDateInput::ClassDataTotal(1), 8 + 24);
+}
+
+TEST_F(DataInputNext, VaryingCountsNeedASampleCountInEveryRun) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 4, true});
+    platform::Grid *grid = screen.grid();
+    for (int run = 1; run <= 8; ++run) {
+        grid->setTextMatrix(run + 1, 1, QStringLiteral("5"));
+        grid->setTextMatrix(run + 1, 5, QStringLiteral("1"));
+        grid->setTextMatrix(run + 1, 6, QStringLiteral("5"));
+        grid->setTextMatrix(run + 1, 10, QStringLiteral("1"));
+    }
+    grid->setTextMatrix(6, 10, QString()); // outer level 2, run 5
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral(
+                               "繰り返し数は １ 以上が必要です。サンプル数欄に入力して下さい。")});
+    EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
+    EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Critical);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(2, 4, 5), 1);
+
+    grid->setTextMatrix(6, 10, QStringLiteral("2"));
+    nextPasses(screen);
+}
+
+TEST_F(DataInputNext, AnEmptyClassStopsWithTheClassMessage) {
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 10, false, true});
+    platform::Grid *grid = screen.grid();
+    for (int run = 1; run <= 8; ++run)
+        for (const int col : {1, 2, 4})
+            grid->setTextMatrix(run + 1, col, QStringLiteral("1"));
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral(
+                               "少なくとも一組目の分類欄にデータが一つも無く解析が出来ません。"
+                               "分類をやり直してください。")});
+    EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("分類設定"));
+}
+
+TEST_F(DataInputNext, APasteAloneIsOfferedForSaving) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    platform::setClipboardText(QStringLiteral("4\t5\t6"));
+    screen.grid()->setRow(2);
+    screen.grid()->setCol(1);
+    screen.grid()->setColSel(3);
+    screen.PasteSelection();
+    dialogs.answer(platform::MsgResult::No);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command1);
+    const QStringList boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], QStringLiteral("データをセーブしますか？"));
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 2), 5);
+}
+
+TEST_F(DataInputNext, ResultScreenHeightFitsItsGrid) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    // The data screen has no flxGrid: only the centring applies.
+    const double height = screen.height();
+    screen.f6GamenCyousei(screen, 3);
+    EXPECT_EQ(screen.height(), height);
+    const QSize display = platform::screenSizeTwips();
+    EXPECT_NEAR(screen.top(), (display.height() - height) / 2, Pixel);
+}

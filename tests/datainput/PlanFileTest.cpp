@@ -1,0 +1,180 @@
+#include "DataInputTestSupport.h"
+
+#include "datainput/basSuj.h"
+#include "datainput/frm3Ck.h"
+#include "platform/EndProgram.h"
+#include "shell/frm2tHozon.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A plan made on the plan road up to the level values: the specification confirmed, the
+// array screen and the level grid built from it.
+frm5DBf &makePlan(const DataSpec &spec) {
+    frm5DBf &screen = openDataScreen(spec);
+    frm3Ck::instance();
+    basSuj::BuildLevelGrid();
+    return screen;
+}
+
+} // namespace
+
+class PlanFile : public DataScreenFixture {};
+
+TEST_F(PlanFile, SavedPlanCallsUpIntoTheScreensAndSavesToTheSameBytes) {
+    makePlan({DataSpec::Kind::Measured, 0, 2, 3, false});
+    frm4RYN::instance().Text1->setText(QStringLiteral("焼成実験"));
+    const QString first = path(QStringLiteral("plan1.txt"));
+
+    frm2tHozon &dialog = frm2tHozon::instance();
+    dialog.Show();
+    clickOption(dialog.Option1[0]);
+    EXPECT_TRUE(dialog.Command1->text().isEmpty());
+    clickOption(dialog.Option2[1]);
+    EXPECT_EQ(dialog.Command1->text(),
+              QStringLiteral("計画を保存してデータインプット画面へ進みます"));
+    EXPECT_TRUE(dialog.Label1->isVisible());
+    dialogs.answerFile(first);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(dialog.Command1);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("計画を保存しました")});
+    EXPECT_FALSE(frm2tHozon::isLoaded());
+    EXPECT_TRUE(frm5DBf::instance().visible());
+    EXPECT_FALSE(basCmdBack::AnalysisMode);
+    const int lines = bytesOf(first).count("\r\n");
+    EXPECT_EQ(lines, 176 + basSuj::LevelGridRows * (basSuj::LevelGridCols - 2));
+
+    // Another experiment, then the plan is called up on the analysis path.
+    frm5DBf &other = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+    ASSERT_EQ(other.grid()->Cols(), 4);
+    dialogs.answerFile(first);
+    platform::pressButton(other.cmdYobidashi);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    frm5DBf &called = frm5DBf::instance();
+    EXPECT_TRUE(called.visible());
+    EXPECT_TRUE(called.PlanLoaded);
+    EXPECT_TRUE(called.PlanCalledUp);
+    EXPECT_TRUE(basCmdBack::AnalysisMode);
+    EXPECT_EQ(called.grid()->Cols(), 9); // two blocks of three repetitions and the count
+    EXPECT_EQ(called.LabelJmei->text(), QStringLiteral("焼成実験"));
+    EXPECT_EQ(frm4RYN::instance().Text1->text(), QStringLiteral("焼成実験"));
+    EXPECT_TRUE(frm4RYN::instance().optTanRyou->value());
+
+    const QString second = path(QStringLiteral("plan2.txt"));
+    called.S = 1;
+    dialogs.answerFile(second);
+    dialogs.answer(platform::MsgResult::OK);
+    EXPECT_TRUE(called.menuSave());
+    EXPECT_EQ(bytesOf(second), bytesOf(first));
+
+    // Saving again from the dialog overwrites the known plan file without asking a name.
+    dialogs.answer(platform::MsgResult::OK);
+    called.cmdKeikakusave_Click();
+    EXPECT_EQ(takeBoxes().last(), QStringLiteral("計画を上書きしました"));
+    EXPECT_EQ(frm2tHozon::object().PP, 1);
+    EXPECT_EQ(bytesOf(second), bytesOf(first));
+}
+
+TEST_F(PlanFile, ADamagedOrShortPlanChangesNothingAndSaysWhy) {
+    makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+    const QString good = path(QStringLiteral("good.txt"));
+    frm5DBf &screen = frm5DBf::instance();
+    screen.S = 1;
+    dialogs.answerFile(good);
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("計画を保存しました")});
+
+    QByteArray damaged = bytesOf(good);
+    const int third = damaged.indexOf("\r\n", damaged.indexOf("\r\n") + 2) + 2;
+    damaged.replace(third, damaged.indexOf("\r\n", third) - third, "\"x\"");
+    QFile bad(path(QStringLiteral("bad.txt")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(damaged);
+    bad.close();
+    QFile shortFile(path(QStringLiteral("short.txt")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(bytesOf(good).left(200));
+    shortFile.close();
+
+    for (const QString &file : {bad.fileName(), shortFile.fileName()}) {
+        SCOPED_TRACE(file.toStdString());
+        frm5DBf &current = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+        dialogs.answerFile(file);
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(current.cmdYobidashi);
+        EXPECT_EQ(takeBoxes().size(), 1);
+        EXPECT_TRUE(frm4RYN::instance().optTanKSuu->value());
+        EXPECT_EQ(current.grid()->Cols(), 4);
+        EXPECT_FALSE(current.PlanCalledUp);
+        EXPECT_TRUE(current.visible());
+    }
+}
+
+TEST_F(PlanFile, CancelledCallUpLeavesEverythingAsItWas) {
+    frm5DBf &screen = openDataScreen({DataSpec::Kind::Measured, 0, 0, 3, false});
+    dialogs.cancelFile();
+    platform::pressButton(screen.cmdYobidashi);
+    EXPECT_FALSE(screen.PlanCalledUp);
+    EXPECT_TRUE(basCmdBack::AnalysisMode);
+    EXPECT_EQ(screen.grid()->Cols(), 5);
+}
+
+TEST_F(PlanFile, PlanSaveDialogStaysOpenWhenNoPlanFileWasWritten) {
+    const QString unwritable = path(QStringLiteral("no-folder/plan.txt"));
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failed write" : "cancelled dialog");
+        platform::EndProgramRecorder ending;
+        makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+        frm5DBf::instance().PlanFileName.clear();
+        frm5DBf::instance().Hide();
+        frm2tHozon &dialog = frm2tHozon::instance();
+        dialog.Show();
+        for (const int next : {1, 0}) {
+            clickOption(dialog.Option1[0]);
+            clickOption(dialog.Option2[next]);
+            if (fail) {
+                dialogs.answerFile(unwritable);
+                dialogs.answer(platform::MsgResult::OK);
+            } else {
+                dialogs.cancelFile();
+            }
+            platform::pressButton(dialog.Command1);
+            EXPECT_TRUE(frm2tHozon::isLoaded());
+            EXPECT_NE(dialog.PP, 1);
+            EXPECT_FALSE(ending.ended());
+            EXPECT_FALSE(frm5DBf::instance().visible());
+        }
+        EXPECT_EQ(takeBoxes().size(), fail ? 2 : 0);
+        platform::pressButton(dialog.Command2);
+        EXPECT_FALSE(frm2tHozon::isLoaded());
+    }
+}
+
+TEST_F(PlanFile, PlanSaveDialogWithoutSavingEndsOrGoesOn) {
+    platform::EndProgramRecorder ending;
+    makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+    frm5DBf::instance().Hide();
+    frm2tHozon &dialog = frm2tHozon::instance();
+    dialog.Show();
+    clickOption(dialog.Option2[0]);
+    clickOption(dialog.Option1[1]);
+    EXPECT_EQ(dialog.Command1->text(), QStringLiteral("計画を保存せず終了します"));
+    platform::pressButton(dialog.Command1);
+    EXPECT_TRUE(ending.ended());
+
+    frm2tHozon::Unload();
+    frm2tHozon &fresh = frm2tHozon::instance();
+    fresh.Show();
+    EXPECT_TRUE(fresh.Command1->text().isEmpty());
+    platform::pressButton(fresh.Command1); // no choice: on to data input without saving
+    EXPECT_FALSE(frm2tHozon::isLoaded());
+    EXPECT_TRUE(frm5DBf::instance().visible());
+    EXPECT_TRUE(dialogs.files().empty());
+}
