@@ -2,6 +2,7 @@
 
 #include "anova/basBSto7.h"
 #include "anova/mdlKurankankei.h"
+#include "datainput/frm5DBf.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -28,8 +29,7 @@ namespace {
 const QColor PaleBlue(230, 230, 255);
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 
-// The step numbers of the step titles that this screen's moves lead to.
-constexpr int DataInputStep = 6;
+// The step title of the evaluation screen, which next leads to.
 constexpr int EvaluationStep = 8;
 
 void reportNotAvailableYet() {
@@ -304,9 +304,7 @@ void frm6BS::Form_Resize() {
 
 void frm6BS::Form_Unload(int &Cancel) {
     (void)Cancel;
-    // The data input screen is not part of this build: leaving stops a running demonstration
-    // and shows nothing in its place.
-    basApi::AutoRunCase = 0;
+    basCmdBack::GoBackUnloading(*this, frm5DBf::instance());
 }
 
 // --- Styling -----------------------------------------------------------------------------
@@ -364,8 +362,7 @@ void frm6BS::flxGrid_Click() {
 
 void frm6BS::cmdBack_Click() {
     if (cmdGtougou->isEnabled()) {
-        // Before pooling, back leaves for the data input screen, which this build lacks.
-        basHyoudai::ReportStepNotInThisBuild(DataInputStep);
+        basCmdBack::GoBackUnloading(*this, frm5DBf::instance());
         return;
     }
     if (cmdFhyouka->isEnabled()) {

@@ -6,6 +6,7 @@
 #include "anova/mdlKurankankei.h"
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
 #include "platform/Controls.h"
 #include "platform/EndProgram.h"
 #include "platform/Grid.h"
@@ -298,17 +299,18 @@ TEST_F(AnovaScreen, StepsOnTheWorkedExampleGiveThePooledErrorRatiosMarksAndContr
     EXPECT_EQ(grid().RowHeight(10), 0);
     EXPECT_EQ(cell(4, 8), q("○"));
 
-    // Once more: the data input screen is not in this build; the screen says so and stays.
-    dialogs.answer(platform::MsgResult::OK);
-    platform::pressButton(s.cmdBack);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("データインプット")));
-    EXPECT_TRUE(frm6BS::isLoaded());
-    EXPECT_EQ(cell(2, 3), q("138.063"));
-
-    // Pooling again after the undo pools afresh.
+    // Pooling again after the undo pools afresh; undone again.
     platform::pressButton(s.cmdGtougou);
     EXPECT_EQ(cell(10, 2), q("4"));
+    platform::pressButton(s.cmdBack);
+
+    // Once more: the screen is left for the data input screen and its table is gone.
+    basApi::AutoRunCase = 1;
+    platform::pressButton(s.cmdBack);
+    EXPECT_FALSE(frm6BS::isLoaded());
+    EXPECT_TRUE(frm5DBf::instance().visible());
+    EXPECT_EQ(basApi::AutoRunCase, 0);
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(AnovaScreen, ErrorsThatDoNotDifferArePooledIntoTheErrorRow) {
