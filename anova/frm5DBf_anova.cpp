@@ -23,6 +23,7 @@
 #include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -128,6 +129,43 @@ double weightedSquares(frm5DBf &screen, const std::vector<GroupSums> &groups) {
     return result;
 }
 
+// Σ over the groups of T² / n less the correction term (Σ T)² / (Σ n) of the same cells, per
+// class and weighted, formed as Σ (T − n·M)² / n with M = Σ T / Σ n. The two are equal, but
+// the difference of two large squares loses the last digits (a sum of 45.5625 came out under
+// the half and showed 45.562), while the deviations keep them.
+double squaresBetweenGroups(frm5DBf &screen, const std::vector<GroupSums> &groups) {
+    double result = 0;
+    const int classes = classCount() >= 3 ? classesInUse() : 1;
+    for (int c = 1; c <= classes; ++c) {
+        double total = 0;
+        double count = 0;
+        for (const GroupSums &g : groups)
+            if (g.divisor > 0 && c - 1 < static_cast<int>(g.totals.size())) {
+                total += g.totals[c - 1];
+                count += g.divisor;
+            }
+        if (count == 0)
+            continue;
+        const double mean = total / count;
+        double part = 0;
+        for (const GroupSums &g : groups)
+            if (g.divisor > 0 && c - 1 < static_cast<int>(g.totals.size())) {
+                const double deviation = g.totals[c - 1] - g.divisor * mean;
+                part += deviation * deviation / g.divisor;
+            }
+        result += classCount() >= 3 ? screen.W(c).value_or(0) * part : part;
+    }
+    return result;
+}
+
+// The groups' runs (each once) cover exactly the filled runs that the correction term takes,
+// and the correction term counts the data as the groups do: then the correction term is the
+// groups' own and the deviation form applies.
+bool groupsCoverCells(int groupedRuns, int filledRuns) {
+    return groupedRuns == filledRuns &&
+           (classCount() != 1 || typedRepetitions() == basDateInput::RepetitionCount);
+}
+
 platform::Grid &anovaTable() {
     return *frm6BS::instance().flxGrid;
 }
@@ -140,9 +178,20 @@ QString squaresText(const std::optional<double> &value, const QString &format) {
     return value ? platform::formatNumber(*value, format) : QString();
 }
 
+// A sum of squares is a difference of larger sums, so its last binary digits are noise: an
+// interaction of exactly 1.5625 arrives as 1.56249999999997 and would show 1.562. Twelve
+// significant digits keep every figure the table shows and drop that noise before the display
+// rounds the half away from zero.
+std::optional<double> withoutBinaryNoise(const std::optional<double> &value) {
+    if (!value || !std::isfinite(*value))
+        return value;
+    return QString::number(*value, 'g', 12).toDouble();
+}
+
 void writeSquares(int row, const std::optional<double> &value) {
-    anovaTable().setTextMatrix(row, 3, squaresText(value, QStringLiteral("###0.000")));
-    anovaTable().setTextMatrix(row, 11, squaresText(value, QStringLiteral("###0.00000")));
+    const std::optional<double> shown = withoutBinaryNoise(value);
+    anovaTable().setTextMatrix(row, 3, squaresText(shown, QStringLiteral("###0.000")));
+    anovaTable().setTextMatrix(row, 11, squaresText(shown, QStringLiteral("###0.00000")));
 }
 
 void writeDf(int row, const std::optional<int> &df) {
@@ -229,13 +278,20 @@ std::optional<double> frm5DBf::Sx_A(int row, int s) {
         return std::nullopt;
     const int column = basKogo4suijyun::ArrayColumnOfAnovaRow(row);
     std::vector<GroupSums> levels;
+    int grouped = 0;
     for (int level = 1; level <= s; ++level) {
         std::vector<int> runs;
         for (int run = 0; run <= 7; ++run)
             if (cellIsLevel(run, column, level))
                 runs.push_back(run);
+        grouped += static_cast<int>(runs.size());
         levels.push_back(sumsOverRuns(runs, allOuterLevels()));
     }
+    int filled = 0;
+    for (int run = 0; run <= 7; ++run)
+        filled += cellFilled(run, column) ? 1 : 0;
+    if (groupsCoverCells(grouped, filled))
+        return squaresBetweenGroups(*this, levels);
     return weightedSquares(*this, levels) - LevelTotalSquared(column).value_or(0);
 }
 
@@ -306,13 +362,20 @@ std::optional<double> frm5DBf::Sx_Aab(int column, int s, int n) {
     if (s == 0 || s == 1 || basKRBnRui::MultiValueMode)
         return std::nullopt;
     std::vector<GroupSums> levels;
+    int grouped = 0;
     for (int level = 1; level <= s; ++level) {
         std::vector<int> runs;
         for (int j = 1; j <= n && j <= 8; ++j)
             if (cellIsLevel(basGandS2::SelectedRuns[j], column, level))
                 runs.push_back(basGandS2::SelectedRuns[j]);
+        grouped += static_cast<int>(runs.size());
         levels.push_back(sumsOverRuns(runs, allOuterLevels()));
     }
+    int filled = 0;
+    for (int j = 1; j <= n && j <= 8; ++j)
+        filled += cellFilled(basGandS2::SelectedRuns[j], column) ? 1 : 0;
+    if (groupsCoverCells(grouped, filled))
+        return squaresBetweenGroups(*this, levels);
     return weightedSquares(*this, levels) - LevelTotalSquaredSelected(column, n).value_or(0);
 }
 
@@ -335,19 +398,23 @@ std::optional<double> frm5DBf::MultiLevelInteractionSquares() {
             basGandS2::SelectedRuns[++n] = run;
 
     std::vector<GroupSums> combinations;
+    int grouped = 0;
     for (int i = 1; i <= levelsA; ++i)
         for (int j = 1; j <= levelsB; ++j) {
             std::vector<int> runs;
             for (int run = 0; run <= 7; ++run)
                 if (cellIsLevel(run, a, i) && cellIsLevel(run, b, j))
                     runs.push_back(run);
+            grouped += static_cast<int>(runs.size());
             combinations.push_back(sumsOverRuns(runs, allOuterLevels()));
         }
-    const double q = weightedSquares(*this, combinations);
-    const double correction = LevelTotalSquaredSelected(a, n).value_or(0);
+    const double combined =
+        groupsCoverCells(grouped, n)
+            ? squaresBetweenGroups(*this, combinations)
+            : weightedSquares(*this, combinations) - LevelTotalSquaredSelected(a, n).value_or(0);
     const double mainA = Sx_Aab(a, levelsA, n).value_or(0);
     const double mainB = Sx_Aab(b, levelsB, n).value_or(0);
-    return q - correction - mainA - mainB;
+    return combined - mainA - mainB;
 }
 
 // --- The table -----------------------------------------------------------------------------
