@@ -182,3 +182,52 @@ TEST_F(AnovaHandOver, AnInteractionWhoseFactorsShareNoRunIsRefusedWithAMessage) 
     EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
     EXPECT_TRUE(screen.visible());
 }
+
+TEST_F(AnovaHandOver, OrderedClassesAreAnalysedByAccumulation) {
+    // Three ordered classes, 10 items per run; class counts of runs 1..8:
+    //   (1,3,6) (2,3,5) (1,4,5) (3,3,4) (4,4,2) (5,3,2) (6,3,1) (7,2,1)
+    // Cumulative classes I (class 1) and II (classes 1-2), each a 0/1 variable over the 80
+    // items: totals 29 and 54, weights 80²/((80 − T)·T): W_I = 6400/1479 = 4.32725,
+    // W_II = 6400/1404 = 4.55840. Ordinary analyses of the two 0/1 variables:
+    //                 CT       A (col 1)  B (col 2)  C (col 4)  between runs  total
+    //   I           10.5125    2.8125     0.3125     0.3125     3.5875        18.4875
+    //   II          36.45      2.45       0.2        0.05       2.75          17.55
+    // Weighted sums W_I·I + W_II·II: (m) 211.64404, A 23.33848, B 2.26395, C 1.58019,
+    // between runs 28.05962, total 160.00000; e1 = 28.05962 − 27.18261 = 0.87700;
+    // e2 = 160 − 28.05962 = 131.94038. Degrees of freedom, two per effect: (m) 2, each factor
+    // 2, e1 8·2 − 8 = 8, St 8·2·10 − 2 = 158, e2 158 − 14 = 144.
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 3, 0, 10, false});
+    assignColumns({"A", "B", "e", "C", "e", "e", "e"});
+    const int counts[8][3] = {{1, 3, 6}, {2, 3, 5}, {1, 4, 5}, {3, 3, 4},
+                              {4, 4, 2}, {5, 3, 2}, {6, 3, 1}, {7, 2, 1}};
+    for (int run = 0; run < 8; ++run)
+        for (int c = 0; c < 3; ++c)
+            screen.grid()->setTextMatrix(run + 2, c + 1, QString::number(counts[run][c]));
+    platform::pressButton(screen.Command1);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+
+    expectRow(1, "(m)", "2", "211.644", "105.82", "211.64404");
+    expectRow(2, "A", "2", "23.338", "11.67", "23.33848");
+    expectRow(3, "B", "2", "2.264", "1.13", "2.26395");
+    expectRow(5, "C", "2", "1.580", "0.79", "1.58019");
+    expectRow(9, "e1", "8", "0.877", "0.11", "0.87700");
+    expectRow(11, "e2", "144", "131.940", "0.92", "131.94038");
+    expectRow(13, "St", "158", "160.000", "", "160.00000");
+}
+
+TEST_F(AnovaHandOver, AClassWeightWithoutDataAboveTheClassIsRefused) {
+    // Ordered classes with nothing in class 3: cumulative class II holds every item, so its
+    // weight 80²/((80 − 80)·80) has no value and the hand-over stops with a message.
+    frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 3, 0, 10, false});
+    assignColumns({"A", "B", "e", "C", "e", "e", "e"});
+    for (int run = 0; run < 8; ++run) {
+        screen.grid()->setTextMatrix(run + 2, 1, QString::number(run % 4 + 1));
+        screen.grid()->setTextMatrix(run + 2, 2, QString::number(9 - run % 4));
+    }
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command1);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("分類設定"));
+    EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("分類 2")));
+    EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
+}

@@ -337,6 +337,83 @@ TEST_F(AnovaScreen, ErrorsThatDoNotDifferArePooledIntoTheErrorRow) {
     EXPECT_EQ(grid().RowHeight(12), 0);
 }
 
+TEST_F(AnovaScreen, WithAnOuterFactorTheErrorsAreTestedDownTheLevels) {
+    mdlDeclare::OuterFactorDf = 1;
+    mdlDeclare::SetAnovaRowConstants();
+    setHeadings({"A", "B", "", "", "", "", ""});
+    struct Case {
+        const char *name;
+        std::vector<Figures> errors; // e1, e2, e3
+        double ve1;
+        int df1;
+        double ve2;
+        int df2;
+        int errorRow; // where "(e)" stands, 0 for none
+    };
+    const std::vector<Case> cases = {
+        // (e1) 1.000 against (e2) 1.100: ratio below 1, pooled into the working row, 6 df,
+        // S 6.400, V 6.4 / 6 = 1.0667 → 1.067; e3 is zero, so the working row is "(e)".
+        {"first and second pooled",
+         {{9, "e1", "2", "2.000", "1.00"},
+          {19, "e2", "4", "4.400", "1.10"},
+          {22, "e3", "0", "0.000", ""}},
+         1.067,
+         6,
+         1.067,
+         6,
+         21},
+        // (e1) 4.000 / (e2) 0.250 = 16 > F(0.05; 2, 4) = 6.94: they differ, Ve1 = 4.000;
+        // (e2) 0.250 / e3 0.30 is below 1: pooled below e3, 12 df, S 1.000 + 2.400 = 3.400,
+        // V 0.2833 → 0.283.
+        {"second and third pooled",
+         {{9, "e1", "2", "8.000", "4.00"},
+          {19, "e2", "4", "1.000", "0.25"},
+          {22, "e3", "8", "2.400", "0.30"}},
+         4.0,
+         2,
+         0.283,
+         12,
+         23},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm6BS::Unload();
+        std::vector<Figures> figures = {
+            {1, "(m)", "1", "100.000", "100.00"}, {2, "A", "1", "30.000", "30.00"},
+            {3, "B", "1", "0.500", "0.50"},       {11, "R", "1", "10.000", "10.00"},
+            {12, "RA", "1", "1.000", "1.00"},     {13, "RB", "1", "0.100", "0.10"},
+            {24, "St", "15", "40.000", ""}};
+        figures.insert(figures.end(), c.errors.begin(), c.errors.end());
+        handOver(figures);
+        for (int r : {3, 12, 13})
+            grid().setTextMatrix(r, 8, QString()); // nothing pooled but the errors themselves
+        platform::pressButton(screen().cmdGtougou);
+        EXPECT_EQ(cell(20, 1), q("(e2)"));
+        platform::pressButton(screen().cmdFhyouka);
+        EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance1, c.ve1);
+        EXPECT_EQ(mdlDeclare::ErrorDf1, c.df1);
+        EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance2, c.ve2);
+        EXPECT_EQ(mdlDeclare::ErrorDf2, c.df2);
+        for (int r : {21, 23}) {
+            EXPECT_EQ(cell(r, 1), r == c.errorRow ? q("(e)") : QString()) << r;
+            if (r == c.errorRow) {
+                EXPECT_GT(grid().RowHeight(r), 0);
+            }
+        }
+    }
+    // The last case's outer rows are tested against Ve2 = 0.283 with 12 df: R 10.00 / 0.283
+    // = 35.34 above F(0.01; 1, 12) = 9.33; RA 1.00 / 0.283 = 3.53 below F(0.05) = 4.75.
+    EXPECT_EQ(rows({11, 12}, 5, 6),
+              (std::vector<std::vector<QString>>{{"35.34", "**"}, {"3.53", ""}}));
+    // A, 30.00 / 4.000 = 7.50 against F(0.05; 1, 2) = 18.51, is not marked and gets no
+    // contribution; R: (10.000 − 1 · 0.283) / St 40.000 (row 24) = 24.29 %.
+    EXPECT_EQ(cell(2, 5), q("7.50"));
+    EXPECT_EQ(cell(2, 6), QString());
+    platform::pressButton(screen().cmdKiyo);
+    EXPECT_EQ(cell(2, 7), QString());
+    EXPECT_EQ(cell(11, 7), q("24.29"));
+}
+
 TEST_F(AnovaScreen, MarksAreStrictAtTheFivePercentPointAndARatioAtTheOnePercentPointKeepsItsStar) {
     // Error (e1): V 1.000 with 2 df, no repetitions (e2 df 0). Rows of 2 df are tested against
     // F(2, 2), whose upper points are exactly 1/α − 1: 19 at 5 %, 99 at 1 %.
