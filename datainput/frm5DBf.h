@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -170,4 +172,43 @@ private:
     platform::FileDialog PlanDialog{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     // Set while the back action itself unloads the screen, so the unload does not run it again.
     bool m_leaving = false;
+
+    // === Analysis of variance (defined in anova/frm5DBf_anova.cpp) ===========================
+    // The sums of squares of the hand-over and the table they build on the analysis-of-variance
+    // screen. "No value" (a row that does not apply) counts as 0 wherever it is added.
+public:
+    double SGokei(int c);
+    std::optional<double> AllGokei();
+    std::optional<double> AllGokeiT();
+    std::optional<double> Sm_A();
+    std::optional<int> SmF_A();
+    std::optional<double> W(int c);
+    std::optional<double> Sx_A(int row, int s);
+    std::optional<int> SxF_A(int s);
+    std::optional<double> Sx_Aab(int column, int s, int n);
+    double DateGokei();
+    std::optional<int> StF_A();
+    // The last "St" row of the analysis-of-variance table, searching from row 1.
+    std::optional<int> StL();
+    void LoadWriteDatE1();
+    void ProposeInnerPooling();
+    void seLecttoE2R();
+
+private:
+    // Steps of next after the run data are loaded and checked: the table built, the pooling
+    // proposed and the analysis-of-variance screen shown.
+    void HandOverToAnova();
+    bool CheckAnovaDivisors();
+    double ClassColumnTotal(int c);
+    std::optional<double> LevelTotalSquared(int column);
+    std::optional<double> LevelTotalSquaredSelected(int column, int n);
+    std::optional<double> MultiLevelInteractionSquares();
+    void FillAnovaTable();
+    std::optional<int> FirstErrorDf();
+    double FirstErrorSquares();
+    void WriteTotalRows();
+    double TotalSquares();
+    void FillVarianceColumn();
+    void RestoreRowOrder();
+    // === end of the analysis of variance ======================================================
 };

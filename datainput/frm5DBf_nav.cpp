@@ -127,9 +127,7 @@ void frm5DBf::Command1_Click() {
         grid()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The data are in the run data and checked; the analysis of variance that takes them on
-    // is not part of this build.
-    basHyoudai::ReportStepNotInThisBuild(AnalysisStep);
+    HandOverToAnova();
 }
 
 bool frm5DBf::AttnZero() {

@@ -4,6 +4,7 @@
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "lineargraph/basKogo4suijyun.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Timer.h"
@@ -116,6 +117,18 @@ int LevelCountOfColumn(int column) {
         if (tally[static_cast<std::size_t>(level)] != 0)
             ++present;
     return present > 0 ? present : 1;
+}
+
+std::optional<int> MaxLevelOfAnovaRow(int row) {
+    if (row < 2)
+        return std::nullopt;
+    return MaxLevelOfColumn(basKogo4suijyun::ArrayColumnOfAnovaRow(row));
+}
+
+int LevelCountOfAnovaRow(int row) {
+    if (row < 2)
+        return 1;
+    return LevelCountOfColumn(basKogo4suijyun::ArrayColumnOfAnovaRow(row));
 }
 
 void DecideArrayScreen(frm3Ck &screen) {

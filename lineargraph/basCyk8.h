@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <variant>
 
 class frm3Ck;
@@ -45,6 +46,10 @@ void LevelMatrixToNumbers();
 // first. A column outside 0 to 6 is read as column 0, as a row whose factor has no column.
 int MaxLevelOfColumn(int column);
 int LevelCountOfColumn(int column);
+// The same for the array column of an analysis-of-variance row; a row above 2 (the header and
+// the general mean) has no factor: no highest level, and a level count of 1.
+std::optional<int> MaxLevelOfAnovaRow(int row);
+int LevelCountOfAnovaRow(int row);
 
 // The array screen's confirm: the split-plot question, the plan side, the caption snapshot for
 // the way back, then confirm off and next on.

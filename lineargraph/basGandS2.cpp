@@ -1,5 +1,6 @@
 #include "lineargraph/basGandS2.h"
 
+#include "datainput/basDateInput.h"
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/NodeBoxes.h"
@@ -10,7 +11,9 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberText.h"
 #include "shell/basL8Only.h"
+#include "shell/mdlDeclare.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -323,6 +326,68 @@ void CopyCompositeToGraphGrid(LinearGraphForm &screen, int column) {
 
 void CopyCompositeToLevelGrid(LinearGraphForm &screen, int column, platform::Grid &levelGrid) {
     copyCompositeToGrid(screen, column, levelGrid, 0);
+}
+
+std::array<int, 9> SelectedRuns{};
+
+namespace {
+
+bool cellFilled(int run, int column) {
+    return column >= 0 && column <= 6 && run >= 0 && run <= 7 &&
+           !basCyk8::CellText(basCyk8::LevelMatrix[run][column]).isEmpty();
+}
+
+// Samples behind one count at one outer level.
+std::int64_t samplesPerOuterLevel() {
+    if (mdlDeclare::OuterFactorDf >= 1)
+        return platform::roundHalfEven(static_cast<double>(mdlDeclare::DataPerRun) /
+                                       (mdlDeclare::OuterFactorDf + 1));
+    return mdlDeclare::DataPerRun;
+}
+
+template <typename EachRun> void forRuns(int column, const int *selected, int n, EachRun each) {
+    if (!selected) {
+        for (int run = 0; run <= 7; ++run)
+            if (cellFilled(run, column))
+                each(run);
+        return;
+    }
+    for (int j = 1; j <= n && j <= 8; ++j)
+        if (cellFilled(selected[j], column))
+            each(selected[j]);
+}
+
+double classTotal(int c, int column, const int *selected, int n) {
+    double total = 0;
+    forRuns(column, selected, n, [&](int run) {
+        for (int outer = 1; outer <= basDateInput::OuterLevelCount(); ++outer)
+            total += basDateInput::ClassData.value(outer, run + 1, c);
+    });
+    return total;
+}
+
+std::int64_t cellCount(int column, const int *selected, int n) {
+    std::int64_t pairs = 0;
+    forRuns(column, selected, n, [&](int) { pairs += basDateInput::OuterLevelCount(); });
+    return samplesPerOuterLevel() * pairs;
+}
+
+} // namespace
+
+double FilledCellClassTotal(int c, int column) {
+    return classTotal(c, column, nullptr, 0);
+}
+
+double FilledCellClassTotalSelected(int c, int column, int n) {
+    return classTotal(c, column, SelectedRuns.data(), n);
+}
+
+std::int64_t CountFilledCells(int column) {
+    return cellCount(column, nullptr, 0);
+}
+
+std::int64_t CountSelectedCells(int column, int n) {
+    return cellCount(column, SelectedRuns.data(), n);
 }
 
 } // namespace basGandS2

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class LinearGraphForm;
@@ -26,6 +27,18 @@ extern std::array<std::array<int, 16>, 16> InteractionTable;
 extern bool CompositeFactorFlag;
 
 void LoadInteractionTable();
+
+// The runs, as run indices 0 to 7 in ascending order in elements 1 to n, in which both array
+// columns of the interaction being computed carry a level. The interaction sums fill it and
+// pass n to every sum that reads it.
+extern std::array<int, 9> SelectedRuns;
+// Over the outer levels and the runs whose cell of the array column is filled (all runs, or the
+// selected runs 1 to n): the total of class c of the class data, and the number of samples
+// behind those cells (samples per outer level times the filled (outer level, run) pairs).
+double FilledCellClassTotal(int c, int column);
+double FilledCellClassTotalSelected(int c, int column, int n);
+std::int64_t CountFilledCells(int column);
+std::int64_t CountSelectedCells(int column, int n);
 
 // The idle column: the last node whose text begins with "0", else the last beginning with "ア";
 // NoIdleColumn when there is neither.

@@ -1,5 +1,9 @@
 #include "lineargraph/basKogo4suijyun.h"
 
+#include "anova/frm6BS.h"
+#include "datainput/frm3Ck.h"
+#include "platform/Grid.h"
+
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/NodeBoxes.h"
 #include "lineargraph/basCyk8.h"
@@ -36,6 +40,37 @@ void ClearInteractionColumns(LinearGraphForm &screen) {
 
 void ClearErrorColumns(LinearGraphForm &screen) {
     clearColumnsWhere([&](int box) { return NodeBoxes::text(screen, box) == u"e"; });
+}
+
+int ArrayColumnOfAnovaRow(int row) {
+    platform::Grid &table = *frm6BS::instance().flxGrid;
+    if (row < 0 || row >= table.Rows())
+        return 0;
+    QString symbol = table.TextMatrix(row, 1);
+    if (symbol.isEmpty())
+        return 0;
+    if (symbol.startsWith(QLatin1Char('R')))
+        symbol.remove(0, 1);
+    int found = 0;
+    frm3Ck &array = frm3Ck::instance();
+    for (int i = 0; i <= 6; ++i)
+        if (array.Text1[i]->text() == symbol)
+            found = i;
+    return found;
+}
+
+int AnovaRowOfArrayColumn(int column) {
+    if (column < 0 || column > 6)
+        return 0;
+    const QString heading = frm3Ck::instance().Text1[column]->text();
+    if (heading.isEmpty())
+        return 0;
+    platform::Grid &table = *frm6BS::instance().flxGrid;
+    int found = 0;
+    for (int r = 0; r < table.Rows(); ++r)
+        if (table.TextMatrix(r, 1) == heading)
+            found = r;
+    return found;
 }
 
 } // namespace basKogo4suijyun

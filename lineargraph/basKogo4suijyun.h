@@ -14,4 +14,12 @@ void ClearInteractionColumns(LinearGraphForm &screen);
 // Columns whose node holds exactly "e" (an error column).
 void ClearErrorColumns(LinearGraphForm &screen);
 
+// The array column (0 to 6) of an analysis-of-variance row: its symbol, less one leading "R",
+// against the array screen's headings; the last equal heading wins. 0 when the symbol is empty
+// or equals no heading.
+int ArrayColumnOfAnovaRow(int row);
+// The last analysis-of-variance row whose symbol is the heading of the array column; 0 when the
+// heading is empty or no row has it.
+int AnovaRowOfArrayColumn(int column);
+
 } // namespace basKogo4suijyun

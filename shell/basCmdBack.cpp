@@ -1,5 +1,6 @@
 #include "shell/basCmdBack.h"
 
+#include "anova/frm6BS.h"
 #include "datainput/frm3Ck.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -55,6 +56,42 @@ void RestoreArrayLabelSnapshot() {
         for (int c = 0; c < 7; ++c)
             if (QLabel *cell = array.levelCell(r, c))
                 cell->setText(ArrayLabelSnapshot[r][c]);
+}
+
+namespace {
+
+struct StepControlStates {
+    bool gtougou, fhyouka, kiyo, syokyo, marutuika, kometuika;
+};
+
+void setStepControls(frm6BS &screen, const StepControlStates &states) {
+    screen.cmdGtougou->setEnabled(states.gtougou);
+    screen.cmdFhyouka->setEnabled(states.fhyouka);
+    screen.cmdKiyo->setEnabled(states.kiyo);
+    screen.optSyokyo->setEnabled(states.syokyo);
+    screen.optMarutuika->setEnabled(states.marutuika);
+    screen.optKometuika->setEnabled(states.kometuika);
+}
+
+} // namespace
+
+void UndoBeforePooling() {
+    frm6BS &screen = frm6BS::instance();
+    screen.LoadFlxGrid_G();
+    setStepControls(screen, {true, false, false, true, true, false});
+}
+
+void UndoBeforeFEvaluation() {
+    frm6BS &screen = frm6BS::instance();
+    screen.LoadFlxGrid();
+    setStepControls(screen, {false, true, false, false, false, false});
+}
+
+void UndoBeforeContributions() {
+    frm6BS &screen = frm6BS::instance();
+    screen.LoadFlxGrid_K();
+    setStepControls(screen, {false, false, true, false, false, false});
+    screen.cmdNext->setEnabled(false);
 }
 
 void StyleBackButton(platform::Form &screen) {

@@ -37,6 +37,13 @@ void BackToLevelStep(platform::Form &current, platform::Form &previous);
 void SaveArrayLabelSnapshot();
 void RestoreArrayLabelSnapshot();
 
+// The undo steps of the analysis-of-variance screen's back: each writes back the table as its
+// step found it and returns the step buttons and marking options to the state before that
+// step. None of them changes which marking option is chosen.
+void UndoBeforePooling();
+void UndoBeforeFEvaluation();
+void UndoBeforeContributions();
+
 // The screen's cmdBack: font size 11 and pale blue.
 void StyleBackButton(platform::Form &screen);
 void StyleBackButtonEvaluation(platform::Form &screen);

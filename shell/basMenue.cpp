@@ -1,5 +1,6 @@
 #include "shell/basMenue.h"
 
+#include "anova/frm6BS.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
@@ -41,9 +42,9 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr}, // confirmation
-        {7, nullptr}, // evaluation
-        {6, nullptr}, // analysis of variance
+        {8, nullptr},                  // confirmation
+        {7, nullptr},                  // evaluation
+        {6, [] { frm6BS::Unload(); }}, // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
         {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},

@@ -19,6 +19,10 @@ int SampleCountVaries = 0;
 bool CompareOldLevels = false;
 int FirstErrorRow = 0;
 int SecondErrorRow = 0;
+double ErrorVariance1 = 0;
+int ErrorDf1 = 0;
+double ErrorVariance2 = 0;
+int ErrorDf2 = 0;
 
 int TextBoxValue(const QString &text) {
     return platform::roundToInt16(platform::parseLeadingNumber(text));

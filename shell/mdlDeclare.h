@@ -24,6 +24,13 @@ extern bool CompareOldLevels;
 // Rows of the first and second error in the analysis-of-variance grid.
 extern int FirstErrorRow;
 extern int SecondErrorRow;
+// The error terms that the F evaluation of the analysis of variance fixes: variance and degrees
+// of freedom of the inner part (1) and of the outer-factor part (2). The level-mean tables and
+// the confidence limits read them after that screen is left.
+extern double ErrorVariance1;
+extern int ErrorDf1;
+extern double ErrorVariance2;
+extern int ErrorDf2;
 
 // The value of a number box: the number its text begins with (0 when none), rounded to a whole
 // number with halves to the even neighbour.

@@ -1,6 +1,7 @@
 #include "DataInputTestSupport.h"
 
 #include "anova/basMltiR.h"
+#include "anova/frm6BS.h"
 #include "datainput/basDateInput.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
@@ -556,12 +557,16 @@ TEST_F(DataInputGuard, BackAfterAPlanCallUpAsksOnceAboutThePlan) {
 
 class DataInputNext : public DataScreenFixture {
 protected:
-    // Presses next and expects the data to pass: the analysis step is not in this build.
+    // Presses next and expects the data to pass: the analysis of variance takes them on, or,
+    // for a design it does not analyse yet, says so in a box that names it.
     void nextPasses(frm5DBf &screen) {
         dialogs.answer(platform::MsgResult::OK);
         platform::pressButton(screen.Command1);
         const QStringList boxes = takeBoxes();
-        ASSERT_FALSE(boxes.isEmpty());
+        if (boxes.isEmpty()) {
+            EXPECT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+            return;
+        }
         EXPECT_TRUE(boxes.last().contains(QStringLiteral("分散分析")))
             << boxes.last().toStdString();
     }
@@ -677,10 +682,9 @@ TEST_F(DataInputNext, APasteAloneIsOfferedForSaving) {
     screen.grid()->setColSel(3);
     screen.PasteSelection();
     dialogs.answer(platform::MsgResult::No);
-    dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(screen.Command1);
     const QStringList boxes = takeBoxes();
-    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], QStringLiteral("データをセーブしますか？"));
     EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 2), 5);
 }

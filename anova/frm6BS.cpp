@@ -1,0 +1,443 @@
+#include "anova/frm6BS.h"
+
+#include "anova/basBSto7.h"
+#include "anova/mdlKurankankei.h"
+#include "datainput/frm5DBf.h"
+#include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/Placement.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/basHelpMenu.h"
+#include "shell/basHyoudai.h"
+#include "shell/basMenue.h"
+#include "shell/mdlDeclare.h"
+
+#include <QMenuBar>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QColor PaleBlue(230, 230, 255);
+const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The step title of the evaluation screen, which next leads to.
+constexpr int EvaluationStep = 8;
+
+void reportNotAvailableYet() {
+    platform::MsgBox(QStringLiteral("分散分析表のファイルと印刷はこの版ではまだ使えません。"),
+                     platform::MsgButtons::OK, platform::MsgIcon::Information);
+}
+
+} // namespace
+
+// --- Build and load ----------------------------------------------------------------------
+
+void frm6BS::build() {
+    using namespace platform;
+    QWidget *area = client();
+
+    Toolbar2 = new Toolbar(area);
+    Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
+    setAlign(Toolbar2, Align::Top);
+    // The step buttons come first among the toolbar's children, so that reaching them by name
+    // finds them rather than the placeholders they lie over.
+    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setFont(makeFont(Gothic, 12, true));
+    cmdNext = new QPushButton(QStringLiteral("次へ ▶"), Toolbar2);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setFont(makeFont(Gothic, 12, true));
+    cmdNext->setEnabled(false);
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存します"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
+    Toolbar2->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
+    Toolbar2->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
+    Toolbar2->button(QStringLiteral("PRINT"))->setText(QStringLiteral("印"));
+    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar2->addPlaceholder(QStringLiteral("cmdnext"));
+    connect(Toolbar2, &Toolbar::buttonClick, this, &frm6BS::Toolbar2_ButtonClick);
+    connect(cmdBack, &QPushButton::clicked, this, &frm6BS::cmdBack_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frm6BS::cmdNext_Click);
+
+    LabelJmei = new Label(area);
+    LabelJmei->setObjectName(QStringLiteral("LabelJmei"));
+    LabelJmei->setFont(makeFont(Gothic, 9.75, true));
+    LabelJmei->setAutoSize(true);
+    Label2 = new Label(QStringLiteral("＊　 ：　 5 ％ ，　＊＊ ： 1 ％"), area);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(makeFont(Gothic, 9.75, true));
+    Label2->setAutoSize(true);
+
+    flxGrid = new Grid(area);
+    flxGrid->setObjectName(QStringLiteral("flxGrid"));
+    connect(flxGrid, &Grid::Click, this, &frm6BS::flxGrid_Click);
+
+    Toolbar1 = new Toolbar(area);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    // The step buttons and marking options show what they do in place of the pictures they
+    // were designed with.
+    const auto stepButton = [this](const char *name, const QString &caption) {
+        auto *button = new QPushButton(caption, Toolbar1);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    cmdGtougou = stepButton("cmdGtougou", QStringLiteral("誤差統合"));
+    cmdGtougou->setFont(makeFont(Gothic, 9.75, true));
+    cmdFhyouka = stepButton("cmdFhyouka", QStringLiteral("Ｆ検定"));
+    cmdFhyouka->setEnabled(false);
+    cmdKiyo = stepButton("cmdKiyo", QStringLiteral("寄与率"));
+    cmdKiyo->setEnabled(false);
+    cmdSpc = stepButton("cmdSpc", QString());
+    const auto option = [this](const char *name, const QString &caption) {
+        auto *button = new OptionButton(caption, Toolbar1);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    optSyokyo = option("optSyokyo", QStringLiteral("○*消去"));
+    optMarutuika = option("optMarutuika", QStringLiteral("○追加"));
+    optKometuika = option("optKometuika", QStringLiteral("*追加"));
+    optKometuika->setEnabled(false);
+    Option1 = option("Option1", QString());
+    Option1->hide();
+    for (const char *key : {"cmdgtougou", "cmdfhyouka", "cmdkiyo", "cmdSpc", "optsyokyo",
+                            "optmarutuika", "optkometuika"})
+        Toolbar1->addPlaceholder(QString::fromLatin1(key));
+    connect(cmdGtougou, &QPushButton::clicked, this, &frm6BS::cmdGtougou_Click);
+    connect(cmdFhyouka, &QPushButton::clicked, this, &frm6BS::cmdFhyouka_Click);
+    connect(cmdKiyo, &QPushButton::clicked, this, &frm6BS::cmdKiyo_Click);
+
+    StatusBar1 = new StatusBar(area);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(PanelStyle::Text, QStringLiteral("画面ヘルプはＦ１キーを押してください"),
+                         4000);
+    StatusBar1->addPanel(PanelStyle::Text, QStringLiteral("操作方法が表示されます"), 1440, true);
+    setAlign(StatusBar1, Align::Bottom);
+
+    Timer1 = new Timer(area);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(false);
+
+    buildMenus();
+}
+
+void frm6BS::buildMenus() {
+    QMenuBar *bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
+                                              QStringLiteral("上書き保存"),
+                                              QStringLiteral("名前をつけて保存(&N)"),
+                                              QStringLiteral("印刷(&P)"),
+                                              QStringLiteral("トップへ(&T)"),
+                                              QStringLiteral("-"),
+                                              QStringLiteral("終了(&X)")};
+    for (int index = 1; index <= 7; ++index) {
+        QAction *item =
+            mnuFileItem.set(index, platform::addMenuItem(mnuFile, fileItems[index - 1]));
+        connect(item, &QAction::triggered, this, [this, index] { mnuFile_Click(index); });
+    }
+
+    mnuView = bar->addMenu(QStringLiteral("フォームビュウ(&V)"));
+    const std::array<QString, 4> viewItems = {
+        QStringLiteral("要因評価(&C)"), QStringLiteral("工程平均まとめ(&K)"),
+        QStringLiteral("バックデータ(&D)"), QStringLiteral("閉じる(&S)")};
+    for (int index = 1; index <= 4; ++index) {
+        QAction *item =
+            mnuViewItem.set(index, platform::addMenuItem(mnuView, viewItems[index - 1]));
+        if (index < 4) {
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+        connect(item, &QAction::triggered, this, [this, index] { mnuView_Click(index); });
+    }
+
+    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            &frm6BS::mnuHelpSearchForHelpOn_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frm6BS::mnuHelpAbout_Click);
+}
+
+void frm6BS::Form_Initialize() {
+    GridAllowance = 435;
+}
+
+void frm6BS::Form_Load() {
+    const QSize display = platform::screenSizeTwips();
+    basHyoudai::SetStepCaption(*this, 7, QString());
+    setHeight(6250);
+    setWidth(10000);
+    if (width() > display.width())
+        setWidth(display.width());
+    WidthRatio = width() / 10000.0;
+    setTop(display.height() / 2.0 - height() / 2);
+    setLeft(display.width() / 2.0 - width() / 2);
+
+    ErrorTermFailed = false;
+    DemoStep = 0;
+    optSyokyo->setEnabled(true);
+    optMarutuika->setEnabled(true);
+    Option1->setValue(true);
+    IdleButtonColor = platform::backColor(cmdGtougou);
+    StyleStepControls();
+    LayoutAnovaGrid();
+    platform::setGeometryTwips(Toolbar1, platform::leftTwips(flxGrid),
+                               platform::topTwips(flxGrid) + platform::heightTwips(flxGrid),
+                               platform::widthTwips(flxGrid), platform::heightTwips(Toolbar1));
+
+    // Next takes its colour only once it is enabled, by the contribution step.
+    if (cmdNext->isEnabled())
+        platform::setBackColor(cmdNext, PaleBlue);
+    basCmdBack::ColorBackButton(*this);
+    const std::array<std::pair<const char *, QPushButton *>, 2> places = {
+        {{"cmdback", cmdBack}, {"cmdnext", cmdNext}}};
+    for (const auto &[key, button] : places) {
+        platform::ToolbarButton *place = Toolbar2->button(QString::fromLatin1(key));
+        place->setPlaceholderWidth(1400);
+        button->setGeometry(place->geometry());
+    }
+
+    SetStepToolTips();
+    PlaceStepControls();
+
+    setHeight(display.height() - 567);
+    setTop(0);
+}
+
+void frm6BS::LayoutAnovaGrid() {
+    using namespace platform;
+    LabelJmei->setText(mdlDeclare::ExperimentName + QStringLiteral(" 　分散分析表"));
+    setTopTwips(LabelJmei, 476.7);
+    setTopTwips(Label2, 476.7);
+
+    Grid &grid = *flxGrid;
+    grid.setRows(200);
+    grid.setCols(12);
+    grid.setFixedRows(1);
+    grid.setFixedCols(2);
+    for (int r = 0; r < grid.Rows(); ++r)
+        grid.setRowHeight(r, 300);
+
+    const double reserved = heightTwips(StatusBar1) + heightTwips(LabelJmei) + GridAllowance + 1134;
+    setGeometryTwips(flxGrid, 300, topTwips(LabelJmei) + heightTwips(LabelJmei), width() - 600,
+                     height() - static_cast<double>(roundHalfEven(reserved)));
+
+    const double columnWidth =
+        static_cast<double>(roundHalfEven((widthTwips(flxGrid) - 325.458) / 10));
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setColWidth(c, columnWidth);
+    grid.setColWidth(10, 0);
+    grid.setColWidth(11, 0);
+
+    static const char *const headers[10] = {"因子名", "記号", "自由度", "変動", "分散",
+                                            "分散比", "評価", "寄与率", "選択", "擬因子"};
+    for (int c = 0; c < 10; ++c)
+        grid.setTextMatrix(0, c, QString::fromUtf8(headers[c]));
+    // The initial position of every row: sorting a range of rows on it restores its order.
+    for (int r = 1; r <= 49; ++r)
+        grid.setTextMatrix(r, 10, QString::number(r));
+
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setFixedAlignment(c, Grid::Align::Center);
+    for (int c : {0, 1, 6, 8})
+        grid.setColAlignment(c, Grid::Align::Center);
+    grid.setColAlignment(3, Grid::Align::Right);
+
+    setLeftTwips(LabelJmei, leftTwips(flxGrid));
+    setLeftTwips(Label2, leftTwips(flxGrid) + widthTwips(flxGrid) - widthTwips(Label2));
+}
+
+void frm6BS::PlaceStepControls() {
+    using namespace platform;
+    const std::array<std::pair<const char *, QWidget *>, 7> places = {{
+        {"cmdgtougou", cmdGtougou},
+        {"cmdfhyouka", cmdFhyouka},
+        {"cmdkiyo", cmdKiyo},
+        {"cmdSpc", cmdSpc},
+        {"optsyokyo", optSyokyo},
+        {"optmarutuika", optMarutuika},
+        {"optkometuika", optKometuika},
+    }};
+    const double stepWidth = (widthTwips(Toolbar1) - 283.5) * WidthRatio / 6;
+    for (const auto &[key, control] : places) {
+        ToolbarButton *place = Toolbar1->button(QString::fromLatin1(key));
+        const bool spacer = control == cmdSpc.data();
+        place->setPlaceholderWidth(spacer ? WidthRatio * 283.5 : stepWidth);
+        control->setGeometry(place->geometry());
+        if (spacer)
+            control->hide();
+    }
+}
+
+void frm6BS::SetStepToolTips() {
+    cmdGtougou->setToolTip(QStringLiteral("誤差（〇印）を決定後このボタンをクリック"));
+    cmdFhyouka->setToolTip(QStringLiteral("計算します"));
+    cmdKiyo->setToolTip(QStringLiteral("寄与率を表示します"));
+    optSyokyo->setToolTip(QStringLiteral("○*消去　これを押してから　表中の　○　or　*　をクリック"));
+    optMarutuika->setToolTip(QStringLiteral("○追加　これを押してから　選択欄をクリック"));
+    optKometuika->setToolTip(QStringLiteral("*追加　これを押してから評価欄をクリック"));
+    cmdNext->setToolTip(QStringLiteral("工程平均算出画面へ"));
+}
+
+void frm6BS::Form_Resize() {
+    if (!flxGrid || !Toolbar1 || !StatusBar1 || !LabelJmei)
+        return;
+    using namespace platform;
+    // Each statement on its own: a height that cannot be applied (below zero on a very small
+    // screen) leaves the grid as it was and the toolbar still follows it.
+    setHeightTwips(flxGrid, height() - (heightTwips(StatusBar1) + topTwips(LabelJmei) +
+                                        heightTwips(LabelJmei) + GridAllowance + 1.7 * 567));
+    setTopTwips(Toolbar1, topTwips(flxGrid) + heightTwips(flxGrid));
+}
+
+void frm6BS::Form_Unload(int &Cancel) {
+    (void)Cancel;
+    basCmdBack::GoBackUnloading(*this, frm5DBf::instance());
+}
+
+// --- Styling -----------------------------------------------------------------------------
+
+void frm6BS::StyleIfEnabled(QWidget *control) {
+    platform::setBackColor(control, control->isEnabled() ? PaleBlue : IdleButtonColor);
+}
+
+void frm6BS::StyleStepControls() {
+    for (QWidget *control :
+         {static_cast<QWidget *>(cmdGtougou), static_cast<QWidget *>(cmdFhyouka),
+          static_cast<QWidget *>(cmdKiyo), static_cast<QWidget *>(optSyokyo),
+          static_cast<QWidget *>(optMarutuika), static_cast<QWidget *>(optKometuika)})
+        StyleIfEnabled(control);
+}
+
+// --- Marking clicks ----------------------------------------------------------------------
+
+void frm6BS::flxGrid_Click() {
+    QString mark;
+    if (optSyokyo->value())
+        mark = QString();
+    else if (optMarutuika->value())
+        mark = QStringLiteral("○");
+    else if (optKometuika->value())
+        mark = QStringLiteral("*");
+    else
+        return;
+
+    platform::Grid &grid = *flxGrid;
+    // A dragged selection takes the mark in its first cell only.
+    const int row = std::min(grid.Row(), grid.RowSel());
+    const int col = std::min(grid.Col(), grid.ColSel());
+    const QString symbol = grid.TextMatrix(row, 1);
+    const int innerEnd = basBSto7::InnerFactorRowEnd();
+    const bool innerRow = row >= 2 && row < innerEnd;
+    const bool outerRow = mdlDeclare::OuterFactorDf != 0 && row >= mdlDeclare::FirstErrorRow + 2 &&
+                          row < mdlDeclare::SecondErrorRow;
+    // Marks belong to factor rows only: "○" in the selection column of the rows pooling may
+    // take into the error, "*" in the mark column of the rows next evaluates. Erasing takes
+    // away a mark and nothing else, so a click can never damage a figure of the table.
+    const QString text = grid.TextMatrix(row, col);
+    bool allowed = false;
+    if (mark.isEmpty())
+        allowed = (col == 8 && text == QStringLiteral("○")) ||
+                  (col == 6 && (text == QStringLiteral("*") || text == QStringLiteral("**")));
+    else
+        allowed = (col == (mark == QStringLiteral("○") ? 8 : 6)) && (innerRow || outerRow) &&
+                  !symbol.isEmpty();
+    if (allowed)
+        grid.setTextMatrix(row, col, mark);
+}
+
+// --- Moves -------------------------------------------------------------------------------
+
+void frm6BS::cmdBack_Click() {
+    if (cmdGtougou->isEnabled()) {
+        basCmdBack::GoBackUnloading(*this, frm5DBf::instance());
+        return;
+    }
+    if (cmdFhyouka->isEnabled()) {
+        basCmdBack::UndoBeforePooling();
+    } else if (cmdKiyo->isEnabled()) {
+        basCmdBack::UndoBeforeFEvaluation();
+    } else if (optKometuika->isEnabled()) {
+        basCmdBack::UndoBeforeContributions();
+        StyleIfEnabled(cmdNext);
+    }
+    mdlKurankankei::HideBlankAnovaRows();
+    mdlKurankankei::RestoreAnovaRowHeights();
+    StyleStepControls();
+}
+
+void frm6BS::cmdNext_Click() {
+    // The evaluation screen is not part of this build; the table stays as it is.
+    basHyoudai::ReportStepNotInThisBuild(EvaluationStep);
+}
+
+void frm6BS::Toolbar2_ButtonClick(const QString &key) {
+    if (key == QStringLiteral("OPEN") || key == QStringLiteral("SAVE") ||
+        key == QStringLiteral("PRINT"))
+        reportNotAvailableYet();
+}
+
+void frm6BS::mnuFile_Click(int index) {
+    switch (index) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        reportNotAvailableYet();
+        break;
+    case 5:
+        basMenue::GoToTop(6);
+        break;
+    case 7:
+        basMenue::ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm6BS::mnuView_Click(int index) {
+    if (index != 4)
+        return;
+    // Closing the read-only view gives the screen its controls back.
+    cmdBack->setEnabled(true);
+    cmdNext->setEnabled(true);
+    Toolbar1->setEnabled(true);
+    flxGrid->setEnabled(true);
+    Hide();
+}
+
+void frm6BS::mnuHelpSearchForHelpOn_Click() {
+    basHelpMenu::SearchForHelpOn(*this);
+}
+
+void frm6BS::mnuHelpAbout_Click() {
+    basHelpMenu::ShowVersion();
+}
+
+void frm6BS::f6GamenBiCyousei(platform::Form &form, int row) {
+    auto *grid = qobject_cast<platform::Grid *>(form.controlByName(QStringLiteral("flxGrid")));
+    if (!grid || row < 0 || row >= grid->Rows())
+        return;
+    const double limit = platform::screenSizeTwips().height() - 567;
+    while (form.height() <= limit &&
+           grid->RowPos(row) >= platform::topTwips(grid) + platform::heightTwips(grid)) {
+        const double before = form.height();
+        platform::setHeightTwips(grid, platform::heightTwips(grid) + 300);
+        form.setHeight(form.height() + 300);
+        if (form.height() <= before)
+            break; // the window cannot grow any further
+    }
+}

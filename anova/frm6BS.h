@@ -1,0 +1,160 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/FQuantile.h"
+#include "platform/Form.h"
+
+#include <QAction>
+#include <QColor>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+class Grid;
+class StatusBar;
+class Timer;
+class Toolbar;
+} // namespace platform
+
+// The analysis-of-variance screen. Its grid flxGrid is the analysis-of-variance table itself:
+// the hand-over from the data input screen writes it, and the three undoable steps of this
+// screen (pooling, F evaluation, contribution ratios) change it in place. Numbers live in the
+// cells as the text of their display format and every step reads them back from there, so
+// the rounding of the display is part of the arithmetic.
+class frm6BS : public platform::FormOf<frm6BS> {
+    friend class platform::FormOf<frm6BS>;
+    frm6BS() = default;
+
+public:
+    QPointer<platform::Toolbar> Toolbar2;
+    QPointer<QPushButton> cmdBack;
+    QPointer<QPushButton> cmdNext;
+    QPointer<platform::Label> LabelJmei;
+    QPointer<platform::Label> Label2;
+    QPointer<platform::Grid> flxGrid;
+    QPointer<platform::Toolbar> Toolbar1;
+    QPointer<QPushButton> cmdGtougou;
+    QPointer<QPushButton> cmdFhyouka;
+    QPointer<QPushButton> cmdKiyo;
+    QPointer<QPushButton> cmdSpc;
+    QPointer<platform::OptionButton> optSyokyo;
+    QPointer<platform::OptionButton> optMarutuika;
+    QPointer<platform::OptionButton> optKometuika;
+    QPointer<platform::OptionButton> Option1;
+    QPointer<platform::StatusBar> StatusBar1;
+    QPointer<platform::Timer> Timer1;
+
+    QPointer<QMenu> mnuFile;
+    platform::ControlArray<QAction> mnuFileItem{this}; // 1 to 7; 6 is the separator
+    QPointer<QMenu> mnuView;
+    platform::ControlArray<QAction> mnuViewItem{this}; // 1 to 4; only 4 "閉じる" is shown
+    QPointer<QMenu> mnuHelp;
+    QPointer<QAction> mnuHelpSearchForHelpOn;
+    QPointer<QAction> mnuHelpAbout;
+
+    // Handlers.
+    void flxGrid_Click();
+    void Toolbar2_ButtonClick(const QString &key);
+    void cmdBack_Click();
+    void cmdNext_Click();
+    void cmdGtougou_Click();
+    void cmdFhyouka_Click();
+    void cmdKiyo_Click();
+    void mnuFile_Click(int index);
+    void mnuView_Click(int index);
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
+
+    // Put back the table as it stood when the F evaluation, pooling or the contribution step
+    // started, or as the contribution step left it.
+    void LoadFlxGrid();
+    void LoadFlxGrid_G();
+    void LoadFlxGrid_T();
+    void LoadFlxGrid_K();
+
+    // Grows the screen and its grid by 300 twips at a time until row `row` of the grid comes
+    // into view, but not beyond the display height less 567 twips (by up to one step past it).
+    void f6GamenBiCyousei(platform::Form &form, int row);
+
+protected:
+    void build() override;
+    void Form_Initialize() override;
+    void Form_Load() override;
+    void Form_Unload(int &Cancel) override;
+    void Form_Resize() override;
+
+private:
+    using Snapshot = std::vector<std::vector<QString>>;
+
+    void buildMenus();
+    void LayoutAnovaGrid();
+    void PlaceStepControls();
+    void SetStepToolTips();
+    void StyleStepControls();
+    void StyleIfEnabled(QWidget *control);
+    // The last "St" row, searching from row 1; 0 when there is none.
+    int StL();
+
+    // Pooling.
+    bool CheckErrorDfZero();
+    void PoolFirstError();
+    void PoolSecondError();
+    void PoolRows(int firstRow, int lastRow, int errorRow, const QString &name);
+
+    // Error-term decision. A test of error a against error b: whether a differs from b at the
+    // 5 % point; the step stops (StepStopped) when no quantile can be had for the row's df.
+    void DecideErrorTerm();
+    void DecideOuterErrorTerms();
+    void DecideWithoutSecondError(int rowA, int rowB);
+    void DecideWithoutFirstError(int rowA, int rowB);
+    void PoolFirstAndSecondError();
+    bool ErrorDiffers(int rowA, int rowB);
+    void WritePooledErrorRow(int targetRow, const std::vector<int> &rows, const QString &name);
+
+    // F ratios and marks.
+    void ComputeFRatios();
+    void ComputeOuterFRatios();
+    void MarkSignificance();
+    void MarkOuterSignificance();
+    void computeRatiosOver(int firstRow, int lastRow, double errorVariance);
+    void markRowsOver(int firstRow, int lastRow, int errorDf);
+    double UpperFQuantile1(int row, double df1, double df2);
+    double UpperFQuantile5(int row, double df1, double df2);
+    double upperFQuantile(double alpha, int row, double df1, double df2);
+
+    // Contribution ratios.
+    void ComputeContributions();
+    void ComputeOuterContributions();
+    void contributionsOver(int firstRow, int lastRow, double totalSquares, double errorVariance);
+
+    // Snapshots.
+    void SaveFlxGrid();
+    void SaveFlxGrid_G();
+    void SaveFlxGrid_T();
+    void SaveFlxGrid_K();
+    void takeSnapshot(Snapshot &snapshot);
+    void writeBack(const Snapshot &snapshot);
+
+    // Read a cell back as its number (an empty cell reads 0), and degrees of freedom as a whole
+    // number.
+    double cellValue(int row, int col);
+    int cellDf(int row);
+    QString rowName(int row);
+
+    QString TablePath;
+    QColor IdleButtonColor;
+    double WidthRatio = 1;
+    double GridAllowance = 0;
+    int DemoStep = 0;
+    bool ErrorTermFailed = false;
+
+    Snapshot FlxGridSnap_G;
+    Snapshot FlxGridSnap;
+    Snapshot FlxGridSnap_K;
+    Snapshot FlxGridSnap_T;
+};
