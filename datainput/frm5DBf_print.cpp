@@ -341,9 +341,10 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
             Picture1->show();
         PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
         if (printing) {
+            // The pages follow on the target the first page went to.
             const auto nextPage = [&] {
-                printer.newPage();
-                printer.setOrientation(static_cast<platform::Orientation>(YosiMuki));
+                target.newPage();
+                target.setOrientation(static_cast<platform::Orientation>(YosiMuki));
             };
             const bool grouped = mdlDeclare::OuterFactorDf >= 1;
             const int m = grouped ? std::max(CountColumnsOnFirstPageGrouped(), 2) : n0;
