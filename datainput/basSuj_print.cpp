@@ -92,7 +92,10 @@ void PrintLevelGridCells(platform::Grid &grid, double xOffset, double yOffset,
             if (n <= 0)
                 continue; // not even the first character fits
             const int roundedWidth = std::max(1, static_cast<int>(std::lround(w)));
-            const int lines = static_cast<int>(std::lround(tw)) / roundedWidth + 1;
+            // Wide characters make the width estimate short of the text: every character
+            // still gets printed, n to a line.
+            const int lines = std::max(static_cast<int>(std::lround(tw)) / roundedWidth + 1,
+                                       (static_cast<int>(text.size()) + n - 1) / n);
             for (int k = 1; k <= lines; ++k) {
                 const QString part = text.mid((k - 1) * n, n);
                 if (part.isEmpty())
