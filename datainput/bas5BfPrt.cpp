@@ -67,9 +67,8 @@ void computeColumns(int n) {
         platform::currentPrinterTarget().setOrientation(
             static_cast<platform::Orientation>(screen().YosiMuki));
     PrintLeftOffset = left;
-    GridOffsetX = static_cast<float>(left - GridColumnX[0] +
-                                     basKR5DBfPrint::PrintLeftShiftCm *
-                                         platform::TwipsPerCentimetre);
+    GridOffsetX = static_cast<float>(
+        left - GridColumnX[0] + basKR5DBfPrint::PrintLeftShiftCm * platform::TwipsPerCentimetre);
 }
 
 void computeRows() {
@@ -164,8 +163,8 @@ void drawBlockCaptions(platform::PrintTarget &target, bool firstPage, int a, int
             const int middle = i * B + 1 + B / 2;
             if (middle >= a && middle <= b - 1)
                 printAt(target,
-                        X(middle - a + 1) + (W1 - tw) / 2 - (B % 2 == 0 ? W1 / 2 : 0) + offset(),
-                        y, caption);
+                        X(middle - a + 1) + (W1 - tw) / 2 - (B % 2 == 0 ? W1 / 2 : 0) + offset(), y,
+                        caption);
         }
     }
 }
@@ -203,8 +202,8 @@ void DrawDataGridLinesGrouped(platform::PrintTarget &target, int n) {
     drawHorizontalLines(target, n);
     const int B = std::max(basDateInput::BlockWidth(), 1);
     for (int s = 0; s <= n; ++s) {
-        const bool blockEdge = (s - 1) % B == 0 && (s - 1) / B >= 1 &&
-                               (s - 1) / B <= mdlDeclare::OuterFactorDf + 1;
+        const bool blockEdge =
+            (s - 1) % B == 0 && (s - 1) / B >= 1 && (s - 1) / B <= mdlDeclare::OuterFactorDf + 1;
         vertical(target, s, s <= 1 || blockEdge);
     }
 }

@@ -160,9 +160,8 @@ void ArrayPrintPreview::Open() {
     platform::moveTwips(Toolbar1, 0, 0);
     Toolbar1->show();
     Toolbar1->raise();
-    platform::setGeometryTwips(Picture1, 0,
-                               platform::topTwips(Toolbar1) + platform::heightTwips(Toolbar1),
-                               3500, 4950);
+    platform::setGeometryTwips(
+        Picture1, 0, platform::topTwips(Toolbar1) + platform::heightTwips(Toolbar1), 3500, 4950);
     Picture1->show();
     platform::setBackColor(CmdHei, Pink);
     draw();

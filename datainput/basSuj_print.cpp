@@ -134,8 +134,8 @@ void ShadeLevelGridHeaders(double xOffset, platform::Grid &grid, double yOffset,
             target.pset(X[2] + k * DotStep + xOffset, Y[0] + m * DotStep + yOffset, LightCyan);
 }
 
-platform::PrintResult PrintLevelGrid(platform::Grid &grid, platform::Form &screen,
-                                     double topOffset, platform::PrintTarget &target) {
+platform::PrintResult PrintLevelGrid(platform::Grid &grid, platform::Form &screen, double topOffset,
+                                     platform::PrintTarget &target) {
     const int cols = lastCol(grid);
     const int rows = lastRow(grid);
     ColumnEdges[0] = platform::leftTwips(&grid);

@@ -18,8 +18,8 @@ extern std::array<double, 51> ColumnEdges;
 extern std::array<double, 201> RowEdges;
 
 // Prints the grid onto the target's current page in twips and ends the target's document.
-platform::PrintResult PrintLevelGrid(platform::Grid &grid, platform::Form &screen,
-                                     double topOffset, platform::PrintTarget &target);
+platform::PrintResult PrintLevelGrid(platform::Grid &grid, platform::Form &screen, double topOffset,
+                                     platform::PrintTarget &target);
 // The table's left and top edges on the paper that centre it.
 double PageLeftOffset(const platform::Grid &grid, const platform::PrintTarget &target);
 double PageTopOffset(const platform::Grid &grid, const platform::PrintTarget &target);

@@ -17,9 +17,9 @@
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
 #include "shell/basHelpMenu.h"
-#include "shell/basPrterDiaLog.h"
 #include "shell/basHyoudai.h"
 #include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/bascmdKakutei.h"
 
 #include <QDir>

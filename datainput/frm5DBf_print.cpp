@@ -348,8 +348,8 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
             };
             const bool grouped = mdlDeclare::OuterFactorDf >= 1;
             const int m = grouped ? std::max(CountColumnsOnFirstPageGrouped(), 2) : n0;
-            const auto firstPage =
-                grouped ? bas5BfPrt::PrintDataGridFirstPageGrouped : bas5BfPrt::PrintDataGridFirstPage;
+            const auto firstPage = grouped ? bas5BfPrt::PrintDataGridFirstPageGrouped
+                                           : bas5BfPrt::PrintDataGridFirstPage;
             const auto range = grouped ? bas5BfPrt::PrintDataGridColumnRangeGrouped
                                        : bas5BfPrt::PrintDataGridColumnRange;
             firstPage(m, target, ratio);

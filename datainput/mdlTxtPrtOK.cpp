@@ -189,9 +189,8 @@ void PrintArrayTable(frm3Ck &form, const QWidget &cornerCell, const QWidget &hea
     for (int run = 0; run < 8 && run + 2 < lastY; ++run)
         if (form.Label2.exists(run))
             printCentred(target, *form.Label2[run], X[0], Y[run + 2], scale);
-    platform::ControlArray<QLabel> *const columns[7] = {&form.lblSjnA, &form.lblSjnB,
-                                                        &form.lblSjnC, &form.lblSjnD,
-                                                        &form.lblSjnE, &form.lblSjnF,
+    platform::ControlArray<QLabel> *const columns[7] = {&form.lblSjnA, &form.lblSjnB, &form.lblSjnC,
+                                                        &form.lblSjnD, &form.lblSjnE, &form.lblSjnF,
                                                         &form.lblSjnG};
     for (int run = 0; run < 8; ++run)
         for (int k = 1; k <= 7; ++k)

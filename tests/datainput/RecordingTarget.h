@@ -48,14 +48,13 @@ public:
     // The first text drawn with this content, or nullptr.
     const Op *text(const QString &content, int onPage = 0) const {
         for (const Op &op : ops)
-            if (op.kind == Op::Kind::Text && op.text == content && (onPage == 0 || op.page == onPage))
+            if (op.kind == Op::Kind::Text && op.text == content &&
+                (onPage == 0 || op.page == onPage))
                 return &op;
         return nullptr;
     }
     // Width of a text in the font last set, in twips of the page.
-    double widthTwips(const QString &content) const {
-        return textWidth(content) * twipsPerUnit();
-    }
+    double widthTwips(const QString &content) const { return textWidth(content) * twipsPerUnit(); }
     double twipsPerUnit() const {
         return scaleMode() == platform::ScaleMode::Centimetres ? platform::TwipsPerCentimetre : 1.0;
     }
@@ -107,13 +106,17 @@ private:
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawLines(const QLineF *lines, int count) override {
             for (int i = 0; i < count; ++i)
-                m_owner->ops.push_back({Op::Kind::Line, m_owner->page, {}, lines[i].p1(),
-                                        lines[i].p2(), m_pen.color()});
+                m_owner->ops.push_back({Op::Kind::Line,
+                                        m_owner->page,
+                                        {},
+                                        lines[i].p1(),
+                                        lines[i].p2(),
+                                        m_pen.color()});
         }
         void drawRects(const QRectF *rects, int count) override {
             for (int i = 0; i < count; ++i)
-                m_owner->ops.push_back({Op::Kind::Dot, m_owner->page, {}, rects[i].center(), {},
-                                        m_brush.color()});
+                m_owner->ops.push_back(
+                    {Op::Kind::Dot, m_owner->page, {}, rects[i].center(), {}, m_brush.color()});
         }
         void drawTextItem(const QPointF &p, const QTextItem &item) override {
             // A text in several faces arrives in runs: they belong to the one text printed.
@@ -124,8 +127,12 @@ private:
             }
             m_owner->m_newDrawing = false;
             const QFontMetricsF metrics(item.font(), m_owner->metricsDevice());
-            m_owner->ops.push_back({Op::Kind::Text, m_owner->page, item.text(),
-                                    QPointF(p.x(), p.y() - metrics.ascent()), {}, m_pen.color()});
+            m_owner->ops.push_back({Op::Kind::Text,
+                                    m_owner->page,
+                                    item.text(),
+                                    QPointF(p.x(), p.y() - metrics.ascent()),
+                                    {},
+                                    m_pen.color()});
         }
         Type type() const override { return User; }
 
