@@ -21,6 +21,7 @@
 #include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
 #include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/bascmdKakutei.h"
 
 #include <QDir>
@@ -197,9 +198,7 @@ void frm2SujHyoki::FileMenuIndex_Click(int index) {
         mnuHozon();
         break;
     case 4:
-        platform::MsgBox(QStringLiteral("印刷の設定画面はまだ用意されていません。"
-                                        "水準値の印刷は現在ご利用になれません。"),
-                         platform::MsgButtons::OK, platform::MsgIcon::Information);
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::LevelValues);
         break;
     case 5:
         basMenue::GoToTop(21);

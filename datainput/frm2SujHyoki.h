@@ -3,6 +3,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/PrintTarget.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,6 +65,8 @@ public:
     void MenuKeiHozon_Click();
     void Toolbar2_ButtonClick(const QString &key);
     void SujFlxGrid_KeyDown(int &KeyCode, int Shift);
+    // Prints the level-value grid on the current printer and ends the document.
+    platform::PrintResult Smartprint();
 
     // The level-values file last opened or saved; empty at load.
     const QString &fileName() const { return Myfile; }

@@ -1,6 +1,7 @@
 #include "datainput/frm3Ck.h"
 
 #include "datainput/basBnksDeclare.h"
+#include "datainput/basPrtPreView.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basJKD2.h"
@@ -431,11 +432,7 @@ void frm3Ck::FileMenuIndex_Click(int index) {
 }
 
 void frm3Ck::FileMenuIndex2_Click(int index) {
-    (void)index;
-    // Printing the array and its print-position preview come with the print-settings dialog.
-    platform::MsgBox(QStringLiteral("印刷の設定画面はまだ用意されていません。"
-                                    "直交表の印刷は現在ご利用になれません。"),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information);
+    basPrtPreView::FileMenuIndex2_Click(*this, index);
 }
 
 void frm3Ck::Toolbar2_ButtonClick(const QString &key) {

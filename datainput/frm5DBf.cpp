@@ -79,11 +79,7 @@ void frm5DBf::build() {
     buildToolbar();
     buildGridArea();
 
-    // The print-position lists of the preview; filled at load, placed by the preview.
-    Combo1 = named(new QComboBox(client()), QStringLiteral("Combo1"));
-    Combo1->hide();
-    Combo2 = named(new QComboBox(client()), QStringLiteral("Combo2"));
-    Combo2->hide();
+    buildPrintControls();
 
     Timer1 = named(new platform::Timer(client()), QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -110,8 +106,6 @@ void frm5DBf::buildMenus() {
     };
     for (int i = 0; i < captions.size(); ++i)
         menuFileIndex.set(i + 1, platform::addMenuItem(menuFile, captions[i]));
-    // Printing the data grid is not part of this build; the command stays visible but unusable.
-    menuFileIndex[4]->setEnabled(false);
     menuFileIndex.wire([this](int index, QAction *item) {
         connect(item, &QAction::triggered, this, [this, index] { menuFileIndex_Click(index); });
     });
@@ -146,9 +140,8 @@ void frm5DBf::buildToolbar() {
                         style->standardIcon(QStyle::SP_DialogOpenButton));
     Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("データを上書き保存します"),
                         style->standardIcon(QStyle::SP_DialogSaveButton));
-    platform::ToolbarButton *print = Toolbar2->addButton(
-        QStringLiteral("PRINT"), QStringLiteral("印刷します"), glyphIcon(QStringLiteral("印")));
-    print->setEnabled(false); // printing the data grid is not part of this build
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"),
+                        glyphIcon(QStringLiteral("印")));
     Toolbar2->addSeparator();
     Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"),
                         glyphIcon(QStringLiteral("切")));
@@ -263,6 +256,7 @@ void frm5DBf::Form_Load() {
     Combo2->clear();
     for (int cm = 10; cm >= 1; --cm)
         Combo2->addItem(QStringLiteral("%1㎝").arg(cm));
+    placePreviewControls();
 
     YosiMuki = 1;
 }

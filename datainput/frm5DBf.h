@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
+#include "platform/PrintTarget.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ class QMenu;
 
 namespace platform {
 class GridCellEditor;
+class PreviewTarget;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -53,13 +55,21 @@ public:
     platform::ControlArray<QLineEdit> txtKuRi{this};  // sample captions of the multi-value grid
     QPointer<QLineEdit> txtMask;
 
-    QPointer<QComboBox> Combo1; // print position lists
-    QPointer<QComboBox> Combo2;
+    // The print preview: its toolbar and picture take the place of Toolbar2 and Frame2.
+    QPointer<platform::Toolbar> Toolbar1;
+    QPointer<QPushButton> Command5; // "用紙向"
+    QPointer<QComboBox> Combo1;     // left-right position
+    QPointer<QComboBox> Combo2;     // up-down position
+    QPointer<QPushButton> Command4; // "次ページ"
+    QPointer<QPushButton> Command3; // "閉じる"
+    QPointer<platform::PreviewTarget> Picture1;
+    QPointer<platform::Timer> Timer2; // turns the preview's pages
     QPointer<platform::StatusBar> StatusBar1;
     QPointer<platform::Timer> Timer1;
 
     QPointer<QMenu> menuFile;
-    platform::ControlArray<QAction> menuFileIndex{this}; // 1 to 7
+    platform::ControlArray<QAction> menuFileIndex{this};  // 1 to 7
+    platform::ControlArray<QAction> menuFileIndex2{this}; // 0 print, 1 print position
     QPointer<QMenu> menuKeikaku;
     QPointer<QAction> mnuKeikakuOpen;
     QPointer<QMenu> mnuHelp;
@@ -90,6 +100,12 @@ public:
     double Hidari = 0;
     double JyouGe = 0;
     int DemoStep = 0;
+    // The preview picture's ratio to the printed page, as last set up.
+    double PreviewRatio = 1;
+    // The preview page last drawn (0 before the first and after the last); not reset on close.
+    int PreviewPageNo = 0;
+    // A position change asks the next page tick to draw the page shown once more.
+    bool KeepPreviewPage = false;
 
     // The grid (element 0 of fGrid).
     platform::Grid *grid();
@@ -133,6 +149,26 @@ public:
     // centres the screen.
     void f6GamenCyousei(platform::Form &screen, int RL);
 
+    // --- Print and preview ---
+    void menuFileIndex2_Click(int Index);
+    void Toolbar1_ButtonClick(const QString &key);
+    void Combo1_Click();
+    void Combo2_Click();
+    void Command5_Click();
+    void Command4_Click();
+    void Command3_Click();
+    void Timer2_Timer();
+    // Back from the preview to the data grid, on the screen given.
+    static void Cm3(platform::Form &screen);
+    // Prints the grid to the printer, or previews it, by bas5BfPrt::PrintTarget; the result is
+    // that of the printer document's end (Done for a preview).
+    platform::PrintResult Smartprint(platform::PrintTarget &target, double ratio);
+    // Pages before the last page of a grid split over pages, without and with outer-factor blocks.
+    int HiRiTu();
+    int HiRiTuS();
+    int CountColumnsOnFirstPage();
+    int CountColumnsOnFirstPageGrouped();
+
     // --- Handlers ---
     void fGrid_Scroll();
     void fGrid_GotFocus();
@@ -150,6 +186,18 @@ private:
     void buildGridArea();
     void LayoutGridForSpec();
     void placeToolbarControls();
+    void buildPrintControls();
+    void placePreviewControls();
+    void redrawPreview();
+    void centrePreview();
+    int pageCount(int firstPageColumns);
+    void PrintDataGridOnePage(platform::PrintTarget &target, double ratio);
+    void PreviewDataFirstPage();
+    void PreviewDataMiddlePage(int n);
+    void PreviewDataLastPage(int m);
+    void PreviewOuterFirstPage();
+    void PreviewOuterMiddlePage(int n);
+    void PreviewOuterLastPage(int n);
 
     // The save prompt that guards the ways off the screen: true when the calling action may go
     // on (no unsaved edits, "No", or a save that succeeded), false when it must stop.

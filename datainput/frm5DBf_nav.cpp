@@ -154,6 +154,8 @@ void frm5DBf::Toolbar2_ButtonClick(const QString &key) {
         menuFileIndex_Click(1);
     else if (key == QStringLiteral("SAVE"))
         menuFileIndex_Click(2);
+    else if (key == QStringLiteral("PRINT"))
+        menuFileIndex2_Click(0);
     else if (key == QStringLiteral("CUT"))
         CutSelection();
     else if (key == QStringLiteral("COPY"))

@@ -1,5 +1,9 @@
 #include "shell/basPrterDiaLog.h"
 
+#include "datainput/bas5BfPrt.h"
+#include "datainput/basPrtPreView.h"
+#include "datainput/frm2SujHyoki.h"
+#include "datainput/frm5DBf.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/mdlStzHMPMenu.h"
 #include "platform/Dialogs.h"
@@ -31,6 +35,16 @@ void PrintByCaller() {
     platform::applyPrintCallerScale(static_cast<int>(code));
 
     switch (code) {
+    case PrintCallerCode::LevelValues:
+        ReportPrintFailure(frm2SujHyoki::instance().Smartprint());
+        break;
+    case PrintCallerCode::Array:
+        basPrtPreView::PrintArrayScreen(platform::currentPrinterTarget(), 1.0);
+        break;
+    case PrintCallerCode::DataInput:
+        ReportPrintFailure(
+            bas5BfPrt::PrintFormVia(frm5DBf::instance(), platform::currentPrinterTarget(), 1.0));
+        break;
     case PrintCallerCode::LinearGraph:
         if (basL8Only::LinearGraphForm)
             mdlStzHMPMenu::PrintFormFittedToPage(*basL8Only::LinearGraphForm);

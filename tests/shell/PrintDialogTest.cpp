@@ -112,13 +112,13 @@ TEST_F(PrintDialog, SettingsOpenTheNamedPrintersDialogOverThePrintDialog) {
 
 TEST_F(PrintDialog, PrintPreparesTheScaleAndEndsTheDocumentOnlyForTheCodesThatAskForIt) {
     // A page left open stands for what the array and data-grid prints draw before the dialog
-    // ends their document.
+    // ends their document; the level-values print (code 0) ends its own.
     struct Case {
         int code;
         ScaleMode before, after;
         bool documentEnded;
     } cases[] = {
-        {0, ScaleMode::Centimetres, ScaleMode::Twips, false},
+        {0, ScaleMode::Centimetres, ScaleMode::Twips, true},
         {3, ScaleMode::Twips, ScaleMode::Centimetres, true},
         {5, ScaleMode::Centimetres, ScaleMode::Twips, true},
         {6, ScaleMode::Centimetres, ScaleMode::Centimetres, false},
