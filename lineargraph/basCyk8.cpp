@@ -4,6 +4,7 @@
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "lineargraph/frmTip3c.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Timer.h"
@@ -141,6 +142,7 @@ void DecideArrayScreen(frm3Ck &screen) {
     basCmdBack::SaveArrayLabelSnapshot();
     basAll::SnapshotArrayTexts();
     basSuj::BuildLevelGrid();
+    frmTip3c::Unload();
     bascmdKakutei::ConfirmDone(screen);
 }
 
