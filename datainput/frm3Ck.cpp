@@ -5,6 +5,7 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basJKD2.h"
+#include "lineargraph/frmTip3c.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -445,6 +446,5 @@ void frm3Ck::Toolbar2_ButtonClick(const QString &key) {
 }
 
 void frm3Ck::komentHyouji_Click() {
-    platform::MsgBox(QStringLiteral("直交表のワンポイントはこの版ではまだ表示できません。"),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information);
+    frmTip3c::instance().Show();
 }

@@ -5,6 +5,7 @@
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "lineargraph/basKogo4suijyun.h"
+#include "lineargraph/frmTip3c.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Timer.h"
@@ -154,6 +155,7 @@ void DecideArrayScreen(frm3Ck &screen) {
     basCmdBack::SaveArrayLabelSnapshot();
     basAll::SnapshotArrayTexts();
     basSuj::BuildLevelGrid();
+    frmTip3c::Unload();
     bascmdKakutei::ConfirmDone(screen);
 }
 

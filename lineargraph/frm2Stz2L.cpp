@@ -1,5 +1,6 @@
 #include "lineargraph/frm2Stz2L.h"
 
+#include "lineargraph/basKoment.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzInputCyui.h"
 #include "lineargraph/frmTip.h"
@@ -99,6 +100,7 @@ void frm2Stz2L::afterConfirm() {
 
 void frm2Stz2L::beforeNext() {
     frmTip::Unload();
+    basKoment::ShowTips3cIfEnabled();
 }
 
 void frm2Stz2L::keyUpPartners(int box) {
