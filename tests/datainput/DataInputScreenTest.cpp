@@ -660,6 +660,42 @@ TEST_F(DataInputNext, VaryingCountsNeedASampleCountInEveryRun) {
     nextPasses(screen);
 }
 
+TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
+    // Measured data, two outer levels, MAX 4: the count of outer level 2, run 5 is varied.
+    const struct {
+        const char *count;
+        const char *message; // empty: the data pass
+    } cases[] = {
+        {"2", ""},
+        {"4", ""},
+        {"-1", "R2 の実験ＮＯ 5 のサンプル数 -1 は使えません。１ 以上の整数を入力して下さい。"},
+        {"2.5", "R2 の実験ＮＯ 5 のサンプル数 2.5 は使えません。１ 以上の整数を入力して下さい。"},
+        {"5", "R2 の実験ＮＯ 5 のサンプル数 5 は ＭＡＸ 4 を超えています。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 4, true});
+        platform::Grid *grid = screen.grid();
+        for (int run = 1; run <= 8; ++run) {
+            grid->setTextMatrix(run + 1, 1, QStringLiteral("5"));
+            grid->setTextMatrix(run + 1, 5, QStringLiteral("1"));
+            grid->setTextMatrix(run + 1, 6, QStringLiteral("5"));
+            grid->setTextMatrix(run + 1, 10, QStringLiteral("1"));
+        }
+        grid->setTextMatrix(6, 10, QString::fromUtf8(c.count));
+        if (QString::fromUtf8(c.message).isEmpty()) {
+            nextPasses(screen);
+        } else {
+            dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(screen.Command1);
+            EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(screen.visible());
+        }
+        frm6BS::Unload();
+        frm5DBf::Unload();
+    }
+}
+
 TEST_F(DataInputNext, AnEmptyClassStopsWithTheClassMessage) {
     frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 10, false, true});
     platform::Grid *grid = screen.grid();
