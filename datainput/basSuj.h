@@ -42,4 +42,12 @@ void ConfirmLevelValues(platform::Form &screen);
 // The plan path's move from the level values to data input.
 void AdvanceToDataInput(platform::Form &current, platform::Form &next);
 
+// Before the data go to the analysis: the array as it was confirmed is put back on the array
+// screen, its captions and headings are kept for the ways back, and the linear graph's
+// three-level and nested entries are split into columns of their own (headings and level
+// codes); the level table is captured again from the split array. Every hand-over splits from
+// the confirmed array, so handing over again after coming back from the analysis gives the same
+// table.
+void RefreshSecondaryAssignment();
+
 } // namespace basSuj

@@ -69,4 +69,27 @@ void CopyCompositeToArrayHeading(LinearGraphForm &screen, int column);
 void CopyCompositeToGraphGrid(LinearGraphForm &screen, int column);
 void CopyCompositeToLevelGrid(LinearGraphForm &screen, int column, platform::Grid &levelGrid);
 
+// --- The split at the hand-over to the analysis ----------------------------------------------
+// The sums of squares need every effect in a column of its own, holding bare level codes in the
+// runs where it applies and nothing elsewhere. The split takes the array as the entries above
+// left it (three-level codes 1 to 3, nested symbol-and-level cells such as "B1") and moves each
+// effect into its own column: a three-level factor A into the contrast columns A12 and A13,
+// nested factors into the entry's column and its interaction column with the parent, a nested
+// three-level factor into two contrast columns. The symbols move from the cells to the array
+// headings. It expects the unsplit array: applied to a split one it would empty what it moved.
+
+// Every node of the screen in turn, 0 to 6.
+void ApplyAllSecondaryEntriesToArray(LinearGraphForm &screen);
+// The split of one node's entry; the level table is captured from the array first and always
+// shown again afterwards. A five-character entry raises CompositeFactorFlag, whatever its form.
+void SplitSecondaryEntry(LinearGraphForm &screen, int column);
+void SplitThreeLevelEntry(LinearGraphForm &screen, int column);
+void SplitNestedEntry22(LinearGraphForm &screen, int column);
+void SplitNestedEntry20(LinearGraphForm &screen, int column);
+void SplitNestedEntry02(LinearGraphForm &screen, int column);
+void SplitNestedEntry23(LinearGraphForm &screen, int column);
+void SplitNestedEntry32(LinearGraphForm &screen, int column);
+// The heading "ア1" over every column whose node holds exactly "1", a second idle column.
+void MarkOneEntriesOnArray(LinearGraphForm &screen);
+
 } // namespace basGandS2
