@@ -4,6 +4,8 @@
 
 #include "datainput/frm5DBf.h"
 
+#include "datainput/basSuj.h"
+
 #include "datainput/basDateInput.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/mdlProTect_data.h"
@@ -110,6 +112,9 @@ void frm5DBf::Command1_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
+    // The sums must see the final level codes: the secondary factors split into columns of
+    // their own.
+    basSuj::RefreshSecondaryAssignment();
     ChangeCount = 0;
 
     if (basKRBnRui::MultiValueMode) {
