@@ -231,3 +231,25 @@ TEST_F(AnovaHandOver, AClassWeightWithoutDataAboveTheClassIsRefused) {
     EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("分類 2")));
     EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
 }
+
+TEST_F(AnovaHandOver, SimpleCountsAreAnalysedAsTheirValues) {
+    // One count per run: 3, 5, 2, 8, 4, 6, 7, 9 (T = 44, CT = 44²/8 = 242). Two-level columns
+    // S = (T1 − T2)²/8: A (18 − 26)² → 8, B (18 − 26)² → 8, C on column 4 (16 − 28)² → 18;
+    // St = Σ y² − CT = 284 − 242 = 42 with 7 df; e1 = columns 3, 5, 6 and 7, each
+    // (24 − 20)²/8 = 2, so 8 with 4 df (= St − A − B − C).
+    frm5DBf &screen = openDataScreen({Kind::Counted, 0, 0, 1, false});
+    assignColumns({"A", "B", "e", "C", "e", "e", "e"});
+    const int counts[8] = {3, 5, 2, 8, 4, 6, 7, 9};
+    for (int run = 0; run < 8; ++run)
+        screen.grid()->setTextMatrix(run + 2, 1, QString::number(counts[run]));
+    platform::pressButton(screen.Command1);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    ASSERT_TRUE(frm6BS::isLoaded());
+
+    expectRow(1, "(m)", "1", "242.000", "242.00", "242.00000");
+    expectRow(2, "A", "1", "8.000", "8.00", "8.00000");
+    expectRow(3, "B", "1", "8.000", "8.00", "8.00000");
+    expectRow(5, "C", "1", "18.000", "18.00", "18.00000");
+    expectRow(9, "e1", "4", "8.000", "2.00", "8.00000");
+    expectRow(13, "St", "7", "42.000", "", "42.00000");
+}
