@@ -7,6 +7,7 @@
 #include "anova/AnovaCellSums.h"
 #include "anova/AnovaPoolingProposal.h"
 #include "anova/basBSto7.h"
+#include "anova/basSecond8.h"
 #include "anova/frm6BS.h"
 #include "anova/mdlITensha.h"
 #include "anova/mdlKurankankei.h"
@@ -674,6 +675,7 @@ void frm5DBf::HandOverToAnova() {
     seLecttoE2R();
     RestoreRowOrder();
     mdlKurankankei::HideBlankAnovaRows();
+    basSecond8::MarkSecondaryRowsInAnova();
 
     frm6BS &anova = frm6BS::instance();
     f6GamenCyousei(anova, StL().value_or(0) + 5);

@@ -139,10 +139,9 @@ std::optional<double> frm5DBf::SubsetOuterFactorSquares(int column, int n) {
     if (!hasOuterFactor())
         return std::nullopt;
     const std::vector<int> runs = selectedRuns(n);
-    return lessCorrection(*this, outerCells(runs), static_cast<int>(runs.size()),
-                          countFilled(runs, column), [this, column, n] {
-                              return LevelTotalSquaredSelected(column, n).value_or(0);
-                          });
+    return lessCorrection(
+        *this, outerCells(runs), static_cast<int>(runs.size()), countFilled(runs, column),
+        [this, column, n] { return LevelTotalSquaredSelected(column, n).value_or(0); });
 }
 
 std::optional<double> frm5DBf::SubsetFactorByOuterSquares(int column, int s, int n) {
