@@ -7,6 +7,7 @@
 #include "anova/AnovaCellSums.h"
 #include "anova/AnovaPoolingProposal.h"
 #include "anova/basBSto7.h"
+#include "anova/basMltiR.h"
 #include "anova/basSecond8.h"
 #include "anova/frm6BS.h"
 #include "anova/mdlITensha.h"
@@ -644,8 +645,8 @@ bool frm5DBf::CheckAnovaDivisors() {
 }
 
 void frm5DBf::HandOverToAnova() {
-    if (mdlDeclare::SampleCountVaries == 1 || basBnksDeclare::SplitPlotMode) {
-        platform::MsgBox(QStringLiteral("一定でない繰り返し数、分割法の分散分析は"
+    if (basBnksDeclare::SplitPlotMode) {
+        platform::MsgBox(QStringLiteral("分割法の分散分析は"
                                         "この版ではまだ使えません。"),
                          platform::MsgButtons::OK, platform::MsgIcon::Information);
         return;
@@ -670,6 +671,7 @@ void frm5DBf::HandOverToAnova() {
     LoadWriteDatE1();
     WriteSecondErrorRow();
     WriteTotalRows();
+    basMltiR::WriteTotalRowsVaryingCounts();
     FillVarianceColumn();
     ProposeInnerPooling();
     seLecttoE2R();
