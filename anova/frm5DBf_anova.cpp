@@ -4,8 +4,11 @@
 
 #include "datainput/frm5DBf.h"
 
+#include "anova/AnovaCellSums.h"
 #include "anova/AnovaPoolingProposal.h"
 #include "anova/basBSto7.h"
+#include "anova/basMltiR.h"
+#include "anova/basSecond8.h"
 #include "anova/frm6BS.h"
 #include "anova/mdlITensha.h"
 #include "anova/mdlKurankankei.h"
@@ -27,7 +30,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace AnovaCellSums {
 
 using basDateInput::ClassData;
 using basDateInput::RunData;
@@ -70,10 +73,6 @@ bool cellFilled(int run, int column) {
 
 // Level sums of one group of runs (run indices 0 to 7): the total of the data behind them per
 // class (one class for measured values and two classes) and the count that divides its square.
-struct GroupSums {
-    std::vector<double> totals; // index: class - 1
-    double divisor = 0;
-};
 
 GroupSums sumsOverRuns(const std::vector<int> &runs, const std::vector<int> &outer) {
     GroupSums sums;
@@ -198,7 +197,9 @@ void writeDf(int row, const std::optional<int> &df) {
     anovaTable().setTextMatrix(row, 2, df ? QString::number(*df) : QString());
 }
 
-} // namespace
+} // namespace AnovaCellSums
+
+using namespace AnovaCellSums;
 
 // --- Totals, correction term, class weights ----------------------------------------------
 
@@ -423,7 +424,10 @@ void frm5DBf::FillAnovaTable() {
     platform::Grid &table = anovaTable();
     writeDf(1, SmF_A());
     writeSquares(1, Sm_A());
-    mdlITensha::OuterPartStartRow = mdlDeclare::FirstErrorRow + 2;
+    if (!basBnksDeclare::SplitPlotMode) {
+        mdlITensha::OuterPartStartRow = mdlDeclare::FirstErrorRow + 2;
+        basBnksDeclare::OuterPartBound = mdlDeclare::SecondErrorRow + 4;
+    }
 
     for (int d = 2; d < basBSto7::InnerFactorRowEnd(); ++d) {
         const QString symbol = table.TextMatrix(d, 1);
@@ -447,9 +451,10 @@ void frm5DBf::FillAnovaTable() {
             writeSquares(d, MultiLevelInteractionSquares());
         }
     }
+    FillOuterFactorRows();
 }
 
-namespace {
+namespace AnovaCellSums {
 
 // Degrees of freedom of rows first..last added as whole numbers.
 int dfSum(int first, int last) {
@@ -467,7 +472,7 @@ double squaresSum(int first, int last) {
     return sum;
 }
 
-} // namespace
+} // namespace AnovaCellSums
 
 void frm5DBf::LoadWriteDatE1() {
     platform::Grid &table = anovaTable();
@@ -640,9 +645,8 @@ bool frm5DBf::CheckAnovaDivisors() {
 }
 
 void frm5DBf::HandOverToAnova() {
-    if (mdlDeclare::OuterFactorDf != 0 || mdlDeclare::SampleCountVaries == 1 ||
-        basBnksDeclare::SplitPlotMode) {
-        platform::MsgBox(QStringLiteral("外側因子、一定でない繰り返し数、分割法の分散分析は"
+    if (basBnksDeclare::SplitPlotMode) {
+        platform::MsgBox(QStringLiteral("分割法の分散分析は"
                                         "この版ではまだ使えません。"),
                          platform::MsgButtons::OK, platform::MsgIcon::Information);
         return;
@@ -665,12 +669,15 @@ void frm5DBf::HandOverToAnova() {
     }
     FillAnovaTable();
     LoadWriteDatE1();
+    WriteSecondErrorRow();
     WriteTotalRows();
+    basMltiR::WriteTotalRowsVaryingCounts();
     FillVarianceColumn();
     ProposeInnerPooling();
     seLecttoE2R();
     RestoreRowOrder();
     mdlKurankankei::HideBlankAnovaRows();
+    basSecond8::MarkSecondaryRowsInAnova();
 
     frm6BS &anova = frm6BS::instance();
     f6GamenCyousei(anova, StL().value_or(0) + 5);

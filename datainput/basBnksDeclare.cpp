@@ -12,6 +12,8 @@ namespace basBnksDeclare {
 
 bool SplitPlotMode = false;
 std::array<int, 7> SplitSeriesWidths{};
+int InnerPartBound = 0;
+int OuterPartBound = 0;
 
 namespace {
 

@@ -15,6 +15,11 @@ extern bool SplitPlotMode;
 // from column 1 and the first 0 ends the list. Element 0 is not used. All 0 until a pattern is
 // first chosen; kept when the method is switched off (read only while it is on).
 extern std::array<int, 7> SplitSeriesWidths;
+// Rows of the analysis-of-variance table that bound its parts: InnerPartBound is three rows below
+// the last series error row of a split-plot table; OuterPartBound is the row after the outer
+// part's error rows (SecondErrorRow + 4 without split plot).
+extern int InnerPartBound;
+extern int OuterPartBound;
 
 // Method on: the array screen shows the group frame and its note, and the split-pattern button
 // becomes usable (pale yellow). The chosen pattern and the widths are kept.

@@ -258,5 +258,21 @@ private:
     double TotalSquares();
     void FillVarianceColumn();
     void RestoreRowOrder();
+
+public:
+    // Outer factor R (defined in anova/frm5DBf_outer.cpp): no value without an outer factor.
+    std::optional<double> OuterFactorSquares();
+    std::optional<double> SubsetOuterFactorSquares(int column, int n);
+    std::optional<int> OuterFactorDegreesOfFreedom(int levels);
+    std::optional<double> FactorByOuterSquares(int row, int s);
+    std::optional<double> SubsetFactorByOuterSquares(int column, int s, int n);
+    std::optional<int> FactorByOuterDegreesOfFreedom(int levelsA, int levelsR);
+    // The correction term over the runs in which the column has a level.
+    double FilledRunsCorrection(int column);
+
+private:
+    std::optional<double> MultiLevelInteractionByOuterSquares();
+    void FillOuterFactorRows();
+    void WriteSecondErrorRow();
     // === end of the analysis of variance ======================================================
 };

@@ -4,6 +4,8 @@
 
 #include "datainput/frm5DBf.h"
 
+#include "anova/basMltiR.h"
+
 #include "datainput/basSuj.h"
 
 #include "datainput/basDateInput.h"
@@ -121,12 +123,16 @@ void frm5DBf::Command1_Click() {
         basHyoudai::ReportStepNotInThisBuild(AnalysisStep);
         return;
     }
+    // Every hand-over reads the grid's own columns, then averages varying repetitions afresh.
+    basMltiR::RestoreLayoutRepetitions();
     basDateInput::DimensionRunData();
     basCyk8::CaptureLevelMatrix();
     basDateInput::LoadRunData();
     mdlProTect::CheckRepetitionCounts();
     if (mdlProTect::RepetitionError == 1)
         return;
+    basMltiR::AverageRepeats();
+    basMltiR::BuildCumulativeClassSums();
     basDateInput::BuildClassData();
     if (!AttnZero()) {
         grid()->setFocus(Qt::OtherFocusReason);

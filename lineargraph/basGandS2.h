@@ -38,6 +38,10 @@ extern std::array<int, 9> SelectedRuns;
 double FilledCellClassTotal(int c, int column);
 double FilledCellClassTotalSelected(int c, int column, int n);
 std::int64_t CountFilledCells(int column);
+// The outer factor's sum of squares over the runs in which the column has a level, against the
+// correction term of those runs; no value without an outer factor. Defined with the outer-factor
+// sums of the data input screen.
+std::optional<double> OuterLevelTotalsSquared(int column);
 std::int64_t CountSelectedCells(int column, int n);
 
 // The idle column: the last node whose text begins with "0", else the last beginning with "ア";

@@ -563,7 +563,7 @@ protected:
         dialogs.answer(platform::MsgResult::OK);
         platform::pressButton(screen.Command1);
         const QStringList boxes = takeBoxes();
-        if (boxes.isEmpty()) {
+        if (boxes.isEmpty() || (frm6BS::isLoaded() && frm6BS::instance().visible())) {
             EXPECT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
             return;
         }
