@@ -17,6 +17,7 @@
 #include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
 #include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/mdlDeclare.h"
 
 #include <QMenuBar>
@@ -28,14 +29,6 @@ namespace {
 
 const QColor PaleBlue(230, 230, 255);
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
-
-// The step title of the evaluation screen, which next leads to.
-constexpr int EvaluationStep = 8;
-
-void reportNotAvailableYet() {
-    platform::MsgBox(QStringLiteral("分散分析表のファイルと印刷はこの版ではまだ使えません。"),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information);
-}
 
 } // namespace
 
@@ -378,24 +371,31 @@ void frm6BS::cmdBack_Click() {
     StyleStepControls();
 }
 
-void frm6BS::cmdNext_Click() {
-    // The evaluation screen is not part of this build; the table stays as it is.
-    basHyoudai::ReportStepNotInThisBuild(EvaluationStep);
-}
-
 void frm6BS::Toolbar2_ButtonClick(const QString &key) {
-    if (key == QStringLiteral("OPEN") || key == QStringLiteral("SAVE") ||
-        key == QStringLiteral("PRINT"))
-        reportNotAvailableYet();
+    if (key == QStringLiteral("OPEN"))
+        mnuFile_Click(1);
+    else if (key == QStringLiteral("SAVE"))
+        mnuFile_Click(2);
+    else if (key == QStringLiteral("PRINT"))
+        mnuFile_Click(4);
 }
 
 void frm6BS::mnuFile_Click(int index) {
     switch (index) {
     case 1:
+        mnuOpen();
+        break;
     case 2:
+        if (TablePath.isEmpty())
+            mnuHozon();
+        else
+            FileWrite();
+        break;
     case 3:
+        mnuHozon();
+        break;
     case 4:
-        reportNotAvailableYet();
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Anova);
         break;
     case 5:
         basMenue::GoToTop(6);
@@ -409,14 +409,8 @@ void frm6BS::mnuFile_Click(int index) {
 }
 
 void frm6BS::mnuView_Click(int index) {
-    if (index != 4)
-        return;
-    // Closing the read-only view gives the screen its controls back.
-    cmdBack->setEnabled(true);
-    cmdNext->setEnabled(true);
-    Toolbar1->setEnabled(true);
-    flxGrid->setEnabled(true);
-    Hide();
+    if (index == 4)
+        CloseView();
 }
 
 void frm6BS::mnuHelpSearchForHelpOn_Click() {

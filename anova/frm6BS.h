@@ -2,8 +2,10 @@
 
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/FQuantile.h"
 #include "platform/Form.h"
+#include "platform/PrintTarget.h"
 
 #include <QAction>
 #include <QColor>
@@ -81,6 +83,20 @@ public:
     // into view, but not beyond the display height less 567 twips (by up to one step past it).
     void f6GamenBiCyousei(platform::Form &form, int row);
 
+    // The table file: save-as, open, and writing to the path last chosen.
+    void mnuHozon();
+    void mnuOpen();
+    void FileWrite();
+
+    // The read-only view the later screens open from their view menus: the table is shown with
+    // back, next, the step toolbar and the grid disabled until the close entry ends the view.
+    enum class ViewCaller { Evaluation, Confirmation };
+    void ShowForReading(ViewCaller caller);
+
+    // Prints the table (columns 0 to 9 down to the "St" row) on the current printer as one
+    // document of its own.
+    platform::PrintResult Smartprint();
+
 protected:
     void build() override;
     void Form_Initialize() override;
@@ -146,7 +162,19 @@ private:
     int cellDf(int row);
     QString rowName(int row);
 
+    // Table file.
+    void FileRead();
+    platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     QString TablePath;
+    // Set when a table has been read from a file and cleared when the F evaluation has run:
+    // until then next must not hand on marks the evaluation has not made on this table.
+    bool ReadTableAwaitsEvaluation = false;
+
+    // Next and the view.
+    bool NextAllowed();
+    void CloseView();
+    bool OtherScreenVisible();
+
     QColor IdleButtonColor;
     double WidthRatio = 1;
     double GridAllowance = 0;

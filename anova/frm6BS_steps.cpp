@@ -153,6 +153,7 @@ void frm6BS::cmdFhyouka_Click() {
         platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
+    ReadTableAwaitsEvaluation = false;
     mdlKurankankei::RestoreAnovaRowHeights();
     f6GamenBiCyousei(*this, StL() + 5);
     cmdKiyo->setEnabled(true);
@@ -357,6 +358,8 @@ void frm6BS::ComputeOuterFRatios() {
 // point has not passed it, and a ratio equal to the 1 % point has still passed the 5 % one.
 void frm6BS::markRowsOver(int firstRow, int lastRow, int errorDf) {
     for (int r = firstRow; r <= lastRow; ++r) {
+        // A mark of an earlier evaluation or of a file read never outlives this one.
+        flxGrid->setTextMatrix(r, 6, QString());
         const double ratio = cellValue(r, 5);
         const int df = cellDf(r);
         if (ratio == 0 || df == 0)
@@ -393,7 +396,7 @@ void frm6BS::cmdKiyo_Click() {
         platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
-    cmdNext->setEnabled(true);
+    cmdNext->setEnabled(!ReadTableAwaitsEvaluation);
     cmdKiyo->setEnabled(false);
     optSyokyo->setEnabled(true);
     optKometuika->setEnabled(true);

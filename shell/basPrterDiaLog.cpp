@@ -1,5 +1,6 @@
 #include "shell/basPrterDiaLog.h"
 
+#include "anova/frm6BS.h"
 #include "datainput/bas5BfPrt.h"
 #include "datainput/basPrtPreView.h"
 #include "datainput/frm2SujHyoki.h"
@@ -54,6 +55,11 @@ void PrintByCaller() {
         break;
     case PrintCallerCode::SpecificationNotes:
         frm4RYN::instance().RichPrint();
+        break;
+    case PrintCallerCode::Anova:
+        // The table print works in twips and ends its own document.
+        if (frm6BS::isLoaded())
+            ReportPrintFailure(frm6BS::instance().Smartprint());
         break;
     default:
         // The other screens' prints join here as their screens arrive; until then, and for a

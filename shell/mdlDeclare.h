@@ -31,6 +31,10 @@ extern double ErrorVariance1;
 extern int ErrorDf1;
 extern double ErrorVariance2;
 extern int ErrorDf2;
+// 1 while the analysis-of-variance table is shown for reading from the evaluation screen, or
+// from the confirmation screen; its close entry reads them and ends the view.
+extern int ViewCallerEvaluation;
+extern int ViewCallerConfidence;
 
 // The value of a number box: the number its text begins with (0 when none), rounded to a whole
 // number with halves to the even neighbour.

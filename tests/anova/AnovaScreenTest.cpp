@@ -520,22 +520,6 @@ TEST_F(AnovaScreen, MarkingClicksChangeOnlyMarksInTheirOwnColumns) {
     EXPECT_EQ(cell(2, 8), QString());
 }
 
-TEST_F(AnovaScreen, NextAndTheFileCommandsSayTheyAreNotAvailableAndKeepTheTable) {
-    handOver(WorkedExample);
-    frm6BS &s = screen();
-    platform::pressButton(s.cmdGtougou);
-    platform::pressButton(s.cmdFhyouka);
-    platform::pressButton(s.cmdKiyo);
-    dialogs.answer(platform::MsgResult::OK);
-    dialogs.answer(platform::MsgResult::OK);
-    platform::pressButton(s.cmdNext);
-    s.mnuFileItem[4]->trigger();
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("工程平均")));
-    EXPECT_TRUE(s.visible());
-    EXPECT_EQ(cell(2, 7), q("70.15"));
-}
-
 TEST_F(AnovaScreen, GoingToTheTopUnloadsTheScreenAndStopsTheDemonstration) {
     handOver(WorkedExample);
     basApi::AutoRunCase = 2;

@@ -1,0 +1,173 @@
+#include "anova/AnovaTableFixture.h"
+
+#include "platform/Cp932.h"
+#include "platform/Toolbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class AnovaFile : public AnovaTableFixture {
+protected:
+    QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    void saveAs(const QString &file) {
+        dialogs.answerFile(file);
+        screen().mnuFileItem[3]->trigger();
+    }
+    void open(const QString &file) {
+        dialogs.answerFile(file);
+        screen().mnuFileItem[1]->trigger();
+    }
+    // The file's lines, decoded, without their CR LF.
+    QStringList lines(const QString &file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QStringList out = platform::decodeCp932(bytes).value_or(QString()).split(q("\r\n"));
+        out.removeLast();
+        return out;
+    }
+    void writeLines(const QString &file, const QStringList &content) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::encodeCp932(content.join(q("\r\n")) + q("\r\n")).bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(AnovaFile, ATableSavedAtEveryStepReadsBackIntoTheSameTable) {
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        handOver();
+        runSteps(steps);
+        const QString file = path("table.txt");
+        saveAs(file);
+        const Shown saved = shown();
+        EXPECT_TRUE(std::count(saved.heights.begin(), saved.heights.end(), 0) > 0);
+
+        // A fresh screen, just handed over, takes the saved table and keeps its own steps.
+        frm6BS::Unload();
+        mdlDeclare::ExperimentName = q("別の実験");
+        handOver();
+        ASSERT_NE(shown(), saved);
+        open(file);
+        EXPECT_EQ(shown(), saved);
+        EXPECT_EQ(stepStates(), Proposed);
+        EXPECT_TRUE(dialogs.boxes().empty());
+        frm6BS::Unload();
+        mdlDeclare::ExperimentName = q("射出成形");
+    }
+}
+
+TEST_F(AnovaFile, TheFileListsTheCellsColumnByColumnThenTheTitleAndTheHeights) {
+    handOver();
+    grid().setTextMatrix(3, 0, q("温度"));
+    const QString file = path("layout.txt");
+    saveAs(file);
+    const QStringList content = lines(file);
+    ASSERT_EQ(content.size(), 601);
+    EXPECT_EQ(content[0], q("\"因子名\""));
+    EXPECT_EQ(content[1], q("\"\""));        // cell (1, 0)
+    EXPECT_EQ(content[3], q("\"温度\""));    // cell (3, 0)
+    EXPECT_EQ(content[50], q("\"記号\""));   // cell (0, 1)
+    EXPECT_EQ(content[52], q("\"A\""));      // cell (2, 1)
+    EXPECT_EQ(content[500 + 7], q("\"7\"")); // column 10 keeps the initial row order
+    EXPECT_EQ(content[550], q("\"射出成形 　分散分析表\""));
+    EXPECT_EQ(content[551], q("300"));
+    EXPECT_EQ(content[551 + 6], q("0")); // row 6, the emptied error column, is hidden
+    EXPECT_EQ(content[551 + 49], q("300"));
+}
+
+TEST_F(AnovaFile, SaveWritesToTheLastChosenFileAndAsksForANameOnlyAtFirst) {
+    handOver();
+    frm6BS &s = screen();
+    // Entry 2 with no file chosen yet asks; a cancel writes nothing and says nothing.
+    dialogs.cancelFile();
+    s.mnuFileItem[2]->trigger();
+    ASSERT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Save);
+    EXPECT_EQ(dialogs.files()[0].filter, q("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    const QString file = path("plain"); // used as typed, no extension added
+    dialogs.answerFile(file);
+    s.Toolbar2->button(q("SAVE"))->click();
+    ASSERT_TRUE(QFile::exists(file));
+
+    // From now on entry 2 and the toolbar button write straight to it.
+    runSteps(1);
+    s.mnuFileItem[2]->trigger();
+    EXPECT_EQ(lines(file)[50 * 1 + 10], q("\"(e1)\""));
+    platform::pressButton(s.cmdFhyouka);
+    platform::pressButton(s.cmdKiyo);
+    s.Toolbar2->button(q("SAVE"))->click();
+    EXPECT_EQ(lines(file)[50 * 7 + 2], q("\"70.15\""));
+    EXPECT_EQ(dialogs.files().size(), 2u);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(AnovaFile, ABadFileIsRefusedWithItsReasonAndLeavesTheTableAsItWas) {
+    handOver();
+    runSteps(1);
+    const QString good = path("good.txt");
+    saveAs(good);
+    const QStringList content = lines(good);
+    frm6BS::Unload();
+    handOver();
+    const Shown before = shown();
+
+    struct Case {
+        const char *name;
+        QStringList content;
+        const char *reason;
+    };
+    QStringList badHeight = content;
+    badHeight[551 + 20] = q("高い");
+    QStringList negative = content;
+    negative[551 + 3] = q("-300");
+    const std::vector<Case> cases = {
+        {"missing.txt", {}, "見つかりません"},  {"short.txt", content.mid(0, 600), "項目 601"},
+        {"empty.txt", {q("")}, "項目 2"},       {"height.txt", badHeight, "項目 572"},
+        {"negative.txt", negative, "項目 555"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(c.name);
+        if (!c.content.isEmpty())
+            writeLines(file, c.content);
+        dialogs.answer(platform::MsgResult::OK);
+        open(file);
+        ASSERT_FALSE(dialogs.boxes().empty());
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(q(c.reason)))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(stepStates(), Proposed);
+    }
+
+    // Lines past the last item are passed over.
+    QStringList longer = content;
+    longer << q("\"余分\"") << q("12");
+    writeLines(path("longer.txt"), longer);
+    const std::size_t boxesBefore = dialogs.boxes().size();
+    open(path("longer.txt"));
+    EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
+    EXPECT_EQ(cell(10, 1), q("(e1)"));
+}
+
+TEST_F(AnovaFile, ACancelledOpenChangesNothingAndSaysNothing) {
+    handOver();
+    const Shown before = shown();
+    dialogs.cancelFile();
+    screen().Toolbar2->button(q("OPEN"))->click();
+    ASSERT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Open);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}

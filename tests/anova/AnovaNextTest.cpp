@@ -1,0 +1,158 @@
+#include "anova/AnovaTableFixture.h"
+
+#include "platform/Toolbar.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+class AnovaNext : public AnovaTableFixture {
+protected:
+    // The table after the contribution step saved to a file, with a "*" put by hand on the
+    // pooled row D (7) before saving, and the table handed over afresh.
+    QString contributedFileWithHandMark() {
+        handOver();
+        runSteps(3);
+        screen().optKometuika->setValue(true);
+        grid().setTextMatrix(7, 6, q("*"));
+        const QString file = folder.filePath(q("contributed.txt"));
+        dialogs.answerFile(file);
+        screen().mnuFileItem[3]->trigger();
+        frm6BS::Unload();
+        handOver();
+        return file;
+    }
+    void open(const QString &file) {
+        dialogs.answerFile(file);
+        screen().mnuFileItem[1]->trigger();
+    }
+    void closeEntry() { screen().mnuViewItem[4]->trigger(); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(AnovaNext, NextStopsWithItsMessageAndKeepsTheScreenAndTheTable) {
+    handOver();
+    runSteps(3);
+    frm6BS &s = screen();
+    ASSERT_EQ(stepStates(), Contributed);
+    const Shown before = shown();
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(s.cmdNext);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("工程平均")));
+    EXPECT_TRUE(s.visible());
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(stepStates(), Contributed);
+}
+
+TEST_F(AnovaNext, AfterAReadNextWaitsForTheFEvaluationWhichDropsTheMarksOfTheFile) {
+    const QString file = contributedFileWithHandMark();
+    // Read into the pooled screen: the file's marks and ratios show, next stays off.
+    runSteps(1);
+    open(file);
+    EXPECT_EQ(cell(7, 6), q("*"));
+    EXPECT_EQ(cell(2, 7), q("70.15"));
+    EXPECT_EQ(stepStates(), Pooled);
+
+    // The evaluation marks the table afresh: the hand mark of the file is gone.
+    platform::pressButton(screen().cmdFhyouka);
+    EXPECT_EQ(cell(7, 6), QString());
+    EXPECT_EQ(cell(2, 6), q("**"));
+    EXPECT_EQ(cell(5, 6), q("*"));
+    EXPECT_EQ(stepStates(), Evaluated);
+    platform::pressButton(screen().cmdKiyo);
+    EXPECT_EQ(stepStates(), Contributed);
+}
+
+TEST_F(AnovaNext, AReadAfterTheEvaluationKeepsNextOffThroughTheContributions) {
+    const QString file = contributedFileWithHandMark();
+    for (int steps : {2, 3}) {
+        SCOPED_TRACE(steps);
+        frm6BS::Unload();
+        handOver();
+        runSteps(steps);
+        open(file);
+        if (steps == 2)
+            platform::pressButton(screen().cmdKiyo);
+        EXPECT_FALSE(screen().cmdNext->isEnabled());
+        // Neither does the close entry give next back.
+        closeEntry();
+        EXPECT_FALSE(screen().cmdNext->isEnabled());
+        EXPECT_TRUE(screen().visible());
+    }
+}
+
+TEST_F(AnovaNext, TheCloseEntryOnTheWorkingScreenNeitherEnablesNextEarlyNorHidesIt) {
+    handOver();
+    frm6BS &s = screen();
+    const std::vector<std::vector<bool>> states = {Proposed, Pooled, Evaluated, Contributed};
+    QPushButton *stepButtons[] = {nullptr, s.cmdGtougou, s.cmdFhyouka, s.cmdKiyo};
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        if (stepButtons[steps])
+            platform::pressButton(stepButtons[steps]);
+        closeEntry();
+        EXPECT_EQ(stepStates(), states[steps]);
+        EXPECT_TRUE(s.cmdBack->isEnabled());
+        EXPECT_TRUE(s.visible());
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(AnovaNext, TheViewFromTheEvaluationScreenIsReadOnlyAndItsCloseHidesTheTable) {
+    handOver();
+    runSteps(3);
+    frm6BS &s = screen();
+    // The evaluation screen stands open behind the view.
+    QMainWindow evaluation;
+    evaluation.show();
+    s.Hide();
+
+    s.ShowForReading(frm6BS::ViewCaller::Evaluation);
+    EXPECT_EQ(mdlDeclare::ViewCallerEvaluation, 1);
+    EXPECT_TRUE(s.visible());
+    for (QWidget *control : {static_cast<QWidget *>(s.cmdBack), static_cast<QWidget *>(s.cmdNext),
+                             static_cast<QWidget *>(s.Toolbar1), static_cast<QWidget *>(s.flxGrid)})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    std::vector<bool> steps = stepStates();
+    steps.pop_back();
+    EXPECT_EQ(steps, std::vector<bool>(Contributed.begin(), Contributed.end() - 1)); // kept
+
+    closeEntry();
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(s.cmdBack->isEnabled() && s.cmdNext->isEnabled());
+    EXPECT_TRUE(s.Toolbar1->isEnabled() && s.flxGrid->isEnabled());
+    EXPECT_EQ(mdlDeclare::ViewCallerEvaluation, 0);
+
+    // The flags went with the view: the close on the working screen hides nothing.
+    s.Show();
+    closeEntry();
+    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(AnovaNext, TheViewFromTheConfirmationScreenSetsItsFlagAndEndsWithTheFlagsReset) {
+    handOver();
+    runSteps(3);
+    frm6BS &s = screen();
+    mdlDeclare::ViewCallerEvaluation = 1;
+    s.ShowForReading(frm6BS::ViewCaller::Confirmation);
+    EXPECT_EQ(mdlDeclare::ViewCallerConfidence, 1);
+    EXPECT_EQ(mdlDeclare::ViewCallerEvaluation, 0);
+    EXPECT_FALSE(s.flxGrid->isEnabled());
+
+    // The confirmation screen is not in this build: the close says so and, being the only
+    // screen in sight, the table stays shown with its controls back.
+    dialogs.answer(platform::MsgResult::OK);
+    closeEntry();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("まとめ")));
+    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(s.flxGrid->isEnabled() && s.Toolbar1->isEnabled() && s.cmdNext->isEnabled());
+    EXPECT_EQ(mdlDeclare::ViewCallerConfidence, 0);
+}
