@@ -1,4 +1,4 @@
-#include "anova/AnovaTableFixture.h"
+#include "anova/WorkedTableFixture.h"
 
 #include "platform/Cp932.h"
 #include "platform/Toolbar.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class AnovaFile : public AnovaTableFixture {
+class AnovaFile : public WorkedTableFixture {
 protected:
     QString path(const char *name) const { return folder.filePath(QString::fromUtf8(name)); }
 

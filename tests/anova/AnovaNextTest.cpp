@@ -1,4 +1,4 @@
-#include "anova/AnovaTableFixture.h"
+#include "anova/WorkedTableFixture.h"
 
 #include "platform/Toolbar.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-class AnovaNext : public AnovaTableFixture {
+class AnovaNext : public WorkedTableFixture {
 protected:
     // The table after the contribution step saved to a file, with a "*" put by hand on the
     // pooled row D (7) before saving, and the table handed over afresh.

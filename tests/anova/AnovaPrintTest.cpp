@@ -1,4 +1,4 @@
-#include "anova/AnovaTableFixture.h"
+#include "anova/WorkedTableFixture.h"
 
 #include "anova/mdlflxPrtok.h"
 #include "datainput/RecordingTarget.h"
@@ -9,12 +9,12 @@
 
 namespace {
 
-class AnovaPrint : public AnovaTableFixture {
+class AnovaPrint : public WorkedTableFixture {
 protected:
     void TearDown() override {
         if (frmPrint::isLoaded())
             frmPrint::Unload();
-        AnovaTableFixture::TearDown();
+        WorkedTableFixture::TearDown();
     }
     double tableWidth() {
         double w = 0;

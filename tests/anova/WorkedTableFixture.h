@@ -23,7 +23,7 @@
 // The analysis-of-variance screen with the worked example of two repetitions per run handed
 // over to it (factors A, B, AB, C, D; error columns 5 and 7), as the data input screen leaves
 // it, and ways to take it through its steps as the user does.
-class AnovaTableFixture : public ::testing::Test {
+class WorkedTableFixture : public ::testing::Test {
 protected:
     struct Figures {
         int row;
