@@ -78,6 +78,9 @@ void LayoutLinearGraphForm(LinearGraphForm &screen) {
     screen.setTop((area.height() - screen.height()) / 2);
     screen.setLeft((area.width() - screen.width()) / 2);
 
+    // The step toolbar keeps the height the screen was designed with, so the title label
+    // inside the outer frame stays clear of it.
+    setHeightTwips(screen.Toolbar2, 420);
     basF4Load::SetUpStepToolbar(screen, *screen.Toolbar2, QString());
 
     screen.LabelJmei->setText(mdlDeclare::ExperimentName);
