@@ -24,6 +24,7 @@
 #include "shell/mdlDeclare.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,23 +129,37 @@ void frm3Ck::build() {
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFrameShape(QFrame::Box);
     platform::setGeometryTwips(Label3, 2610, 750, 615, 735);
-    // The corner reads "因子" and "列" along the headings, "実験" and "ＮＯ" down the runs.
+    // The corner is labelled from outside: "列" and "因子" above it for the headings and the
+    // column numbers, "実験" (two characters stacked) and "ＮＯ" left of it for the runs, each led
+    // into the cell by its lines.
     const struct {
         const char *caption;
-        double left, top, width, height;
-    } corner[4] = {{"因子", 2880, 790, 330, 260},
-                   {"列", 2940, 1150, 270, 260},
-                   {"実験", 2640, 1000, 270, 480},
-                   {"ＮＯ", 2640, 760, 330, 230}};
+        double left, top;
+    } corner[4] = {
+        {"因子", 3240, 420}, {"列", 3270, 120}, {"実験", 2130, 1470}, {"ＮＯ", 2040, 2070}};
     for (int i = 0; i < 4; ++i) {
-        auto *caption = new QLabel(QString::fromUtf8(corner[i].caption), Frame1);
+        auto *caption = new platform::Label(QString::fromUtf8(corner[i].caption), Frame1);
         caption->setObjectName(QStringLiteral("Label6"));
         caption->setFont(cornerFont);
-        caption->setWordWrap(i == 2); // the two characters of "実験" stand one above the other
-        caption->setAlignment(Qt::AlignCenter);
-        platform::setGeometryTwips(caption, corner[i].left, corner[i].top, corner[i].width,
-                                   corner[i].height);
+        if (i == 2) {
+            // One character wide, so the two characters of "実験" stand one above the other.
+            caption->setWordWrap(true);
+            platform::setWidthTwips(caption, QFontMetrics(cornerFont).horizontalAdvance(u'実') *
+                                                 platform::TwipsPerPixel);
+        }
+        caption->setAutoSize(true);
+        platform::moveTwips(caption, corner[i].left, corner[i].top);
         Label6.set(i, caption);
+    }
+    const double leader[9][4] = {
+        {0, 0, 0, 0},           {2610, 750, 3210, 1470},  {2610, 750, 3210, 1110},
+        {3120, 540, 3000, 540}, {3000, 900, 3000, 540},   {2880, 240, 3120, 240},
+        {2880, 990, 2880, 240}, {2280, 1110, 2760, 1110}, {2250, 1350, 2250, 1110}};
+    for (int n = 1; n <= 8; ++n) {
+        auto *line = new platform::Line(Frame1);
+        line->setObjectName(QStringLiteral("Line%1").arg(n));
+        line->setPoints(leader[n][0], leader[n][1], leader[n][2], leader[n][3]);
+        CornerLines[static_cast<std::size_t>(n)] = line;
     }
 
     for (int c = 0; c < 7; ++c) {

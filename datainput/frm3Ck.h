@@ -3,6 +3,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Shapes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,9 +39,12 @@ public:
     QPointer<QPushButton> Command1;
     QPointer<QGroupBox> Frame1;
     QPointer<platform::Label> LabelJmei;
-    QPointer<QLabel> Label5;                       // the array name "Ｌ８"
-    QPointer<QLabel> Label3;                       // the corner cell
-    platform::ControlArray<QLabel> Label6{this};   // the corner captions 0..3
+    QPointer<QLabel> Label5;                     // the array name "Ｌ８"
+    QPointer<QLabel> Label3;                     // the corner cell
+    platform::ControlArray<QLabel> Label6{this}; // the corner captions 0..3
+    // The leader lines Line1 to Line8 from the corner captions into the corner cell (index =
+    // line number; 0 unused).
+    std::array<QPointer<platform::Line>, 9> CornerLines;
     platform::ControlArray<QLineEdit> Text1{this}; // headings of array columns 1..7
     platform::ControlArray<QLabel> Label1{this};   // column numbers "1".."7"
     platform::ControlArray<QLabel> Label2{this};   // run numbers "1".."8"

@@ -133,6 +133,14 @@ void PrintArrayCorner(frm3Ck &form, platform::PrintTarget &target, const QLabel 
         at(caption);
         target.print(caption.text());
     }
+    // The leader lines, in their order, as the screen draws them.
+    for (int n = 1; n <= 8; ++n) {
+        const platform::Line *line = form.CornerLines[static_cast<std::size_t>(n)];
+        if (!line)
+            continue;
+        target.line(xShift + cm(line->x1()), jyouGe + cm(line->y1()), xShift + cm(line->x2()),
+                    jyouGe + cm(line->y2()), QColor(0, 0, 0));
+    }
 }
 
 void PrintArrayTable(frm3Ck &form, const QWidget &cornerCell, const QWidget &headingCell,

@@ -31,12 +31,15 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(dialogs.unexpected().isEmpty()); }
 
-    // The table's outer edges in centimetres, from its vertical and horizontal rules.
+    // The table's outer edges in centimetres, from its vertical and horizontal rules (the
+    // corner's short leader lines are no rules).
     QRectF tableCm() const {
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
         for (const auto &line : rec.lines()) {
             if (line.a.y() > mdlTxtPrtOK::RowEdgesCm[10] * Cm + 1)
                 continue; // the split-group row
+            if (QLineF(line.a, line.b).length() < 5 * Cm)
+                continue;
             left = std::min({left, line.a.x(), line.b.x()});
             right = std::max({right, line.a.x(), line.b.x()});
             top = std::min({top, line.a.y(), line.b.y()});
@@ -51,6 +54,21 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ArrayPrint, CornerLeaderLinesAreDrawnFromTheCornerCell) {
+    basPrtPreView::PrintArrayScreen(rec, 1.0);
+    const QRectF table = tableCm();
+    std::vector<QLineF> leaders;
+    for (const auto &line : rec.lines())
+        if (QLineF(line.a, line.b).length() < 5 * Cm)
+            leaders.emplace_back(line.a / Cm, line.b / Cm);
+    ASSERT_EQ(leaders.size(), 8u);
+    // Line1 runs from the corner cell's top-left corner 600 twips right and 720 down.
+    EXPECT_NEAR(leaders[0].x1(), table.left(), 0.001);
+    EXPECT_NEAR(leaders[0].y1(), table.top(), 0.001);
+    EXPECT_NEAR(leaders[0].x2() - leaders[0].x1(), 600.0 / 567, 0.001);
+    EXPECT_NEAR(leaders[0].y2() - leaders[0].y1(), 720.0 / 567, 0.001);
+}
 
 TEST_F(ArrayPrint, TableStandsCentredAndMovesWithTheOffsetsAndThePaper) {
     struct Case {
