@@ -2,6 +2,8 @@
 
 #include "anova/basBSto7.h"
 #include "anova/frm6BS.h"
+#include "anova/mdlITensha.h"
+#include "datainput/basBnksDeclare.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
@@ -36,7 +38,8 @@ void sortRows(int first, int last, int column) {
 // of freedom of the part (sumFirst..sumLast, halves to even) less those of the error row
 // `boundRow`, whose degrees of freedom the error brings in by itself. The row that reaches
 // the bound is marked too; blank rows add nothing and are not marked.
-void propose(int first, int last, int sumFirst, int sumLast, int boundRow) {
+void propose(int first, int last, int sumFirst, int sumLast, int boundRow,
+             bool skipErrorRows = false) {
     if (first > last)
         return;
     sortRows(first, last, 4);
@@ -51,7 +54,8 @@ void propose(int first, int last, int sumFirst, int sumLast, int boundRow) {
         if (running >= bound)
             break;
         running += dfOf(grid, r);
-        if (!grid.TextMatrix(r, 1).isEmpty())
+        const QString symbol = grid.TextMatrix(r, 1);
+        if (!symbol.isEmpty() && !(skipErrorRows && symbol.startsWith(QLatin1Char('e'))))
             grid.setTextMatrix(r, 8, QStringLiteral("○"));
     }
 }
@@ -75,6 +79,33 @@ void RestoreRowOrder() {
     sortRows(2, basBSto7::InnerFactorRowEnd() - 1, 10);
     if (mdlDeclare::OuterFactorDf != 0)
         sortRows(mdlDeclare::FirstErrorRow + 2, mdlDeclare::SecondErrorRow - 1, 10);
+}
+
+// In split plot the series error rows are sorted and counted with the factor rows of their
+// part but never marked; the bound row is the last sorted row, so its degrees of freedom are
+// those of the row with the largest variance.
+void ProposeSplitInnerPooling() {
+    platform::Grid &grid = table();
+    for (int r = 1; r <= 49 && r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, 10, QString::number(r));
+    const int last = basBnksDeclare::InnerPartBound - 3;
+    propose(2, last, 2, last, last, true);
+}
+
+void seLecttoE2RBnks() {
+    if (!basBnksDeclare::SplitPlotMode || mdlDeclare::OuterFactorDf == 0)
+        return;
+    const int first = mdlITensha::OuterPartStartRow;
+    const int last = basBnksDeclare::OuterPartBound - 3;
+    propose(first, last, first, last, last, true);
+}
+
+void RestoreSplitRowOrder() {
+    if (!basBnksDeclare::SplitPlotMode)
+        return;
+    sortRows(2, basBnksDeclare::InnerPartBound - 1, 10);
+    if (mdlDeclare::OuterFactorDf != 0)
+        sortRows(mdlITensha::OuterPartStartRow, basBnksDeclare::OuterPartBound - 1, 10);
 }
 
 } // namespace AnovaPoolingProposal

@@ -14,4 +14,12 @@ void seLecttoE2R();
 // Sorts the rows the two proposals sorted back into their table order.
 void RestoreRowOrder();
 
+// Split plot: the inner part (the factor rows and the series error rows) against the last
+// series error, after column 10 is renumbered to the split layout's row positions.
+void ProposeSplitInnerPooling();
+// Split plot with an outer factor: "R", the column x R rows and the outer part's error.
+void seLecttoE2RBnks();
+// Sorts the split layout's parts back into their table order.
+void RestoreSplitRowOrder();
+
 } // namespace AnovaPoolingProposal

@@ -4,8 +4,8 @@
 namespace basBSto7 {
 
 // The row after the last inner factor row: the inner factor rows are rows 2 to this row - 1.
-// Without split plot it is the "e1" row. Split-plot tables are not laid out by this program,
-// so for them it is 0 and walks over the factor rows do not run.
+// Without split plot it is the "e1" row; in split plot the last series error row, so that the
+// earlier series error rows lie among the factor rows.
 int InnerFactorRowEnd();
 
 } // namespace basBSto7

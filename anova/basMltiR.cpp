@@ -1,6 +1,7 @@
 #include "anova/basMltiR.h"
 
 #include "anova/AnovaCellSums.h"
+#include "anova/mdlITensha.h"
 #include "datainput/frm5DBf.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
@@ -183,6 +184,21 @@ void WriteTotalRowsVaryingCounts() {
     const int used = dfSum(2, mdlDeclare::SecondErrorRow);
     table.setTextMatrix(errorRow, 1, outer ? QStringLiteral("e3") : QStringLiteral("e2"));
     writeDf(errorRow, static_cast<int>(totalDf - used));
+    writeSquares(errorRow, WithinCellSquares());
+    writeSquares(totalRow, squaresSum(2, errorRow));
+}
+
+void WriteSplitTotalRowsVaryingCounts() {
+    using namespace AnovaCellSums;
+    if (!varying())
+        return;
+    const int errorRow = mdlITensha::FindErrorRow();
+    const int totalRow = errorRow + 3;
+    platform::Grid &table = anovaTable();
+    const std::int64_t totalDf = TotalDfVaryingCounts();
+    table.setTextMatrix(totalRow, 1, QStringLiteral("St"));
+    writeDf(totalRow, static_cast<int>(totalDf));
+    writeDf(errorRow, static_cast<int>(totalDf - dfSum(2, errorRow - 3)));
     writeSquares(errorRow, WithinCellSquares());
     writeSquares(totalRow, squaresSum(2, errorRow));
 }

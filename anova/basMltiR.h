@@ -34,5 +34,7 @@ std::int64_t TotalDfVaryingCounts();
 double WithinCellSquares();
 // The error within the cells and "St" of a table without split-plot series.
 void WriteTotalRowsVaryingCounts();
+// The same below the last error row of a split-plot table.
+void WriteSplitTotalRowsVaryingCounts();
 
 } // namespace basMltiR

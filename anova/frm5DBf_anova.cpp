@@ -645,12 +645,6 @@ bool frm5DBf::CheckAnovaDivisors() {
 }
 
 void frm5DBf::HandOverToAnova() {
-    if (basBnksDeclare::SplitPlotMode) {
-        platform::MsgBox(QStringLiteral("分割法の分散分析は"
-                                        "この版ではまだ使えません。"),
-                         platform::MsgButtons::OK, platform::MsgIcon::Information);
-        return;
-    }
     // Every hand-over starts from an empty table. Going back from the analysis-of-variance
     // screen unloads it, so a table still loaded here is one a refused hand-over left; the
     // demonstration that may be playing goes on.
@@ -668,14 +662,27 @@ void frm5DBf::HandOverToAnova() {
         return;
     }
     FillAnovaTable();
-    LoadWriteDatE1();
-    WriteSecondErrorRow();
-    WriteTotalRows();
-    basMltiR::WriteTotalRowsVaryingCounts();
+    if (basBnksDeclare::SplitPlotMode) {
+        LoadWriteDateBnks();
+        WriteOuterSplitErrorRow();
+        WriteSplitTotalRows();
+        basMltiR::WriteSplitTotalRowsVaryingCounts();
+    } else {
+        LoadWriteDatE1();
+        WriteSecondErrorRow();
+        WriteTotalRows();
+        basMltiR::WriteTotalRowsVaryingCounts();
+    }
     FillVarianceColumn();
-    ProposeInnerPooling();
-    seLecttoE2R();
-    RestoreRowOrder();
+    if (basBnksDeclare::SplitPlotMode) {
+        ProposeSplitInnerPooling();
+        seLecttoE2RBnks();
+        RestoreSplitRowOrder();
+    } else {
+        ProposeInnerPooling();
+        seLecttoE2R();
+        RestoreRowOrder();
+    }
     mdlKurankankei::HideBlankAnovaRows();
     basSecond8::MarkSecondaryRowsInAnova();
 

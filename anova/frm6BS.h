@@ -148,6 +148,19 @@ private:
     void ComputeOuterContributions();
     void contributionsOver(int firstRow, int lastRow, double totalSquares, double errorVariance);
 
+    // Split plot (anova/frm6BS_split.cpp): every series of columns, and with an outer factor
+    // the outer part, is an error stage with its own error row, pooled row and "(e)" row.
+    void PoolSplitStages();
+    void PoolStageError(int startRow, int errorRow, int stage);
+    void DecideStageErrors();
+    void CopyStageErrorTerms();
+    void ComputeStageFRatios();
+    void MarkStageSignificance();
+    void ComputeFRatiosOfStage(int firstRow, int errorRow, double errorVariance);
+    void MarkSignificanceOfStage(int firstRow, int errorRow, double errorDf);
+    void ComputeStageContributions();
+    int StageCount = 0;
+
     // Snapshots.
     void SaveFlxGrid();
     void SaveFlxGrid_G();

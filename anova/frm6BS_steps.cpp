@@ -3,6 +3,7 @@
 
 #include "anova/frm6BS.h"
 
+#include "anova/AnovaStepSupport.h"
 #include "anova/basBSto7.h"
 #include "anova/mdlKurankankei.h"
 #include "datainput/basBnksDeclare.h"
@@ -14,25 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString PoolMark = QStringLiteral("○");
-
-// A step that meets a figure it cannot compute with stops here: the click handler puts the
-// table back as the step found it and shows the message, which names the row.
-struct StepStopped {
-    QString message;
-};
-
-// Whether a ratio lies above an upper point of the F distribution. Equal is not above, and
-// a point that is a whole number in exact arithmetic (F(0.05; 2, 2) = 19) comes out of the
-// quantile routine a few units of the last digit away from it; so the point counts as equal
-// within a relative 1e-9, far below the 0.01 steps in which ratios are shown.
-bool exceedsPoint(double ratio, double point) {
-    return ratio > point + 1e-9 * std::max(1.0, std::abs(point));
-}
-
-} // namespace
+using namespace AnovaStepSupport;
 
 // --- Cells -------------------------------------------------------------------------------
 
@@ -62,6 +45,7 @@ void frm6BS::cmdGtougou_Click() {
     SaveFlxGrid_G();
     PoolFirstError();
     PoolSecondError();
+    PoolSplitStages();
     cmdFhyouka->setVisible(true);
     mdlKurankankei::RestoreAnovaRowHeights();
     f6GamenBiCyousei(*this, StL() + 5);
@@ -130,8 +114,15 @@ void frm6BS::PoolRows(int firstRow, int lastRow, int errorRow, const QString &na
 void frm6BS::cmdFhyouka_Click() {
     SaveFlxGrid();
     try {
-        DecideErrorTerm();
-        DecideOuterErrorTerms();
+        if (basBnksDeclare::SplitPlotMode) {
+            DecideStageErrors();
+            ComputeStageFRatios();
+            MarkStageSignificance();
+            CopyStageErrorTerms();
+        } else {
+            DecideErrorTerm();
+            DecideOuterErrorTerms();
+        }
         if (ErrorTermFailed) {
             // The decision has said why; the screen offers pooling again on the pooled table.
             writeBack(FlxGridSnap);
@@ -143,10 +134,12 @@ void frm6BS::cmdFhyouka_Click() {
             ErrorTermFailed = false;
             return;
         }
-        ComputeFRatios();
-        ComputeOuterFRatios();
-        MarkSignificance();
-        MarkOuterSignificance();
+        if (!basBnksDeclare::SplitPlotMode) {
+            ComputeFRatios();
+            ComputeOuterFRatios();
+            MarkSignificance();
+            MarkOuterSignificance();
+        }
     } catch (const StepStopped &stop) {
         writeBack(FlxGridSnap);
         ErrorTermFailed = false;
@@ -389,8 +382,12 @@ void frm6BS::MarkOuterSignificance() {
 void frm6BS::cmdKiyo_Click() {
     SaveFlxGrid_K();
     try {
-        ComputeContributions();
-        ComputeOuterContributions();
+        if (basBnksDeclare::SplitPlotMode) {
+            ComputeStageContributions();
+        } else {
+            ComputeContributions();
+            ComputeOuterContributions();
+        }
     } catch (const StepStopped &stop) {
         writeBack(FlxGridSnap_K);
         platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);

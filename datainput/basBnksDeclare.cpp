@@ -14,6 +14,8 @@ bool SplitPlotMode = false;
 std::array<int, 7> SplitSeriesWidths{};
 int InnerPartBound = 0;
 int OuterPartBound = 0;
+std::array<double, 11> SplitSeriesVariance{};
+std::array<double, 11> SplitSeriesDf{};
 
 namespace {
 

@@ -20,6 +20,11 @@ extern std::array<int, 7> SplitSeriesWidths;
 // part's error rows (SecondErrorRow + 4 without split plot).
 extern int InnerPartBound;
 extern int OuterPartBound;
+// Split plot: element k (from 1) is the error variance and the degrees of freedom by which the
+// rows of error stage k are judged after the F evaluation's pooling of stages; the element after
+// the last stage holds the final pool with the residual error when that was the reference.
+extern std::array<double, 11> SplitSeriesVariance;
+extern std::array<double, 11> SplitSeriesDf;
 
 // Method on: the array screen shows the group frame and its note, and the split-pattern button
 // becomes usable (pale yellow). The chosen pattern and the widths are kept.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class QComboBox;
@@ -274,5 +275,30 @@ private:
     std::optional<double> MultiLevelInteractionByOuterSquares();
     void FillOuterFactorRows();
     void WriteSecondErrorRow();
+
+public:
+    // Split plot (defined in anova/frm5DBf_split.cpp): one error row per series of columns, the
+    // outer part's error row and the rows below them.
+    void LoadWriteDateBnks();
+    void LoadWriteDatEseriesPart(int StartL, int EndL, int eNO, int eNOLRow, int InsuHse);
+    // The stage of the series being written: 1, 2 or 3 by its last array column, 0 otherwise.
+    int SerchPartsX();
+    void WriteOuterSplitErrorRow();
+    void WriteSplitTotalRows();
+    void ProposeSplitInnerPooling();
+    void seLecttoE2RBnks();
+    void RestoreSplitRowOrder();
+    // The number of series before the one being written.
+    int PrecedingSeriesCount = 0;
+
+private:
+    double SeriesErrorSquares(int StartL, int EndL);
+    double StageGroupSquares(int stage);
+    std::optional<std::int64_t> SeriesErrorDf(int StartL, int EndL, int groups);
+    int OuterSeriesNumber();
+    void FillOuterSplitErrorRow(int StartL, int EndL, int row);
+    std::optional<std::int64_t> OuterSplitErrorDf(int StartL, int EndL);
+    double OuterSplitErrorSquares(int StartL, int EndL);
+    double BetweenCellSquares();
     // === end of the analysis of variance ======================================================
 };

@@ -1,0 +1,189 @@
+#include "AnovaTestSupport.h"
+
+#include "anova/basBSto7.h"
+#include "anova/mdlITensha.h"
+#include "datainput/basBnksDeclare.h"
+#include "shell/mdlDeclare.h"
+
+// Split-plot designs: every series of columns gets an error row of its own, taken from the
+// variation between the groups of runs of its stage, then comes the error within the runs and
+// "St" three rows below it. The expected sums are worked out by hand from the data.
+namespace {
+
+using Kind = DataSpec::Kind;
+
+class AnovaSplitPlot : public AnovaTableFixture {
+protected:
+    void TearDown() override {
+        AnovaTableFixture::TearDown();
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
+        frm3Ck::Unload();
+    }
+
+    // The split-pattern button pressed `presses` times: 1 gives (1, 2, 4), 2 gives (3, 4).
+    void chooseSplitPattern(int presses) {
+        basBnksDeclare::SplitPlotOn();
+        for (int i = 0; i < presses; ++i)
+            platform::pressButton(frm3Ck::instance().Command3);
+        ASSERT_TRUE(basBnksDeclare::SplitPlotMode);
+    }
+
+    // Two repetitions per run; run totals 6 4 8 10 14 16 20 22, T = 100 over 16 values.
+    void typeTwoRepetitions(frm5DBf &screen) {
+        const double data[8][2] = {{2, 4}, {2, 2}, {3, 5},  {5, 5},
+                                   {6, 8}, {7, 9}, {9, 11}, {12, 10}};
+        for (int run = 1; run <= 8; ++run)
+            for (int rep = 1; rep <= 2; ++rep)
+                typeData(screen, run, 1, rep, data[run - 1][rep - 1]);
+    }
+};
+
+// The hand arithmetic shared by the tests of these data (L8 in standard order):
+//   CT = 100²/16 = 625.
+//   Column sums of two-level columns, S = (T1 − T2)²/16:
+//     col 1: runs 1-4 = 28, runs 5-8 = 72        → 44²/16 = 121
+//     col 2: runs 1,2,5,6 = 40, runs 3,4,7,8 = 60 → 20²/16 = 25
+//     col 3: runs 1,2,7,8 = 52, runs 3,4,5,6 = 48 → 4²/16 = 1
+//     cols 4, 5, 6, 7: 48 against 52 (or 52 against 48) → 1 each
+//   Between runs: Σ T²/2 = (36+16+64+100+196+256+400+484)/2 = 776, less CT = 151
+//   (= 121 + 25 + 1 + 4·1). Within runs Σ (a − b)²/2 = (4+0+4+0+4+4+4+4)/2 = 12 with 8 df.
+//   Σ y² = 788, St = 788 − 625 = 163 = 151 + 12 with 15 df.
+//   Stage 1, groups runs 1-4 (28) and 5-8 (72) of 8 values: (784 + 5184)/8 = 746.
+//   Stage 2, groups of two runs 10, 18, 30, 42 of 4 values: (100+324+900+1764)/4 = 772.
+//   Stage 3, each run alone: 776.
+
+} // namespace
+
+TEST_F(AnovaSplitPlot, PatternOneTwoFourGivesAnErrorRowPerSeriesAndTheWithinRunError) {
+    // A on column 1 (series 1), B on column 2 and column 3 error (series 2), C and D on columns
+    // 4 and 5 and columns 6, 7 error (series 3).
+    //   e1 = 746 − 625 − 121 = 0 with 2 − (1 + 1) = 0 df.
+    //   e2 = 772 − 625 − 121 − 0 − 25 = 1 with 4 − (1 + 1 + 0 + 1) = 1 df: column 3.
+    //   e3 = 776 − 625 − 121 − 0 − 25 − 1 − 1 − 1 = 2 with 8 − (1+1+0+1+1+1+1) = 2 df:
+    //   columns 6 and 7.
+    //   e4 = 163 − (121 + 0 + 25 + 1 + 1 + 1 + 2) = 12 with 15 − 7 = 8 df.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    typeTwoRepetitions(screen);
+    handOver(screen);
+
+    expectRow(1, "(m)", "1", "625.000", "625.00000");
+    expectRow(2, "A", "1", "121.000", "121.00000");
+    expectRow(3, "e1", "0", "0.000", "0.00000");
+    expectRow(4, "", "", "", "");
+    expectRow(5, "", "", "", "");
+    expectRow(6, "B", "1", "25.000", "25.00000");
+    expectRow(7, "", "", "", ""); // column 3 went into e2
+    expectRow(8, "e2", "1", "1.000", "1.00000");
+    expectRow(11, "C", "1", "1.000", "1.00000");
+    expectRow(12, "D", "1", "1.000", "1.00000");
+    expectRow(13, "", "", "", "");
+    expectRow(14, "", "", "", "");
+    expectRow(15, "e3", "2", "2.000", "2.00000");
+    expectRow(16, "", "", "", "");
+    expectRow(17, "", "", "", "");
+    expectRow(18, "e4", "8", "12.000", "12.00000");
+    expectRow(19, "", "", "", "");
+    expectRow(20, "", "", "", "");
+    expectRow(21, "St", "15", "163.000", "163.00000");
+    EXPECT_EQ(cell(8, 4), QStringLiteral("1.00"));
+    EXPECT_EQ(cell(15, 4), QStringLiteral("1.00"));
+    EXPECT_EQ(cell(18, 4), QStringLiteral("1.50"));
+    EXPECT_EQ(cell(3, 4), QString()); // no variance without degrees of freedom
+
+    EXPECT_EQ(mdlITensha::StageErrorRows[1], 3);
+    EXPECT_EQ(mdlITensha::StageErrorRows[2], 8);
+    EXPECT_EQ(mdlITensha::StageErrorRows[3], 15);
+    EXPECT_EQ(basBnksDeclare::InnerPartBound, 18);
+    EXPECT_EQ(basBSto7::InnerFactorRowEnd(), 15);
+    EXPECT_EQ(frm6BS::instance().flxGrid->RowHeight(4), 0);
+
+    // The proposal over rows 2..15: df 1 + 0 + 1 + 1 + 1 + 1 + 2 = 7, bound round(3.5) = 4
+    // less the df of A (largest variance, sorted last) = 3. Ascending: the blank rows and e1,
+    // then the variances 1.00 of e2, C, D, e3 in table order: e2 (1, never marked), C (2),
+    // D (3) reach it.
+    EXPECT_EQ(cell(11, 8), QStringLiteral("○"));
+    EXPECT_EQ(cell(12, 8), QStringLiteral("○"));
+    for (int r : {2, 3, 6, 8, 15})
+        EXPECT_EQ(cell(r, 8), QString()) << r;
+    // Every row is back in its place, numbered by its position.
+    for (int r = 1; r <= 21; ++r)
+        EXPECT_EQ(cell(r, 10), QString::number(r)) << r;
+}
+
+TEST_F(AnovaSplitPlot, PatternThreeFourGivesTwoSeriesErrorsAndTheWithinRunError) {
+    // Series 1 = columns 1-3 (A, B, column 3 error), series 2 = columns 4-7 (C, D, two errors).
+    //   e1 (stage 2) = 772 − 625 − 121 − 25 = 1 with 4 − (1 + 1 + 1) = 1 df: column 3.
+    //   e2 (stage 3) = 776 − 625 − 121 − 25 − 1 − 1 − 1 = 2 with 8 − 6 = 2 df.
+    //   e3 = 163 − (121 + 25 + 1 + 1 + 1 + 2) = 12 with 15 − 7 = 8 df.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(2);
+    typeTwoRepetitions(screen);
+    handOver(screen);
+
+    expectRow(2, "A", "1", "121.000", "121.00000");
+    expectRow(3, "B", "1", "25.000", "25.00000");
+    expectRow(4, "", "", "", "");
+    expectRow(5, "e1", "1", "1.000", "1.00000");
+    expectRow(8, "C", "1", "1.000", "1.00000");
+    expectRow(9, "D", "1", "1.000", "1.00000");
+    expectRow(12, "e2", "2", "2.000", "2.00000");
+    expectRow(15, "e3", "8", "12.000", "12.00000");
+    expectRow(18, "St", "15", "163.000", "163.00000");
+    EXPECT_EQ(basBSto7::InnerFactorRowEnd(), 12);
+}
+
+TEST_F(AnovaSplitPlot, StagesThatDoNotDifferFromTheResidualArePooledWithIt) {
+    // Pattern (1, 2, 4) as in the first test; the proposal marked C and D. Pooling:
+    //   (e1) = e1: 0 df, 0;  (e2) = e2: 1 df, 1;  (e3) = C + D + e3: 4 df, 4, V 1.000.
+    // Residual e4: V 12/8 = 1.50. Stage 2: 1/1.5 and stage 3: 1/1.5 lie below 1, so no stage
+    // differs (stage 1 has no variance and is not tested). All stages and the residual pool:
+    //   (e) = 0 + 1 + 4 + 8 = 13 df, 0 + 1 + 4 + 12 = 17, V 17/13 = 1.3077 → 1.308.
+    // F: (m) 625/1.308 = 477.83, A 121/1.308 = 92.51, B 25/1.308 = 19.11; the 1 % point of
+    // F(1, 13) is 9.07, so all three get "**".
+    // Contribution: A (121 − 1.308)/163·100 = 73.43, B (25 − 1.308)/163·100 = 14.53.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    typeTwoRepetitions(screen);
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+
+    platform::pressButton(anova.cmdGtougou);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("(e1)"));
+    EXPECT_EQ(cell(4, 2), QStringLiteral("0"));
+    EXPECT_EQ(cell(9, 1), QStringLiteral("(e2)"));
+    EXPECT_EQ(cell(9, 4), QStringLiteral("1.000"));
+    EXPECT_EQ(cell(16, 1), QStringLiteral("(e3)"));
+    EXPECT_EQ(cell(16, 2), QStringLiteral("4"));
+    EXPECT_EQ(cell(16, 3), QStringLiteral("4.000"));
+
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(19, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(19, 2), QStringLiteral("13"));
+    EXPECT_EQ(cell(19, 3), QStringLiteral("17.000"));
+    EXPECT_EQ(cell(19, 4), QStringLiteral("1.308"));
+    for (int r : {5, 10, 17})
+        EXPECT_EQ(cell(r, 1), QString()) << r; // no stage differs: no stage "(e)" rows
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], 1.308) << k;
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[k], 13) << k;
+    }
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance1, 1.308);
+    EXPECT_EQ(mdlDeclare::ErrorDf1, 13);
+    EXPECT_EQ(cell(1, 5), QStringLiteral("477.83"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("92.51"));
+    EXPECT_EQ(cell(6, 5), QStringLiteral("19.11"));
+    EXPECT_EQ(cell(11, 5), QString()); // pooled
+    for (int r : {1, 2, 6})
+        EXPECT_EQ(cell(r, 6), QStringLiteral("**")) << r;
+
+    platform::pressButton(anova.cmdKiyo);
+    EXPECT_EQ(cell(1, 7), QString());
+    EXPECT_EQ(cell(2, 7), QStringLiteral("73.43"));
+    EXPECT_EQ(cell(6, 7), QStringLiteral("14.53"));
+}
