@@ -9,6 +9,7 @@
 #include "platform/Grid.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <vector>
 
@@ -51,6 +52,14 @@ protected:
         EXPECT_EQ(cell(row, 2), QString::fromUtf8(df));
         EXPECT_EQ(cell(row, 3), QString::fromUtf8(squares));
         EXPECT_EQ(cell(row, 11), QString::fromUtf8(precise));
+    }
+
+    // A left click in the middle of a cell of the analysis-of-variance table.
+    void clickTableCell(int row, int col) {
+        platform::Grid &g = *frm6BS::instance().flxGrid;
+        const QPoint inGrid(g.ColPos(col) / 15 + g.ColWidth(col) / 30,
+                            g.RowPos(row) / 15 + g.RowHeight(row) / 30);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, inGrid - g.viewport()->pos());
     }
 
     void handOver(frm5DBf &screen) {
