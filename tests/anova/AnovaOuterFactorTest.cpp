@@ -204,3 +204,27 @@ TEST_F(AnovaOuterFactor, PooledInnerAndOuterErrorsThatDifferJudgeTheirOwnParts) 
     EXPECT_EQ(cell(12, 7), QStringLiteral("1.93"));
     EXPECT_EQ(cell(3, 7), QString());
 }
+
+TEST_F(AnovaOuterFactor, InteractionOfTwoColumnsIsTheSquaredContrastOverEight) {
+    // No outer factor, one value per run: A on column 1, B on column 2, AB on column 3.
+    //   y = 3 1 4 1 5 9 2 6, T = 31.
+    //   S_AB = (y1 + y2 − y3 − y4 − y5 − y6 + y7 + y8)²/8 = (3 + 1 − 4 − 1 − 5 − 9 + 2 + 6)²/8
+    //        = (−7)²/8 = 6.125.
+    //   S_A = ((3 + 1 + 4 + 1) − (5 + 9 + 2 + 6))²/8 = (9 − 22)²/8 = 21.125.
+    //   S_B = ((3 + 1 + 5 + 9) − (4 + 1 + 2 + 6))²/8 = (18 − 13)²/8 = 3.125.
+    //   Σ y² = 9 + 1 + 16 + 1 + 25 + 81 + 4 + 36 = 173, CF = 961/8 = 120.125, St = 52.875;
+    //   e1 = 52.875 − 21.125 − 3.125 − 6.125 = 22.5 with 4 df.
+    const double y[8] = {3, 1, 4, 1, 5, 9, 2, 6};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
+    assignColumns({"A", "B", "AB", "e", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run)
+        typeData(screen, run, 1, 1, y[run - 1]);
+    handOver(screen);
+
+    expectRow(1, "(m)", "1", "120.125", "120.12500");
+    expectRow(2, "A", "1", "21.125", "21.12500");
+    expectRow(3, "B", "1", "3.125", "3.12500");
+    expectRow(4, "AB", "1", "6.125", "6.12500");
+    expectRow(9, "e1", "4", "22.500", "22.50000");
+    expectRow(13, "St", "7", "52.875", "52.87500");
+}
