@@ -18,6 +18,7 @@ protected:
         AnovaTableFixture::TearDown();
         basBnksDeclare::SplitPlotOff();
         basBnksDeclare::SplitSeriesWidths = {};
+        mdlDeclare::OuterFactorDf = 0;
         frm3Ck::Unload();
     }
 
@@ -186,4 +187,64 @@ TEST_F(AnovaSplitPlot, StagesThatDoNotDifferFromTheResidualArePooledWithIt) {
     EXPECT_EQ(cell(1, 7), QString());
     EXPECT_EQ(cell(2, 7), QStringLiteral("73.43"));
     EXPECT_EQ(cell(6, 7), QStringLiteral("14.53"));
+}
+
+TEST_F(AnovaSplitPlot, PatternOneTwoFourWithAnOuterFactorAddsTheOuterStageAndItsError) {
+    // Two outer levels, one value per run and level:
+    //   run    1     2     3     4     5    6    7    8
+    //   R1   17.0  15.5  12.0  13.5  7.5  7.0  7.5  8.0   (sum 88)
+    //   R2   13.0  12.5  10.0  10.5  6.5  5.0  6.5  8.0   (sum 72)
+    // Run totals 30 28 22 24 14 12 14 16, CF = 160²/16 = 1600.
+    // A col 1: 104 | 56 → 144. B col 2: 84 | 76 → 4. C col 4, D col 5: 80 | 80 → 0.
+    // R: (88 − 72)²/16 = 16. RA: cells 58, 30, 46, 26: 7056/4 − 1600 − 144 − 16 = 4.
+    // RB: cells 47, 41, 37, 35: 6484/4 − 1600 − 4 − 16 = 1. RC, RD: cells 40 each at R1 and
+    // 36 each at R2: 0.
+    // Stage 1, runs 1-4 and 5-8 over both levels (8 values): (104² + 56²)/8 = 1744;
+    //   e1 = 1744 − 1600 − 144 = 0 with 2 − 2 = 0 df.
+    // Stage 2, run pairs 58, 46, 26, 30 (4 values): 7056/4 = 1764;
+    //   e2 = 1764 − 1600 − 144 − 0 − 4 = 16 with 4 − 3 = 1 df (column 3).
+    // Stage 3, runs alone (2 values): (900+784+484+576+196+144+196+256)/2 = 1768;
+    //   e3 = 1768 − 1600 − 144 − 4 − 16 − 0 − 0 = 4 with 8 − 6 = 2 df (columns 6, 7).
+    // Outer error from the 16 cells: Σ y² = 1081 + 709 = 1790, less 1600 + 144 + 0 + 4 + 16
+    //   + 0 + 0 + 4 + 16 + 4 + 1 + 0 + 0 = 1789: e4 = 1 with 16 − 13 = 3 df.
+    // Within cells e5 = 0 with 0 df; St = 1790 − 1600 = 190 with 15 df.
+    const double data[8][2] = {{17.0, 13.0}, {15.5, 12.5}, {12.0, 10.0}, {13.5, 10.5},
+                               {7.5, 6.5},   {7.0, 5.0},   {7.5, 6.5},   {8.0, 8.0}};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 1, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    for (int run = 1; run <= 8; ++run)
+        for (int outer = 1; outer <= 2; ++outer)
+            typeData(screen, run, outer, 1, data[run - 1][outer - 1]);
+    handOver(screen);
+
+    // The row layout: symbols by row, "" for a blank or emptied row.
+    const char *symbols[33] = {"",   "(m)", "A", "e1", "",   "", "B", "",   "e2", "",   "",
+                               "C",  "D",   "",  "",   "e3", "", "",  "R",  "RA", "RB", "",
+                               "RC", "RD",  "",  "",   "e4", "", "",  "e5", "",   "",   "St"};
+    for (int r = 1; r <= 32; ++r)
+        EXPECT_EQ(cell(r, 1), QString::fromUtf8(symbols[r])) << r;
+
+    expectRow(1, "(m)", "1", "1600.000", "1600.00000");
+    expectRow(2, "A", "1", "144.000", "144.00000");
+    expectRow(3, "e1", "0", "0.000", "0.00000");
+    expectRow(6, "B", "1", "4.000", "4.00000");
+    expectRow(8, "e2", "1", "16.000", "16.00000");
+    expectRow(11, "C", "1", "0.000", "0.00000");
+    expectRow(15, "e3", "2", "4.000", "4.00000");
+    expectRow(18, "R", "1", "16.000", "16.00000");
+    expectRow(19, "RA", "1", "4.000", "4.00000");
+    expectRow(20, "RB", "1", "1.000", "1.00000");
+    expectRow(21, "", "", "", "");
+    expectRow(26, "e4", "3", "1.000", "1.00000");
+    expectRow(29, "e5", "0", "0.000", "0.00000");
+    expectRow(32, "St", "15", "190.000", "190.00000");
+    EXPECT_EQ(cell(8, 4), QStringLiteral("16.00"));
+    EXPECT_EQ(cell(15, 4), QStringLiteral("2.00"));
+
+    EXPECT_EQ(mdlITensha::StageErrorRows[3], 15);
+    EXPECT_EQ(mdlITensha::StageErrorRows[4], 26);
+    EXPECT_EQ(mdlITensha::OuterPartStartRow, 18);
+    EXPECT_EQ(basBnksDeclare::OuterPartBound, 29);
+    EXPECT_EQ(basBSto7::InnerFactorRowEnd(), 15);
 }
