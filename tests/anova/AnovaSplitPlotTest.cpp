@@ -248,3 +248,89 @@ TEST_F(AnovaSplitPlot, PatternOneTwoFourWithAnOuterFactorAddsTheOuterStageAndIts
     EXPECT_EQ(basBnksDeclare::OuterPartBound, 29);
     EXPECT_EQ(basBSto7::InnerFactorRowEnd(), 15);
 }
+
+TEST_F(AnovaSplitPlot, AStageThatDiffersFromTheResidualJudgesItselfAndTheStagesAboveIt) {
+    // Pattern (1, 2, 4), two repetitions, A col 1, B col 2, col 3 error, C col 4, D col 5,
+    // cols 6, 7 error:
+    //   run   1       2      3      4      5      6      7        8
+    //        7, 9   3, 3   2, 4   0, 0   5, 7   2, 4   14, 16   13, 11
+    // Run totals 16 6 6 0 12 6 30 24, T = 100, CT = 625.
+    //   A col 1: 28 | 72 → 44²/16 = 121.   B col 2 (1,2,5,6 | 3,4,7,8): 40 | 60 → 25.
+    //   col 3 (1,2,7,8 | 3,4,5,6): 76 | 24 → 52²/16 = 169.
+    //   C col 4 (1,3,5,7 | 2,4,6,8): 64 | 36 → 28²/16 = 49.   D col 5, cols 6, 7: 52 | 48 → 1.
+    //   Stage 1: (28² + 72²)/8 = 746, e1 = 746 − 625 − 121 = 0 with 0 df.
+    //   Stage 2: pairs 22, 6, 18, 54: 3760/4 = 940, e2 = 940 − 625 − 121 − 25 = 169, 1 df.
+    //   Stage 3: Σ T²/2 = 1984/2 = 992, e3 = 992 − 625 − 121 − 25 − 169 − 49 − 1 = 2, 2 df.
+    //   Within runs (2² each in runs 1, 3, 5, 6, 7, 8)/2 = 12 with 8 df: e4, V 1.50.
+    //   St = 367 + 12 = 379.
+    // Proposal over rows 2..15: df 7, bound round(3.5) − 1 (e2, the largest variance) = 3;
+    // ascending D (1.00, 1 df, marked), e3 (1.00, 2 df, reaches 3, never marked).
+    // Pooling: (e1) 0 df; (e2) 1 df, 169; (e3) = D + e3 = 3 df, 3.000, V 1.000.
+    // Decision against e4 (V 1.50, 8 df): stage 2 169/1.5 = 112.7 > F5%(1, 8) = 5.32 differs;
+    // stage 3 1/1.5 < 1 does not; stage 1 has no variance. Stages 1 and 2 pool into "(e)" at
+    // row 10: 1 df, 169.000, V 169.000. Stage 3 pools with e4 into "(e)" at row 19:
+    // 3 + 8 = 11 df, 3 + 12 = 15.000, V 15/11 = 1.364.
+    // F: (m) 625/169 = 3.70, A 121/169 = 0.72, B 25/169 = 0.15 — none beyond F5%(1, 1) = 161;
+    //   C 49/1.364 = 35.92 > F1%(1, 11) = 9.65: "**".
+    // Contribution: C (49 − 1.364)/379·100 = 12.57.
+    const double data[8][2] = {{7, 9}, {3, 3}, {2, 4}, {0, 0}, {5, 7}, {2, 4}, {14, 16}, {13, 11}};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    for (int run = 1; run <= 8; ++run)
+        for (int rep = 1; rep <= 2; ++rep)
+            typeData(screen, run, 1, rep, data[run - 1][rep - 1]);
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+
+    expectRow(8, "e2", "1", "169.000", "169.00000");
+    expectRow(11, "C", "1", "49.000", "49.00000");
+    expectRow(15, "e3", "2", "2.000", "2.00000");
+    expectRow(18, "e4", "8", "12.000", "12.00000");
+    expectRow(21, "St", "15", "379.000", "379.00000");
+    EXPECT_EQ(cell(12, 8), QStringLiteral("○"));
+    for (int r : {2, 6, 11})
+        EXPECT_EQ(cell(r, 8), QString()) << r;
+
+    platform::pressButton(anova.cmdGtougou);
+    EXPECT_EQ(cell(9, 1), QStringLiteral("(e2)"));
+    EXPECT_EQ(cell(9, 3), QStringLiteral("169.000"));
+    EXPECT_EQ(cell(16, 1), QStringLiteral("(e3)"));
+    EXPECT_EQ(cell(16, 2), QStringLiteral("3"));
+    EXPECT_EQ(cell(16, 3), QStringLiteral("3.000"));
+    EXPECT_EQ(cell(16, 4), QStringLiteral("1.000"));
+
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(10, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(10, 2), QStringLiteral("1"));
+    EXPECT_EQ(cell(10, 3), QStringLiteral("169.000"));
+    EXPECT_EQ(cell(10, 4), QStringLiteral("169.000"));
+    EXPECT_EQ(cell(19, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(19, 2), QStringLiteral("11"));
+    EXPECT_EQ(cell(19, 3), QStringLiteral("15.000"));
+    EXPECT_EQ(cell(19, 4), QStringLiteral("1.364"));
+    for (int r : {5, 17})
+        EXPECT_EQ(cell(r, 1), QString()) << r;
+    for (int k : {1, 2})
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], 169) << k;
+    for (int k : {3, 4}) {
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], 1.364) << k;
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[k], 11) << k;
+    }
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance1, 169);
+    EXPECT_EQ(mdlDeclare::ErrorDf1, 1);
+    EXPECT_EQ(cell(1, 5), QStringLiteral("3.70"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("0.72"));
+    EXPECT_EQ(cell(6, 5), QStringLiteral("0.15"));
+    EXPECT_EQ(cell(11, 5), QStringLiteral("35.92"));
+    EXPECT_EQ(cell(12, 5), QString()); // pooled
+    for (int r : {1, 2, 6})
+        EXPECT_EQ(cell(r, 6), QString()) << r;
+    EXPECT_EQ(cell(11, 6), QStringLiteral("**"));
+
+    platform::pressButton(anova.cmdKiyo);
+    EXPECT_EQ(cell(11, 7), QStringLiteral("12.57"));
+    for (int r : {2, 6, 12})
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+}
