@@ -334,3 +334,105 @@ TEST_F(AnovaSplitPlot, AStageThatDiffersFromTheResidualJudgesItselfAndTheStagesA
     for (int r : {2, 6, 12})
         EXPECT_EQ(cell(r, 7), QString()) << r;
 }
+
+TEST_F(AnovaSplitPlot, PatternThreeFourWhereTheLastSeriesDiffersPoolsBothSeriesAboveTheResidual) {
+    // Pattern (3, 4), two repetitions, A col 1, B col 2, col 3 error, C col 4, D col 5,
+    // cols 6, 7 error:
+    //   run    1       2      3       4      5       6      7       8
+    //        21, 22   6, 8   14, 15  7, 9   12, 14  3, 4   11, 11  1, 2
+    // Run totals 43 14 29 16 26 7 22 3, T = 160, CT = 160²/16 = 1600.
+    //   A col 1 (1-4 | 5-8): 102 | 58 → 44²/16 = 121.  B col 2 (1,2,5,6 | 3,4,7,8): 90 | 70 → 25.
+    //   col 3 (1,2,7,8 | 3,4,5,6): 82 | 78 → 1.  C col 4 (1,3,5,7 | 2,4,6,8): 120 | 40 → 400.
+    //   D col 5 (1,3,6,8 | 2,4,5,7): 82 | 78 → 1.  cols 6 (1,4,5,8), 7 (1,4,6,7): 88 | 72 → 16.
+    //   e1 (stage 2, pairs 57, 45, 33, 25 of 4 values): 6988/4 = 1747 − 1600 − 121 − 25 = 1
+    //     with 4 − 3 = 1 df.
+    //   e2 (stage 3): Σ T²/2 = 4360/2 = 2180 − 1600 − 121 − 25 − 1 − 400 − 1 = 32 with 8 − 6 = 2
+    //     df, V 16.
+    //   e3 within runs: (1 + 4 + 1 + 4 + 4 + 1 + 0 + 1)/2 = 8 with 8 df, V 1.00.
+    //   Σ y² = 2188, St = 588.
+    // Proposal over rows 2..12: df 7, bound round(3.5) − 1 (C, the largest variance) = 3;
+    // ascending e1 (1.00, 1 df, never marked), D (1.00, marked, 2), e2 (16.00, 2 df, reaches 4).
+    // Pooling: (e1) = e1: 1 df, 1.000; (e2) = D + e2: 3 df, 33.000, V 11.000.
+    // Decision against e3 (V 1.00, 8 df): stage 1 1/1 below F5%(1, 8) = 5.32; stage 2 11/1 above
+    // F5%(3, 8) = 4.07: it differs and takes stage 1 into "(e)" at row 14: 1 + 3 = 4 df,
+    // 1 + 33 = 34.000, V 8.500. The residual alone makes the "(e)" row 16: 8 df, 8.000, 1.000.
+    // F with Ve 8.5: (m) 1600/8.5 = 188.24, A 121/8.5 = 14.24, B 25/8.5 = 2.94,
+    //   C 400/8.5 = 47.06. F(1, 4): 5 % 7.71, 1 % 21.20 → (m) "**", A "*", B none, C "**".
+    // Contribution: A (121 − 8.5)/588·100 = 19.13, C (400 − 8.5)/588·100 = 66.58.
+    const double data[8][2] = {{21, 22}, {6, 8}, {14, 15}, {7, 9},
+                               {12, 14}, {3, 4}, {11, 11}, {1, 2}};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(2);
+    for (int run = 1; run <= 8; ++run)
+        for (int rep = 1; rep <= 2; ++rep)
+            typeData(screen, run, 1, rep, data[run - 1][rep - 1]);
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+
+    expectRow(1, "(m)", "1", "1600.000", "1600.00000");
+    expectRow(2, "A", "1", "121.000", "121.00000");
+    expectRow(3, "B", "1", "25.000", "25.00000");
+    expectRow(4, "", "", "", "");
+    expectRow(5, "e1", "1", "1.000", "1.00000");
+    expectRow(8, "C", "1", "400.000", "400.00000");
+    expectRow(9, "D", "1", "1.000", "1.00000");
+    expectRow(12, "e2", "2", "32.000", "32.00000");
+    expectRow(15, "e3", "8", "8.000", "8.00000");
+    expectRow(18, "St", "15", "588.000", "588.00000");
+    EXPECT_EQ(mdlITensha::StageErrorRows[1], 5);
+    EXPECT_EQ(mdlITensha::StageErrorRows[2], 12);
+    EXPECT_EQ(cell(9, 8), QStringLiteral("○"));
+    for (int r : {2, 3, 5, 8, 12})
+        EXPECT_EQ(cell(r, 8), QString()) << r;
+
+    platform::pressButton(anova.cmdGtougou);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(6, 1), QStringLiteral("(e1)"));
+    EXPECT_EQ(cell(6, 2), QStringLiteral("1"));
+    EXPECT_EQ(cell(6, 4), QStringLiteral("1.000"));
+    EXPECT_EQ(cell(13, 1), QStringLiteral("(e2)"));
+    EXPECT_EQ(cell(13, 2), QStringLiteral("3"));
+    EXPECT_EQ(cell(13, 3), QStringLiteral("33.000"));
+    EXPECT_EQ(cell(13, 4), QStringLiteral("11.000"));
+
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(7, 1), QString()); // stage 1 does not differ: no row of its own
+    EXPECT_EQ(cell(14, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(14, 2), QStringLiteral("4"));
+    EXPECT_EQ(cell(14, 3), QStringLiteral("34.000"));
+    EXPECT_EQ(cell(14, 4), QStringLiteral("8.500"));
+    EXPECT_EQ(cell(16, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(16, 2), QStringLiteral("8"));
+    EXPECT_EQ(cell(16, 3), QStringLiteral("8.000"));
+    EXPECT_EQ(cell(16, 4), QStringLiteral("1.000"));
+    for (int k : {1, 2}) {
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], 8.5) << k;
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[k], 4) << k;
+    }
+    EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[3], 1.0);
+    EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[3], 8);
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance1, 8.5);
+    EXPECT_EQ(mdlDeclare::ErrorDf1, 4);
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance2, 8.5);
+    EXPECT_EQ(mdlDeclare::ErrorDf2, 4);
+    EXPECT_EQ(cell(1, 5), QStringLiteral("188.24"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("14.24"));
+    EXPECT_EQ(cell(3, 5), QStringLiteral("2.94"));
+    EXPECT_EQ(cell(8, 5), QStringLiteral("47.06"));
+    EXPECT_EQ(cell(9, 5), QString()); // pooled
+    for (int r : {1, 8})
+        EXPECT_EQ(cell(r, 6), QStringLiteral("**")) << r;
+    EXPECT_EQ(cell(2, 6), QStringLiteral("*"));
+    for (int r : {3, 9})
+        EXPECT_EQ(cell(r, 6), QString()) << r;
+
+    platform::pressButton(anova.cmdKiyo);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(1, 7), QString());
+    EXPECT_EQ(cell(2, 7), QStringLiteral("19.13"));
+    EXPECT_EQ(cell(8, 7), QStringLiteral("66.58"));
+    for (int r : {3, 9})
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+}
