@@ -436,3 +436,94 @@ TEST_F(AnovaSplitPlot, PatternThreeFourWhereTheLastSeriesDiffersPoolsBothSeriesA
     for (int r : {3, 9})
         EXPECT_EQ(cell(r, 7), QString()) << r;
 }
+
+TEST_F(AnovaSplitPlot, WithoutRepetitionsTheLastStageIsTheReference) {
+    // Pattern (1, 2, 4), one value per run, A col 1, B col 2, col 3 error, C col 4, D col 5,
+    // cols 6, 7 error:
+    //   y = 19 13 11 9 8 4 10 6, T = 80, CT = 80²/8 = 800.
+    //   A col 1: 52 | 28 → 24²/8 = 72.  B col 2 (1,2,5,6 | 3,4,7,8): 44 | 36 → 8.
+    //   col 3 (1,2,7,8 | 3,4,5,6): 48 | 32 → 32.  C col 4 (1,3,5,7 | 2,4,6,8): 48 | 32 → 32.
+    //   D col 5 (1,3,6,8 | 2,4,5,7): 40 | 40 → 0.  cols 6 (1,4,5,8), 7 (1,4,6,7): 42 | 38 → 2.
+    //   Σ y² = 948, St = 148 with 7 df.
+    //   e1: (52² + 28²)/4 = 872 − 800 − 72 = 0 with 0 df.
+    //   e2: pairs 32, 20, 12, 16: 1824/2 = 912 − 800 − 72 − 8 = 32 with 1 df.
+    //   e3: 948 − 800 − 72 − 8 − 32 − 32 − 0 = 4 with 2 df, V 2.
+    //   e4: 148 − 148 = 0 with 0 df: the residual has no variance.
+    // Proposal over rows 2..15: df 7, bound 4 − 1 (A, the largest) = 3; ascending D (0.00,
+    // marked, 1), e3 (2.00, 2 df, reaches 3).
+    // Pooling: (e1) 0 df; (e2) = e2: 1 df, 32.000; (e3) = D + e3: 3 df, 4.000, V 1.333.
+    // Decision against stage 3 (V 1.333, 3 df): stage 1 has no df; stage 2 32/1.333 = 24.01
+    // > F5%(1, 3) = 10.13 differs and takes stage 1 into "(e)" at row 10: 1 df, 32.000,
+    // V 32.000. Stage 3 alone makes the "(e)" row 17 (two rows below e3, above e4): 3 df,
+    // 4.000, 1.333; nothing below e4.
+    // F: (m) 800/32 = 25.00, A 72/32 = 2.25, B 8/32 = 0.25 — none beyond F5%(1, 1) = 161.4;
+    //   C 32/1.333 = 24.01, between F(1, 3) 5 % 10.13 and 1 % 34.12: "*".
+    // Contribution: C (32 − 1.333)/148·100 = 20.72.
+    const double y[8] = {19, 13, 11, 9, 8, 4, 10, 6};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    for (int run = 1; run <= 8; ++run)
+        typeData(screen, run, 1, 1, y[run - 1]);
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+
+    expectRow(1, "(m)", "1", "800.000", "800.00000");
+    expectRow(2, "A", "1", "72.000", "72.00000");
+    expectRow(3, "e1", "0", "0.000", "0.00000");
+    expectRow(6, "B", "1", "8.000", "8.00000");
+    expectRow(8, "e2", "1", "32.000", "32.00000");
+    expectRow(11, "C", "1", "32.000", "32.00000");
+    expectRow(12, "D", "1", "0.000", "0.00000");
+    expectRow(15, "e3", "2", "4.000", "4.00000");
+    expectRow(18, "e4", "0", "0.000", "0.00000");
+    expectRow(21, "St", "7", "148.000", "148.00000");
+    EXPECT_EQ(cell(12, 8), QStringLiteral("○"));
+    for (int r : {2, 6, 11})
+        EXPECT_EQ(cell(r, 8), QString()) << r;
+
+    platform::pressButton(anova.cmdGtougou);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(9, 1), QStringLiteral("(e2)"));
+    EXPECT_EQ(cell(9, 4), QStringLiteral("32.000"));
+    EXPECT_EQ(cell(16, 1), QStringLiteral("(e3)"));
+    EXPECT_EQ(cell(16, 2), QStringLiteral("3"));
+    EXPECT_EQ(cell(16, 3), QStringLiteral("4.000"));
+    EXPECT_EQ(cell(16, 4), QStringLiteral("1.333"));
+
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(10, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(10, 2), QStringLiteral("1"));
+    EXPECT_EQ(cell(10, 3), QStringLiteral("32.000"));
+    EXPECT_EQ(cell(10, 4), QStringLiteral("32.000"));
+    EXPECT_EQ(cell(17, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(17, 2), QStringLiteral("3"));
+    EXPECT_EQ(cell(17, 3), QStringLiteral("4.000"));
+    EXPECT_EQ(cell(17, 4), QStringLiteral("1.333"));
+    for (int r : {5, 19})
+        EXPECT_EQ(cell(r, 1), QString()) << r;
+    for (int k : {1, 2}) {
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], 32) << k;
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[k], 1) << k;
+    }
+    EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[3], 1.333);
+    EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[3], 3);
+    EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[4], 0);
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance1, 32);
+    EXPECT_EQ(mdlDeclare::ErrorDf1, 1);
+    EXPECT_EQ(cell(1, 5), QStringLiteral("25.00"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("2.25"));
+    EXPECT_EQ(cell(6, 5), QStringLiteral("0.25"));
+    EXPECT_EQ(cell(11, 5), QStringLiteral("24.01"));
+    EXPECT_EQ(cell(12, 5), QString()); // pooled
+    for (int r : {1, 2, 6, 12})
+        EXPECT_EQ(cell(r, 6), QString()) << r;
+    EXPECT_EQ(cell(11, 6), QStringLiteral("*"));
+
+    platform::pressButton(anova.cmdKiyo);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(11, 7), QStringLiteral("20.72"));
+    for (int r : {1, 2, 6, 12})
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+}
