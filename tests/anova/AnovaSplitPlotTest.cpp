@@ -527,3 +527,124 @@ TEST_F(AnovaSplitPlot, WithoutRepetitionsTheLastStageIsTheReference) {
     for (int r : {1, 2, 6, 12})
         EXPECT_EQ(cell(r, 7), QString()) << r;
 }
+
+TEST_F(AnovaSplitPlot, WithAnOuterFactorTheOuterPartIsAStageOfItsOwn) {
+    // Pattern (1, 2, 4), two outer levels, two repetitions per cell; A col 1, B col 2, col 3
+    // error, C col 4, D col 5, cols 6, 7 error:
+    //   run    1       2       3       4       5      6      7       8
+    //   R1   17, 18  12, 13  10, 11  11, 12  8, 9   7, 8   10, 11  9, 10
+    //   R2   10, 12  10, 12   9, 11   7, 9   8, 10  6, 8    9, 9   7, 7
+    // Cell totals R1: 35 25 21 23 17 15 21 19 (176), R2: 22 22 20 16 18 14 18 14 (144);
+    // T = 320 over 32 values, CT = 3200, S of a column = (T1 − T2)²/32.
+    //   A col 1: 184 | 136 → 72.  B col 2: 168 | 152 → 8.  col 3: 176 | 144 → 32.
+    //   C col 4: 172 | 148 → 18.  D col 5: 160 | 160 → 0.  cols 6, 7: 164 | 156 → 2 each.
+    //   R: 176 | 144 → 32.
+    //   RA: cells of 8 values 104, 80 (col 1 level 1 at R1, R2), 72, 64:
+    //     26496/8 = 3312 − 3200 − 72 − 32 = 8.
+    //   RB: 92, 76, 84, 68: 25920/8 = 3240 − 3200 − 8 − 32 = 0.
+    //   RC: 94, 78, 82, 66: 26000/8 = 3250 − 3200 − 18 − 32 = 0.
+    //   RD: 90, 70, 86, 74: 25872/8 = 3234 − 3200 − 0 − 32 = 2.
+    //   e1: (184² + 136²)/16 = 3272 − 3200 − 72 = 0 with 0 df.
+    //   e2: pairs 104, 80, 64, 72 of 8 values: 26496/8 = 3312 − 3200 − 72 − 8 = 32, 1 df.
+    //   e3: runs 57 47 41 39 35 29 39 33 of 4 values: 13336/4 = 3334 − 3200 − 72 − 8 − 32
+    //     − 18 − 0 = 4 with 2 df.
+    //   e4: cells Σ T²/2 = 3400 less rows 1-25 (3200 + 72 + 8 + 32 + 18 + 4 + 32 + 8 + 2 = 3376)
+    //     = 24 with 16 − 13 = 3 df.
+    //   e5 within cells: (8·1² + 6·2²)/2 = 16 with 16 df, V 1.00. Σ y² = 3416, St = 216.
+    // Proposals: inner df 7, bound 4 − 1 (A) = 3: D (0.00) marked, e3 (2.00) reaches 3.
+    //   Outer rows 18..26: df 8, bound 4 − 1 (R) = 3: RB, RC (0.00), RD (2.00) marked.
+    // Pooling: (e2) 1 df, 32.000; (e3) = D + e3 = 3 df, 4.000, V 1.333;
+    //   (e4) = RB + RC + RD + e4 = 6 df, 26.000, V 4.333.
+    // Decision against e5 (V 1.00, 16 df): stage 2 32 > F5%(1, 16) = 4.49 differs; stage 3
+    // 1.333 < F5%(3, 16) = 3.24 does not; the outer stage 4.333 > F5%(6, 16) = 2.74 differs.
+    //   "(e)" row 10: stages 1, 2: 1 df, 32.000, V 32.000.
+    //   "(e)" row 28: stages 3, 4: 3 + 6 = 9 df, 4 + 26 = 30.000, V 3.333.
+    //   "(e)" row 30: the residual alone: 16 df, 16.000, V 1.000.
+    // F: (m) 3200/32 = 100.00, A 72/32 = 2.25, B 8/32 = 0.25 — none beyond F5%(1, 1) = 161.4;
+    //   C 18/3.333 = 5.40, R 32/3.333 = 9.60, RA 8/3.333 = 2.40; F(1, 9): 5 % 5.12, 1 % 10.56,
+    //   so C and R get "*".
+    // Contribution: C (18 − 3.333)/216·100 = 6.79, R (32 − 3.333)/216·100 = 13.27.
+    const double data[8][2][2] = {{{17, 18}, {10, 12}}, {{12, 13}, {10, 12}}, {{10, 11}, {9, 11}},
+                                  {{11, 12}, {7, 9}},   {{8, 9}, {8, 10}},    {{7, 8}, {6, 8}},
+                                  {{10, 11}, {9, 9}},   {{9, 10}, {7, 7}}};
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    for (int run = 1; run <= 8; ++run)
+        for (int outer = 1; outer <= 2; ++outer)
+            for (int rep = 1; rep <= 2; ++rep)
+                typeData(screen, run, outer, rep, data[run - 1][outer - 1][rep - 1]);
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+
+    expectRow(1, "(m)", "1", "3200.000", "3200.00000");
+    expectRow(2, "A", "1", "72.000", "72.00000");
+    expectRow(3, "e1", "0", "0.000", "0.00000");
+    expectRow(6, "B", "1", "8.000", "8.00000");
+    expectRow(8, "e2", "1", "32.000", "32.00000");
+    expectRow(11, "C", "1", "18.000", "18.00000");
+    expectRow(12, "D", "1", "0.000", "0.00000");
+    expectRow(15, "e3", "2", "4.000", "4.00000");
+    expectRow(18, "R", "1", "32.000", "32.00000");
+    expectRow(19, "RA", "1", "8.000", "8.00000");
+    expectRow(20, "RB", "1", "0.000", "0.00000");
+    expectRow(22, "RC", "1", "0.000", "0.00000");
+    expectRow(23, "RD", "1", "2.000", "2.00000");
+    expectRow(26, "e4", "3", "24.000", "24.00000");
+    expectRow(29, "e5", "16", "16.000", "16.00000");
+    expectRow(32, "St", "31", "216.000", "216.00000");
+    for (int r : {12, 20, 22, 23})
+        EXPECT_EQ(cell(r, 8), QStringLiteral("○")) << r;
+    for (int r : {2, 6, 11, 18, 19})
+        EXPECT_EQ(cell(r, 8), QString()) << r;
+
+    platform::pressButton(anova.cmdGtougou);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(16, 1), QStringLiteral("(e3)"));
+    EXPECT_EQ(cell(16, 2), QStringLiteral("3"));
+    EXPECT_EQ(cell(16, 4), QStringLiteral("1.333"));
+    EXPECT_EQ(cell(27, 1), QStringLiteral("(e4)"));
+    EXPECT_EQ(cell(27, 2), QStringLiteral("6"));
+    EXPECT_EQ(cell(27, 3), QStringLiteral("26.000"));
+    EXPECT_EQ(cell(27, 4), QStringLiteral("4.333"));
+
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(10, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(10, 2), QStringLiteral("1"));
+    EXPECT_EQ(cell(10, 4), QStringLiteral("32.000"));
+    EXPECT_EQ(cell(17, 1), QString()); // stage 3 is pooled into the outer stage's row
+    EXPECT_EQ(cell(28, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(28, 2), QStringLiteral("9"));
+    EXPECT_EQ(cell(28, 3), QStringLiteral("30.000"));
+    EXPECT_EQ(cell(28, 4), QStringLiteral("3.333"));
+    EXPECT_EQ(cell(30, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(30, 2), QStringLiteral("16"));
+    EXPECT_EQ(cell(30, 3), QStringLiteral("16.000"));
+    EXPECT_EQ(cell(30, 4), QStringLiteral("1.000"));
+    const double variances[6] = {0, 32, 32, 3.333, 3.333, 1.0};
+    const double dfs[6] = {0, 1, 1, 9, 9, 16};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesVariance[k], variances[k]) << k;
+        EXPECT_DOUBLE_EQ(basBnksDeclare::SplitSeriesDf[k], dfs[k]) << k;
+    }
+    EXPECT_EQ(cell(1, 5), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("2.25"));
+    EXPECT_EQ(cell(6, 5), QStringLiteral("0.25"));
+    EXPECT_EQ(cell(11, 5), QStringLiteral("5.40"));
+    EXPECT_EQ(cell(18, 5), QStringLiteral("9.60"));
+    EXPECT_EQ(cell(19, 5), QStringLiteral("2.40"));
+    for (int r : {12, 20, 22, 23})
+        EXPECT_EQ(cell(r, 5), QString()) << r; // pooled
+    for (int r : {11, 18})
+        EXPECT_EQ(cell(r, 6), QStringLiteral("*")) << r;
+    for (int r : {1, 2, 6, 19})
+        EXPECT_EQ(cell(r, 6), QString()) << r;
+
+    platform::pressButton(anova.cmdKiyo);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(11, 7), QStringLiteral("6.79"));
+    EXPECT_EQ(cell(18, 7), QStringLiteral("13.27"));
+    for (int r : {1, 2, 6, 19})
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+}
