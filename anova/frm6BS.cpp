@@ -332,10 +332,12 @@ void frm6BS::flxGrid_Click() {
     const int row = std::min(grid.Row(), grid.RowSel());
     const int col = std::min(grid.Col(), grid.ColSel());
     const QString symbol = grid.TextMatrix(row, 1);
-    const int innerEnd = basBSto7::InnerFactorRowEnd();
-    const bool innerRow = row >= 2 && row < innerEnd;
-    const bool outerRow = mdlDeclare::OuterFactorDf != 0 && row >= mdlDeclare::FirstErrorRow + 2 &&
-                          row < mdlDeclare::SecondErrorRow;
+    // Factor rows are told by their symbol, which every layout (outer factor, split-plot
+    // series) gives them: a factor, an interaction or an outer-factor row, never the general
+    // mean, an error row ("e1", "(e)", …) or the total.
+    const bool factorRow = row >= 2 && !symbol.isEmpty() && symbol != QStringLiteral("(m)") &&
+                           symbol != QStringLiteral("St") && !symbol.startsWith(u'e') &&
+                           !symbol.startsWith(u'(');
     // Marks belong to factor rows only: "○" in the selection column of the rows pooling may
     // take into the error, "*" in the mark column of the rows next evaluates. Erasing takes
     // away a mark and nothing else, so a click can never damage a figure of the table.
@@ -345,8 +347,7 @@ void frm6BS::flxGrid_Click() {
         allowed = (col == 8 && text == QStringLiteral("○")) ||
                   (col == 6 && (text == QStringLiteral("*") || text == QStringLiteral("**")));
     else
-        allowed = (col == (mark == QStringLiteral("○") ? 8 : 6)) && (innerRow || outerRow) &&
-                  !symbol.isEmpty();
+        allowed = (col == (mark == QStringLiteral("○") ? 8 : 6)) && factorRow;
     if (allowed)
         grid.setTextMatrix(row, col, mark);
 }

@@ -597,6 +597,15 @@ TEST_F(AnovaSplitPlot, WithAnOuterFactorTheOuterPartIsAStageOfItsOwn) {
         EXPECT_EQ(cell(r, 8), QStringLiteral("○")) << r;
     for (int r : {2, 6, 11, 18, 19})
         EXPECT_EQ(cell(r, 8), QString()) << r;
+    // The outer rows take and give up marks by hand like the inner ones; error rows never do.
+    anova.optMarutuika->setValue(true);
+    clickTableCell(19, 8);
+    EXPECT_EQ(cell(19, 8), QStringLiteral("○"));
+    clickTableCell(26, 8);
+    EXPECT_EQ(cell(26, 8), QString());
+    anova.optSyokyo->setValue(true);
+    clickTableCell(19, 8);
+    EXPECT_EQ(cell(19, 8), QString());
 
     platform::pressButton(anova.cmdGtougou);
     ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
