@@ -139,6 +139,7 @@ private:
     void MarkOuterSignificance();
     void computeRatiosOver(int firstRow, int lastRow, double errorVariance);
     void markRowsOver(int firstRow, int lastRow, int errorDf);
+    void clearEvaluation(int row);
     double UpperFQuantile1(int row, double df1, double df2);
     double UpperFQuantile5(int row, double df1, double df2);
     double upperFQuantile(double alpha, int row, double df1, double df2);
