@@ -216,6 +216,8 @@ void frm6BS::LayoutAnovaGrid() {
     setTopTwips(Label2, 476.7);
 
     Grid &grid = *flxGrid;
+    // Sums of squares of six digits and more must show whole: a column grows to its figures.
+    grid.setColumnsFitText(Grid::FitText::EachColumn);
     grid.setRows(200);
     grid.setCols(12);
     grid.setFixedRows(1);
