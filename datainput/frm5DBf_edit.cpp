@@ -6,11 +6,20 @@
 #include "platform/Clipboard.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
+#include "platform/NumberText.h"
 
 #include <QMenu>
 
 void frm5DBf::txtForEdit_Change() {
     ++ChangeCount;
+}
+
+void frm5DBf::takeHalfWidthNumber(int row, int col) {
+    platform::Grid *table = grid();
+    const QString typed = table->TextMatrix(row, col);
+    const QString taken = platform::halfWidthNumberText(typed);
+    if (taken != typed)
+        table->setTextMatrix(row, col, taken);
 }
 
 void frm5DBf::fGrid_MouseUp(int Button) {
@@ -37,14 +46,17 @@ void frm5DBf::PasteSelection() {
         for (int c = 0; c < cols; ++c)
             before.append(table->TextMatrix(r, c));
     // Clipboards of other programs end rows with CR LF; the grid splits rows at CR and drops
-    // the LF.
+    // the LF. Numbers pasted in full-width forms are taken as typed ones are.
     table->setClip(text);
+    bool changed = false;
     for (int r = 0, i = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c, ++i)
             if (table->TextMatrix(r, c) != before[i]) {
-                ++ChangeCount;
-                return;
+                takeHalfWidthNumber(r, c);
+                changed = true;
             }
+    if (changed)
+        ++ChangeCount;
 }
 
 void frm5DBf::CutSelection() {
