@@ -61,6 +61,7 @@ public:
 
     // Handlers.
     void flxGrid_Click();
+    void flxGrid_ColumnsWidened();
     void Toolbar2_ButtonClick(const QString &key);
     void cmdBack_Click();
     void cmdNext_Click();
@@ -188,6 +189,9 @@ private:
     bool NextAllowed();
     void CloseView();
     bool OtherScreenVisible();
+
+    // What the grid needs beside its ten shown columns: its frame and the vertical scroll bar.
+    static constexpr double TableAllowance = 325.458;
 
     QColor IdleButtonColor;
     double WidthRatio = 1;

@@ -188,6 +188,7 @@ void frm5DBf::buildGridArea() {
     // them by one width.
     table->setColumnsFitText(platform::Grid::FitText::ScrollableAlike);
     fGrid.set(0, table);
+    connect(table, &platform::Grid::ColumnsWidened, this, &frm5DBf::fGrid_ColumnsWidened);
     connect(table, &platform::Grid::Scroll, this, &frm5DBf::fGrid_Scroll);
     connect(table, &platform::Grid::GotFocus, this, &frm5DBf::fGrid_GotFocus);
     connect(table, &platform::Grid::MouseUp, this,

@@ -178,6 +178,7 @@ public:
     void fGrid_Scroll();
     void fGrid_GotFocus();
     void fGrid_MouseUp(int Button);
+    void fGrid_ColumnsWidened();
     void txtForEdit_Change();
     // A number typed in full-width forms stands in the cell in half-width.
     void takeHalfWidthNumber(int row, int col);

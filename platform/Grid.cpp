@@ -269,8 +269,10 @@ void Grid::setTextMatrix(int row, int col, const QString &text) {
     if (cell == text)
         return;
     cell = text;
-    if (widenToCell(row, col))
+    if (widenToCell(row, col)) {
         relayout();
+        emit ColumnsWidened();
+    }
     viewport()->update();
 }
 
@@ -449,8 +451,10 @@ void Grid::setColWidth(int col, double twips) {
         return;
     }
     m_colWidth[static_cast<size_t>(col)] = twipsToPixels(twips);
-    widenToTexts(col);
+    const bool widened = widenToTexts(col);
     relayout();
+    if (widened)
+        emit ColumnsWidened();
 }
 
 void Grid::setColumnsFitText(FitText fit) {
@@ -521,8 +525,10 @@ void Grid::fitAllColumns() {
         }
         widened = widenToTexts(c) || widened;
     }
-    if (widened)
+    if (widened) {
         relayout();
+        emit ColumnsWidened();
+    }
 }
 
 int Grid::fixedHeight() const {
@@ -912,8 +918,10 @@ void Grid::setCellFontBold(int row, int col, bool bold) {
     if (!checkCell(row, col, "CellFontBold"))
         return;
     m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].bold = bold;
-    if (widenToCell(row, col))
+    if (widenToCell(row, col)) {
         relayout();
+        emit ColumnsWidened();
+    }
     viewport()->update();
 }
 

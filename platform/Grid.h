@@ -172,6 +172,8 @@ signals:
     void RowColChange();
     // TopRow or LeftCol changed.
     void Scroll();
+    // Columns grew to fit their figures (ColumnsFitText); the screen may make room for them.
+    void ColumnsWidened();
     // A key went down on the grid; a handler may set the code to 0 to keep the grid from
     // moving the current cell for it.
     void KeyDown(int &KeyCode, int Shift);

@@ -3,6 +3,7 @@
 #include "anova/mdlKurankankei.h"
 #include "anova/mdlflxPrtok.h"
 #include "datainput/RecordingTarget.h"
+#include "platform/Placement.h"
 #include "shell/mdlDeclare.h"
 
 #include <QFontMetrics>
@@ -48,6 +49,12 @@ protected:
     void expectTableWhole(const char *when) {
         SCOPED_TRACE(when);
         EXPECT_TRUE(cutCells().isEmpty()) << cutCells().join('\n').toStdString();
+        // The screen has made room for the grown columns: all ten stay in view.
+        const platform::Grid &g = *frm6BS::instance().flxGrid;
+        double columns = 0;
+        for (int c = 0; c < 10; ++c)
+            columns += g.ColWidth(c);
+        EXPECT_GE(platform::widthTwips(&g), columns);
         RecordingTarget target;
         const platform::PrintResult printed = mdlflxPrtok::PrintAnovaGrid(
             *frm6BS::instance().flxGrid, 10, frm6BS::instance(), target);

@@ -2,6 +2,7 @@
 #include "RecordingTarget.h"
 #include "datainput/bas5BfPrt.h"
 #include "multivalue/basKR5DBfPrint.h"
+#include "platform/Placement.h"
 #include "platform/PreviewTarget.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
@@ -294,9 +295,12 @@ TEST_F(DataGridPrint, LeavingThePreviewPictureDisablesNextPage) {
 
 TEST_F(DataGridPrint, LargeFiguresShowWholeInTheGridAndStayInsideTheirRulesOnPaper) {
     // A hundred samples a run, a measured value of six digits and three decimals among them.
-    for (const int outerLevels : {0, 2}) {
-        SCOPED_TRACE(outerLevels);
-        frm5DBf &screen = open(outerLevels == 0 ? 100 : 20, outerLevels);
+    const struct {
+        int repetitions, outerLevels;
+    } cases[] = {{4, 0}, {100, 0}, {20, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.repetitions);
+        frm5DBf &screen = open(c.repetitions, c.outerLevels);
         platform::Grid *grid = screen.grid();
         for (int row = 2; row <= 9; ++row)
             for (int col = 1; col < grid->Cols(); ++col)
@@ -311,10 +315,17 @@ TEST_F(DataGridPrint, LargeFiguresShowWholeInTheGridAndStayInsideTheirRulesOnPap
                       grid->ColWidth(col) / 15)
                 << col;
         }
+        // The grid makes room for the grown columns: a narrow grid shows all of them.
+        if (grid->Cols() <= 7) {
+            double columns = 0;
+            for (int col = 0; col < grid->Cols(); ++col)
+                columns += grid->ColWidth(col);
+            EXPECT_GE(platform::widthTwips(grid), columns);
+        }
         rec.ops.clear();
         rec.page = 1;
         print(screen);
-        EXPECT_GE(rec.page, 2);
+        EXPECT_GE(rec.page, grid->Cols() <= 7 ? 1 : 2);
         int printed = 0;
         for (const auto &op : rec.texts())
             printed += op.text == QStringLiteral("123456.789");

@@ -737,8 +737,12 @@ TEST_F(GridTest, ColumnsFitTextWidenAColumnToItsWidestTextAndNeverNarrowIt) {
 
     grid->setColumnsFitText(Grid::FitText::EachColumn);
     EXPECT_EQ(grid->ColWidth(0), needed(false)) << "on: the text already there counts";
+    QSignalSpy widened(grid, &Grid::ColumnsWidened);
     grid->setTextMatrix(1, 1, figure);
     EXPECT_EQ(grid->ColWidth(1), needed(false));
+    EXPECT_EQ(widened.count(), 1) << "the screen hears of it";
+    grid->setTextMatrix(1, 0, figure);
+    EXPECT_EQ(widened.count(), 1) << "a column wide enough already does not widen again";
     grid->setTextMatrix(1, 2, figure);
     EXPECT_EQ(grid->ColWidth(2), 0) << "a hidden column stays hidden";
     grid->setColWidth(1, 300);
