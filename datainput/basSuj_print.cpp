@@ -98,8 +98,8 @@ void PrintLevelGridCells(platform::Grid &grid, double xOffset, double yOffset,
                 continue; // not even the first character fits
             // Wide characters make the width estimate short of the text: every character
             // still gets printed, n to a line.
-            const int lines = std::max(WrappedLineCount(tw, w),
-                                       (static_cast<int>(text.size()) + n - 1) / n);
+            const int lines =
+                std::max(WrappedLineCount(tw, w), (static_cast<int>(text.size()) + n - 1) / n);
             for (int k = 1; k <= lines; ++k) {
                 const QString part = text.mid((k - 1) * n, n);
                 if (part.isEmpty())

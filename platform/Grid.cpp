@@ -506,8 +506,8 @@ bool Grid::widenToTexts(int col) {
     const int last = sharesWidth(col) ? m_cols - 1 : col;
     for (int c = std::max(first, m_fixedCols); c <= last; ++c)
         for (int r = m_fixedRows; r < Rows(); ++r)
-            widest = std::max(
-                widest, textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+            widest = std::max(widest,
+                              textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
     return widenTo(col, widest);
 }
 
@@ -1072,8 +1072,7 @@ void Grid::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         fitAllColumns();
         relayout();
-    }
-    else if (event->type() == QEvent::EnabledChange)
+    } else if (event->type() == QEvent::EnabledChange)
         viewport()->update();
 }
 

@@ -84,8 +84,8 @@ TEST_F(AnovaLargeFigures, SixDigitSumsOfSquaresShowWholeOnTheScreenAndOnPaper) {
         frm6BS &anova = frm6BS::instance();
         EXPECT_GE(cell(1, 3).size(), 10) << cell(1, 3).toStdString();
         expectTableWhole("handed over");
-        for (QPushButton *step : {anova.cmdGtougou.data(), anova.cmdFhyouka.data(),
-                                  anova.cmdKiyo.data()}) {
+        for (QPushButton *step :
+             {anova.cmdGtougou.data(), anova.cmdFhyouka.data(), anova.cmdKiyo.data()}) {
             platform::pressButton(step);
             expectTableWhole(step->objectName().toUtf8().constData());
         }

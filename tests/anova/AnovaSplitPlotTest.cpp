@@ -673,9 +673,9 @@ TEST_F(AnovaSplitPlot, MarksAndRatiosOfATableReadFromAFileNeverOutliveTheEvaluat
     chooseSplitPattern(1);
     typeTwoRepetitions(screen);
     handOver(screen);
-    for (QPushButton *step : {frm6BS::instance().cmdGtougou.data(),
-                              frm6BS::instance().cmdFhyouka.data(),
-                              frm6BS::instance().cmdKiyo.data()})
+    for (QPushButton *step :
+         {frm6BS::instance().cmdGtougou.data(), frm6BS::instance().cmdFhyouka.data(),
+          frm6BS::instance().cmdKiyo.data()})
         platform::pressButton(step);
     ASSERT_EQ(cell(6, 6), QStringLiteral("**"));
     ASSERT_EQ(cell(6, 7), QStringLiteral("14.53"));

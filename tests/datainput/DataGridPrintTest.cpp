@@ -295,9 +295,7 @@ TEST_F(DataGridPrint, LeavingThePreviewPictureDisablesNextPage) {
 
 TEST_F(DataGridPrint, LargeFiguresShowWholeInTheGridAndStayInsideTheirRulesOnPaper) {
     // A hundred samples a run, a measured value of six digits and three decimals among them.
-    const struct {
-        int repetitions, outerLevels;
-    } cases[] = {{4, 0}, {100, 0}, {20, 2}};
+    const struct { int repetitions, outerLevels; } cases[] = {{4, 0}, {100, 0}, {20, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.repetitions);
         frm5DBf &screen = open(c.repetitions, c.outerLevels);

@@ -583,7 +583,7 @@ TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
     grid->setTextMatrix(2, 1, QStringLiteral("12.5"));
     grid->setTextMatrix(3, 2, QStringLiteral("1 2"));
     grid->setTextMatrix(4, 3, QStringLiteral("3abc"));
-    grid->setTextMatrix(5, 1, QStringLiteral("  ")); // blanks alone: an empty cell
+    grid->setTextMatrix(5, 1, QStringLiteral("  "));     // blanks alone: an empty cell
     grid->setTextMatrix(6, 5, QStringLiteral("-2.5E1")); // block 2, repetition 1
     typeCell(screen, 9, 7, QStringLiteral("8"));         // block 2, repetition 3, run 8
     dialogs.answer(platform::MsgResult::No);
@@ -610,23 +610,21 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
         DataSpec spec;
         int row, col;
         const char *typed;
-        const char *message;
+        const char *cell;  // as the message names it
+        const char *shown; // the cell's text in the message
     } cases[] = {
-        {{Kind::Measured, 0, 0, 3, false}, 4, 2, "abc",
-         "実験ＮＯ 3 の「2」列のデータ「abc」は数値として読めません。数値を入力し直してください。"},
+        {{Kind::Measured, 0, 0, 3, false}, 4, 2, "abc", "実験ＮＯ 3 の「2」列", "abc"},
         // Full-width forms are taken as half-width ones first: a lone sign is still no number.
-        {{Kind::Measured, 0, 2, 3, false}, 6, 6, "－",
-         "R2 の実験ＮＯ 5 の「2」列のデータ「-」は数値として読めません。数値を入力し直してください。"},
-        {{Kind::Measured, 0, 0, 4, true}, 9, 5, "ｘ",
-         "実験ＮＯ 8 の「サンプル数」列のデータ「ｘ」は数値として読めません。"
-         "数値を入力し直してください。"},
-        {{Kind::Counted, 0, 0, 2, false}, 2, 1, "#",
-         "実験ＮＯ 1 の「1」列のデータ「#」は数値として読めません。数値を入力し直してください。"},
-        {{Kind::ClassifiedCounts, 2, 0, 10, false}, 3, 1, "ten",
-         "実験ＮＯ 2 の「データ」列のデータ「ten」は数値として読めません。数値を入力し直してください。"},
+        {{Kind::Measured, 0, 2, 3, false}, 6, 6, "－", "R2 の実験ＮＯ 5 の「2」列", "-"},
+        {{Kind::Measured, 0, 0, 4, true}, 9, 5, "ｘ", "実験ＮＯ 8 の「サンプル数」列", "ｘ"},
+        {{Kind::Counted, 0, 0, 2, false}, 2, 1, "#", "実験ＮＯ 1 の「1」列", "#"},
+        {{Kind::ClassifiedCounts, 2, 0, 10}, 3, 1, "x", "実験ＮＯ 2 の「データ」列", "x"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
+        const QString message =
+            QString::fromUtf8(c.cell) + QStringLiteral("のデータ「") + QString::fromUtf8(c.shown) +
+            QStringLiteral("」は数値として読めません。数値を入力し直してください。");
+        SCOPED_TRACE(message.toStdString());
         frm5DBf &screen = openDataScreen(c.spec);
         platform::Grid *grid = screen.grid();
         for (int row = 2; row <= 9; ++row)
@@ -643,7 +641,7 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
         platform::pressButton(screen.Command1);
         const QStringList boxes = takeBoxes();
         ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
-        EXPECT_EQ(boxes[1], QString::fromUtf8(c.message));
+        EXPECT_EQ(boxes[1], message);
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
         EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
         EXPECT_TRUE(screen.visible());

@@ -164,7 +164,7 @@ TEST_F(LevelValuesPrint, LineCountDividesWholeNumbersRoundedHalfToEven) {
     } cases[] = {
         {7154.5, 2385, 3}, // 7154 \ 2385 = 2; rounding the half up would give 7155 \ 2385 = 3
         {7155.5, 2385, 4}, // 7156 \ 2385 = 3
-        {2384.4, 2385, 1},
+        {2384.4, 2385, 1}, // narrower than the column: one line
         {4770, 2385, 3},   // exactly two widths: the count adds a line after them
         {2001, 1000.5, 3}, // the column rounds to 1000: 2001 \ 1000 = 2, not 2001 \ 1001 = 1
         {2001, 999.5, 3},  // and to 1000 from below as well

@@ -207,9 +207,8 @@ TEST_F(PlanFile, NotesTravelAsPlainTextAndPlainNotesReadBackLineForLine) {
     // Item 2, after the experiment name: the notes' text, one line a line, without markup.
     const QByteArray bytes = bytesOf(saved);
     const int second = bytes.indexOf("\r\n") + 2;
-    const QByteArray notesItem = platform::encodeCp932(QStringLiteral(
-                                                           "\"焼成温度\r\n<A> と \"\"B\"\"\"\r\n"))
-                                     .bytes;
+    const QByteArray notesItem =
+        platform::encodeCp932(QStringLiteral("\"焼成温度\r\n<A> と \"\"B\"\"\"\r\n")).bytes;
     EXPECT_EQ(bytes.mid(second, notesItem.size()), notesItem);
     EXPECT_FALSE(bytes.contains("DOCTYPE"));
 
@@ -217,7 +216,8 @@ TEST_F(PlanFile, NotesTravelAsPlainTextAndPlainNotesReadBackLineForLine) {
     // lines.
     QByteArray other = bytes;
     const QByteArray otherNotes =
-        platform::encodeCp932(QStringLiteral("\"一行目\r\n<b>二行目</b>\r\n\r\n四行目\"\r\n")).bytes;
+        platform::encodeCp932(QStringLiteral("\"一行目\r\n<b>二行目</b>\r\n\r\n四行目\"\r\n"))
+            .bytes;
     other.replace(second, notesItem.size(), otherNotes);
     const QString otherPath = path(QStringLiteral("other.txt"));
     QFile otherFile(otherPath);

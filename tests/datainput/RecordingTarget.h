@@ -63,8 +63,7 @@ public:
         double left = -1e18, right = 1e18;
         bool any = false;
         for (const Op &line : ops) {
-            if (line.kind != Op::Kind::Line || line.page != text.page ||
-                line.a.x() != line.b.x())
+            if (line.kind != Op::Kind::Line || line.page != text.page || line.a.x() != line.b.x())
                 continue;
             const double top = std::min(line.a.y(), line.b.y());
             const double bottom = std::max(line.a.y(), line.b.y());

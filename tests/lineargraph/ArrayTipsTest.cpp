@@ -161,8 +161,7 @@ TEST_F(ArrayTips, UntickedBoxIsStoredAtOnceAndNeitherTheStepNorTheMenuOpensTheWi
 
 TEST_F(ArrayTips, TheGraphStepsWindowStaysAwayFromItsMenuOnceUnticked) {
     const QString key = QStringLiteral("Show Tips at Startup");
-    platform::SaveSetting(platform::exeName(), QStringLiteral("Options"), key,
-                          QStringLiteral("0"));
+    platform::SaveSetting(platform::exeName(), QStringLiteral("Options"), key, QStringLiteral("0"));
     frm2Stz2L &graph = frm2Stz2L::instance();
     basKoment::ShowTipsIfEnabled();
     EXPECT_FALSE(frmTip::isLoaded());

@@ -111,15 +111,14 @@ TEST(HalfWidthNumberText, TakesFullWidthDigitsSignsPointAndExponentAsTheirHalfWi
         {"１Ｄ２", "1D2"},
         {"１ｄ２", "1d2"},
         {"０９", "09"},
-        {"１２ｃｍ", "12ｃｍ"},     // other full-width letters stay
+        {"１２ｃｍ", "12ｃｍ"}, // other full-width letters stay
         {"ａｂｃ", "ａｂｃ"},
         {"１，０００", "1，000"}, // so does the comma: it ends a number, as "," does
         {"12.5", "12.5"},
         {"", ""},
     };
     for (const auto &[typed, taken] : cases)
-        EXPECT_EQ(halfWidthNumberText(QString::fromUtf8(typed)), QString::fromUtf8(taken))
-            << typed;
+        EXPECT_EQ(halfWidthNumberText(QString::fromUtf8(typed)), QString::fromUtf8(taken)) << typed;
 }
 
 TEST(GeneralNumberText, ShortestTextOfFifteenDigitsReadsBack) {

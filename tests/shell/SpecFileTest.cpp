@@ -204,9 +204,9 @@ TEST_F(SpecFile, PlainNotesFromAnotherWriterReadBackLineForLine) {
     saveAs(spec, path("plain.txt"));
     QByteArray bytes = fileBytes(path("plain.txt"));
     ASSERT_TRUE(bytes.startsWith("\"\"\r\n")); // empty notes
-    bytes.replace(0, 2,
-                  platform::encodeCp932(QStringLiteral("\"焼成の記録\r\n<A>は温度\r\n\r\n以上\""))
-                      .bytes);
+    bytes.replace(
+        0, 2,
+        platform::encodeCp932(QStringLiteral("\"焼成の記録\r\n<A>は温度\r\n\r\n以上\"")).bytes);
     writeBytes(path("plain.txt"), bytes);
 
     frm4RYN &fresh = reopenSpecScreen();
