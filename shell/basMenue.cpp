@@ -4,6 +4,7 @@
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
+#include "evaluation/frm7KandS.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
@@ -43,7 +44,7 @@ void GoToTop(int stepCode) {
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
         {8, nullptr},                  // confirmation
-        {7, nullptr},                  // evaluation
+        {7, [] { frm7KandS::Unload(); }}, // evaluation
         {6, [] { frm6BS::Unload(); }}, // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
         {21, [] { frm2SujHyoki::Unload(); }},
