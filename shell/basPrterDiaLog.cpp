@@ -5,6 +5,7 @@
 #include "datainput/basPrtPreView.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm5DBf.h"
+#include "evaluation/frm7KandS.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/mdlStzHMPMenu.h"
 #include "platform/Dialogs.h"
@@ -60,6 +61,11 @@ void PrintByCaller() {
         // The table print works in twips and ends its own document.
         if (frm6BS::isLoaded())
             ReportPrintFailure(frm6BS::instance().Smartprint());
+        break;
+    case PrintCallerCode::Evaluation:
+        // The screen's picture is a document of its own; the scale is not the dialog's concern.
+        if (frm7KandS::isLoaded())
+            ReportPrintFailure(frm7KandS::instance().Smartprint());
         break;
     default:
         // The other screens' prints join here as their screens arrive; until then, and for a
