@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 
+#include <array>
 #include <vector>
 
 // Factors entered on the linear graph as a three-level factor ("3A" beside the idle column
@@ -78,30 +79,105 @@ protected:
         shownBefore = dialogs.boxes().size();
     }
 
-    void typeRuns(const double (&data)[8][2]) {
+    void typeRuns(const std::vector<std::array<double, 2>> &data) {
         frm5DBf &screen = frm5DBf::instance();
         for (int run = 1; run <= 8; ++run)
             for (int rep = 1; rep <= 2; ++rep)
                 typeData(screen, run, 1, rep, data[run - 1][rep - 1]);
     }
 
-    QStringList tableSymbols() {
-        QStringList symbols;
-        for (int r = 1; r < 14; ++r)
-            symbols << cell(r, 1) + q("|") + cell(r, 6) + q("|") + cell(r, 9);
-        return symbols;
+    void handOverFromData() {
+        platform::pressButton(frm5DBf::instance().Command1);
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+        ASSERT_TRUE(frm6BS::instance().visible());
     }
 };
 
 } // namespace
 
-TEST_F(CompositeFactorTables, Probe) {
+TEST_F(CompositeFactorTables, AThreeLevelFactorIsOneTableFromItsTwoContrastColumns) {
+    // "3A" beside the idle column: A12 on column 2 (runs 1, 2 at level 1, runs 3, 4 at 2), A13 on
+    // column 3 (runs 5, 6 at 1, runs 7, 8 at 3); B, C, D, F on columns 4 to 7. The pooled rows
+    // and the within-run error pool into "(e)" = 7.000 with 12 df, V 0.583; A12, A13 and B are
+    // marked. Two repetitions per run, run totals 21 25 41 45 29 33 35 35:
+    //   quarter means m12(1) = (10 + 11 + 12 + 13)/4 = 11.5, m12(2) = 86/4 = 21.5,
+    //                 m13(1) = 62/4 = 15.5, m13(3) = 70/4 = 17.5;
+    //   A1 = (11.5 + 15.5)/2 = 13.5, A2 = 21.5 + 2 = 23.5, A3 = 17.5 − 2 = 15.5,
+    //   mean (2 · 13.5 + 23.5 + 15.5)/4 = 16.5, the mean of all 16 values (264/16);
+    //   B (column 4) B1 126/8 = 15.75, B2 138/8 = 17.25.
+    // F(0.05; 1, 12) = 4.747225. One half-width for A's three levels, from the 2 runs at level 1
+    // of the row's own column: √(4.747225 · 0.583 / (2 · 2)) = 0.8318; B √(… / 8) = 0.5882.
+    // Effective df of A's levels: the contrast row's level 1 (1) plus 1.
     walkToDataInput({{0, "0"}, {1, "3A"}});
-    const double data[8][2] = {{10, 11}, {12, 13}, {14, 15}, {16, 17},
-                               {20, 21}, {18, 19}, {30, 31}, {28, 29}};
-    typeRuns(data);
-    handOver(frm5DBf::instance());
-    qDebug() << tableSymbols();
-    for (int c = 0; c < 7; ++c)
-        qDebug() << frm3Ck::instance().Text1[c]->text();
+    typeRuns({{10, 11}, {12, 13}, {20, 21}, {22, 23}, {14, 15}, {16, 17}, {17, 18}, {17, 18}});
+    handOverFromData();
+    runSteps();
+    ASSERT_EQ(cell(3, 1), q("A12"));
+    ASSERT_EQ(cell(4, 1), q("A13"));
+    ASSERT_FALSE(cell(3, 6).isEmpty());
+    ASSERT_FALSE(cell(4, 6).isEmpty());
+    ASSERT_EQ(cell(2, 6), QString()); // the idle column
+    pressNext();
+
+    const std::vector<std::vector<const char *>> expected = {{"A1", "13.50", "", "0.83"},
+                                                             {"A2", "23.50", "", "0.83"},
+                                                             {"A3", "15.50", "", "0.83"},
+                                                             {"平均", "16.50", "", ""},
+                                                             {"B1", "15.75", "", "0.59"},
+                                                             {"B2", "17.25", "", "0.59"},
+                                                             {"平均", "16.50", "", ""},
+                                                             {"", "", "", ""}};
+    expectLevelRows(1, expected);
+    EXPECT_EQ(dfColumn(1, 7), texts({"2", "2", "2", "", "1", "1", ""}));
+
+    // With the mark of A12 erased by hand, the table still rests on both columns.
+    platform::pressButton(frm7KandS::instance().cmdBack);
+    ASSERT_TRUE(frm6BS::instance().visible());
+    frm6BS::instance().optSyokyo->setValue(true);
+    clickTableCell(3, 6);
+    ASSERT_EQ(cell(3, 6), QString());
+    pressNext();
+    expectLevelRows(1, expected);
+}
+
+TEST_F(CompositeFactorTables, NestedFactorsCloseWithTheirParentLevelsMean) {
+    // "aB2C2": B studied at level 1 of A (runs 1-4), C at level 2 (runs 5-8). (e1) = 16 with
+    // 4 df, V 4.000; A, B "**", C "*". Two repetitions per run, run totals 21 25 41 45 61 65 69
+    // 73:
+    //   A1 132/8 = 16.5, A2 268/8 = 33.5, grand 400/16 = 25;
+    //   B1 46/4 = 11.5, B2 86/4 = 21.5, closing with A1's 16.5; C1 126/4 = 31.5, C2 142/4 =
+    //   35.5, closing with A2's 33.5.
+    // Half-widths √(7.708647 · 4 / N): A N = 8 → 1.9632, B and C N = 4 → 2.7764. A nested
+    // level brings its own df (1) and its parent level's (1).
+    walkToDataInput({{0, "A"}, {2, "X"}, {1, "aB2C2"}});
+    typeRuns({{10, 11}, {12, 13}, {20, 21}, {22, 23}, {30, 31}, {32, 33}, {34, 35}, {36, 37}});
+    handOverFromData();
+    runSteps();
+    ASSERT_EQ(cell(2, 9), q("#"));
+    ASSERT_EQ(cell(3, 9), q("A1"));
+    ASSERT_EQ(cell(4, 9), q("A2"));
+    pressNext();
+
+    expectLevelRows(1, {{"A1", "16.50", "", "1.96"},
+                        {"A2", "33.50", "", "1.96"},
+                        {"平均", "25.00", "", ""},
+                        {"B1", "11.50", "", "2.78"},
+                        {"B2", "21.50", "", "2.78"},
+                        {"平均", "16.50", "", ""},
+                        {"C1", "31.50", "", "2.78"},
+                        {"C2", "35.50", "", "2.78"},
+                        {"平均", "33.50", "", ""},
+                        {"", "", "", ""}});
+    EXPECT_EQ(dfColumn(1, 9), texts({"1", "1", "", "2", "2", "", "2", "2", ""}));
+
+    // The parent whose levels the evaluation steps through, listed once however often the
+    // table is handed on (back from the evaluation screen and next again).
+    for (int handOver = 1; handOver <= 2; ++handOver) {
+        SCOPED_TRACE(handOver);
+        EXPECT_EQ(basSecond8::CompositeRowCount, 1);
+        EXPECT_EQ(basSecond8::CompositeRowNames[1], q("A"));
+        EXPECT_EQ(basSecond8::CompositeRowLevels[1], 2);
+        platform::pressButton(frm7KandS::instance().cmdBack);
+        pressNext();
+    }
 }
