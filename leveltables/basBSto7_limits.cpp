@@ -109,8 +109,8 @@ std::optional<double> scaledError(int row, bool inner, int n) {
 
 std::optional<double> meanLimit(int row, bool inner, int n) {
     const std::optional<double> s = scaledError(row, inner, n);
-    if (!s || *s < 0)
-        return s ? std::optional<double>(0.0) : std::nullopt;
+    if (!s)
+        return std::nullopt;
     return std::sqrt(*s);
 }
 

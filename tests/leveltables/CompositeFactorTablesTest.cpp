@@ -3,6 +3,7 @@
 #include "anova/basSecond8.h"
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
+#include "leveltables/mdl6to7toBack.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basGandS2.h"
@@ -86,11 +87,7 @@ protected:
                 typeData(screen, run, 1, rep, data[run - 1][rep - 1]);
     }
 
-    void handOverFromData() {
-        platform::pressButton(frm5DBf::instance().Command1);
-        ASSERT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
-        ASSERT_TRUE(frm6BS::instance().visible());
-    }
+    void handOverFromData() { handOver(frm5DBf::instance()); }
 };
 
 } // namespace
@@ -180,4 +177,34 @@ TEST_F(CompositeFactorTables, NestedFactorsCloseWithTheirParentLevelsMean) {
         platform::pressButton(frm7KandS::instance().cmdBack);
         pressNext();
     }
+}
+
+TEST_F(CompositeFactorTables, AThreeLevelBackDataBlockIsWrittenAfreshForEveryRequest) {
+    // The design of the first test. Back data of A from its unmarked contrast row: A1 13.5,
+    // A2 23.5, A3 15.5 as there.
+    walkToDataInput({{0, "0"}, {1, "3A"}});
+    typeRuns({{10, 11}, {12, 13}, {20, 21}, {22, 23}, {14, 15}, {16, 17}, {17, 18}, {17, 18}});
+    handOverFromData();
+    runSteps();
+    pressNext();
+    mdl6to7toBack::AddBackDataForRow(4);
+    mdl6to7toBack::AddBackDataForRow(3);
+    EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 9);
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A2"), 1).value, 23.5);
+
+    // Back to the data, run 3 now 24 and 25: m12(2) = (24 + 25 + 22 + 23)/4 = 23.5, so
+    // A2 = 23.5 + 2 = 25.5. The next analysis's back data hold the new level.
+    platform::pressButton(frm7KandS::instance().cmdBack);
+    for (int step = 0; step < 4; ++step)
+        platform::pressButton(frm6BS::instance().cmdBack);
+    ASSERT_TRUE(frm5DBf::instance().visible());
+    typeData(frm5DBf::instance(), 3, 1, 1, 24);
+    typeData(frm5DBf::instance(), 3, 1, 2, 25);
+    handOverFromData();
+    runSteps();
+    pressNext();
+    mdl6to7toBack::AddBackDataForRow(4);
+    EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 5);
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A2"), 1).value, 25.5);
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A3"), 1).value, 15.5);
 }

@@ -1,6 +1,9 @@
 #include "LevelTablesTestSupport.h"
 
 #include "anova/basBSto7.h"
+#include "platform/Cp932.h"
+
+#include <QFile>
 
 // Next on the analysis-of-variance screen writes a level table for every row marked in the
 // evaluation column into the evaluation screen's level-mean grid. The expected means, shares and
@@ -119,4 +122,70 @@ TEST_F(LevelMeanTables, AnOuterFactorGetsItsLevelsAndItsCombinationsWithTheOuter
                         {"平均", "10.00", "", ""},
                         {"", "", "", ""}});
     EXPECT_EQ(dfColumn(1, 11), texts({"1", "1", "", "1", "1", "", "1", "1", "1", "1", ""}));
+}
+
+TEST_F(LevelMeanTables, RowsWhoseSymbolsNameNoArrayColumnGetNoTable) {
+    // A table file of another experiment, whose first factor was Q, opened on this one: its rows
+    // Q and QB name no column of this array, and so get no table, rather than one read from
+    // another factor's column; B and C get theirs from this experiment's data.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "AB", "C", "e", "D", "e"});
+    for (int run = 1; run <= 8; ++run)
+        for (int rep = 1; rep <= 2; ++rep)
+            typeData(screen, run, 1, rep, MeasuredData[run - 1][rep - 1]);
+    handOver(screen);
+    runSteps();
+    frm6BS &anova = frm6BS::instance();
+    const QString file = path(q("other.txt"));
+    dialogs.answerFile(file);
+    anova.mnuFileItem[3]->trigger();
+    {
+        // The symbols of rows 2 and 4 stand on lines 52 and 54 (column 1 after column 0's 50).
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines = platform::decodeCp932(f.readAll()).value_or(QString()).split(q("\r\n"));
+        f.close();
+        ASSERT_EQ(lines[52], q("\"A\""));
+        ASSERT_EQ(lines[54], q("\"AB\""));
+        lines[52] = q("\"Q\"");
+        lines[54] = q("\"QB\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::encodeCp932(lines.join(q("\r\n"))).bytes);
+    }
+
+    // Back to the pooled table, the file opened, evaluated afresh.
+    platform::pressButton(anova.cmdBack);
+    platform::pressButton(anova.cmdBack);
+    dialogs.answerFile(file);
+    anova.mnuFileItem[1]->trigger();
+    ASSERT_EQ(cell(2, 1), q("Q"));
+    platform::pressButton(anova.cmdFhyouka);
+    platform::pressButton(anova.cmdKiyo);
+    ASSERT_EQ(cell(2, 6), q("**"));
+    markByHand(4);
+    ASSERT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    pressNext();
+
+    EXPECT_EQ(labels(), texts({"B1", "B2", "平均", "C1", "C2", "平均"}));
+    expectLevelRows(1, {{"B1", "13.78", "", "0.90"}, {"B2", "17.15", "", "0.90"}});
+}
+
+TEST_F(LevelMeanTables, AHalfWidthWithoutAnFQuantileStopsTheHandOverWithAMessage) {
+    // The F evaluation leaves no error without degrees of freedom behind a mark; should one
+    // reach the tables all the same, next says which row and stays on the analysis.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "AB", "C", "e", "D", "e"});
+    for (int run = 1; run <= 8; ++run)
+        for (int rep = 1; rep <= 2; ++rep)
+            typeData(screen, run, 1, rep, MeasuredData[run - 1][rep - 1]);
+    handOver(screen);
+    runSteps();
+    mdlDeclare::ErrorDf1 = 0;
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(frm6BS::instance().cmdNext);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.boxes()[0].text.startsWith(q("「A」の信頼限界を求められません。")))
+        << dialogs.boxes()[0].text.toStdString();
+    EXPECT_TRUE(frm6BS::instance().visible());
+    EXPECT_FALSE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
 }

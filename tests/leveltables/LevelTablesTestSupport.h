@@ -27,6 +27,15 @@ protected:
         mdlDeclare::OuterFactorDf = 0;
     }
 
+    // Next on the data input screen: the analysis-of-variance screen, without a message.
+    void handOver(frm5DBf &screen) {
+        platform::pressButton(screen.Command1);
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
+        ASSERT_TRUE(frm6BS::isLoaded());
+        ASSERT_TRUE(frm6BS::instance().visible());
+    }
+
     // Pooling, the F evaluation and the contribution ratios, each without a message.
     void runSteps() {
         frm6BS &anova = frm6BS::instance();
