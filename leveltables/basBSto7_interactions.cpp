@@ -7,9 +7,9 @@
 
 #include "anova/frm6BS.h"
 #include "anova/mdlFnctn.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "leveltables/LevelTableCells.h"
 #include "leveltables/frm5DatIptB.h"
-#include "evaluation/mdlKoteiHei.h"
 #include "lineargraph/basCyk8.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
@@ -143,8 +143,7 @@ void WriteInteractionByOuterMeans(int start, platform::Grid &grid, int rowA, int
     setNumber(grid, start + n.a * n.b * outerLevels(), 1, grandMean());
 }
 
-void WriteOuterInteractionCellLimits(int start, platform::Grid &grid, int rowA, int rowB,
-                                     int row) {
+void WriteOuterInteractionCellLimits(int start, platform::Grid &grid, int rowA, int rowB, int row) {
     const Levels n = levelCounts(rowA, rowB);
     for (int r = 1; r <= outerLevels(); ++r)
         for (int i = 1; i <= n.a; ++i)
