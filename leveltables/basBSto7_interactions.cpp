@@ -278,10 +278,12 @@ void WriteFactorByOuterTable(int row) {
             setCell(grid, start + d * (r - 1) + (k - 1), 0,
                     QStringLiteral("R") + QString::number(r) + symbol + QString::number(k));
     setCell(grid, start + levelRows, 0, MeanLabel);
-    for (int r = 1; r <= outerLevels(); ++r)
-        for (int k = 1; k <= d; ++k)
-            setNumber(grid, start + d * (r - 1) + (k - 1), 1,
-                      frm5DatIptB::KxRxSx(innerRow, k, r, 1));
+    // The class layout keeps its hidden columns 1 and 2 empty on level rows.
+    if (classes() < 3)
+        for (int r = 1; r <= outerLevels(); ++r)
+            for (int k = 1; k <= d; ++k)
+                setNumber(grid, start + d * (r - 1) + (k - 1), 1,
+                          frm5DatIptB::KxRxSx(innerRow, k, r, 1));
     AddOuterPickRowsMainEffect(innerRow, LevelTableCells::levelMarkGrid(), start);
     if (classes() < 3) {
         for (int r = 1; r <= outerLevels(); ++r)

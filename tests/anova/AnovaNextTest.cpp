@@ -1,6 +1,7 @@
 #include "anova/WorkedTableFixture.h"
 
 #include "evaluation/frm7KandS.h"
+#include "platform/Timer.h"
 #include "platform/Toolbar.h"
 
 #include <QApplication>
@@ -45,8 +46,9 @@ TEST_F(AnovaNext, NextLeadsOnToTheEvaluationScreenAndKeepsTheTableAndItsSteps) {
     dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(s.cmdNext);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].text,
-              q("選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"));
+    EXPECT_EQ(
+        dialogs.boxes()[0].text,
+        q("選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"));
     ASSERT_TRUE(frm7KandS::isLoaded());
     EXPECT_TRUE(frm7KandS::instance().visible());
     EXPECT_EQ(frm7KandS::instance().LabelJmei->text(),
@@ -56,6 +58,22 @@ TEST_F(AnovaNext, NextLeadsOnToTheEvaluationScreenAndKeepsTheTableAndItsSteps) {
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(stepStates(), Contributed);
     frm7KandS::Unload();
+}
+
+TEST_F(AnovaNext, DuringAPlayedWorkedExampleNextStartsTheEvaluationScreensDemonstration) {
+    for (int playing : {0, 1}) {
+        SCOPED_TRACE(playing);
+        handOver();
+        runSteps(3);
+        basApi::AutoRunCase = playing;
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen().cmdNext);
+        basApi::AutoRunCase = 0;
+        ASSERT_TRUE(frm7KandS::isLoaded());
+        EXPECT_EQ(frm7KandS::instance().Timer1->enabled(), playing == 1);
+        frm7KandS::Unload();
+        frm6BS::Unload();
+    }
 }
 
 TEST_F(AnovaNext, AfterAReadNextWaitsForTheFEvaluationWhichDropsTheMarksOfTheFile) {
