@@ -71,6 +71,8 @@ TEST_F(BackData, AnotherAnalysisInTheSameRunStartsOnATableLaidOutForItsClasses) 
     EXPECT_EQ(backRow(3, 8), texts({"平均", "", "", "", "", "", "", ""}));
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("C2"), 2).value, 70.0);
     EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 4);
+    // A store, never shown.
+    EXPECT_FALSE(frm7Back::instance().visible());
 }
 
 TEST_F(BackData, BlocksPastTheLaidOutRowsGrowTheTableAndTheLastBlockAnswers) {
