@@ -6,6 +6,7 @@
 #include "anova/basMltiR.h"
 #include "datainput/basDateInput.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
@@ -234,6 +235,9 @@ void frm5DBf::Form_Load() {
     platform::setLeftTwips(LabelJmei,
                            (platform::widthTwips(Frame2) - platform::widthTwips(LabelJmei)) / 2);
 
+    if (basKRBnRui::MultiValueMode)
+        KeepGridClearOfTitle();
+
     placeToolbarControls();
 
     if (basMltiR::CountsVaryPerRun()) {
@@ -448,6 +452,23 @@ void frm5DBf::PlaceOuterBlockLabels(int last) {
     // The mask stays in front of labels whose block has scrolled under the run-number column.
     if (txtMask->isVisible())
         txtMask->raise();
+}
+
+void frm5DBf::KeepGridClearOfTitle() {
+    // The outer-level captions stand a row above the grid: a grid frame centred in the screen
+    // would cover the experiment name, so it goes below the name and the screen grows to fit.
+    const double gap = 60;
+    const double below = platform::topTwips(LabelJmei) + platform::heightTwips(LabelJmei) + gap;
+    if (platform::topTwips(Frame1) >= below)
+        return;
+    const double needed = below + platform::heightTwips(Frame1) + gap;
+    const double grow = needed - platform::heightTwips(Frame2);
+    if (grow > 0) {
+        setHeight(height() + grow);
+        platform::setHeightTwips(Frame2, platform::heightTwips(Frame2) + grow);
+        setTop((platform::screenSizeTwips().height() - height()) / 2);
+    }
+    platform::setTopTwips(Frame1, below);
 }
 
 void frm5DBf::PlaceHeaderMask() {

@@ -118,6 +118,8 @@ public:
     void LoadOuterBlockLabels(int last);
     void PlaceHeaderMask();
     void PlaceClassifiedHeaderMask();
+    // The multi-value grid's frame below the experiment name, the screen grown where needed.
+    void KeepGridClearOfTitle();
 
     // --- Cell editing and clipboard ---
     void CopySelection();

@@ -340,7 +340,10 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
             printer.setOrientation(platform::Orientation::Landscape);
             PrintDataGridOnePage(target, ratio);
         } else {
+            // Both sides of a landscape page: the set-up before this one may have shrunk the
+            // picture to the little it had while hidden, and a picture keeps its page's shape.
             platform::setHeightTwips(Picture1, 4000);
+            platform::setWidthTwips(Picture1, 297.0 / 210 * 4000);
             Picture1->show();
             PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
             PrintDataGridOnePage(target, PreviewRatio);

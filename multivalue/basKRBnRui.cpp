@@ -37,6 +37,8 @@ namespace {
 constexpr int RunRows = 10; // two header rows and the eight runs
 constexpr double RowHeight = 360;
 constexpr double ColumnWidth = 900;
+constexpr double RunColumnWidth = 1100;
+constexpr std::int64_t MaxGridColumns = 32767;
 // Wider grids scroll sideways inside this width.
 constexpr double MaxGridWidth = 9135;
 const QString ScreenFace = QStringLiteral("ＭＳ Ｐゴシック");
@@ -158,16 +160,22 @@ void LayoutClassifiedDataGrid() {
         basDateInput::RepetitionCount =
             platform::roundToInt32(platform::parseLeadingNumber(spec.Text5->text()));
 
-    const std::int64_t cols = DataColumnCount() + 2;
+    // Column numbers of the grid, its files and its prints are 16-bit: a specification asking
+    // for more columns gets the grid's first 32767, and the cells beyond it read as empty.
+    const std::int64_t cols = std::min<std::int64_t>(DataColumnCount() + 2, MaxGridColumns);
     grid.setCols(static_cast<int>(cols));
     grid.setFixedCols(1);
     grid.setFixedRows(2);
     for (int col = 0; col < grid.Cols(); ++col)
         grid.setColWidth(col, ColumnWidth);
+    // "実験ＮＯ" in 12 points needs a little more than a class column.
+    grid.setColWidth(0, RunColumnWidth);
     for (int row = 1; row < RunRows; ++row)
         for (int col = 0; col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
-    const double fullWidth = static_cast<double>(grid.ColWidth(0)) * grid.Cols() + 100;
+    double fullWidth = 100;
+    for (int col = 0; col < grid.Cols(); ++col)
+        fullWidth += grid.ColWidth(col);
     // A grid that scrolls sideways keeps room under its last run for the scroll bar.
     if (fullWidth >= MaxGridWidth)
         height += 250;
@@ -191,10 +199,13 @@ void LayoutClassifiedDataGrid() {
 
 void LoadRepetitionLabelBoxes() {
     frm5DBf &s = screen();
-    const int boxes = samples() * OuterLevels();
-    for (int i = 1; i <= boxes; ++i)
-        if (QLineEdit *box = s.txtKuRi.load(i))
-            box->raise();
+    const int cols = s.grid()->Cols();
+    // One box per sample of every outer level whose columns the grid holds.
+    for (int o = 1; o <= OuterLevels(); ++o)
+        for (int j = 1; j <= samples(); ++j)
+            if (DataColumn(o, j, 1) < cols)
+                if (QLineEdit *box = s.txtKuRi.load(j + samples() * (o - 1)))
+                    box->raise();
 }
 
 void PlaceSampleHeaderLabels(int sampleCount) {

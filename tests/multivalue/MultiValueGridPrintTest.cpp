@@ -4,6 +4,7 @@
 #include "datainput/bas5BfPrt.h"
 #include "multivalue/basKR5DBfPrint.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/Placement.h"
 #include "platform/PreviewTarget.h"
 #include "platform/Timer.h"
 #include "shell/PrintDialogTestSupport.h"
@@ -86,7 +87,7 @@ TEST_F(MultiValueGridPrint, ThreeClassesTwoSamplesOnOnePortraitPage) {
 
     const double w = screen.grid()->ColWidth(1);
     // Columns 0 to 6 centred on the portrait paper.
-    EXPECT_NEAR(X(0), (11907 - 7 * w) / 2, 0.5);
+    EXPECT_NEAR(X(0), (11907 - screen.grid()->ColWidth(0) - 6 * w) / 2, 0.5);
     // Horizontal rules at bands 1 to 11 across the seven columns; nothing in band 0.
     int horizontals = 0;
     for (const auto &line : rec.lines())
@@ -189,6 +190,23 @@ TEST_F(MultiValueGridPrint, AChosenLeftEdgeMovesTheTableButNotTheTitle) {
     const double paper = screen.YosiMuki == 1 ? 11907 : 16839.9;
     EXPECT_NEAR(title->a.x() + platform::screenTextWidth(*screen.window(), title->text) / 2,
                 paper / 2, 1);
+}
+
+TEST_F(MultiValueGridPrint, TwoOuterLevelsFillOneLandscapePageInPrintAndPreview) {
+    frm5DBf &screen = open(3, 2, 2); // run numbers and twelve class columns
+    print(screen);
+    EXPECT_EQ(rec.page, 1);
+    EXPECT_EQ(screen.YosiMuki, 2);
+    EXPECT_EQ(textsOf(QStringLiteral("1回"), 1).size(), 2u);
+    EXPECT_TRUE(rec.text(QStringLiteral("Ｒ2")));
+    // Outer-level edges from the top band: the run column, and after each outer level.
+    expectPositions(verticalsFrom(1, 0), {X(0), X(1), X(7), X(13)});
+
+    screen.menuFileIndex2[1]->trigger();
+    const double w = platform::widthTwips(screen.Picture1);
+    const double h = platform::heightTwips(screen.Picture1);
+    EXPECT_GT(h, 3500);
+    EXPECT_NEAR(w / h, 297.0 / 210, 0.02);
 }
 
 TEST_F(MultiValueGridPrint, PreviewPagesThroughTheOuterLevelsAndPrintsToAPdf) {

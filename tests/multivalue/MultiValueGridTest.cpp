@@ -93,7 +93,7 @@ TEST_F(MultiValueGrid, ClassColumnsOfEverySampleAndOuterLevelWithTheirCaptionBox
         EXPECT_EQ(grid.TextMatrix(run + 1, 0), QString::number(run));
     EXPECT_EQ(grid.ColWidth(5), 900);
     EXPECT_EQ(grid.RowHeight(0), 360);
-    // 900 × 14 + 100 is cut to 9135; the grid scrolls sideways.
+    // The fourteen columns are cut to 9135 twips; the grid scrolls sideways.
     EXPECT_NEAR(platform::widthTwips(&grid), 9135, 15);
     EXPECT_FALSE(screen.StatusBar1->simpleMode());
 
@@ -285,4 +285,28 @@ TEST_F(MultiValueGrid, ARefusedShareBecomesTheCurrentCell) {
     ASSERT_EQ(pressNext(screen, true).size(), 1u);
     EXPECT_EQ(screen.grid()->Row(), 6);
     EXPECT_EQ(screen.grid()->Col(), 5);
+}
+
+TEST_F(MultiValueGrid, TheDataFileKeepsEveryClassColumnAndReadsBackIntoTheSameLayout) {
+    const DataSpec spec{Kind::MultipleCounted, 3, 2, 2, false, false};
+    frm5DBf &screen = openDataScreen(spec);
+    typeRow(screen, 1, {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    screen.grid()->setLeftCol(10);
+    typeCell(screen, 9, 12, QStringLiteral("9"));
+    const QString file = path(QStringLiteral("多計数値.txt"));
+    dialogs.answerFile(file);
+    screen.menuFileIndex_Click(3);
+    EXPECT_EQ(screen.ChangeCount, 0);
+
+    QList<QStringList> saved;
+    for (int row = 0; row < 10; ++row)
+        saved << rowTexts(screen, row);
+    frm5DBf &again = openDataScreen(spec);
+    dialogs.answerFile(file);
+    again.menuFileIndex_Click(1);
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(rowTexts(again, row), saved[row]) << "row " << row;
+    EXPECT_EQ(again.grid()->TextMatrix(2, 3), QStringLiteral("6"));
+    EXPECT_EQ(again.grid()->TextMatrix(9, 12), QStringLiteral("9"));
+    EXPECT_EQ(again.txtKuRi[4]->text(), QStringLiteral("2回"));
 }
