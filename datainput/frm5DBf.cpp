@@ -6,6 +6,7 @@
 #include "anova/basMltiR.h"
 #include "datainput/basDateInput.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
@@ -234,13 +235,12 @@ void frm5DBf::Form_Load() {
     platform::setLeftTwips(LabelJmei,
                            (platform::widthTwips(Frame2) - platform::widthTwips(LabelJmei)) / 2);
 
+    if (basKRBnRui::MultiValueMode)
+        KeepGridClearOfTitle();
+
     placeToolbarControls();
 
-    if (basKRBnRui::MultiValueMode) {
-        StatusBar1->setSimpleMode(true);
-        StatusBar1->setSimpleText(QStringLiteral(
-            "多計量値・多計数値・多分類の計量分類値のデータ入力はこの版ではまだ使えません。"));
-    } else if (mdlDeclare::SampleCountVaries == 1) {
+    if (basMltiR::CountsVaryPerRun()) {
         StatusBar1->setSimpleMode(true);
         StatusBar1->setSimpleText(QStringLiteral("サンプリング数も入力して下さい"));
     } else {
@@ -272,16 +272,25 @@ void frm5DBf::LayoutGridForSpec() {
     };
 
     if (basKRBnRui::MultiValueMode) {
-        // The multi-value layouts (one column per class of every sample) are not part of this
-        // build: the grid keeps only its run rows, and the status bar says why.
-        table->setRows(RunRows);
-        table->setCols(1);
-        table->setFixedRows(2);
-        table->setFixedCols(1);
-        table->setTextMatrix(1, 0, QStringLiteral("実験ＮＯ"));
-        for (int run = 1; run <= 8; ++run)
-            table->setTextMatrix(run + 1, 0, QString::number(run));
-        fitFrameToGrid(0);
+        // One column per class of every sample; the sample and outer-level captions stand in
+        // boxes over the grid, the outer levels' above it.
+        basKRBnRui::LayoutClassifiedDataGrid();
+        basKRBnRui::LoadRepetitionLabelBoxes();
+        if (mdlDeclare::OuterFactorDf >= 1) {
+            const double labelHeight = table->RowHeight(0);
+            platform::setHeightTwips(txtHyoji[0], labelHeight);
+            fitFrameToGrid(labelHeight);
+            basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
+                                                    mdlDeclare::OuterFactorDf);
+            PlaceClassifiedHeaderMask();
+        } else {
+            for (const int i : txtHyoji.indices())
+                txtHyoji[i]->hide();
+            fitFrameToGrid(0);
+            basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+            PlaceHeaderMask();
+        }
         return;
     }
     if (mdlDeclare::OuterFactorDf >= 1) {
@@ -445,6 +454,23 @@ void frm5DBf::PlaceOuterBlockLabels(int last) {
         txtMask->raise();
 }
 
+void frm5DBf::KeepGridClearOfTitle() {
+    // The outer-level captions stand a row above the grid: a grid frame centred in the screen
+    // would cover the experiment name, so it goes below the name and the screen grows to fit.
+    const double gap = 60;
+    const double below = platform::topTwips(LabelJmei) + platform::heightTwips(LabelJmei) + gap;
+    if (platform::topTwips(Frame1) >= below)
+        return;
+    const double needed = below + platform::heightTwips(Frame1) + gap;
+    const double grow = needed - platform::heightTwips(Frame2);
+    if (grow > 0) {
+        setHeight(height() + grow);
+        platform::setHeightTwips(Frame2, platform::heightTwips(Frame2) + grow);
+        setTop((platform::screenSizeTwips().height() - height()) / 2);
+    }
+    platform::setTopTwips(Frame1, below);
+}
+
 void frm5DBf::PlaceHeaderMask() {
     platform::Grid &table = *grid();
     txtMask->show();
@@ -499,8 +525,14 @@ void frm5DBf::placeToolbarControls() {
 void frm5DBf::fGrid_Scroll() {
     if (txtForEdit->isOpen())
         grid()->setFocus(Qt::OtherFocusReason);
-    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode)
+    if (basKRBnRui::MultiValueMode) {
+        basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+        if (mdlDeclare::OuterFactorDf >= 1)
+            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
+                                                    mdlDeclare::OuterFactorDf);
+    } else if (mdlDeclare::OuterFactorDf >= 1) {
         PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+    }
 }
 
 void frm5DBf::fGrid_GotFocus() {

@@ -17,9 +17,18 @@
 
 // A specification as the user answers it on the specification screen.
 struct DataSpec {
-    enum class Kind { Measured, Counted, ClassifiedCounts };
+    enum class Kind {
+        Measured,
+        Counted,
+        ClassifiedCounts,
+        // The multi-value kinds: classified measured shares, multiple measured and multiple
+        // counted values; `repetitions` is then the number of samples per run.
+        MeasuredShares,
+        MultipleMeasured,
+        MultipleCounted,
+    };
     Kind kind = Kind::Measured;
-    int classes = 0;      // classified counts only
+    int classes = 0;      // the classified and multiple kinds only
     int outerLevels = 0;  // 0: no outer factor
     int repetitions = 3;  // the count, or the maximum when it varies
     bool varying = false; // repetitions typed per run
@@ -43,6 +52,18 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
         break;
     case DataSpec::Kind::ClassifiedCounts:
         clickOption(spec.optBunKSuu);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
+    case DataSpec::Kind::MeasuredShares:
+        clickOption(spec.optBunRyou);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
+    case DataSpec::Kind::MultipleMeasured:
+        clickOption(spec.optTARyou);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
+    case DataSpec::Kind::MultipleCounted:
+        clickOption(spec.optTAKSuu);
         typeInto(spec.TxtBurTi, QString::number(s.classes));
         break;
     }
