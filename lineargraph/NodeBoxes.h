@@ -20,10 +20,10 @@ void setText(LinearGraphForm &screen, int box, const QString &text);
 bool visible(LinearGraphForm &screen, int box);
 void setVisible(LinearGraphForm &screen, int box, bool on);
 
-// A set of entries judged by the node checks as a whole, before any box holds them (a
-// linear-graph file's entries, say). While a Trial is alive the node boxes of every screen read
-// and write its own seven texts instead, and a check that refuses an entry records the refusal
-// here instead of showing its message or emptying a box. One trial at a time.
+// Entries judged by the node checks before any box holds them (a linear-graph file's, say).
+// While a Trial is alive the node boxes of every screen read and write its own seven texts
+// instead, and a check that refuses an entry records the refusal here instead of showing its
+// message or emptying a box. One trial at a time.
 class Trial {
 public:
     Trial(const std::array<QString, NodeCount> &texts, const std::array<bool, NodeCount> &visible);
@@ -43,7 +43,6 @@ private:
     friend void setText(LinearGraphForm &, int, const QString &);
     friend bool visible(LinearGraphForm &, int);
     friend void setVisible(LinearGraphForm &, int, bool);
-    friend void noteRefusal(int, int);
     std::array<QString, NodeCount> m_texts;
     std::array<bool, NodeCount> m_visible;
 };
