@@ -149,8 +149,9 @@ bool LoadLinearGraphFile() {
         error = refusedEntry(screen, texts, visible);
 
     if (error.isEmpty()) {
-        // The entries passed the checks as a whole; set one by one they would be judged before
-        // the later ones are in place, so the assistant stays quiet while they go in.
+        // The entries passed the checks in the order they are typed; set box by box in the
+        // file's order, an interaction would be judged before its ends are in place, so the
+        // assistant stays quiet while they go in.
         const int assistant = screen.NyuRyokuAsist;
         screen.NyuRyokuAsist = 0;
         for (int i = 0; i < NodeCount; ++i)
