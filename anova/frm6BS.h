@@ -176,7 +176,7 @@ private:
     QString rowName(int row);
 
     // Table file.
-    void FileRead();
+    bool FileRead();
     platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     QString TablePath;
     // Set when a table has been read from a file and cleared when the F evaluation has run:

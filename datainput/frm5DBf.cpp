@@ -14,6 +14,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "shell/SpecLimits.h"
 #include "shell/basCmdBack.h"
 #include "shell/basFrameAll.h"
 #include "shell/basHyoudai.h"
@@ -32,6 +33,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -319,24 +321,36 @@ struct BlockLayout {
     double colWidth; // twips
 };
 
+// The widest data grid the specification's ranges allow: the run-number column and, for every
+// outer level, a block of the most repetitions and its sample-count column. The layout never
+// goes beyond it, whatever the counts it is given.
+constexpr std::int64_t MostDataColumns =
+    1 + std::int64_t{SpecLimits::OuterLevels.max} * (SpecLimits::Repetitions.max + 1);
+
 void captionBlocks(platform::Grid &grid, const BlockLayout &layout) {
+    const auto caption = [&grid](std::int64_t col, const QString &text) {
+        if (col < grid.Cols())
+            grid.setTextMatrix(1, static_cast<int>(col), text);
+    };
     for (int level = 1; level <= layout.levels; ++level) {
-        const int first = (level - 1) * layout.width;
+        const std::int64_t first = std::int64_t{level - 1} * layout.width;
+        if (first + 1 >= grid.Cols())
+            break;
         if (layout.classes == 1) {
-            for (int m = 1; m <= layout.repetitions; ++m)
-                grid.setTextMatrix(1, first + m, QString::number(m));
+            for (int m = 1; m <= layout.repetitions && first + m < grid.Cols(); ++m)
+                caption(first + m, QString::number(m));
         } else if (layout.classes == 2) {
-            grid.setTextMatrix(1, first + 1, QStringLiteral("データ"));
+            caption(first + 1, QStringLiteral("データ"));
         } else if (layout.classes >= 3) {
-            for (int j = 1; j <= layout.classes; ++j)
-                grid.setTextMatrix(1, first + j, QStringLiteral("%1組").arg(j));
+            for (int j = 1; j <= layout.classes && first + j < grid.Cols(); ++j)
+                caption(first + j, QStringLiteral("%1組").arg(j));
         } else {
             continue;
         }
         // The sample-count column is only needed when the count varies; with a constant
         // count its caption tells the user to leave it.
-        grid.setTextMatrix(1, level * layout.width,
-                           layout.varying ? QStringLiteral("サンプル数") : QStringLiteral("***"));
+        caption(std::int64_t{level} * layout.width,
+                layout.varying ? QStringLiteral("サンプル数") : QStringLiteral("***"));
     }
 }
 
@@ -376,7 +390,9 @@ BlockLayout blockLayout(int levels, int repetitions) {
 void shapeGrid(platform::Grid &grid, const BlockLayout &layout) {
     grid.setRows(RunRows);
     // A class count below 1 has no block: the grid keeps only its run-number column.
-    grid.setCols(layout.width > 0 ? layout.levels * layout.width + 1 : std::max(grid.Cols(), 1));
+    const std::int64_t cols = layout.width > 0 ? std::int64_t{layout.levels} * layout.width + 1
+                                               : std::max(grid.Cols(), 1);
+    grid.setCols(static_cast<int>(std::min(cols, MostDataColumns)));
     grid.setFixedRows(2);
     grid.setFixedCols(1);
     grid.setFontSize(12);

@@ -68,10 +68,13 @@ QString frm4RYN::notesValue() const {
 }
 
 void frm4RYN::setNotesValue(const QString &value) {
-    if (value.isEmpty())
+    if (value.isEmpty()) {
         RichTextBox1->clear();
-    else
-        RichTextBox1->setHtml(value);
+    } else {
+        // Into the document itself: the box would also bring its caret into view at the start,
+        // laying the whole text out once more before the caret goes to the end below.
+        RichTextBox1->document()->setHtml(value);
+    }
     // Writing goes on where the restored notes end.
     RichTextBox1->moveCursor(QTextCursor::End);
 }
