@@ -51,16 +51,16 @@ void F0BackG::Form_Load() {
     QFont title = platform::makeFont(QStringLiteral("ＭＳ Ｐ明朝"), 24 * s, true);
     title.setItalic(false);
     LblMeishou->setFont(title);
-    // The title stands in the upper third of the page until the first working screen moves it
-    // up out of that screen's way. The label has sized itself to its text; it is centred after.
-    platform::setTopTwips(LblMeishou, scaleHeight() / 3 - platform::heightTwips(LblMeishou));
+    // Title and step caption stand above the working screens, which are centred on the screen.
+    // The labels have sized themselves to their text; they are centred after.
+    platform::setTopTwips(LblMeishou, 300);
     centreOnPage(LblMeishou);
 
     LblSentaku->setText(QStringLiteral("繰り返し数と直交表を算出していきます"));
     platform::setWidthTwips(LblSentaku, 3600);
     platform::setHeightTwips(LblSentaku, 500);
-    platform::setTopTwips(LblSentaku, platform::topTwips(LblMeishou) +
-                                          platform::heightTwips(LblMeishou) + 567);
+    platform::setTopTwips(LblSentaku,
+                          platform::topTwips(LblMeishou) + platform::heightTwips(LblMeishou) + 567);
     platform::setForeColor(LblSentaku, QColor(255, 255, 255));
     platform::setBackColor(LblSentaku, PageBlue);
     LblSentaku->setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 15));

@@ -20,9 +20,8 @@ void LayoutBackButton(platform::Form &screen) {
     if (!back || !frame)
         return;
     const double width = 1665;
-    platform::setGeometryTwips(back,
-                               platform::leftTwips(frame) + platform::widthTwips(frame) - width,
-                               -30, width, 420);
+    platform::setGeometryTwips(
+        back, platform::leftTwips(frame) + platform::widthTwips(frame) - width, -30, width, 420);
     QFont font = back->font();
     font.setPointSizeF(10);
     font.setBold(true);

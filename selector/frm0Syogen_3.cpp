@@ -91,8 +91,8 @@ void frm0Syogen_3::build() {
     setGeometryTwips(Frame2, 390, 180, 4245, 3945);
     const QFont plain = makeFont(Face, 9);
 
-    const std::array<QPointer<OptionButton> *, 6> members = {
-        &optTanRyou, &optTanKSuu, &optBunRyou, &optBunKSuu, &optTARyou, &optTAKSuu};
+    const std::array<QPointer<OptionButton> *, 6> members = {&optTanRyou, &optTanKSuu, &optBunRyou,
+                                                             &optBunKSuu, &optTARyou,  &optTAKSuu};
     for (int i = 0; i < 6; ++i) {
         const KindDesign &d = Kinds[i];
         auto *option = new OptionButton(QString::fromUtf8(d.caption), Frame2);
@@ -118,12 +118,11 @@ void frm0Syogen_3::build() {
     framBun = frame(QStringLiteral("framBun"), QString(), Frame2);
     framBun->setFont(plain);
     setGeometryTwips(framBun, 630, 1500, 2895, 1065);
-    lblBurKoment = new QLabel(QStringLiteral("分類数を入力してください"), framBun);
+    // The faces here run wider than the designed ones: the caption takes the width it needs.
+    lblBurKoment = new Label(QStringLiteral("分類数を入力してください"), framBun);
     lblBurKoment->setObjectName(QStringLiteral("lblBurKoment"));
     setGeometryTwips(lblBurKoment, 480, 240, 1965, 255);
-    // The faces here run wider than the designed ones: the caption takes the width it needs.
-    lblBurKoment->resize(std::max(lblBurKoment->width(), lblBurKoment->sizeHint().width()),
-                         lblBurKoment->height());
+    lblBurKoment->setAutoSize(true);
     TxtBurTi = new QLineEdit(framBun);
     TxtBurTi->setObjectName(QStringLiteral("TxtBurTi"));
     TxtBurTi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -151,8 +150,8 @@ void frm0Syogen_3::build() {
 
     StatusBar1 = new StatusBar(client());
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusPanel *hint =
-        StatusBar1->addPanel(PanelStyle::Text, QStringLiteral("項目を右クリックでヘルプ"), 1440, true);
+    StatusPanel *hint = StatusBar1->addPanel(
+        PanelStyle::Text, QStringLiteral("項目を右クリックでヘルプ"), 1440, true);
     hint->setToolTip(hint->text());
     setAlign(StatusBar1, Align::Bottom);
 }

@@ -33,8 +33,8 @@ public:
     QPointer<platform::OptionButton> optTAKSuu;
     QPointer<QCheckBox> Check2; // percent data; shown with "単純計量値" only
     QPointer<QGroupBox> framBun;
-    QPointer<QLabel> lblBurKoment;
-    QPointer<QLineEdit> TxtBurTi; // class count
+    QPointer<platform::Label> lblBurKoment;
+    QPointer<QLineEdit> TxtBurTi;         // class count
     QPointer<platform::Label> lblSetuMei; // description of the chosen kind
 
     bool KindChosen = false;

@@ -127,8 +127,9 @@ void frm1CKSelect_0::build() {
     Label11 = label(QStringLiteral("Label11"), QStringLiteral("γ"), framNO, 0, 0);
     Label13 = label(QStringLiteral("Label13"), QStringLiteral("＝"), framNO, 0, 0);
     txtInpR = entry(QStringLiteral("txtInpR"), framNO, 0, 0, 930, 360);
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("繰り返し数は実験時，解析時に必要となります"),
-                   framNO, 1320, 1020);
+    Label7 =
+        label(QStringLiteral("Label7"),
+              QStringLiteral("繰り返し数は実験時，解析時に必要となります"), framNO, 1320, 1020);
 
     passFocusOn(txtInpC1, txtInpC2);
     passFocusOn(txtInpC2, cmdKeisan);
@@ -166,25 +167,26 @@ void frm1CKSelect_0::Form_Load() {
     // The count's row: "γ ＝" left of the middle of the frame, the box right of it.
     const double frameWidth = widthTwips(framNO);
     const double middle = heightTwips(framNO) / 2;
-    for (QWidget *control : {static_cast<QWidget *>(Label13.data()),
-                             static_cast<QWidget *>(Label11.data()),
-                             static_cast<QWidget *>(txtInpR.data())})
+    for (QWidget *control :
+         {static_cast<QWidget *>(Label13.data()), static_cast<QWidget *>(Label11.data()),
+          static_cast<QWidget *>(txtInpR.data())})
         setTopTwips(control, middle - heightTwips(control) / 2);
     setLeftTwips(Label13, (frameWidth - widthTwips(Label13)) / 2);
     setLeftTwips(Label11, (frameWidth - widthTwips(Label11)) / 2 - widthTwips(Label11));
     setLeftTwips(txtInpR, (frameWidth - widthTwips(txtInpR)) / 2 + widthTwips(txtInpR) - 125);
 
-    for (QWidget *control : {static_cast<QWidget *>(txtInpC1.data()),
-                             static_cast<QWidget *>(txtInpC2.data()),
-                             static_cast<QWidget *>(txtInpR.data()),
-                             static_cast<QWidget *>(cmdKeisan.data())})
+    for (QWidget *control :
+         {static_cast<QWidget *>(txtInpC1.data()), static_cast<QWidget *>(txtInpC2.data()),
+          static_cast<QWidget *>(txtInpR.data()), static_cast<QWidget *>(cmdKeisan.data())})
         platform::setBackColor(control, EntryPink);
-    cmdKeisan->setToolTip(QStringLiteral("ここでは　Ｃ１，Ｃ２　により望ましい繰り返し数を表示する"));
-    Label3->setToolTip(QStringLiteral("サンプリング数を一回増やすのも歩留りを求める実験を一回増やすのも") +
-                       QStringLiteral("繰り返しを一回増やす事に変わりは無いがコストには大きな開きがある。"));
-    for (QWidget *box : {static_cast<QWidget *>(txtInpC1.data()),
-                         static_cast<QWidget *>(txtInpC2.data()),
-                         static_cast<QWidget *>(txtInpR.data())})
+    cmdKeisan->setToolTip(
+        QStringLiteral("ここでは　Ｃ１，Ｃ２　により望ましい繰り返し数を表示する"));
+    Label3->setToolTip(
+        QStringLiteral("サンプリング数を一回増やすのも歩留りを求める実験を一回増やすのも") +
+        QStringLiteral("繰り返しを一回増やす事に変わりは無いがコストには大きな開きがある。"));
+    for (QWidget *box :
+         {static_cast<QWidget *>(txtInpC1.data()), static_cast<QWidget *>(txtInpC2.data()),
+          static_cast<QWidget *>(txtInpR.data())})
         setImeEnabled(box, false);
 
     layStepButtons();
@@ -201,7 +203,8 @@ void frm1CKSelect_0::RepetitionAdvice() {
     const QString c1Text = txtInpC1->text();
     const QString c2Text = txtInpC2->text();
     if (c1Text.isEmpty() || c2Text.isEmpty()) {
-        platform::MsgBox(QStringLiteral("Ｃ1及びＣ2にインプットして下さい"), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("Ｃ1及びＣ2にインプットして下さい"),
+                         platform::MsgButtons::OK);
         return;
     }
     // No ratio without a divisor, and none from a cost beyond the range of numbers or whose
@@ -226,7 +229,8 @@ void frm1CKSelect_0::RepetitionAdvice() {
 
 void frm1CKSelect_0::Command1_Click() {
     if (txtInpR->text().isEmpty()) {
-        platform::MsgBox(QStringLiteral("繰り返し数を設定してください。"), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("繰り返し数を設定してください。"),
+                         platform::MsgButtons::OK);
         return;
     }
     F0lblMei::SetTopCaption(3);

@@ -18,8 +18,8 @@
 #include <QPushButton>
 
 #include <cfloat>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -132,7 +132,8 @@ void frm1CKSelect_3::build() {
     setGeometryTwips(lblAnsRmd, 7410, 390, 930, 330);
 
     Label3 = new QLabel(
-        QStringLiteral("計算を無視して無条件で Ｌ１６ か Ｌ２７ を選択しても殆ど間違いはありません"),
+        QStringLiteral(
+            "計算を無視して無条件で Ｌ１６ か Ｌ２７ を選択しても殆ど間違いはありません"),
         Frame2_1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->adjustSize();
@@ -171,9 +172,9 @@ void frm1CKSelect_3::Form_Load() {
     moveTwips(Label3, (inner - widthTwips(Label3)) / 2,
               lowerHalf + (lowerHalf - heightTwips(Label3)) / 2);
 
-    for (QWidget *control : {static_cast<QWidget *>(cmdRmd.data()),
-                             static_cast<QWidget *>(txtInpA.data()),
-                             static_cast<QWidget *>(txtinpB.data())})
+    for (QWidget *control :
+         {static_cast<QWidget *>(cmdRmd.data()), static_cast<QWidget *>(txtInpA.data()),
+          static_cast<QWidget *>(txtinpB.data())})
         platform::setBackColor(control, EntryPink);
     setImeEnabled(txtInpA, false);
     setImeEnabled(txtinpB, false);

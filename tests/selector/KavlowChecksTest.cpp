@@ -117,8 +117,8 @@ TEST_F(KavlowChecks, EnterAndRightArrow_PassTheFocusOnAndNeverLeaveTheScreen) {
     };
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Enter}) {
         for (const auto &s : steps) {
-            SCOPED_TRACE(testing::Message() << s.from->objectName().toStdString() << " key "
-                                            << key);
+            SCOPED_TRACE(testing::Message()
+                         << s.from->objectName().toStdString() << " key " << key);
             s.screen->Show();
             s.from->setFocus();
             QTest::keyClick(s.from, key);
@@ -167,8 +167,7 @@ TEST_F(KavlowChecks, Lambda_ShowsTheIndexAndTheArraysToChooseFrom) {
         newBoxes();
         click(array.cmdRmd);
         EXPECT_EQ(array.lblAnsRmd->text(), QString::fromLatin1(c.lambda));
-        EXPECT_EQ(newBoxes(),
-                  c.advice ? QStringList{QString::fromUtf8(c.advice)} : QStringList{});
+        EXPECT_EQ(newBoxes(), c.advice ? QStringList{QString::fromUtf8(c.advice)} : QStringList{});
     }
 }
 

@@ -35,8 +35,7 @@ protected:
         EXPECT_EQ(platform::GetSetting(SharedApp, "Kend", "k"), "");
         EXPECT_EQ(platform::GetSetting(SharedApp, "Kend2", "k"), "1");
         for (const QString &signal : {QString("Koff"), QString("Ktop")})
-            EXPECT_EQ(platform::GetSetting(SharedApp, "Kend", signal),
-                      signal == key ? "True" : "")
+            EXPECT_EQ(platform::GetSetting(SharedApp, "Kend", signal), signal == key ? "True" : "")
                 << signal.toStdString();
     }
 
@@ -95,9 +94,9 @@ TEST_F(KavlowExits, MenusAndToolbars_CarryTheCommonCommands) {
     frm1CKSelect_3 &array = toArrayScreen();
     frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
     frm0Syogen_3 &kind = frm0Syogen_3::instance();
-    for (SelectionScreen *screen : {static_cast<SelectionScreen *>(&kind),
-                                    static_cast<SelectionScreen *>(&repetition),
-                                    static_cast<SelectionScreen *>(&array)}) {
+    for (SelectionScreen *screen :
+         {static_cast<SelectionScreen *>(&kind), static_cast<SelectionScreen *>(&repetition),
+          static_cast<SelectionScreen *>(&array)}) {
         SCOPED_TRACE(screen->caption().toStdString());
         QStringList file;
         for (QAction *item : screen->File->actions())

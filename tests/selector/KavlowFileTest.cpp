@@ -114,7 +114,8 @@ TEST_F(KavlowFiles, RepetitionFile_KeepsTheItemsOfNoControlAndTheLayout) {
     EXPECT_EQ(repetition.CurrentFile, other);
     typeInto(repetition.txtInpR, "8");
     repetition.FileMenuItem[2]->trigger(); // overwrite, without a dialog
-    EXPECT_EQ(fileText(other), "\"500\"\r\n\"20\"\r\n7\r\n\"メモ\"\r\n\"8\"\r\n#TRUE#\r\n\r\n1.5\r\n");
+    EXPECT_EQ(fileText(other),
+              "\"500\"\r\n\"20\"\r\n7\r\n\"メモ\"\r\n\"8\"\r\n#TRUE#\r\n\r\n1.5\r\n");
     EXPECT_EQ(newBoxes(), QStringList{});
     EXPECT_EQ(dialogs.files().size(), 2u);
 }
@@ -167,14 +168,17 @@ TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
         const char *message;
     } cases[] = {
         {&kind, "#TRUE#\r\n#FALSE#\r\n", "項目 3 を読む前にファイルの終わりに達しました。"},
-        {&kind, "#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n\r\n"
-                "\r\n\r\n\r\n\r\n",
+        {&kind,
+         "#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n\r\n"
+         "\r\n\r\n\r\n\r\n",
          "項目 1～6 で選ばれている特性値が二つ以上あります。"},
-        {&kind, "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n2\r\n"
-                "\r\n\r\n\r\n\r\n\r\n",
+        {&kind,
+         "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n2\r\n"
+         "\r\n\r\n\r\n\r\n\r\n",
          "項目 8 の値「2」はチェックの状態 (0 または 1) として読めません。"},
-        {&kind, "ja\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n"
-                "\r\n\r\n\r\n\r\n\r\n",
+        {&kind,
+         "ja\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n"
+         "\r\n\r\n\r\n\r\n\r\n",
          "項目 1 の値「ja」は真偽値として読めません。"},
         {&repetition, "\"1\"\r\n\"2\"\r\n\r\n\r\n\"3\"\r\n\r\n\r\n",
          "項目 8 を読む前にファイルの終わりに達しました。"},

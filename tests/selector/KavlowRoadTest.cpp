@@ -94,14 +94,17 @@ TEST_F(KavlowRoad, RepetitionAdvice_FollowsTheKindAndTheBandOfTheCostRatio) {
         {"optTanRyou", "", "10000", "300", "γ＝２　～　５　の範囲から選択インプットして下さい"},
         {"optTanKSuu", "", "10000", "299", "γ＝６　～　２０　の範囲から選択インプットして下さい"},
         {"optBunKSuu", "2", "1000", "100",
-         "γ＝実験全体の中の総不良数が　２０　～　２００　になるように繰り返し数をインプットして下さい"},
+         "γ＝実験全体の中の総不良数が　２０　～　２００　になるように繰り返し数をインプットして下さ"
+         "い"},
         {"optBunKSuu", "2", "100", "50",
          "γ＝実験全体の中の総不良数が　５　～　２０　になるように繰り返し数をインプットして下さい"},
         {"optBunKSuu", "2", "100000", "1",
-         "γ＝実験全体の中の総不良数が　２００　～　２０００　になるように繰り返し数をインプットして下さい"},
+         "γ＝実験全体の中の総不良数が　２００　～　２０００　になるように繰り返し数をインプットして"
+         "下さい"},
         {"optBunKSuu", "3", "1000", "500", "γ＝１　～　５　の範囲から選択インプットして下さい"},
         {"optBunKSuu", "2.5", "1000", "30", "γ＝５　～　２０　の範囲から選択インプットして下さい"},
-        {"optBunKSuu", "4", "1000", "29", "γ＝２０　～　１００　の範囲から選択インプットして下さい"},
+        {"optBunKSuu", "4", "1000", "29",
+         "γ＝２０　～　１００　の範囲から選択インプットして下さい"},
         {"optBunRyou", "2", "10", "4", "γ＝１　をインプットして下さい"},
         {"optBunRyou", "5", "100", "1", "γ＝４　～　１０　の範囲から選択インプットして下さい"},
         {"optTARyou", "7", "1000", "100", "γ＝２　～　３　の範囲から選択インプットして下さい"},
@@ -114,10 +117,10 @@ TEST_F(KavlowRoad, RepetitionAdvice_FollowsTheKindAndTheBandOfTheCostRatio) {
     };
     frm0Syogen_3 &kind = startTool();
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.classes << " C1 " << c.c1 << " C2 "
-                                        << c.c2);
-        auto *option = qobject_cast<platform::OptionButton *>(
-            kind.controlByName(QString::fromLatin1(c.kind)));
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " " << c.classes << " C1 " << c.c1 << " C2 " << c.c2);
+        auto *option =
+            qobject_cast<platform::OptionButton *>(kind.controlByName(QString::fromLatin1(c.kind)));
         ASSERT_NE(option, nullptr);
         frm1CKSelect_0 &repetition = toRepetitionScreen(option, QString::fromUtf8(c.classes));
         typeInto(repetition.txtInpC1, QString::fromUtf8(c.c1));
@@ -174,8 +177,8 @@ TEST_F(KavlowRoad, DataKindFlags_AreRebuiltAtEveryNext) {
     typeInto(repetition.txtInpC2, "100");
     dialogs.answer(MsgResult::OK);
     click(repetition.cmdKeisan);
-    EXPECT_EQ(dialogs.boxes().back().text,
-              "γ＝実験全体の中の総不良数が　２０　～　２００　になるように繰り返し数をインプットして下さい");
+    EXPECT_EQ(dialogs.boxes().back().text, "γ＝実験全体の中の総不良数が　２０　～　２００　になるよ"
+                                           "うに繰り返し数をインプットして下さい");
 }
 
 TEST_F(KavlowRoad, KindOptions_ShowTheirDescriptionAndTheControlsTheyNeed) {
@@ -190,13 +193,16 @@ TEST_F(KavlowRoad, KindOptions_ShowTheirDescriptionAndTheControlsTheyNeed) {
         {"optBunRyou", true, false,
          "上、中、下　等に分類し、全体を　100％　として　データを　％　で取り扱う。"},
         {"optBunKSuu", true, false,
-         "良品、か　不良品（２分類）　あるいは　上、中、下（３分類）　等に分類して　データを　個数　"
+         "良品、か　不良品（２分類）　あるいは　上、中、下（３分類）　等に分類して　データを　個数"
+         "　"
          "で取り扱う。２分類値の場合はどちらか片方をカウントします。"},
         {"optTARyou", true, false,
-         "幾つかのグレードに分けて、グレード毎にデータを量（計量値）で取り扱う。このデータの取りうる"
+         "幾つかのグレードに分けて、グレード毎にデータを量（計量値）で取り扱う。このデータの取りう"
+         "る"
          "最大量は不明である。"},
         {"optTAKSuu", true, false,
-         "幾つかのグレードに分けて、グレード毎にデータを個数で取り扱う。このデータの取りうる最大個数"
+         "幾つかのグレードに分けて、グレード毎にデータを個数で取り扱う。このデータの取りうる最大個"
+         "数"
          "は不明である。"},
     };
     frm0Syogen_3 &kind = startTool();
@@ -253,9 +259,9 @@ TEST_F(KavlowRoad, Screens_LayTheirControlsInsideTheirFramesAndKeepTheirPlace) {
     EXPECT_TRUE(array.Command1.isNull());
 
     // Every control lies within its container and every caption fits its control.
-    for (platform::Form *screen : {static_cast<platform::Form *>(&kind),
-                                   static_cast<platform::Form *>(&repetition),
-                                   static_cast<platform::Form *>(&array)}) {
+    for (platform::Form *screen :
+         {static_cast<platform::Form *>(&kind), static_cast<platform::Form *>(&repetition),
+          static_cast<platform::Form *>(&array)}) {
         SCOPED_TRACE(screen->caption().toStdString());
         EXPECT_NEAR(screen->left() + screen->width() / 2, 19200 / 2, 30);
         for (QWidget *w : screen->client()->findChildren<QWidget *>()) {
