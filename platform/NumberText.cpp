@@ -295,6 +295,11 @@ double parseLeadingNumber(const QString &text) {
     return tryParseLeadingNumber(text).value_or(0.0);
 }
 
+bool leadingNumberOverflows(const QString &text) {
+    const ScannedNumber s = scanNumber(text, true);
+    return s.hasDigits && !convertScanned(s);
+}
+
 std::optional<double> parseCompleteNumber(const QString &text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

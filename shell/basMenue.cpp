@@ -23,12 +23,6 @@ namespace {
 
 const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
 
-void deleteExitSections() {
-    platform::DeleteSetting(Shared, QStringLiteral("KeikakuSave"));
-    platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
-    platform::DeleteSetting(Shared, QStringLiteral("Kend"));
-}
-
 void unloadLinearGraphScreen() {
     if (basL8Only::LinearGraphForm)
         basL8Only::LinearGraphForm->Unload();
@@ -64,14 +58,7 @@ void GoToTop(int stepCode) {
 }
 
 void ExitProgram() {
-    deleteExitSections();
-    platform::endProgram();
-}
-
-void ExitWithTopSignal() {
-    deleteExitSections();
-    platform::SaveSetting(Shared, QStringLiteral("Kend"), QStringLiteral("Ktop"),
-                          QStringLiteral("True"));
+    DeleteExitSections();
     platform::endProgram();
 }
 
