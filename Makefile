@@ -2,12 +2,13 @@
 # Both install what is missing from Debian's packages, configure and build.
 
 PACKAGES := cmake g++ make qt6-base-dev libboost-math-dev libgtest-dev \
-            fonts-ipafont fonts-liberation xvfb xauth poppler-utils
+            fonts-ipafont fonts-liberation xvfb xauth poppler-utils \
+            libbenchmark-dev
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean
+.PHONY: run test bench build deps clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -19,6 +20,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# Start-up, hand-over, files and printing on the largest inputs, each beside its baseline.
+bench: build
+	cd $(BUILD)/bin && ./bench_orvista
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
