@@ -1,0 +1,35 @@
+#include "evaluation/mdlOmega.h"
+
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace mdlOmega {
+
+double Omega(double percent) {
+    // A number is taken through its text of 15 significant digits, as a cell would hold it.
+    return Omega(platform::generalNumberText(percent));
+}
+
+double Omega(const QString &percent) {
+    double p = platform::parseLeadingNumber(percent) / 100;
+    if (p == 1)
+        p = 99.9999999999 / 100;
+    else if (p == 0)
+        p = 1e-11;
+    const double odds = 1 / p - 1;
+    if (!(odds > 0) || !std::isfinite(odds))
+        return 0;
+    return -10 * std::log10(odds);
+}
+
+QString InverseOmega(double decibels) {
+    return platform::formatNumber(100 / (1 + std::pow(10.0, -decibels / 10)),
+                                  QStringLiteral("#0.000"));
+}
+
+QString InverseOmega(const QString &decibels) {
+    return InverseOmega(platform::parseLeadingNumber(decibels));
+}
+
+} // namespace mdlOmega
