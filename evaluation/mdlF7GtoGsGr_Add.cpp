@@ -2,6 +2,7 @@
 
 #include "datainput/basDateInput.h"
 #include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr.h"
 #include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
@@ -55,13 +56,9 @@ int outerLevels() {
     return mdlDeclare::OuterFactorDf > 0 ? mdlDeclare::OuterFactorDf + 1 : 1;
 }
 
-// 1 + the filled headers from column 1 on: the next free term column (label headers count).
+// The next free term column (label headers count among the filled ones).
 int nextFreeColumn(const platform::Grid &grid) {
-    int filled = 0;
-    for (int c = 1; c < grid.Cols(); ++c)
-        if (!grid.TextMatrix(0, c).isEmpty())
-            ++filled;
-    return 1 + filled;
+    return mdlF7GtoGsGr::CountFilledHeaders(1, grid);
 }
 
 int pickedIn(const platform::Grid &termGrid, int row) {
@@ -240,9 +237,9 @@ bool AddTermToR(int row) {
 
 // --- Letters -------------------------------------------------------------------------------
 
-QString FactorLetters(const QString &text) {
+QString FactorLetters(const QString &label) {
     QString letters;
-    for (const QChar c : text.left(12))
+    for (const QChar c : label.left(12))
         if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
             (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
             letters += c;
@@ -268,33 +265,16 @@ QString HeaderLettersR(int column) {
                                                 : QString();
 }
 
-QString ReorderedLetters(const QString &label) {
-    if (!label.startsWith(QLatin1Char('R')))
-        return {};
-    const QString letters = FactorLetters(label);
-    if (IsLowerCaseLetter(mid(letters, 3, 1)))
-        return mid(letters, 1, 1) + mid(letters, 4, 2) + mid(letters, 2, 2);
-    return mid(letters, 1, 1) + mid(letters, 3, 2) + mid(letters, 2, 1);
-}
-
 QString ReorderedOuterHeaderLetters(const platform::Grid &termGrid, int column) {
     if (column < 0 || column >= termGrid.Cols())
         return {};
-    return ReorderedLetters(termGrid.TextMatrix(0, column));
+    return mdlF7GtoGsGr::ReorderedOuterLetters(termGrid.TextMatrix(0, column));
 }
 
 bool OccursAt(const QString &run, const QString &letters, int at) {
     if (mid(letters, at, static_cast<int>(run.size())) != run)
         return false;
-    return !IsLowerCaseLetter(mid(letters, at + static_cast<int>(run.size()), 1));
-}
-
-bool IsLowerCaseLetter(const QString &c) {
-    return c.size() == 1 && c.at(0) >= QLatin1Char('a') && c.at(0) <= QLatin1Char('z');
-}
-
-bool IsUpperCaseLetter(const QString &c) {
-    return c.size() == 1 && c.at(0) >= QLatin1Char('A') && c.at(0) <= QLatin1Char('Z');
+    return !mdlF7GtoGsGr::IsLowerCaseLetter(mid(letters, at + static_cast<int>(run.size()), 1));
 }
 
 } // namespace mdlF7GtoGsGr_Add

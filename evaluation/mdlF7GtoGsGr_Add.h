@@ -45,22 +45,20 @@ bool AddTermToS(int row);
 // The same for flxGridR, at the chosen old outer level only; stars in column 2.
 bool AddTermToR(int row);
 
-// Factor letters: the letters among the first 12 characters of a text, in order (R1A1B2 gives
-// RAB). The row's label, a term header of flxGridS or flxGridR.
-QString FactorLetters(const QString &text);
+// The factor letters of a label: the letters A-Z and a-z among its first 12 characters, in
+// order (R1A1B2 → RAB, "平均" → empty). Of a level-mean row's label (empty for an empty label),
+// and of a term header of flxGridS or flxGridR.
+QString FactorLetters(const QString &label);
 QString RowFactorLetters(int row);
 QString HeaderLettersS(int column);
 QString HeaderLettersR(int column);
-// The letters of a label that begins with R with the two factors after R exchanged (R1A1B2
-// gives RBA, R1Ab1B2 gives RBAb); empty for any other label.
-QString ReorderedLetters(const QString &label);
+// The letters of a term header that begins with R with the two factors after R exchanged
+// (R1A1B2 gives RBA), so an R × B run is found inside an R × A × B term.
 QString ReorderedOuterHeaderLetters(const platform::Grid &termGrid, int column);
 // Whether the factor run `run` stands at position `at` (1 to 8) of `letters` as whole factors:
 // the characters from there equal it and the next is not a lower-case letter. The empty run
 // stands everywhere.
 bool OccursAt(const QString &run, const QString &letters, int at);
-bool IsLowerCaseLetter(const QString &c);
-bool IsUpperCaseLetter(const QString &c);
 
 // The first term column of a term grid of the current layout (after its label columns).
 int FirstTermColumn();

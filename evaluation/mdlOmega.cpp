@@ -6,11 +6,6 @@
 
 namespace mdlOmega {
 
-double Omega(double percent) {
-    // A number is taken through its text of 15 significant digits, as a cell would hold it.
-    return Omega(platform::generalNumberText(percent));
-}
-
 double Omega(const QString &percent) {
     double p = platform::parseLeadingNumber(percent) / 100;
     if (p == 1)
@@ -23,13 +18,17 @@ double Omega(const QString &percent) {
     return -10 * std::log10(odds);
 }
 
-QString InverseOmega(double decibels) {
-    return platform::formatNumber(100 / (1 + std::pow(10.0, -decibels / 10)),
-                                  QStringLiteral("#0.000"));
+double Omega(double percent) {
+    return Omega(platform::generalNumberText(percent));
 }
 
 QString InverseOmega(const QString &decibels) {
-    return InverseOmega(platform::parseLeadingNumber(decibels));
+    const double x = platform::parseLeadingNumber(decibels);
+    return platform::formatNumber(100 / (1 + std::pow(10.0, -x / 10)), QStringLiteral("#0.000"));
+}
+
+QString InverseOmega(double decibels) {
+    return InverseOmega(platform::generalNumberText(decibels));
 }
 
 } // namespace mdlOmega

@@ -1,6 +1,7 @@
 #include "results/mdlF7GtoGsGr_Glf.h"
 
 #include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -70,7 +71,7 @@ int CountUpperFactors(int row) {
         const QString other = FactorLetters(label);
         if (other.size() <= letters.size())
             continue;
-        const QString swapped = ReorderedLetters(label);
+        const QString swapped = mdlF7GtoGsGr::ReorderedOuterLetters(label);
         for (int at = 1; at <= 8; ++at)
             if (OccursAt(letters, other, at) || OccursAt(letters, swapped, at))
                 ++count;
