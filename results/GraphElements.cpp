@@ -23,7 +23,11 @@ void drawLabel(platform::PictureBox &box, const GraphLabel &label) {
     box.setFontSize(label.fontSize);
     box.setFontBold(label.bold);
     box.setForeColor(label.fore);
-    const double textWidth = box.textWidth(label.caption);
+    double textWidth = box.textWidth(label.caption);
+    if (label.shrinkToFit && textWidth > label.width - 15 && textWidth > 0) {
+        box.setFontSize(label.fontSize * (label.width - 15) / textWidth);
+        textWidth = box.textWidth(label.caption);
+    }
     double x = label.left;
     switch (label.align) {
     case GraphLabel::Align::Left:

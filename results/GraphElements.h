@@ -33,6 +33,9 @@ struct GraphLabel {
     enum class Align { Left, Centre, Right } align = Align::Centre;
     // The caption is drawn only when it fits the width whole (the band segments' numbers).
     bool captionOnlyWhole = false;
+    // A caption wider than the label is drawn in a smaller font so that it fits (the scale's
+    // tick labels).
+    bool shrinkToFit = false;
 
     QRectF rect() const { return {left, top, width, height}; }
     bool contains(double x, double y) const;

@@ -75,6 +75,8 @@ void frm7GlfA::build() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFrame(false);
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Editable by a click, but not where the focus lands when the window opens.
+    Text1->setFocusPolicy(Qt::ClickFocus);
     setGeometryTwips(Text1, 0, 30, 500, 315);
 
     Picture1 = new PictureBox(Frame2);
@@ -147,6 +149,7 @@ void frm7GlfA::build() {
     tick.height = 255;
     tick.fontSize = 9.75;
     tick.align = results::GraphLabel::Align::Right;
+    tick.shrinkToFit = true;
     Line1[0] = {};
     Line3[0] = {};
     Line3[0].width = 2;
@@ -268,6 +271,8 @@ void frm7GlfA::Form_Load() {
     Picture3->setBackColor(backColor());
     Picture3->setInnerGeometryTwips(600 - 495, 460, 495, 5770 + 300);
     BaseLayout.picture3 = QRectF(600 - 495, 460, 495, 5770 + 300);
+    // The plot area's border stands over the strips beside it.
+    Picture1->raise();
 
     BaseLayout.label1FontSize = Label1[0].fontSize;
     BaseLayout.label2FontSize = Label2[0].fontSize;
@@ -742,7 +747,7 @@ void frm7GlfA::RestoreAfterPrint() {
 
 void frm7GlfA::Smartprint() {
     FitToPage(1.0);
-    const platform::PrintResult result = platform::printScreen(window());
+    const platform::PrintResult result = platform::printScreen(client());
     RestoreAfterPrint();
     if (result.failed())
         platform::MsgBox(QStringLiteral("フォームの印刷ができません。\n") + result.message,

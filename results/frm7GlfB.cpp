@@ -3,6 +3,7 @@
 #include "evaluation/frm7KandS.h"
 #include "leveltables/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -174,9 +175,7 @@ void frm7GlfB::Form_Load() {
 
     setGeometryTwips(VScroll1, AreaLeft - NameWidth - 200, AreaTop, 195, AreaHeight);
 
-    const double scaleTop = AreaTop + AreaHeight + 56.7;
-    setGeometryTwips(Label1[1], (AreaWidth - 375) / 2 + AreaLeft, scaleTop, 375, 195);
-    setGeometryTwips(Label1[0], AreaLeft + AreaWidth - 375 / 2.0, scaleTop, 375, 195);
+    PlaceScaleLabels();
     Line1 = {};
     Line1.visible = true;
     Line1.x1 = Line1.x2 = AreaWidth / 2;
@@ -256,7 +255,21 @@ void frm7GlfB::flxtoGlf() {
             BuildLevelBar(r, ++bar);
     if (ScrollOverflow() > 0)
         VScroll1->show();
+    PlaceScaleLabels();
     DrawElements();
+}
+
+void frm7GlfB::PlaceScaleLabels() {
+    using namespace platform;
+    // Each label stands centred under its point: the middle and the right edge of the area; one
+    // whose caption is wider than 375 twips grows about that centre.
+    const double centres[2] = {AreaLeft + AreaWidth, AreaLeft + AreaWidth / 2};
+    for (int i : {0, 1}) {
+        Label *label = Label1[i];
+        const double width =
+            std::max(375.0, screenTextWidth(*label, label->text()) + 2 * TwipsPerPixel);
+        setGeometryTwips(label, centres[i] - width / 2, AreaTop + AreaHeight + 56.7, width, 195 + 30);
+    }
 }
 
 void frm7GlfB::BuildMeanBar() {
@@ -407,7 +420,7 @@ void frm7GlfB::Smartprint() {
     using namespace platform;
     const QPointF framePlace(leftTwips(Frame1), topTwips(Frame1));
     const QColor own = backColor();
-    const PrintResult result = printScreenFittedToPage(window(), [this] {
+    const PrintResult result = printScreenFittedToPage(client(), [this] {
         const QSizeF page = screenPageSizeTwips();
         moveTwips(Frame1, (page.width() - widthTwips(Frame1)) / 2,
                   (page.height() - heightTwips(Frame1)) / 2);

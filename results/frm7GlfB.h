@@ -92,6 +92,7 @@ protected:
 
 private:
     int CountLevelRows();
+    void PlaceScaleLabels();
     bool IsLevelRow(int row);
     void BuildMeanBar();
     void BuildLevelBar(int row, int bar);

@@ -142,6 +142,12 @@ void frm8Kk::buildFrame() {
     Text2->setFrame(false);
     Text2->setFont(makeFont(Gothic, 8.25, true));
     Text2->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette look = Text2->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Button));
+        look.setColor(QPalette::Text, look.color(QPalette::Highlight));
+        Text2->setPalette(look);
+    }
     setGeometryTwips(Text2, 1860, 120, 1800, 240);
 
     Text3 = new QLineEdit(QStringLiteral("％"), Frame1);
@@ -270,7 +276,17 @@ void frm8Kk::Form_Load() {
     RSentakuNo = 0;
     Myfile.clear();
     ReturningToEvaluation = false;
-    basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 200, 1);
+    // The frame starts under the toolbar, whose buttons stand whole above it.
+    basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 0, 1);
+    Toolbar2->raise();
+    // The window grows where the frame is too low for its last row of controls.
+    const double needed = platform::topTwips(cmdRsentakuShin) + platform::heightTwips(cmdRsentakuShin) + 120;
+    const double missing = needed - platform::heightTwips(Frame1);
+    if (missing > 0) {
+        setTop(top() - missing / 2);
+        setHeight(height() + missing);
+        platform::setHeightTwips(Frame1, needed);
+    }
 
     const bool classGraph = mdlDeclare::SimpleClassCount > 2 || basKRBnRui::MultiValueMode;
     Toolbar2->button(QStringLiteral("GLF"))->setEnabled(classGraph);
@@ -396,6 +412,9 @@ void frm8Kk::LayoutGridShinRai() {
         grid.setColWidth(c, classes ? 1400 : 1000);
         grid.setColAlignment(c, platform::Grid::Align::Right);
     }
+    // The row header holds "新水準" or an outer level: a narrow column leaves two class groups
+    // room to stand whole.
+    grid.setColWidth(0, 780);
     for (int c = 0; c < grid.Cols(); ++c)
         grid.setFixedAlignment(c, platform::Grid::Align::Center);
 }

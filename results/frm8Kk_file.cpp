@@ -189,7 +189,7 @@ platform::PrintResult frm8Kk::Smartprint() {
         txtForEdit->commit();
     const QPointF framePlace(leftTwips(Frame1), topTwips(Frame1));
     const QColor own = backColor();
-    const PrintResult result = printScreenFittedToPage(window(), [this, own] {
+    const PrintResult result = printScreenFittedToPage(client(), [this, own] {
         const QSizeF page = screenPageSizeTwips();
         moveTwips(Frame1, (page.width() - widthTwips(Frame1)) / 2,
                   (page.height() - heightTwips(Frame1)) / 2);

@@ -472,5 +472,7 @@ void frmEGlf::Toolbar2_ButtonClick(const QString &key) {
 }
 
 platform::PrintResult frmEGlf::PrintAsShown() {
-    return platform::printScreen(window());
+    // As shown, not rearranged for the page; a window larger than the page is made smaller as a
+    // whole rather than cut at the paper's edge.
+    return platform::printScreenWithinPage(client());
 }

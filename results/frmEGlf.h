@@ -83,7 +83,8 @@ public:
 
     void Toolbar2_ButtonClick(const QString &key);
     void VScroll1_Change();
-    // The print of code 81: the window as it stands on the screen, not fitted to the page.
+    // The print of code 81: the window as it stands on the screen, not rearranged for the page
+    // (made smaller as a whole when it is larger than the page).
     platform::PrintResult PrintAsShown();
 
     // The largest last class value of the estimates (the scale of the multiple kinds).

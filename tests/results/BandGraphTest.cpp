@@ -1,5 +1,8 @@
 #include "ResultsTestSupport.h"
 
+#include "anova/frm6BS.h"
+#include "datainput/DataInputTestSupport.h"
+#include "platform/Placement.h"
 #include "shell/PrintDialogTestSupport.h"
 
 #include <QTest>
@@ -69,6 +72,45 @@ TEST_F(BandGraph, EachLevelRowIsABarOfItsClassShares) {
     EXPECT_EQ(g.Segments[2][1].back, QColor(190, 230, 255));
     EXPECT_EQ(g.Label1[0]->text(), q("100%"));
     EXPECT_EQ(g.Label1[1]->text(), q("50%"));
+}
+
+TEST_F(BandGraph, TheMeanBarShowsTheGrandSharesOfTheData) {
+    // Three classes, 10 items per run; class counts of runs 1..8:
+    //   (1,3,6) (2,3,5) (1,4,5) (3,3,4) (4,4,2) (5,3,2) (6,3,1) (7,2,1)
+    // Totals 29, 25 and 26 of 80: shares 36.25 % and 31.25 %, shown to one decimal as 36.3 and
+    // 31.3. Ordered classes hold running totals (36.25 %, 67.5 %), so the second class is the
+    // step 67.5 - 36.3 = 31.2. At 50 twips a percent; the last class fills the bar.
+    struct Case {
+        bool unordered;
+        double second;
+    } cases[] = {{false, 31.2}, {true, 31.3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unordered);
+        frm5DBf &data = openDataScreen({DataSpec::Kind::ClassifiedCounts, 3, 0, 10, false, c.unordered});
+        const int counts[8][3] = {{1, 3, 6}, {2, 3, 5}, {1, 4, 5}, {3, 3, 4},
+                                  {4, 4, 2}, {5, 3, 2}, {6, 3, 1}, {7, 2, 1}};
+        for (int run = 0; run < 8; ++run)
+            for (int k = 0; k < 3; ++k)
+                data.grid()->setTextMatrix(run + 2, k + 1, QString::number(counts[run][k]));
+        platform::pressButton(data.Command1);
+        ASSERT_TRUE(frm6BS::isLoaded()) << dialogs.boxTexts().join('\n').toStdString();
+        frm6BS::instance().Hide();
+        data.Hide();
+        frm7KandS::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        writeLevelRows({{"A1", classRow(30, 12.5, 57.5)}, {"A2", classRow(10, 20, 70)}});
+
+        frm7GlfB &g = openGraph();
+        using platform::leftTwips;
+        using platform::widthTwips;
+        EXPECT_EQ(g.Label2[0]->text(), q("平均"));
+        EXPECT_NEAR(widthTwips(g.Label2[1]), 36.3 * 50, 15);
+        EXPECT_NEAR(widthTwips(g.Label2[2]), c.second * 50, 15);
+        EXPECT_NEAR(leftTwips(g.Label2[3]) + widthTwips(g.Label2[3]), 1350 + 5000, 15);
+        EXPECT_EQ(g.Label2[3]->text(), q("3組"));
+        frm7GlfB::Unload();
+        frm6BS::Unload();
+    }
 }
 
 TEST_F(BandGraph, BarsPastTheDrawingAreaScroll) {
