@@ -23,7 +23,8 @@ constexpr int OuterPrefix = 2;
 constexpr int ComparedAfterPrefix = 6;
 
 const QString AlreadyPicked = QStringLiteral("この因子は既にピックアップされています。");
-const QString UpperFactorListed = QStringLiteral("この因子を含む他の上部因子をピックアップして下さい。");
+const QString UpperFactorListed =
+    QStringLiteral("この因子を含む他の上部因子をピックアップして下さい。");
 const QString FirstOuterLevelOnly =
     QStringLiteral("R1の付いた因子を選択して下さい。R2・・・の付いた因子は自動表示されます。");
 const QString OuterLevelMismatch = QStringLiteral("R　が一致しません。");

@@ -75,20 +75,22 @@ FieldEstimateResult ComputeFieldEstimate() {
                 platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
             return FieldEstimateResult::BadValue;
         }
-        inputs.push_back({platform::parseLeadingNumber(fresh), platform::parseLeadingNumber(old),
-                          *typed});
+        inputs.push_back(
+            {platform::parseLeadingNumber(fresh), platform::parseLeadingNumber(old), *typed});
     }
 
     for (int g = 1; g <= groups; ++g) {
         const Inputs &in = inputs[static_cast<std::size_t>(g - 1)];
         QString text;
         if (!fractions()) {
-            text = platform::formatNumber(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
+            text =
+                platform::formatNumber(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
         } else {
-            const double decibels = mdlOmega::Omega(in.field) -
-                                    (mdlOmega::Omega(in.old) - mdlOmega::Omega(in.fresh));
-            text = platform::formatNumber(platform::parseLeadingNumber(mdlOmega::InverseOmega(decibels)),
-                                          QStringLiteral("##0.00"));
+            const double decibels =
+                mdlOmega::Omega(in.field) - (mdlOmega::Omega(in.old) - mdlOmega::Omega(in.fresh));
+            text = platform::formatNumber(
+                platform::parseLeadingNumber(mdlOmega::InverseOmega(decibels)),
+                QStringLiteral("##0.00"));
         }
         if (g < estimate.Cols())
             estimate.setTextMatrix(1, g, text);

@@ -32,8 +32,9 @@ void refuse(const QString &text) {
 std::optional<double> fivePercentPoint(double df, const QString &error) {
     const platform::FQuantileResult quantile = mdlHykFnction::FCriticalFivePercent(df);
     if (!quantile.ok()) {
-        refuse(QStringLiteral("%1の自由度 %2 ではＦ値が求められないため、信頼限界を計算できません。")
-                   .arg(error, platform::generalNumberText(df)));
+        refuse(
+            QStringLiteral("%1の自由度 %2 ではＦ値が求められないため、信頼限界を計算できません。")
+                .arg(error, platform::generalNumberText(df)));
         return std::nullopt;
     }
     return quantile.value;
@@ -69,7 +70,8 @@ std::optional<double> errorPart(double r, double h) {
     if (!basBnksDeclare::SplitPlotMode) {
         const std::optional<double> ne1 = EffectiveReplicationStored();
         if (!ne1 || *ne1 <= 0) {
-            refuse(QStringLiteral("新水準の工程平均が計算されていないため、信頼限界を計算できません。"));
+            refuse(QStringLiteral(
+                "新水準の工程平均が計算されていないため、信頼限界を計算できません。"));
             return std::nullopt;
         }
         const auto f1 = fivePercentPoint(mdlDeclare::ErrorDf1, QStringLiteral("誤差(e1)"));
@@ -169,7 +171,8 @@ std::optional<double> boundaryPart(double r) {
             if (!fc)
                 return std::nullopt;
             const double g = 1 / reps[static_cast<std::size_t>(c)];
-            const double share = total != 0 ? shares[static_cast<std::size_t>(c)] / (total * r) : 1 / r;
+            const double share =
+                total != 0 ? shares[static_cast<std::size_t>(c)] / (total * r) : 1 / r;
             t += *fc * stageVariance(c) * (g + share) * boundaryFactor(g);
             ++c;
             continue;
@@ -264,7 +267,8 @@ bool ComputeConfirmationLimits() {
         const double grand = mdlKoteiHei::GrandOrOuterLevelMean(0, 0, 0);
         const double reference = twoClass ? grand : grand / 100;
         if (!(reference > 0 && reference < 1)) {
-            refuse(QStringLiteral("全体の平均が 0 % または 100 % のため、信頼限界を計算できません。"));
+            refuse(
+                QStringLiteral("全体の平均が 0 % または 100 % のため、信頼限界を計算できません。"));
             return false;
         }
         const QString average = limits.TextMatrix(1, 1);

@@ -74,9 +74,8 @@ std::int64_t DataCount() {
     if (mdlDeclare::SampleCountVaries == 1)
         return 8 * levels * base;
     const std::int64_t repetitions =
-        basKRBnRui::MultiValueMode
-            ? basKRBnRui::SampleCount
-            : mdlDeclare::TextBoxValue(frm4RYN::instance().Text4->text());
+        basKRBnRui::MultiValueMode ? basKRBnRui::SampleCount
+                                   : mdlDeclare::TextBoxValue(frm4RYN::instance().Text4->text());
     return repetitions * 8 * levels * base;
 }
 

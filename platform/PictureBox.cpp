@@ -90,9 +90,8 @@ QPointF PictureBox::toWidget(double x, double y) const {
     const QSizeF surface = surfaceTwips();
     const double perTwipX = surface.width() > 0 ? scaleWidth() / surface.width() : 1.0;
     const double perTwipY = surface.height() > 0 ? scaleHeight() / surface.height() : 1.0;
-    return QPointF(contentsRect().topLeft()) +
-           QPointF((x - scaleLeft()) / perTwipX / TwipsPerPixel,
-                   (y - scaleTop()) / perTwipY / TwipsPerPixel);
+    return QPointF(contentsRect().topLeft()) + QPointF((x - scaleLeft()) / perTwipX / TwipsPerPixel,
+                                                       (y - scaleTop()) / perTwipY / TwipsPerPixel);
 }
 
 void PictureBox::printCentred(const QString &text, double left, double width, double y) {
@@ -218,8 +217,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
     const QPointF at = toScale(event->position());
-    emit MouseUp(mouseButtonCode(event->button()), shiftState(event->modifiers()), at.x(),
-                 at.y());
+    emit MouseUp(mouseButtonCode(event->button()), shiftState(event->modifiers()), at.x(), at.y());
     if (event->button() == Qt::LeftButton && m_leftPressed) {
         m_leftPressed = false;
         if (contentsRect().contains(event->position().toPoint()))

@@ -473,7 +473,7 @@ void frm7GlfA::GlfHyouji(double r) {
         const bool nextIsBreak = next == QStringLiteral("平均") || next.isEmpty();
         bool showName = false;
         QString caption;
-        int anchor = 0;          // the row whose slots the segment spans
+        int anchor = 0; // the row whose slots the segment spans
         bool drawSegment = false;
         QString curveName;
         bool outerLevelRow = s.startsWith(QLatin1Char('R')) && s.size() >= 2 && s.at(1).isDigit();
@@ -556,9 +556,8 @@ void frm7GlfA::GlfHyouji(double r) {
     if (LastShownRow > 0 && Label1[LastShownRow].left * r > 7800 * r) {
         HScroll1->show();
         const int beyond = LastShownRow + 2;
-        const double end = Label1.exists(beyond)
-                               ? Label1[beyond].left
-                               : Label1[count].left + Label1[count].width;
+        const double end =
+            Label1.exists(beyond) ? Label1[beyond].left : Label1[count].left + Label1[count].width;
         ScrollOverflow = end * r - 7800 * r;
     }
 

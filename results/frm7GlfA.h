@@ -35,9 +35,9 @@ class frm7GlfA : public platform::FormOf<frm7GlfA> {
 
 public:
     // --- Controls.
-    QPointer<QPushButton> cmdHide; // "閉じる" of the print preview
-    QPointer<QFrame> Frame2;       // the graph
-    QPointer<QLineEdit> Text1;     // the unit of the y axis
+    QPointer<QPushButton> cmdHide;           // "閉じる" of the print preview
+    QPointer<QFrame> Frame2;                 // the graph
+    QPointer<QLineEdit> Text1;               // the unit of the y axis
     QPointer<platform::PictureBox> Picture1; // plot area
     QPointer<platform::PictureBox> Picture2; // level-name strip
     QPointer<platform::PictureBox> Picture3; // y-scale strip
@@ -54,13 +54,13 @@ public:
     QPointer<QScrollBar> HScroll1;
 
     // --- The graph's elements (element 0 the template).
-    results::ElementArray<results::GraphLabel> Label1;     // level names, by level-mean row
-    results::ElementArray<results::GraphLabel> Label2;     // curve names "R1", "R2", ...
-    results::ElementArray<results::GraphLine> Line1;       // tick above each level name
-    results::ElementArray<results::GraphLine> Line3;       // segment from row i to row i + 1
-    results::ElementArray<results::GraphLabel> lblMemori;  // y tick labels
-    results::ElementArray<results::GraphLine> LineMemori;  // y tick marks
-    results::GraphLine Line2;                              // the grand-mean line
+    results::ElementArray<results::GraphLabel> Label1;    // level names, by level-mean row
+    results::ElementArray<results::GraphLabel> Label2;    // curve names "R1", "R2", ...
+    results::ElementArray<results::GraphLine> Line1;      // tick above each level name
+    results::ElementArray<results::GraphLine> Line3;      // segment from row i to row i + 1
+    results::ElementArray<results::GraphLabel> lblMemori; // y tick labels
+    results::ElementArray<results::GraphLine> LineMemori; // y tick marks
+    results::GraphLine Line2;                             // the grand-mean line
 
     // --- Public operations.
     // Draws the whole graph from the evaluation screen's level-mean grid.
@@ -86,7 +86,8 @@ public:
     // --- Graph state, kept for the whole run (an unload discards the elements, not these).
     // The y zoom level, one value for the whole program (at least 1).
     int GraphZoom = 1;
-    // The zoom step the next load applies: 1 after "グラフ拡大", -1 after "グラフ縮小", 0 otherwise.
+    // The zoom step the next load applies: 1 after "グラフ拡大", -1 after "グラフ縮小", 0
+    // otherwise.
     int ZoomAction = 0;
     // Set by the window's own reloads that keep the zoom level (x step, end of the preview).
     bool KeepZoom = false;

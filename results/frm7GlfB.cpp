@@ -150,9 +150,8 @@ void frm7GlfB::build() {
     connect(Command1, &QPushButton::clicked, this, &frm7GlfB::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frm7GlfB::Command2_Click);
     connect(VScroll1, &QScrollBar::valueChanged, this, &frm7GlfB::VScroll1_Change);
-    connect(Picture2, &PictureBox::MouseDown, this, [this](int, int, double x, double y) {
-        lblName_MouseDown(NameAt(x, y));
-    });
+    connect(Picture2, &PictureBox::MouseDown, this,
+            [this](int, int, double x, double y) { lblName_MouseDown(NameAt(x, y)); });
     connect(Picture2, &PictureBox::MouseUp, this,
             [this](int, int, double, double) { lblName_MouseUp(PressedName); });
     connect(Picture2, &PictureBox::Click, this, [this](double x, double y) {
@@ -268,7 +267,8 @@ void frm7GlfB::PlaceScaleLabels() {
         Label *label = Label1[i];
         const double width =
             std::max(375.0, screenTextWidth(*label, label->text()) + 2 * TwipsPerPixel);
-        setGeometryTwips(label, centres[i] - width / 2, AreaTop + AreaHeight + 56.7, width, 195 + 30);
+        setGeometryTwips(label, centres[i] - width / 2, AreaTop + AreaHeight + 56.7, width,
+                         195 + 30);
     }
 }
 
@@ -295,8 +295,7 @@ void frm7GlfB::BuildMeanBar() {
         // give running totals, so the class's own share is the step from the one before.
         const double value = single ? 100 * mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0) : 0.0;
         const double shownValue = parseLeadingNumber(formatNumber(value, QStringLiteral("#00.0")));
-        const double share =
-            basKRBnRui::UnorderedClasses ? shownValue : shownValue - previous;
+        const double share = basKRBnRui::UnorderedClasses ? shownValue : shownValue - previous;
         previous = shownValue;
         const double width = std::max(0.0, share * UnitWidth * BarScale);
         setGeometryTwips(segment, left, topTwips(caption), width, BarHeight);

@@ -38,12 +38,12 @@ public:
 
     // --- Controls.
     QPointer<QFrame> Frame1;
-    QPointer<QFrame> Frame2;        // the button bar
-    QPointer<QPushButton> Command1; // "印刷"
-    QPointer<QPushButton> Command2; // "閉じる"
-    QPointer<platform::Label> Label5; // the experiment name
-    QPointer<platform::PictureBox> Picture1; // the bars
-    QPointer<platform::PictureBox> Picture2; // the level names
+    QPointer<QFrame> Frame2;                              // the button bar
+    QPointer<QPushButton> Command1;                       // "印刷"
+    QPointer<QPushButton> Command2;                       // "閉じる"
+    QPointer<platform::Label> Label5;                     // the experiment name
+    QPointer<platform::PictureBox> Picture1;              // the bars
+    QPointer<platform::PictureBox> Picture2;              // the level names
     platform::ControlArray<platform::Label> Label1{this}; // 0 "100%", 1 "50%"
     platform::ControlArray<platform::Label> Label2{this}; // 0 "平均", 1 to K the mean bar
     QPointer<QScrollBar> VScroll1;

@@ -34,10 +34,10 @@ const QColor InputYellow(230, 230, 130);
 
 // The two field captions hold two ordinary blanks after the bracket and four ideographic blanks
 // before the last two characters.
-const QString ActualCaption =
-    QStringLiteral("現場工程平均（旧）  実際値") + QString(4, QChar(0x3000)) + QStringLiteral("入力");
-const QString EstimateCaption =
-    QStringLiteral("現場工程平均（新）  推定値") + QString(4, QChar(0x3000)) + QStringLiteral("出力");
+const QString ActualCaption = QStringLiteral("現場工程平均（旧）  実際値") +
+                              QString(4, QChar(0x3000)) + QStringLiteral("入力");
+const QString EstimateCaption = QStringLiteral("現場工程平均（新）  推定値") +
+                                QString(4, QChar(0x3000)) + QStringLiteral("出力");
 
 const QString OuterLevelFirst = QStringLiteral("Ｒ選択　ボタンをクリックしてＲを選択して下さい。");
 const QString FieldOuterLevelFirst =
@@ -163,8 +163,8 @@ void frm8Kk::buildFrame() {
     flxGrid8->setObjectName(QStringLiteral("flxGrid8"));
     setGeometryTwips(flxGrid8, 1860, 360, 6435, 975);
 
-    Label7.set(4, label(QStringLiteral("２．Ｎ回の確認実験を行った場合の信頼限界"), 30, 1410, 3795,
-                        225));
+    Label7.set(
+        4, label(QStringLiteral("２．Ｎ回の確認実験を行った場合の信頼限界"), 30, 1410, 3795, 225));
     Label7.set(3, label(QStringLiteral("Ｎ＝"), 180, 1710, 375, 255));
     Label7[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = new QLineEdit(Frame1);
@@ -280,7 +280,8 @@ void frm8Kk::Form_Load() {
     basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 0, 1);
     Toolbar2->raise();
     // The window grows where the frame is too low for its last row of controls.
-    const double needed = platform::topTwips(cmdRsentakuShin) + platform::heightTwips(cmdRsentakuShin) + 120;
+    const double needed =
+        platform::topTwips(cmdRsentakuShin) + platform::heightTwips(cmdRsentakuShin) + 120;
     const double missing = needed - platform::heightTwips(Frame1);
     if (missing > 0) {
         setTop(top() - missing / 2);
@@ -312,10 +313,10 @@ void frm8Kk::Form_Load() {
     }
     cmdRsentakuShin->setText(outerCaption);
     const bool outer = mdlDeclare::OuterFactorDf > 0;
-    flxGridHonto->setTextMatrix(1, 0, outer ? outerCaption + QStringLiteral("実")
-                                            : QStringLiteral("実"));
-    flxGridSuitei->setTextMatrix(1, 0, outer ? outerCaption + QStringLiteral("新")
-                                             : QStringLiteral("新"));
+    flxGridHonto->setTextMatrix(1, 0,
+                                outer ? outerCaption + QStringLiteral("実") : QStringLiteral("実"));
+    flxGridSuitei->setTextMatrix(
+        1, 0, outer ? outerCaption + QStringLiteral("新") : QStringLiteral("新"));
 
     mdlColor::ColorConfirmationButtons();
     ShowUnitMark();
@@ -373,8 +374,8 @@ void frm8Kk::LayoutGrid8() {
     grid.setFixedCols(1);
     for (int c = 1; c <= values; ++c) {
         grid.setColWidth(c, classes ? 1400 : 1000);
-        grid.setTextMatrix(0, c, classes ? QString::number(c) + QStringLiteral("組")
-                                         : QStringLiteral("データ"));
+        grid.setTextMatrix(
+            0, c, classes ? QString::number(c) + QStringLiteral("組") : QStringLiteral("データ"));
     }
     if (mdlDeclare::OuterFactorDf > 0) {
         for (int i = 1; i <= levels; ++i)
@@ -434,8 +435,9 @@ void frm8Kk::LayoutFieldGrid(platform::Grid &grid) {
     grid.setFixedRows(1);
     grid.setFixedCols(1);
     for (int g = 1; g <= values; ++g) {
-        grid.setTextMatrix(0, g, classes ? QString::number(g) + QStringLiteral("組 工程平均")
-                                         : QStringLiteral("工程平均"));
+        grid.setTextMatrix(0, g,
+                           classes ? QString::number(g) + QStringLiteral("組 工程平均")
+                                   : QStringLiteral("工程平均"));
         grid.setColWidth(g, classes ? 1400 : 1000);
     }
     for (int c = 0; c < grid.Cols(); ++c)
@@ -526,8 +528,7 @@ void frm8Kk::Command1_Click() {
     // With an outer factor the limits belong to the outer level chosen with "Ｒ選択"; before
     // the first choice the grid's header names no level, so nothing is computed.
     if (!OuterLevelChosen()) {
-        platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK,
-                         platform::MsgIcon::Exclamation);
+        platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
     if (!basKRBnRui::MultiValueMode) {

@@ -81,11 +81,11 @@ void frm8Kk::formVewItem_Click(int index) {
     evaluation.Show();
     evaluation.Toolbar2->setEnabled(false);
     evaluation.FramelblNamae->setEnabled(false);
-    for (QWidget *grid : {static_cast<QWidget *>(evaluation.flxGrid),
-                          static_cast<QWidget *>(evaluation.flxGridKomeH),
-                          static_cast<QWidget *>(evaluation.flxGridR),
-                          static_cast<QWidget *>(evaluation.flxGridKs),
-                          static_cast<QWidget *>(evaluation.flxGridKr)})
+    for (QWidget *grid :
+         {static_cast<QWidget *>(evaluation.flxGrid),
+          static_cast<QWidget *>(evaluation.flxGridKomeH),
+          static_cast<QWidget *>(evaluation.flxGridR), static_cast<QWidget *>(evaluation.flxGridKs),
+          static_cast<QWidget *>(evaluation.flxGridKr)})
         if (grid)
             grid->setEnabled(false);
 }
@@ -165,9 +165,10 @@ bool frm8Kk::FileRead() {
         for (int i = 1; i <= OuterLevels(); ++i)
             levelKnown = levelKnown || caption == QStringLiteral("R") + QString::number(i);
         if (!levelKnown) {
-            platform::MsgBox(QStringLiteral("1 番目の項目 \"%1\" はこの実験のＲの水準ではありません。")
-                                 .arg(caption),
-                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            platform::MsgBox(
+                QStringLiteral("1 番目の項目 \"%1\" はこの実験のＲの水準ではありません。")
+                    .arg(caption),
+                platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
             return false;
         }
     }

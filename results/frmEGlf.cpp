@@ -23,12 +23,12 @@
 namespace {
 
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr double Gap = 141.75;        // a quarter centimetre between the frames
-constexpr double BandGap = 283.5;     // between the new-level bands
-constexpr double LabelCell = 1134;    // 2 cm
-constexpr double SingleFrame = 1095;  // the old, current and prediction frames
+constexpr double Gap = 141.75;       // a quarter centimetre between the frames
+constexpr double BandGap = 283.5;    // between the new-level bands
+constexpr double LabelCell = 1134;   // 2 cm
+constexpr double SingleFrame = 1095; // the old, current and prediction frames
 constexpr double LegendFrame = 530;
-constexpr double CaptionRoom = 210;   // the frame's caption above its drawing surface
+constexpr double CaptionRoom = 210; // the frame's caption above its drawing surface
 const QColor LabelGrey(120, 120, 120);
 
 double whole(double x) {
@@ -154,7 +154,8 @@ void frmEGlf::SizeFrames() {
     using namespace platform;
     const double inner = widthTwips(Frame1) - 567;
     const int levels = mdlDeclare::OuterFactorDf + 1;
-    for (QFrame *frame : {Frame3.data(), Frame2.data(), Frame6.data(), Frame4.data(), Frame5.data()}) {
+    for (QFrame *frame :
+         {Frame3.data(), Frame2.data(), Frame6.data(), Frame4.data(), Frame5.data()}) {
         setWidthTwips(frame, inner);
         setLeftTwips(frame, (widthTwips(Frame1) - inner) / 2);
     }
@@ -231,8 +232,8 @@ void frmEGlf::StackFrames() {
 
 void frmEGlf::PlaceScrollBar() {
     using namespace platform;
-    setGeometryTwips(VScroll1, leftTwips(Frame2) + widthTwips(Frame2), topTwips(Frame2) + 56.7,
-                     255, std::max(0.0, heightTwips(Frame2) - 56.7));
+    setGeometryTwips(VScroll1, leftTwips(Frame2) + widthTwips(Frame2), topTwips(Frame2) + 56.7, 255,
+                     std::max(0.0, heightTwips(Frame2) - 56.7));
 }
 
 void frmEGlf::StoreClassSettings() {
@@ -296,10 +297,10 @@ void frmEGlf::BuildBand(Band &band, const QString &label, const platform::Grid *
     band.left = (frameWidth - band.width) / 2;
     band.height = H0;
     if (frame != Frame2)
-        band.top = (heightTwips(frame == Frame4.data() || frame == Frame6.data() ? Frame4.data()
-                                                                              : frame) -
-                    H0) /
-                   2;
+        band.top =
+            (heightTwips(frame == Frame4.data() || frame == Frame6.data() ? Frame4.data() : frame) -
+             H0) /
+            2;
     BandCell head;
     head.width = LabelCell;
     head.text = label;
@@ -350,8 +351,8 @@ void frmEGlf::BuildNewLevelBars() {
                                   : QStringLiteral("R") + QString::number(i + 1);
         Band &band = flxGridNew[static_cast<std::size_t>(i)];
         BuildBand(band, label, confirmation.flxGrid8, i + 2, Frame2, false);
-        band.top = i == 0 ? BandGap
-                          : flxGridNew[static_cast<std::size_t>(i - 1)].top + H0 + BandGap;
+        band.top =
+            i == 0 ? BandGap : flxGridNew[static_cast<std::size_t>(i - 1)].top + H0 + BandGap;
     }
 }
 

@@ -11,9 +11,9 @@ void ColorConfirmationButtons() {
     const QColor paleBlue(230, 230, 255);
     platform::setForeColor(screen.Label7[3], purple);
     platform::setForeColor(screen.Label7[6], purple);
-    for (QWidget *button : {static_cast<QWidget *>(screen.Command1), static_cast<QWidget *>(screen.Command3),
-                            static_cast<QWidget *>(screen.cmdGlf),
-                            static_cast<QWidget *>(screen.cmdRsentaku)})
+    for (QWidget *button :
+         {static_cast<QWidget *>(screen.Command1), static_cast<QWidget *>(screen.Command3),
+          static_cast<QWidget *>(screen.cmdGlf), static_cast<QWidget *>(screen.cmdRsentaku)})
         platform::setBackColor(button, paleBlue);
 }
 

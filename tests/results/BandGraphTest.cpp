@@ -86,7 +86,8 @@ TEST_F(BandGraph, TheMeanBarShowsTheGrandSharesOfTheData) {
     } cases[] = {{false, 31.2}, {true, 31.3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unordered);
-        frm5DBf &data = openDataScreen({DataSpec::Kind::ClassifiedCounts, 3, 0, 10, false, c.unordered});
+        frm5DBf &data =
+            openDataScreen({DataSpec::Kind::ClassifiedCounts, 3, 0, 10, false, c.unordered});
         const int counts[8][3] = {{1, 3, 6}, {2, 3, 5}, {1, 4, 5}, {3, 3, 4},
                                   {4, 4, 2}, {5, 3, 2}, {6, 3, 1}, {7, 2, 1}};
         for (int run = 0; run < 8; ++run)

@@ -48,9 +48,7 @@ protected:
         mdlShinraiGen::StoreStarredOuterDfSum();
     }
 
-    void repetitions(int count) {
-        frm4RYN::instance().Text4->setText(QString::number(count));
-    }
+    void repetitions(int count) { frm4RYN::instance().Text4->setText(QString::number(count)); }
 };
 
 // --- Worked example 1 --------------------------------------------------------------------
@@ -174,9 +172,11 @@ TEST_F(Confirmation, MeasuredValuesWithoutOuterFactorOrOldLevels) {
     EXPECT_EQ(s.flxGrid8->RowHeight(1), 0);
     EXPECT_EQ(gridRow(*s.flxGrid8, 0), (QStringList{QString(), q("データ")}));
     EXPECT_EQ(gridRow(*s.flxGrid8, 2), (QStringList{q("新水準"), q("57.40")}));
-    EXPECT_EQ(gridRow(*s.flxGridShinRai, 0), (QStringList{QString(), q("工程平均"), q("信頼限界")}));
-    for (QWidget *hidden : {static_cast<QWidget *>(s.flxGridHonto), static_cast<QWidget *>(s.flxGridSuitei),
-                            static_cast<QWidget *>(s.Label7[5]), static_cast<QWidget *>(s.cmdRsentaku)})
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 0),
+              (QStringList{QString(), q("工程平均"), q("信頼限界")}));
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(s.flxGridHonto), static_cast<QWidget *>(s.flxGridSuitei),
+          static_cast<QWidget *>(s.Label7[5]), static_cast<QWidget *>(s.cmdRsentaku)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_EQ(s.Text3->text(), QString());
     EXPECT_FALSE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
@@ -188,7 +188,8 @@ TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {
     writeEstimates({q("20.000"), q("50.000"), q("90.000")});
     frm8Kk &s = handOverToConfirmation();
     EXPECT_EQ(gridRow(*s.flxGrid8, 0), (QStringList{QString(), q("1組"), q("2組"), q("3組")}));
-    EXPECT_EQ(gridRow(*s.flxGrid8, 2), (QStringList{q("新水準"), q("20.000"), q("50.000"), q("90.000")}));
+    EXPECT_EQ(gridRow(*s.flxGrid8, 2),
+              (QStringList{q("新水準"), q("20.000"), q("50.000"), q("90.000")}));
     EXPECT_EQ(gridRow(*s.flxGridShinRai, 0),
               (QStringList{QString(), q("1組 工程平均"), q("1組 信頼限界"), q("2組 工程平均"),
                            q("2組 信頼限界"), q("3組 工程平均"), q("3組 信頼限界")}));
@@ -228,8 +229,12 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
     mdlDeclare::ErrorVariance1 = 2.0;
     mdlDeclare::ErrorDf1 = 3;
     repetitions(3);
-    writeLevelRows({{"A1", {q("10")}}, {"A2", {q("12")}}, {"平均", {q("11")}},
-                    {"B1", {q("9")}}, {"B2", {q("13")}}, {"平均", {q("11")}}});
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
     starNewLevels({{1, "1"}, {5, "1"}});
     writeEstimates({q("12.00")});
     frm8Kk &s = handOverToConfirmation();
@@ -329,7 +334,8 @@ TEST_F(Confirmation, FieldEstimateByDataKind) {
 
 TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercentage) {
     setSpec({3, 0, false, false});
-    writeEstimates({q("40.000"), q("35.000"), q("25.000")}, {q("30.000"), q("30.000"), q("40.000")});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
     frm8Kk &s = handOverToConfirmation();
     ASSERT_EQ(s.flxGridHonto->Cols(), 4);
 
@@ -337,7 +343,8 @@ TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercenta
     typeActual(1, QStringLiteral("30"));
     typeActual(3, QStringLiteral("40"));
     calculate();
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), QString(), QString(), QString()}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), QString(), QString(), QString()}));
 
     // A share above 100 % is refused by name and nothing is written.
     dialogs.answer(platform::MsgResult::OK);
@@ -346,20 +353,23 @@ TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercenta
     const QStringList boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("130")));
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), QString(), QString(), QString()}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), QString(), QString(), QString()}));
 
     typeActual(2, QStringLiteral("30"));
     calculate();
     EXPECT_EQ(takeBoxes(), QStringList());
     // Group 1: Ω(30) − (Ω(30) − Ω(40)) = Ω(40) → 40.00; group 2: Ω(30) − (Ω(30) − Ω(35)) → 35.00.
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), q("40.00"), q("35.00"), q("25.00")}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), q("40.00"), q("35.00"), q("25.00")}));
 }
 
 // --- The actual-value editor -----------------------------------------------------------------
 
 TEST_F(Confirmation, ActualValueCellsAreEditedInPlace) {
     setSpec({3, 0, false, false});
-    writeEstimates({q("40.000"), q("35.000"), q("25.000")}, {q("30.000"), q("30.000"), q("40.000")});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
     frm8Kk &s = handOverToConfirmation();
     platform::Grid &grid = *s.flxGridHonto;
     platform::GridCellEditor &editor = *s.txtForEdit;
@@ -403,8 +413,9 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     s.mnuFileItem[2]->trigger(); // never saved: save as
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QByteArray("\"\x82\x71\x91\x49\x91\xf0\"\r\n\"\x90\x56\x90\x85\x8f\x80\"\r\n"
-                                            "\"4\"\r\n\"\"\r\n"));
+    EXPECT_EQ(written.readAll(),
+              QByteArray("\"\x82\x71\x91\x49\x91\xf0\"\r\n\"\x90\x56\x90\x85\x8f\x80\"\r\n"
+                         "\"4\"\r\n\"\"\r\n"));
     written.close();
 
     // Back at the screen later: the file brings N back; the next save needs no dialog.
@@ -419,7 +430,8 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
 
 TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
     setSpec({3, 0, false, false});
-    writeEstimates({q("40.000"), q("35.000"), q("25.000")}, {q("30.000"), q("30.000"), q("40.000")});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
     frm8Kk &s = handOverToConfirmation();
     const QString file = folder.filePath(QStringLiteral("short.txt"));
     platform::ItemWriter writer;

@@ -25,9 +25,7 @@ protected:
                 captions << label.caption;
         return captions;
     }
-    double tickSpacing() {
-        return graph().LineMemori[1].y1 - graph().LineMemori[2].y1;
-    }
+    double tickSpacing() { return graph().LineMemori[1].y1 - graph().LineMemori[2].y1; }
 
     // A left click in the middle of the level name of row `row`.
     void clickName(int row) {
@@ -49,12 +47,17 @@ TEST_F(LineGraph, TheYScaleFollowsTheSpanOfTheMeans) {
         double spacing; // twips between ticks
     } cases[] = {
         // 20.0 to 57.4: high 57, low 20, span 37: 2 mm a unit, 20 to 70 in steps of 5.
-        {"20.0", "57.4", 0,
-         {"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70"}, 567},
+        {"20.0",
+         "57.4",
+         0,
+         {"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70"},
+         567},
         // Zoom 2: high 114, low 40, span 74: 1 mm a unit, 0 to 100 units read as 0 to 50.
-        {"20.0", "57.4", 1,
-         {"0", "2.5", "5", "7.5", "10", "12.5", "15", "17.5", "20", "22.5", "25", "27.5", "30",
-          "32.5", "35", "37.5", "40", "42.5", "45", "47.5", "50"},
+        {"20.0",
+         "57.4",
+         1,
+         {"0",    "2.5", "5",    "7.5", "10",   "12.5", "15",   "17.5", "20",   "22.5", "25",
+          "27.5", "30",  "32.5", "35",  "37.5", "40",   "42.5", "45",   "47.5", "50"},
          283.5},
         // 0.35 to 0.82: maximum 1, scale factor 10, span 10: 5 mm a unit.
         {"0.35", "0.82", 0, {"0", "0.5", "1", "1.5", "2"}, 1417.5},
@@ -75,8 +78,12 @@ TEST_F(LineGraph, TheYScaleFollowsTheSpanOfTheMeans) {
 }
 
 TEST_F(LineGraph, MeansStandOverTheirLevelNamesWithAnEmptySlotBetweenFactors) {
-    writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}},
-                    {"B1", {q("30.0")}}, {"B2", {q("40.0")}}, {"平均", {q("35.0")}}});
+    writeLevelRows({{"A1", {q("20.0")}},
+                    {"A2", {q("57.4")}},
+                    {"平均", {q("38.7")}},
+                    {"B1", {q("30.0")}},
+                    {"B2", {q("40.0")}},
+                    {"平均", {q("35.0")}}});
     frm7GlfA &g = openGraph();
     // 10 mm slots of 567 twips overlapping by 15: the first spans -15 to 552.
     EXPECT_DOUBLE_EQ(g.Label1[1].left, -15);
@@ -94,8 +101,11 @@ TEST_F(LineGraph, MeansStandOverTheirLevelNamesWithAnEmptySlotBetweenFactors) {
 }
 
 TEST_F(LineGraph, OuterLevelsDrawOneCurveEachOverTheSameNames) {
-    writeLevelRows({{"R1A1", {q("20")}}, {"R1A2", {q("30")}}, {"R2A1", {q("25")}},
-                    {"R2A2", {q("45")}}, {"平均", {q("30")}}});
+    writeLevelRows({{"R1A1", {q("20")}},
+                    {"R1A2", {q("30")}},
+                    {"R2A1", {q("25")}},
+                    {"R2A2", {q("45")}},
+                    {"平均", {q("30")}}});
     frm7GlfA &g = openGraph();
     EXPECT_EQ(g.Label1[1].caption, q("A1"));
     EXPECT_EQ(g.Label1[2].caption, q("A2"));
@@ -169,8 +179,12 @@ TEST_F(LineGraph, SlotsPastThePlotAreaScrollSideways) {
 // --- Picking ---------------------------------------------------------------------------------
 
 TEST_F(LineGraph, ANamePicksItsLevelAfterTheEvaluationHasStarted) {
-    writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}},
-                    {"B1", {q("30.0")}}, {"B2", {q("40.0")}}, {"平均", {q("35.0")}}});
+    writeLevelRows({{"A1", {q("20.0")}},
+                    {"A2", {q("57.4")}},
+                    {"平均", {q("38.7")}},
+                    {"B1", {q("30.0")}},
+                    {"B2", {q("40.0")}},
+                    {"平均", {q("35.0")}}});
     openGraph();
 
     // Before "始めます": told so, nothing recorded.
@@ -205,8 +219,11 @@ TEST_F(LineGraph, ANamePicksItsLevelAfterTheEvaluationHasStarted) {
 
 TEST_F(LineGraph, AnOldLevelPickOfAnotherOuterLevelIsRefused) {
     setSpec({1, 2});
-    writeLevelRows({{"R1A1", {q("20")}}, {"R1A2", {q("30")}}, {"R2A1", {q("25")}},
-                    {"R2A2", {q("45")}}, {"平均", {q("30")}}});
+    writeLevelRows({{"R1A1", {q("20")}},
+                    {"R1A2", {q("30")}},
+                    {"R2A1", {q("25")}},
+                    {"R2A2", {q("45")}},
+                    {"平均", {q("30")}}});
     openGraph();
     startEvaluation();
     evaluation().Check1->setChecked(true);

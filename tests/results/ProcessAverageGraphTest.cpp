@@ -39,7 +39,8 @@ TEST_F(ProcessAverageGraph, OrderedClassesShowTheStepsOfTheirRunningTotals) {
     frmEGlf &g = openGraph();
     ASSERT_EQ(g.flxGridNew.size(), 1u);
     const frmEGlf::Band &band = g.flxGridNew[0];
-    EXPECT_EQ(texts(band), (QStringList{q("工程平均"), q("20.00"), q("30.00"), q("40.00"), q("10.00")}));
+    EXPECT_EQ(texts(band),
+              (QStringList{q("工程平均"), q("20.00"), q("30.00"), q("40.00"), q("10.00")}));
     const double unit = std::round((band.width - 1134) / 100);
     EXPECT_EQ(widths(band), (std::vector<double>{20 * unit, 30 * unit, 40 * unit, 10 * unit}));
     EXPECT_EQ(band.cells[0].back, QColor(120, 120, 120));
@@ -59,7 +60,8 @@ TEST_F(ProcessAverageGraph, UnorderedClassesShowTheirValuesAsTheyAre) {
     writeEstimates({q("40.000"), q("35.000"), q("25.000")});
     handOverToConfirmation();
     frmEGlf &g = openGraph();
-    EXPECT_EQ(texts(g.flxGridNew[0]), (QStringList{q("工程平均"), q("40.00"), q("35.00"), q("25.00")}));
+    EXPECT_EQ(texts(g.flxGridNew[0]),
+              (QStringList{q("工程平均"), q("40.00"), q("35.00"), q("25.00")}));
 }
 
 TEST_F(ProcessAverageGraph, OuterLevelsStackTheirBandsAndTheOldAndFieldBandsFollowTheFlags) {
