@@ -39,13 +39,13 @@ struct EvaluationSlot {
 std::deque<EvaluationSlot> History;
 
 std::array<platform::Grid *, 6> evaluationGrids(frm7KandS &screen) {
-    return {screen.flxGrid, screen.flxGridS, screen.flxGridR, screen.flxGridKs, screen.flxGridKr,
-            screen.flxGridKomeH};
+    return {screen.flxGrid,   screen.flxGridS,  screen.flxGridR,
+            screen.flxGridKs, screen.flxGridKr, screen.flxGridKomeH};
 }
 
 // Command1 to Command5, "Ｒ選択" and "旧水準と比較", in the order of the snapshot.
 std::array<QAbstractButton *, StepControls> stepControls(frm7KandS &screen) {
-    return {screen.Command1, screen.Command2, screen.Command3, screen.Command4,
+    return {screen.Command1, screen.Command2,    screen.Command3, screen.Command4,
             screen.Command5, screen.cmdRsentaku, screen.Check1};
 }
 
@@ -60,8 +60,8 @@ CellTable cellsOf(const platform::Grid &grid) {
 void writeCells(platform::Grid &grid, const CellTable &cells) {
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c) {
-            const bool held = r < static_cast<int>(cells.size()) &&
-                              c < static_cast<int>(cells[r].size());
+            const bool held =
+                r < static_cast<int>(cells.size()) && c < static_cast<int>(cells[r].size());
             grid.setTextMatrix(r, c, held ? cells[r][c] : QString());
         }
 }

@@ -14,10 +14,10 @@
 #include "shell/basCdBckColoRandFont.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHyoudai.h"
+#include "shell/frm4RYN.h"
 #include "shell/mdlColor.h"
 #include "shell/mdlDeclare.h"
 #include "shell/mdlFrmLocation.h"
-#include "shell/frm4RYN.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -83,6 +83,8 @@ void frm7KandS::build() {
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(makeFont(Gothic, 9, true));
     Label2->setAutoSize(true);
+    // The hint stands on its top edge, clear of the captions over the grid below it.
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setLeftTwips(Label2, 4950);
     Label2->hide();
 
@@ -106,9 +108,8 @@ void frm7KandS::build() {
 
     StatusBar1 = new StatusBar(area);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusPanel *help =
-        StatusBar1->addPanel(PanelStyle::Text,
-                             QStringLiteral("各ボタンにヘルプあり右クリックしてください"), 4400);
+    StatusPanel *help = StatusBar1->addPanel(
+        PanelStyle::Text, QStringLiteral("各ボタンにヘルプあり右クリックしてください"), 4400);
     help->setToolTip(QStringLiteral("各ボタンが有効の時にのみヘルプが表示されます"));
     StatusPanel *graphs = StatusBar1->addPanel(
         PanelStyle::Text, QStringLiteral("グラフからも因子を選択できます"), 3200, true);
@@ -178,7 +179,8 @@ void frm7KandS::buildGrids() {
 
     // Term grids as designed: 9 rows, 30 columns, one fixed row and column; the estimate grids
     // beside them with their two columns and no fixed column. The load sizes them for the data.
-    const double estimateWidth = 2250;
+    // The estimate grids show both columns and their vertical scroll bar without a horizontal one.
+    const double estimateWidth = 2760;
     const double termWidth = 9255 - estimateWidth;
     flxGridS = grid("flxGridS");
     flxGridKs = grid("flxGridKs");
@@ -313,10 +315,10 @@ void frm7KandS::ArrangeGridsFor(double formHeight) {
         setHeightTwips(FramelblNamae, 0);
     }
 
-    setHeightTwips(flxGrid, formHeight - (heightTwips(StatusBar1) + heightTwips(flxGridR) +
-                                        heightTwips(flxGridS) + topTwips(LabelJmei) +
-                                        heightTwips(LabelJmei) + heightTwips(lblNamae[0]) +
-                                        963.9));
+    setHeightTwips(flxGrid,
+                   formHeight - (heightTwips(StatusBar1) + heightTwips(flxGridR) +
+                                 heightTwips(flxGridS) + topTwips(LabelJmei) +
+                                 heightTwips(LabelJmei) + heightTwips(lblNamae[0]) + 963.9));
     setTopTwips(flxGridS, topTwips(flxGrid) + heightTwips(flxGrid));
     setGeometryTwips(flxGridKs, leftTwips(flxGridKs), topTwips(flxGridS), widthTwips(flxGridKs),
                      heightTwips(flxGridS));

@@ -41,7 +41,8 @@ public:
     QPointer<QPushButton> Command5;       // "始めます"
     QPointer<QPushButton> Command3;       // "新水準選択完了"
     // "旧水準と比較": a check box drawn as a button, checkable, pressed while ticked. Its
-    // handler belongs on toggled(), so a tick changed by the program runs it as a click does.
+    // handler belongs on toggled(), so a tick changed by the program runs it as a click does;
+    // while an undo puts a tick back mdlProTect::LoadingFlag is -1 and the handler stays quiet.
     QPointer<QPushButton> Check1;
     QPointer<QPushButton> cmdRsentaku; // "Ｒ選択"
     QPointer<QPushButton> Command4;    // "旧水準選択完了"
@@ -52,15 +53,15 @@ public:
     // flxGrid, so the frame keeps the grid's left edge and width.
     QPointer<QFrame> FramelblNamae;
     platform::ControlArray<platform::Label> lblNamae{this}; // 0 to 4
-    QPointer<platform::Grid> flxGrid;      // LevelMeanTable
+    QPointer<platform::Grid> flxGrid;                       // LevelMeanTable
     QPointer<platform::Grid> flxGridKomeH; // LevelMarkTable: df, new-level and old-level stars
     QPointer<platform::Grid> flxGridS;     // TermGrid, new levels
     QPointer<platform::Grid> flxGridKs;    // EstimateGrid, new levels
     QPointer<platform::Grid> flxGridR;     // TermGrid, old levels
     QPointer<platform::Grid> flxGridKr;    // EstimateGrid, old levels
     QPointer<platform::StatusBar> StatusBar1;
-    QPointer<platform::Timer> Timer1;    // the guided demonstration, 1000 ms
-    QPointer<platform::Label> Image1;    // hidden: holds the arrow picture next shows
+    QPointer<platform::Timer> Timer1; // the guided demonstration, 1000 ms
+    QPointer<platform::Label> Image1; // hidden: holds the arrow picture next shows
 
     QPointer<QMenu> mnuFile;
     platform::ControlArray<QAction> mnuFileItem{this}; // 1 to 7; 6 is the separator
@@ -95,7 +96,8 @@ public:
     // on the grid and the five caption labels it is given (the labels are placed at column
     // positions of the grid, so they belong in a container on the grid's left edge).
     // Value layout for one or two classes: "因子名", "データ", "±", "信頼限界"; labels hidden.
-    static void KandSFlxSpec_Z(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+    static void KandSFlxSpec_Z(platform::Grid &grid,
+                               platform::ControlArray<platform::Label> &labels);
     // Class layout for three or more classes, then lblNamaePos.
     static void KandSFlxSpec(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
     // Places and captions the five labels over the class layout's column groups.

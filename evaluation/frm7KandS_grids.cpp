@@ -87,8 +87,10 @@ void layoutEstimateGrid(platform::Grid &grid) {
     using platform::Grid;
     for (int r = 0; r < grid.Rows(); ++r)
         grid.setRowHeight(r, RowHeight);
+    // The half-width column takes its heading whole ("信頼限界(±)" needs more than the 1100
+    // twips its values need).
     grid.setColWidth(0, 1000);
-    grid.setColWidth(1, 1100);
+    grid.setColWidth(1, 1400);
     for (int c = 0; c < 2; ++c)
         grid.setFixedAlignment(c, Grid::Align::Center);
     grid.setTextMatrix(0, 0, QStringLiteral("工程平均"));

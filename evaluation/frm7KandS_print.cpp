@@ -12,11 +12,10 @@
 
 platform::PrintResult frm7KandS::Smartprint() {
     HideControlsForPrint();
-    const platform::PrintResult result =
-        platform::printScreenFittedToPage(client(), [this] {
-            FitFormToPage();
-            ShiftGridsForPrint();
-        });
+    const platform::PrintResult result = platform::printScreenFittedToPage(client(), [this] {
+        FitFormToPage();
+        ShiftGridsForPrint();
+    });
     ShiftGridsBack();
     RestoreFormSize();
     ShowControlsAfterPrint();
@@ -25,9 +24,8 @@ platform::PrintResult frm7KandS::Smartprint() {
 
 void frm7KandS::HideControlsForPrint() {
     ShownBeforePrint.clear();
-    QWidget *const controls[] = {Toolbar2, Label2,   Command1,    Command2,     Command3,
-                                 Command4, Command5, Check1,      cmdRsentaku, flxGridKomeH,
-                                 StatusBar1};
+    QWidget *const controls[] = {Toolbar2, Label2, Command1,    Command2,     Command3,  Command4,
+                                 Command5, Check1, cmdRsentaku, flxGridKomeH, StatusBar1};
     for (QWidget *control : controls) {
         ShownBeforePrint.emplace_back(control, !control->isHidden());
         control->hide();

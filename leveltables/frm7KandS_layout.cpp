@@ -96,14 +96,13 @@ void frm7KandS::KandSFlxSpec(platform::Grid &grid,
     lblNamaePos(grid, labels);
 }
 
-void frm7KandS::lblNamaePos(platform::Grid &grid,
-                            platform::ControlArray<platform::Label> &labels) {
+void frm7KandS::lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels) {
     const int c = mdlDeclare::SimpleClassCount;
     const int a = basDateInput::AccumulationOffset;
     const int u = bas7IDB::LimitColumnStart;
     const auto pos = [&grid](int col) {
-        return col < grid.Cols() ? grid.ColPos(col) : grid.ColPos(grid.Cols() - 1) +
-                                                          grid.ColWidth(grid.Cols() - 1);
+        return col < grid.Cols() ? grid.ColPos(col)
+                                 : grid.ColPos(grid.Cols() - 1) + grid.ColWidth(grid.Cols() - 1);
     };
     const auto place = [&labels](int index, double left, double width, const QString *caption) {
         platform::Label *label = labels[index];

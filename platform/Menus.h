@@ -22,7 +22,6 @@ struct MenuItem {
 // Adds a menu titled `title` to the bar, puts the items into `items` under their indices and
 // connects each to `handler` with its index. Returns the menu.
 QMenu *addMenuArray(QMenuBar *bar, const QString &title, ControlArray<QAction> &items,
-                    std::initializer_list<MenuItem> table,
-                    const std::function<void(int)> &handler);
+                    std::initializer_list<MenuItem> table, const std::function<void(int)> &handler);
 
 } // namespace platform

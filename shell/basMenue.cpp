@@ -44,9 +44,9 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, [] { frm8Kk::Unload(); }}, // confirmation
+        {8, [] { frm8Kk::Unload(); }},    // confirmation
         {7, [] { frm7KandS::Unload(); }}, // evaluation
-        {6, [] { frm6BS::Unload(); }}, // analysis of variance
+        {6, [] { frm6BS::Unload(); }},    // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
         {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},

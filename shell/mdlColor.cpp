@@ -15,8 +15,8 @@ const QColor HintMagenta(200, 0, 200);
 void ColorEvaluationButtons() {
     frm7KandS &screen = frm7KandS::instance();
     const QColor screenColor = screen.backColor();
-    QWidget *const buttons[] = {screen.Command1, screen.Command2, screen.Command3,
-                                screen.Command4, screen.Command5, screen.Check1,
+    QWidget *const buttons[] = {screen.Command1,   screen.Command2, screen.Command3,
+                                screen.Command4,   screen.Command5, screen.Check1,
                                 screen.cmdRsentaku};
     for (QWidget *button : buttons)
         platform::setBackColor(button, button->isEnabled() ? PaleBlue : screenColor);

@@ -87,7 +87,8 @@ TEST_F(EvaluationPrint, ScreenPrintsFittedToThePageAndComesBackAsItWas) {
         const double gridLeft = platform::leftTwips(screen.flxGrid);
         const double termsOffset = platform::leftTwips(screen.flxGridS) - gridLeft;
         AtPrint seen;
-        const QString pdf = pdfs.folder.filePath(QStringLiteral("evaluation-%1.pdf").arg(++printed));
+        const QString pdf =
+            pdfs.folder.filePath(QStringLiteral("evaluation-%1.pdf").arg(++printed));
         watchPrint(screen, seen, pdf);
 
         screen.mnuFileItem[4]->trigger();
@@ -115,9 +116,9 @@ TEST_F(EvaluationPrint, ScreenPrintsFittedToThePageAndComesBackAsItWas) {
         EXPECT_EQ(platform::leftTwips(screen.LabelJmei), gridLeft);
         EXPECT_EQ(screen.backColor(), frm7KandS::object().backColor());
         EXPECT_NE(screen.backColor(), QColor(Qt::white));
-        for (QWidget *back : std::initializer_list<QWidget *>{
-                 screen.Toolbar2, screen.Command5, screen.Check1, screen.StatusBar1,
-                 screen.flxGridKomeH})
+        for (QWidget *back :
+             std::initializer_list<QWidget *>{screen.Toolbar2, screen.Command5, screen.Check1,
+                                              screen.StatusBar1, screen.flxGridKomeH})
             EXPECT_FALSE(back->isHidden()) << back->objectName().toStdString();
         EXPECT_TRUE(screen.Label2->isHidden()) << "the hint was hidden before the print";
     }

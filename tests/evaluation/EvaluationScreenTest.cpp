@@ -52,81 +52,38 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
         DataSpec spec;
         int classCount;
         int levelCols;
-        QStringList levelHeaders;            // row 0 of the level-mean grid from column 0
-        int newRows, oldRows, labelColumns;  // term grids
-        QStringList newLabels;               // flxGridS, column by column from column 0
+        QStringList levelHeaders;           // row 0 of the level-mean grid from column 0
+        int newRows, oldRows, labelColumns; // term grids
+        QStringList newLabels;              // flxGridS, column by column from column 0
         QStringList oldLabels;
         double newHeight;
     } cases[] = {
-        {"measured",
-         measured(),
-         1,
-         6,
-         texts({"因子名", "データ", "±", "信頼限界", "", ""}),
-         2,
-         2,
-         1,
-         texts({"新旧の別", "新水準"}),
-         texts({"新旧の別", "旧水準"}),
-         1095},
-        {"two classes",
-         classes(2),
-         2,
-         6,
-         texts({"因子名", "データ", "±", "信頼限界", "", ""}),
-         3,
-         3,
-         1,
-         texts({"新旧の別", "新水準", ""}),
-         texts({"新旧の別", "旧水準", ""}),
-         1095},
-        {"three ordered classes",
-         classes(3),
-         3,
-         18,
+        {"measured", measured(), 1, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 2, 2,
+         1, texts({"新旧の別", "新水準"}), texts({"新旧の別", "旧水準"}), 1095},
+        {"two classes", classes(2), 2, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 3,
+         3, 1, texts({"新旧の別", "新水準", ""}), texts({"新旧の別", "旧水準", ""}), 1095},
+        {"three ordered classes", classes(3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
-         4,
-         4,
-         2,
-         texts({"新旧の別", "新水準", "", "", "組", "1組", "2組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""}),
-         1335},
-        {"four unordered classes",
-         classes(4, true),
-         4,
-         23,
-         texts({"", "", "", "1組", "2組", "3組", "4組", "累積1組", "累積2組", "累積3組", "累積4組",
-                "±", "1組", "2組", "3組", "4組", "", "", "", "", "", "", ""}),
-         6,
-         6,
-         2,
+         4, 4, 2, texts({"新旧の別", "新水準", "", "", "組", "1組", "2組", ""}),
+         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""}), 1335},
+        {"four unordered classes", classes(4, true), 4, 23,
+         texts({"",        "",        "",        "1組", "2組", "3組", "4組", "累積1組",
+                "累積2組", "累積3組", "累積4組", "±",   "1組", "2組", "3組", "4組",
+                "",        "",        "",        "",    "",    "",    ""}),
+         6, 6, 2,
          texts({"新旧の別", "新水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}),
-         1335},
-        {"measured, four outer levels",
-         measured(4),
-         1,
-         6,
-         texts({"因子名", "データ", "±", "信頼限界", "", ""}),
-         5,
-         5,
-         2,
+         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}), 1335},
+        {"measured, four outer levels", measured(4), 1, 6,
+         texts({"因子名", "データ", "±", "信頼限界", "", ""}), 5, 5, 2,
          texts({"新旧の別", "新水準", "", "", "", "Ｒ", "Ｒ1", "Ｒ2", "Ｒ3", "Ｒ4"}),
-         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""}),
-         1335},
-        {"three ordered classes, three outer levels",
-         classes(3, false, 3),
-         3,
-         18,
+         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""}), 1335},
+        {"three ordered classes, three outer levels", classes(3, false, 3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
-         10,
-         6,
-         3,
-         texts({"新旧の別", "新水準", "", "", "", "", "", "", "", "",
-                "Ｒ", "Ｒ1", "", "Ｒ2", "", "Ｒ3", "", "", "", "",
-                "組", "1組", "2組", "1組", "2組", "1組", "2組", "", "", ""}),
+         10, 6, 3, texts({"新旧の別", "新水準", "",    "",    "",    "",    "",    "", "", "",
+                          "Ｒ",       "Ｒ1",    "",    "Ｒ2", "",    "Ｒ3", "",    "", "", "",
+                          "組",       "1組",    "2組", "1組", "2組", "1組", "2組", "", "", ""}),
          texts({"新旧の別", "旧水準", "", "", "", "", "Ｒ", "", "", "", "", "", "組", "1組", "2組",
                 "", "", ""}),
          -1},
@@ -215,7 +172,8 @@ TEST_F(EvaluationScreen, ClassLayoutCaptionsFollowTheirColumnGroupsAndTheLimitCo
     EXPECT_EQ(screen.lblNamae[2]->text(), QStringLiteral("累積データ"));
     EXPECT_EQ(screen.lblNamae[3]->text(), QString());
     EXPECT_EQ(screen.lblNamae[4]->text(), QStringLiteral("信頼限界"));
-    EXPECT_EQ(platform::topTwips(screen.FramelblNamae) + platform::heightTwips(screen.FramelblNamae),
+    EXPECT_EQ(platform::topTwips(screen.FramelblNamae) +
+                  platform::heightTwips(screen.FramelblNamae),
               platform::topTwips(&levels))
         << "the captions sit on the grid's top edge";
     EXPECT_EQ(platform::leftTwips(screen.FramelblNamae), platform::leftTwips(&levels));
@@ -236,10 +194,9 @@ TEST_F(EvaluationScreen, ValueLayoutHidesTheCaptionsAndPlacesTheGridUnderTheTitl
     EXPECT_EQ(screen.flxGrid->ColWidth(4), 0);
     EXPECT_EQ(screen.flxGrid->ColWidth(5), 0);
     EXPECT_EQ(screen.flxGrid->ColWidth(2), 495) << "500 twips as whole pixels";
-    EXPECT_NEAR(platform::topTwips(screen.flxGrid),
-                platform::topTwips(screen.LabelJmei) + platform::heightTwips(screen.LabelJmei) +
-                    28.35,
-                15);
+    EXPECT_NEAR(
+        platform::topTwips(screen.flxGrid),
+        platform::topTwips(screen.LabelJmei) + platform::heightTwips(screen.LabelJmei) + 28.35, 15);
     EXPECT_EQ(screen.caption(), QStringLiteral("工程平均 "));
     EXPECT_EQ(screen.LabelJmei->text(), mdlDeclare::ExperimentName + QStringLiteral("  要因評価"));
 }
@@ -249,9 +206,9 @@ TEST_F(EvaluationScreen, StartsWithOnlyStartAndBackEnabledAndColoursFollowTheSta
     const QColor pale(230, 230, 255);
     EXPECT_TRUE(screen.Command5->isEnabled());
     EXPECT_TRUE(screen.cmdBack->isEnabled());
-    for (QPushButton *off : {screen.Command1.data(), screen.Command2.data(), screen.Command3.data(),
-                             screen.Command4.data(), screen.cmdRsentaku.data(),
-                             screen.Check1.data()}) {
+    for (QPushButton *off :
+         {screen.Command1.data(), screen.Command2.data(), screen.Command3.data(),
+          screen.Command4.data(), screen.cmdRsentaku.data(), screen.Check1.data()}) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
         EXPECT_EQ(platform::backColor(off), screen.backColor()) << off->objectName().toStdString();
     }
@@ -469,8 +426,7 @@ TEST_F(EvaluationScreen, ArrangementOnAVeryLowScreenKeepsTheGridHeightAndPlacesT
     const double gridHeight = platform::heightTwips(screen.flxGrid);
     screen.setHeight(1500);
     EXPECT_EQ(platform::heightTwips(screen.flxGrid), gridHeight);
-    EXPECT_EQ(platform::topTwips(screen.flxGridS),
-              platform::topTwips(screen.flxGrid) + gridHeight);
+    EXPECT_EQ(platform::topTwips(screen.flxGridS), platform::topTwips(screen.flxGrid) + gridHeight);
     EXPECT_EQ(platform::topTwips(screen.flxGridKs), platform::topTwips(screen.flxGridS));
 }
 

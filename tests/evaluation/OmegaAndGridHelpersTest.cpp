@@ -13,9 +13,16 @@ TEST(Omega, PercentagesToDecibelsWithTheEndsKeptFinite) {
         double percent;
         double decibels;
     } cases[] = {
-        {50, 0},           {90, 9.5424250944},  {10, -9.5424250944}, {75, 4.7712125472},
-        {99, 19.9563519460}, {45.5, -0.7838510562}, {100, 119.9996139268}, {0, -110.0},
-        {150, 0},          {-5, 0}, // no decibels outside 0 to 100
+        {50, 0},
+        {90, 9.5424250944},
+        {10, -9.5424250944},
+        {75, 4.7712125472},
+        {99, 19.9563519460},
+        {45.5, -0.7838510562},
+        {100, 119.9996139268},
+        {0, -110.0},
+        {150, 0},
+        {-5, 0}, // no decibels outside 0 to 100
     };
     for (const Case &c : cases)
         EXPECT_NEAR(mdlOmega::Omega(c.percent), c.decibels, 1e-9) << c.percent;
@@ -54,8 +61,8 @@ TEST(TermGridHelpers, LowerCaseLettersAndSwappedOuterFactorLetters) {
     EXPECT_FALSE(mdlF7GtoGsGr::IsLowerCaseLetter(QString()));
 
     const std::pair<const char *, const char *> reordered[] = {
-        {"R1A1B2", "RBA"}, {"R1A1", "RA"}, {"R1Ab1C2", "RCAb"}, {"A1", ""}, {"", ""},
-        {"R2A2B1", "RBA"}};
+        {"R1A1B2", "RBA"}, {"R1A1", "RA"}, {"R1Ab1C2", "RCAb"},
+        {"A1", ""},        {"", ""},       {"R2A2B1", "RBA"}};
     for (const auto &[label, letters] : reordered)
         EXPECT_EQ(mdlF7GtoGsGr::ReorderedOuterLetters(QString::fromLatin1(label)),
                   QString::fromLatin1(letters))

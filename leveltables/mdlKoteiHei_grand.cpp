@@ -1,4 +1,6 @@
-#include "leveltables/mdlKoteiHei.h"
+// The grand mean and the outer-level means by data kind.
+
+#include "evaluation/mdlKoteiHei.h"
 
 #include "datainput/basDateInput.h"
 #include "datainput/frm5DBf.h"
@@ -13,8 +15,8 @@ double OuterLevelTotal(int outerLevel, int classNumber) {
     double total = 0;
     for (int run = 1; run <= 8; ++run) {
         if (classes == 1) {
-            for (int column = 1; column <= basDateInput::RepetitionCount; ++column)
-                total += basDateInput::RunData.value(outerLevel, run, column);
+            for (int c = 1; c <= basDateInput::RepetitionCount; ++c)
+                total += basDateInput::RunData.value(outerLevel, run, c);
         } else if (classes == 2) {
             total += basDateInput::RunData.value(outerLevel, run, 1);
         } else if (classes >= 3) {
@@ -26,13 +28,15 @@ double OuterLevelTotal(int outerLevel, int classNumber) {
 
 double GrandOrOuterLevelMean(int outerLevel, int classNumber, int kind) {
     const int classes = mdlDeclare::SimpleClassCount;
-    if (classes < 1 || (kind != 0 && kind != 1))
+    if (classes < 1)
         return 0;
-    const auto all = static_cast<std::int64_t>(mdlDeclare::DataPerRun) * 8;
-    if (kind == 1) {
-        const double perLevel = static_cast<double>(all) / basDateInput::OuterLevelCount();
-        return perLevel > 0 ? OuterLevelTotal(outerLevel, classNumber) / perLevel : 0;
-    }
+    // All data of the experiment, and those of one outer level.
+    const std::int64_t all = static_cast<std::int64_t>(mdlDeclare::DataPerRun) * 8;
+    const double perOuterLevel = static_cast<double>(all) / basDateInput::OuterLevelCount();
+    if (kind == 1)
+        return perOuterLevel > 0 ? OuterLevelTotal(outerLevel, classNumber) / perOuterLevel : 0;
+    if (kind != 0)
+        return 0;
     frm5DBf &data = frm5DBf::object();
     if (classes >= 3) {
         const double counts = data.AllGokei().value_or(0);
