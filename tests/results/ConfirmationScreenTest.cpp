@@ -104,35 +104,41 @@ protected:
 
 TEST_F(WorkedExample1, LimitForAThousandRunsAndFieldEstimateFromSixPercent) {
     analyseTileData();
-    // The evaluation screen, laid out for the two-class data the specification gave.
-    frm7KandS::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    writeLevelRows({{"A1", {q("12.75")}},
-                    {"A2", {q("35.50")}},
-                    {"平均", {q("24.13")}},
-                    {"D1", {q("19.00")}},
-                    {"D2", {q("29.25")}},
-                    {"平均", {q("24.13")}},
-                    {"E1", {q("30.50")}},
-                    {"E2", {q("17.75")}},
-                    {"平均", {q("24.13")}},
-                    {"F1", {q("13.50")}},
-                    {"F2", {q("34.75")}},
-                    {"平均", {q("24.13")}},
-                    {"G1", {q("33.00")}},
-                    {"G2", {q("15.25")}},
-                    {"平均", {q("24.13")}}});
-    for (int r = 1; r <= 15; ++r)
-        evaluation().flxGridKomeH->setTextMatrix(r, 0, QStringLiteral("1"));
+    // The contribution ratios, then next: the level tables of the significant factors A, D, E,
+    // F and G reach the evaluation screen.
+    frm6BS &anova = frm6BS::instance();
+    anova.Show();
+    platform::pressButton(anova.cmdKiyo);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(anova.cmdNext);
+    ASSERT_EQ(takeBoxes().size(), 1); // the evaluation screen's first hint
+    ASSERT_TRUE(frm7KandS::isLoaded() && evaluation().visible());
+    const platform::Grid &means = levelMeans();
+    const auto rowOf = [&means](const char *label) {
+        for (int r = 1; r < means.Rows(); ++r)
+            if (means.TextMatrix(r, 0) == q(label))
+                return r;
+        return 0;
+    };
+    const std::vector<std::pair<const char *, const char *>> shares = {
+        {"A1", "12.75"}, {"A2", "35.50"}, {"D1", "19.00"}, {"E2", "17.75"},
+        {"F1", "13.50"}, {"F2", "34.75"}, {"G2", "15.25"}};
+    for (const auto &[label, share] : shares) {
+        ASSERT_GT(rowOf(label), 0) << label;
+        EXPECT_EQ(means.TextMatrix(rowOf(label), 1), q(share)) << label;
+    }
     startEvaluation();
 
-    // The new levels picked on the line graph, as the user clicks their names.
-    evaluation().Show();
+    // The new levels picked on the line graph, as the user clicks their names; the graph shows
+    // the shares of the level-mean grid.
     evaluation().formVewItem[4]->trigger();
     ASSERT_TRUE(frm7GlfA::isLoaded());
     frm7GlfA &graph = frm7GlfA::instance();
-    for (int row : {1, 4, 8, 10, 14}) {
-        const results::GraphLabel &name = graph.Label1[row];
+    EXPECT_NEAR(graph.Line3[rowOf("A1")].y1, graph.ValueY(12.75), 1e-9);
+    EXPECT_NEAR(graph.Line2.y1, graph.ValueY(24.125), 1e-9); // the grand mean, 193 of 800
+    for (const char *label : {"A1", "D1", "E2", "F1", "G2"}) {
+        const results::GraphLabel &name = graph.Label1[rowOf(label)];
+        ASSERT_EQ(name.caption, q(label));
         const QPointF centre =
             graph.Picture2->toWidget(name.left + name.width / 2, name.top + name.height / 2);
         QTest::mouseClick(graph.Picture2, Qt::LeftButton, {}, centre.toPoint());
