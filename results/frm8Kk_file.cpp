@@ -159,18 +159,25 @@ bool frm8Kk::FileRead() {
         platform::MsgBox(reader.error(), platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
     }
-    // The outer level of the limits must be one of this experiment's levels.
-    if (mdlDeclare::OuterFactorDf > 0 && caption != QStringLiteral("Ｒ選択")) {
-        bool levelKnown = false;
-        for (int i = 1; i <= OuterLevels(); ++i)
-            levelKnown = levelKnown || caption == QStringLiteral("R") + QString::number(i);
-        if (!levelKnown) {
-            platform::MsgBox(
-                QStringLiteral("1 番目の項目 \"%1\" はこの実験のＲの水準ではありません。")
-                    .arg(caption),
-                platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
-            return false;
-        }
+    // The outer level of the limits must be one of this experiment's levels: the button's
+    // caption and the limit grid's row header name one ("Ｒ選択" and "新水準" before a choice).
+    const auto outerLevel = [this](const QString &text) {
+        for (int i = 1; i <= OuterLevels() && mdlDeclare::OuterFactorDf > 0; ++i)
+            if (text == QStringLiteral("R") + QString::number(i))
+                return true;
+        return false;
+    };
+    const std::pair<int, bool> checks[] = {
+        {1, caption == QStringLiteral("Ｒ選択") || outerLevel(caption)},
+        {2, header == QStringLiteral("新水準") || outerLevel(header)}};
+    for (const auto &[item, fits] : checks) {
+        if (fits)
+            continue;
+        platform::MsgBox(QStringLiteral("%1 番目の項目 \"%2\" はこの実験のＲの水準ではありません。")
+                             .arg(item)
+                             .arg(item == 1 ? caption : header),
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
     }
     if (txtForEdit)
         txtForEdit->cancel();

@@ -456,6 +456,31 @@ TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
     EXPECT_TRUE(s.Myfile.isEmpty());
 }
 
+TEST_F(Confirmation, AFileNamingAnOuterLevelTheExperimentHasNotIsRefused) {
+    setSpec({1, 2});
+    writeEstimates({q("10.00"), q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    struct Case {
+        const char *caption;
+        const char *header;
+        bool read;
+    } cases[] = {{"R2", "R2", true}, {"R3", "R3", false}, {"R1", "R9", false}};
+    for (const Case &c : cases) {
+        const QString file = folder.filePath(QStringLiteral("outer.txt"));
+        platform::ItemWriter writer;
+        for (const char *item : {c.caption, c.header, "100", ""})
+            writer.addText(q(item));
+        ASSERT_TRUE(writer.writeTo(file));
+        s.cmdRsentaku->setText(q("Ｒ選択"));
+        if (!c.read)
+            dialogs.answer(platform::MsgResult::OK);
+        dialogs.answerFile(file);
+        s.mnuFileItem[1]->trigger();
+        EXPECT_EQ(takeBoxes().size(), c.read ? 0 : 1) << c.caption;
+        EXPECT_EQ(s.cmdRsentaku->text(), c.read ? q(c.caption) : q("Ｒ選択"));
+    }
+}
+
 // --- Ways off the screen and printing --------------------------------------------------------
 
 TEST_F(Confirmation, BackAndTopReturnToTheEvaluationScreen) {
