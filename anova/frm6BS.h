@@ -184,6 +184,7 @@ private:
     bool ReadTableAwaitsEvaluation = false;
 
     // Next and the view.
+    void RestoreAnovaRowOrder();
     bool NextAllowed();
     void CloseView();
     bool OtherScreenVisible();
