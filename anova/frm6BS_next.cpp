@@ -13,6 +13,7 @@
 #include "platform/Grid.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
 #include "shell/basApi.h"
 #include "shell/basHyoudai.h"
 #include "shell/mdlDeclare.h"
@@ -123,10 +124,10 @@ void frm6BS::CloseView() {
     } else if (mdlDeclare::ViewCallerConfidence == 1) {
         Toolbar1->setEnabled(true);
         flxGrid->setEnabled(true);
-        // The confirmation screen that hid itself for the view is not part of this build.
-        basHyoudai::ReportStepNotInThisBuild(ConfirmationStep);
-        if (OtherScreenVisible())
-            Hide();
+        // The confirmation screen hid itself for the view and comes back in its place. It comes
+        // back not modal: its print dialog and its graph window must stay within reach.
+        Hide();
+        frm8Kk::instance().Show();
     }
     // The view ends here, so a later close on the working screen is not taken for one.
     mdlDeclare::ViewCallerEvaluation = 0;

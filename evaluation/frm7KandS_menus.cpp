@@ -3,9 +3,13 @@
 
 #include "anova/frm6BS.h"
 #include "evaluation/frm7KandS.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/Menus.h"
 #include "platform/Toolbar.h"
+#include "results/frm7GlfA.h"
+#include "results/frm7GlfB.h"
+#include "results/frm8Kk.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
@@ -14,13 +18,6 @@
 #include "shell/mdlDeclare.h"
 
 #include <QMenuBar>
-
-namespace {
-
-// The step title of the confirmation screen, which the read-only view returns to.
-constexpr int ConfirmationStep = 9;
-
-} // namespace
 
 void frm7KandS::buildMenus() {
     using platform::MenuItem;
@@ -102,9 +99,10 @@ void frm7KandS::formVewItem_Click(int index) {
                               static_cast<QWidget *>(flxGridR), static_cast<QWidget *>(flxGridKs),
                               static_cast<QWidget *>(flxGridKr)})
             grid->setEnabled(true);
-        // The confirmation screen that opened this view is not part of this build; this screen
-        // stays in sight rather than leaving the user without a window.
-        basHyoudai::ReportStepNotInThisBuild(ConfirmationStep);
+        // The confirmation screen that opened this view comes back in its place, not modal, so
+        // that its print dialog and graph window stay within reach.
+        Hide();
+        frm8Kk::instance().Show();
         break;
     }
     default:
@@ -125,9 +123,20 @@ void frm7KandS::Toolbar2_ButtonClick(const QString &key) {
         basCmdBack::UndoEvaluationStep();
 }
 
-// The graph windows of the level means wire in here: the line graph for one or two classes, the
-// band graph for more and on the multi-value path, and their demonstration timers.
-void frm7KandS::ShowGraphs() {}
+// The graph of the level means as the grid stands now: the line graph for one value per row (one
+// or two classes on the single-value path), the band graph for class values.
+void frm7KandS::ShowGraphs() {
+    if (!basKRBnRui::MultiValueMode &&
+        (mdlDeclare::SimpleClassCount == 1 || mdlDeclare::SimpleClassCount == 2)) {
+        frm7GlfA &graph = frm7GlfA::instance();
+        graph.Show();
+        graph.GlfHyouji(1.0);
+    } else if (basKRBnRui::MultiValueMode || mdlDeclare::SimpleClassCount >= 3) {
+        frm7GlfB &graph = frm7GlfB::instance();
+        graph.Show();
+        graph.flxtoGlf();
+    }
+}
 
 void frm7KandS::mnuHelpSearchForHelpOn_Click() {
     basHelpMenu::SearchForHelpOn(*this);

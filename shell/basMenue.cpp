@@ -5,6 +5,7 @@
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
 #include "evaluation/frm7KandS.h"
+#include "results/frm8Kk.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
@@ -43,7 +44,7 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr},                     // confirmation
+        {8, [] { frm8Kk::Unload(); }}, // confirmation
         {7, [] { frm7KandS::Unload(); }}, // evaluation
         {6, [] { frm6BS::Unload(); }},    // analysis of variance
         {5, [] { frm5DBf::Unload(); }},

@@ -8,4 +8,8 @@ namespace mdlColor {
 // (its text then disappears into the background).
 void ColorEvaluationButtons();
 
+// The confirmation screen: "Ｎ＝" and the actual-value caption purple; "計算", "終了", the graph
+// button and "Ｒ選択" pale blue.
+void ColorConfirmationButtons();
+
 } // namespace mdlColor

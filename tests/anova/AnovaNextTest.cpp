@@ -1,6 +1,8 @@
 #include "anova/WorkedTableFixture.h"
 
+#include "evaluation/frm7KandS.h"
 #include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -146,13 +148,15 @@ TEST_F(AnovaNext, TheViewFromTheConfirmationScreenSetsItsFlagAndEndsWithTheFlags
     EXPECT_EQ(mdlDeclare::ViewCallerEvaluation, 0);
     EXPECT_FALSE(s.flxGrid->isEnabled());
 
-    // The confirmation screen is not in this build: the close says so and, being the only
-    // screen in sight, the table stays shown with its controls back.
-    dialogs.answer(platform::MsgResult::OK);
+    // The close hides the table, gives it its controls back and brings the confirmation screen
+    // back in its place.
     closeEntry();
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("まとめ")));
-    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_FALSE(s.visible());
+    ASSERT_TRUE(frm8Kk::isLoaded());
+    EXPECT_TRUE(frm8Kk::instance().visible());
     EXPECT_TRUE(s.flxGrid->isEnabled() && s.Toolbar1->isEnabled() && s.cmdNext->isEnabled());
     EXPECT_EQ(mdlDeclare::ViewCallerConfidence, 0);
+    frm8Kk::Unload();
+    frm7KandS::Unload();
 }
