@@ -8,7 +8,7 @@
 #include "anova/mdlHykFnction.h"
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
-#include "leveltables/mdlKoteiHei.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"

@@ -1,7 +1,7 @@
 #include "results/frm7GlfA.h"
 
 #include "evaluation/frm7KandS.h"
-#include "leveltables/mdlKoteiHei.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "results/frm7GlfB.h"
 
 #include "evaluation/frm7KandS.h"
-#include "leveltables/mdlKoteiHei.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"

@@ -1,0 +1,185 @@
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "results/frm8Kk.h"
+#include "shell/basCmdBack.h"
+
+#include <QTest>
+
+// The evaluation screen's road as the user takes it: data typed, analysed, handed over by the
+// analysis screen's next, then "始めます", clicks on the level-mean rows, the completion, the
+// process average and, for the old levels, the compare step.
+//
+// The tile experiment (L8, A..G on columns 1..7, 100 tiles per run, defectives 16 17 12 6 6 68
+// 42 26): B (S = 0.551) and C (S = 0.101) pool into the error; Se = 115.4025 with 794 df, Ve =
+// 0.14534. Level shares: A1 51/400 = 12.75 %, A2 35.5 %, D1 19 %, E2 17.75 %, F1 13.5 %,
+// F2 34.75 %, G2 15.25 %; grand mean 193/800 = 24.125 %, shown 24.13.
+// New levels A1 D1 E2 F1 G2 on the omega scale, Ω(p) = -10 log10(1/p - 1):
+//   Ω(12.75) + Ω(19) + Ω(17.75) + Ω(13.5) + Ω(15.25) - 4 Ω(24.13) → 1.990 % (1.992 % with the
+//   unrounded grand mean), shown 1.99;
+// old levels A2 D1 E2 F2 G2: → 20.6946 %, shown 20.69 (rounded once, not through 20.695).
+// Half-widths: n_e = 800 / (1 + 5) = 133.3, F(0.05; 1, 794) = 3.8532, Ve as the table shows
+// it (0.145): 100 √(F Ve / n_e · p(1 - p) / (p̄(1 - p̄))) with p̄ = 0.24125: 2.11 at p = 0.0199,
+// 6.13 at p = 0.2069.
+namespace {
+
+using Kind = DataSpec::Kind;
+using platform::MsgResult;
+
+class EvaluationWorkflow : public LevelTablesFixture {
+protected:
+    frm7KandS &screen() { return frm7KandS::instance(); }
+
+    void TearDown() override {
+        frm8Kk::Unload();
+        LevelTablesFixture::TearDown();
+    }
+
+    // The tile experiment typed, analysed and handed over.
+    void tileExperiment() {
+        frm5DBf &data = openDataScreen({Kind::ClassifiedCounts, 2, 0, 100, false, false, true});
+        assignColumns({"A", "B", "C", "D", "E", "F", "G"});
+        const int defectives[8] = {16, 17, 12, 6, 6, 68, 42, 26};
+        for (int run = 1; run <= 8; ++run)
+            typeData(data, run, 1, 1, defectives[run - 1]);
+        handOver(data);
+        // The proposal marks B, C, D and E for pooling; the hint keeps D and E.
+        frm6BS &anova = frm6BS::instance();
+        anova.optSyokyo->setValue(true);
+        for (const char *factor : {"D", "E"}) {
+            const int row = anovaRow(factor);
+            clickTableCell(row, 8);
+            ASSERT_EQ(cell(row, 8), QString()) << factor;
+        }
+        runSteps();
+        pressNext();
+    }
+
+    int anovaRow(const char *symbol) {
+        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
+            if (cell(r, 1) == q(symbol))
+                return r;
+        return -1;
+    }
+
+    // A press that shows one message, answered with OK; its text.
+    QString pressAnswering(QAbstractButton *button) {
+        dialogs.answer(MsgResult::OK);
+        platform::pressButton(button);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1) << dialogs.boxTexts().join('\n').toStdString();
+        shownBefore = dialogs.boxes().size();
+        return dialogs.boxes().back().text;
+    }
+    void press(QAbstractButton *button) {
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        platform::pressButton(button);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    }
+
+    int rowOf(const QString &label) {
+        for (int r = 1; r < levelGrid().Rows(); ++r)
+            if (levelGrid().TextMatrix(r, 0) == label)
+                return r;
+        return -1;
+    }
+    // A left click on the value of a level-mean row, scrolled into view first.
+    void clickRow(platform::Grid &grid, int row) {
+        grid.setTopRow(std::max(row - 2, grid.FixedRows()));
+        const QPoint inGrid(grid.ColPos(1) / 15 + grid.ColWidth(1) / 30,
+                            grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
+    }
+    void pick(const char *label) {
+        const int row = rowOf(q(label));
+        ASSERT_GT(row, 0) << label;
+        clickRow(levelGrid(), row);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    }
+    QString pickRefused(const char *label) {
+        const int row = rowOf(q(label));
+        dialogs.answer(MsgResult::OK);
+        clickRow(levelGrid(), row);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
+        shownBefore = dialogs.boxes().size();
+        return dialogs.boxes().back().text;
+    }
+
+    static QStringList headers(const platform::Grid &grid, int from) {
+        QStringList texts;
+        for (int c = from; c < grid.Cols() && !grid.TextMatrix(0, c).isEmpty(); ++c)
+            texts << grid.TextMatrix(0, c);
+        return texts;
+    }
+    static QStringList cells(const platform::Grid &grid, int row, int from) {
+        QStringList texts;
+        for (int c = from; c < grid.Cols() && !grid.TextMatrix(0, c).isEmpty(); ++c)
+            texts << grid.TextMatrix(row, c);
+        return texts;
+    }
+    QStringList stars(int column) {
+        QStringList starred;
+        for (int r = 1; r < markGrid().Rows(); ++r)
+            if (markGrid().TextMatrix(r, column) == QStringLiteral("*"))
+                starred << levelGrid().TextMatrix(r, 0);
+        return starred;
+    }
+};
+
+} // namespace
+
+TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLevels) {
+    tileExperiment();
+    ASSERT_EQ(labels(), texts({"A1", "A2", "平均", "D1", "D2", "平均", "E1", "E2", "平均", "F1",
+                               "F2", "平均", "G1", "G2", "平均"}));
+    frm7KandS &s = screen();
+
+    // Before the start a click on the grid only says so, and takes no undo step.
+    EXPECT_EQ(pickRefused("A1"), q("先に　始めます　ボタンをクリックしてください"));
+    EXPECT_EQ(basCmdBack::UndoStep, 0);
+
+    // Without nested factors the first press goes straight to the overall estimate.
+    EXPECT_EQ(pressAnswering(s.Command5), q("Totalの工程平均を求めます"));
+    EXPECT_EQ(s.Command5->text(), q("Total"));
+    EXPECT_FALSE(s.Command5->isEnabled());
+    EXPECT_TRUE(s.Command3->isEnabled());
+    EXPECT_TRUE(s.Label2->isVisible());
+
+    for (const char *level : {"A1", "D1", "E2", "F1", "G2"})
+        pick(level);
+    EXPECT_EQ(headers(*s.flxGridS, 1), texts({"A1", "D1", "E2", "F1", "G2"}));
+    EXPECT_EQ(cells(*s.flxGridS, 1, 1), texts({"12.75", "19.00", "17.75", "13.50", "15.25"}));
+    EXPECT_EQ(stars(1), texts({"A1", "D1", "E2", "F1", "G2"}));
+    // A level of a factor already picked is refused.
+    EXPECT_EQ(pickRefused("A2"), q("この因子は既にピックアップされています。"));
+
+    press(s.Command3);
+    EXPECT_EQ(headers(*s.flxGridS, 1),
+              texts({"A1", "D1", "E2", "F1", "G2", "-4*Heikin"}));
+    EXPECT_EQ(s.flxGridS->TextMatrix(1, 6), q("-4*24.13"));
+    EXPECT_FALSE(s.Command3->isEnabled());
+    EXPECT_TRUE(s.Command2->isEnabled());
+    EXPECT_FALSE(s.Label2->isVisible());
+
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 1), q("2.11"));
+    EXPECT_TRUE(s.Command1->isEnabled());
+    EXPECT_TRUE(s.Check1->isEnabled()) << "the specification asks for the old levels";
+
+    // The old levels: the compare step shows their grids and starts a fresh selection.
+    press(s.Check1);
+    EXPECT_TRUE(s.Check1->isChecked());
+    EXPECT_TRUE(s.flxGridR->isVisible());
+    EXPECT_TRUE(s.Command4->isEnabled());
+    EXPECT_FALSE(s.Command1->isEnabled());
+    for (const char *level : {"A2", "D1", "E2", "F2", "G2"})
+        pick(level);
+    EXPECT_EQ(stars(2), texts({"A2", "D1", "E2", "F2", "G2"}));
+    press(s.Command4);
+    EXPECT_EQ(headers(*s.flxGridR, 1),
+              texts({"A2", "D1", "E2", "F2", "G2", "-4*Heikin"}));
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.69"));
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("6.13"));
+    // The new estimate stays as it was.
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
+}
