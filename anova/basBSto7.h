@@ -96,8 +96,7 @@ void WriteInteractionClassLimits(int start, int row, platform::Grid &grid, int r
 void WriteInteractionByOuterLabels(int start, platform::Grid &grid, int rowA, int rowB);
 void WriteInteractionByOuterMeans(int start, platform::Grid &grid, int rowA, int rowB);
 void WriteOuterInteractionCellLimits(int start, platform::Grid &grid, int rowA, int rowB, int row);
-void WriteOuterInteractionClassLimits(int start, int row, platform::Grid &grid, int rowA,
-                                      int rowB);
+void WriteOuterInteractionClassLimits(int start, int row, platform::Grid &grid, int rowA, int rowB);
 void WriteOuterLevelLabels(int start, platform::Grid &grid);
 void WriteOuterLevelMeans(int start, platform::Grid &grid);
 void WriteOuterLevelClassMeans(int start, platform::Grid &grid);

@@ -69,7 +69,8 @@ void frm6BS::cmdNext_Click() {
     evaluation.Show();
     evaluation.LabelJmei->setText(mdlDeclare::ExperimentName + QStringLiteral("  要因評価"));
     platform::MsgBox(
-        QStringLiteral("選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"),
+        QStringLiteral(
+            "選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"),
         platform::MsgButtons::OK);
     if (basApi::AutoRunCase != 0)
         evaluation.Timer1->setEnabled(true);

@@ -41,8 +41,8 @@ void formatCells(platform::Grid &grid, int firstRow, int lastRow, int firstCol, 
         for (int row = firstRow; row <= lastRow && row < grid.Rows(); ++row) {
             const std::optional<double> value = number(grid, row, col);
             if (value)
-                grid.setTextMatrix(row, col,
-                                   platform::formatNumber(*value * scale, QStringLiteral("###0.00")));
+                grid.setTextMatrix(
+                    row, col, platform::formatNumber(*value * scale, QStringLiteral("###0.00")));
         }
 }
 

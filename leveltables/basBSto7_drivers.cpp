@@ -247,10 +247,9 @@ void WriteInteractionByOuterClassTable(int start, platform::Grid &grid, int rowA
             }
     WriteClassMeanRow(start, grid, m);
     WriteOuterInteractionClassLimits(start, row, grid, rowA, rowB);
-    LevelTableCells::formatCells(grid, start, start + m, 3,
-                                 LevelTableCells::limitColumnStart() + classes -
-                                     EvaluationClassPair.offset,
-                                 100);
+    LevelTableCells::formatCells(
+        grid, start, start + m, 3,
+        LevelTableCells::limitColumnStart() + classes - EvaluationClassPair.offset, 100);
 }
 
 } // namespace basBSto7

@@ -7,9 +7,9 @@
 
 #include "anova/frm6BS.h"
 #include "anova/mdlFnctn.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "leveltables/LevelTableCells.h"
 #include "leveltables/frm5DatIptB.h"
-#include "evaluation/mdlKoteiHei.h"
 #include "lineargraph/basCyk8.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
@@ -143,8 +143,7 @@ void WriteInteractionByOuterMeans(int start, platform::Grid &grid, int rowA, int
     setNumber(grid, start + n.a * n.b * outerLevels(), 1, grandMean());
 }
 
-void WriteOuterInteractionCellLimits(int start, platform::Grid &grid, int rowA, int rowB,
-                                     int row) {
+void WriteOuterInteractionCellLimits(int start, platform::Grid &grid, int rowA, int rowB, int row) {
     const Levels n = levelCounts(rowA, rowB);
     for (int r = 1; r <= outerLevels(); ++r)
         for (int i = 1; i <= n.a; ++i)
@@ -279,10 +278,12 @@ void WriteFactorByOuterTable(int row) {
             setCell(grid, start + d * (r - 1) + (k - 1), 0,
                     QStringLiteral("R") + QString::number(r) + symbol + QString::number(k));
     setCell(grid, start + levelRows, 0, MeanLabel);
-    for (int r = 1; r <= outerLevels(); ++r)
-        for (int k = 1; k <= d; ++k)
-            setNumber(grid, start + d * (r - 1) + (k - 1), 1,
-                      frm5DatIptB::KxRxSx(innerRow, k, r, 1));
+    // The class layout keeps its hidden columns 1 and 2 empty on level rows.
+    if (classes() < 3)
+        for (int r = 1; r <= outerLevels(); ++r)
+            for (int k = 1; k <= d; ++k)
+                setNumber(grid, start + d * (r - 1) + (k - 1), 1,
+                          frm5DatIptB::KxRxSx(innerRow, k, r, 1));
     AddOuterPickRowsMainEffect(innerRow, LevelTableCells::levelMarkGrid(), start);
     if (classes() < 3) {
         for (int r = 1; r <= outerLevels(); ++r)

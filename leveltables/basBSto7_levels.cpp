@@ -8,9 +8,9 @@
 #include "anova/mdlFnctn.h"
 #include "anova/mdlITensha.h"
 #include "datainput/basBnksDeclare.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "leveltables/LevelTableCells.h"
 #include "leveltables/frm5DatIptB.h"
-#include "evaluation/mdlKoteiHei.h"
 #include "lineargraph/basCyk8.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -47,14 +47,12 @@ struct ContrastPair {
     QString second;
     std::vector<int> firstLevels;
     std::vector<int> secondLevels;
-    int levels() const {
-        return static_cast<int>(firstLevels.size() + secondLevels.size()) - 1;
-    }
+    int levels() const { return static_cast<int>(firstLevels.size() + secondLevels.size()) - 1; }
 };
 
 const ContrastPair ThreeLevels{QStringLiteral("12"), QStringLiteral("13"), {1, 2}, {1, 3}};
-const ContrastPair SevenLevels{QStringLiteral("14"), QStringLiteral("17"), {1, 2, 3, 4},
-                               {1, 5, 6, 7}};
+const ContrastPair SevenLevels{
+    QStringLiteral("14"), QStringLiteral("17"), {1, 2, 3, 4}, {1, 5, 6, 7}};
 
 const ContrastPair &pairOfSymbol(const QString &symbol) {
     return symbol.endsWith(u'4') || symbol.endsWith(u'7') ? SevenLevels : ThreeLevels;
@@ -108,10 +106,10 @@ double weightedMean(const std::vector<double> &levels) {
 struct ContrastTable {
     int start;
     int levels;
-    int groups;                                          // outer levels, 1 for the inner table
+    int groups;                                           // outer levels, 1 for the inner table
     std::vector<std::vector<std::vector<double>>> values; // [group][class][level]
-    int limitRow;                                        // the row whose error the limits use
-    int runs;                                            // runs behind each level's limit
+    int limitRow;                                         // the row whose error the limits use
+    int runs;                                             // runs behind each level's limit
 };
 
 void writeContrastValues(platform::Grid &grid, const ContrastTable &t) {
@@ -161,8 +159,8 @@ void writeInnerContrastTable(int anovaRow) {
     const ContrastPair &pair = pairOfSymbol(symbol);
     const QString letter = symbol.left(1);
     // The partner row of a pair finds its factor's table there already.
-    if (tableWritten(QRegularExpression(
-            QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(letter)))))
+    if (tableWritten(
+            QRegularExpression(QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(letter)))))
         return;
     const int end = InnerFactorRowEnd() - 1;
     const int firstRow = lastRowWithSymbol(2, end, letter + pair.first);
@@ -175,8 +173,9 @@ void writeInnerContrastTable(int anovaRow) {
 
     platform::Grid &grid = LevelTableCells::levelMeanGrid();
     const int lastColumn = lastFormattedColumn(grid);
-    const ContrastTable table{NextEvaluationRow(), pair.levels(), 1, {*values}, anovaRow,
-                              mdlFnctn::RunsAtLevel(anovaRow, 1)};
+    const ContrastTable table{
+        NextEvaluationRow(), pair.levels(), 1,
+        {*values},           anovaRow,      mdlFnctn::RunsAtLevel(anovaRow, 1)};
     for (int i = 0; i < table.levels; ++i)
         setCell(grid, table.start + i, 0, letter + QString::number(i + 1));
     setCell(grid, table.start + table.levels, 0, MeanLabel);
@@ -206,7 +205,8 @@ void writeOuterContrastTable(int outerRow) {
         return;
     const int first = mdlITensha::OuterPartStartRow;
     const int last = basBnksDeclare::OuterPartBound - 4;
-    const int firstInner = FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + pair.first));
+    const int firstInner =
+        FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + pair.first));
     const int secondInner =
         FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + pair.second));
     if (firstInner == 0 || secondInner == 0)
@@ -222,8 +222,9 @@ void writeOuterContrastTable(int outerRow) {
 
     platform::Grid &grid = LevelTableCells::levelMeanGrid();
     const int lastColumn = lastFormattedColumn(grid);
-    const ContrastTable table{NextEvaluationRow(), pair.levels(), groups, std::move(values),
-                              outerRow, mdlFnctn::RunsAtLevel(innerRow, 1)};
+    const ContrastTable table{
+        NextEvaluationRow(), pair.levels(), groups,
+        std::move(values),   outerRow,      mdlFnctn::RunsAtLevel(innerRow, 1)};
     for (int r = 1; r <= groups; ++r)
         for (int i = 1; i <= table.levels; ++i)
             setCell(grid, table.start + table.levels * (r - 1) + i - 1, 0,
@@ -254,8 +255,8 @@ std::optional<std::vector<double>> ContrastLevelValues(int firstRow, int secondR
         return std::nullopt;
     const double level1 = (*a1 + *b1) / 2;
     std::vector<double> levels{level1};
-    for (const auto &[row, codes, own1] :
-         {std::tuple{firstRow, pair.firstLevels, *a1}, std::tuple{secondRow, pair.secondLevels, *b1}})
+    for (const auto &[row, codes, own1] : {std::tuple{firstRow, pair.firstLevels, *a1},
+                                           std::tuple{secondRow, pair.secondLevels, *b1}})
         for (int code : codes) {
             if (code == 1)
                 continue;
@@ -326,8 +327,8 @@ void WriteMainEffectTable(int row) {
 void WriteNestedFactorMeanRow(int anovaRow, int base, int offset) {
     SetEvaluationClassPair();
     platform::Grid &table = *frm6BS::instance().flxGrid;
-    const QString mark = anovaRow >= 0 && anovaRow < table.Rows() ? table.TextMatrix(anovaRow, 9)
-                                                                  : QString();
+    const QString mark =
+        anovaRow >= 0 && anovaRow < table.Rows() ? table.TextMatrix(anovaRow, 9) : QString();
     QString letter;
     QString level;
     if (mark.size() == 2) {

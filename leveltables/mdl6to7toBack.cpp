@@ -44,7 +44,8 @@ int lastRowWithSymbol(int first, int last, const QString &symbol) {
 
 // The values of one level row: column 1 with one or two classes, else the class columns and
 // their cumulative shares.
-void writeLevelRow(platform::Grid &grid, int row, const std::vector<std::optional<double>> &values) {
+void writeLevelRow(platform::Grid &grid, int row,
+                   const std::vector<std::optional<double>> &values) {
     if (classes() < 3) {
         setNumber(grid, row, 1, values.front());
         return;
@@ -67,7 +68,7 @@ int lastClass() {
 // The level values of a three-level factor from its two contrast rows, per class, at all outer
 // levels (0) or at one; nothing when a quarter mean is missing.
 std::optional<std::vector<std::vector<std::optional<double>>>> threeLevelValues(int r12, int r13,
-                                                                               int outer) {
+                                                                                int outer) {
     std::vector<std::vector<std::optional<double>>> rows(3);
     for (int c = 1; c <= lastClass(); ++c) {
         const std::optional<std::vector<double>> levels =
@@ -221,10 +222,10 @@ void WriteThreeLevelByOuterBackBlock(int row) {
     const QString letter = head.mid(1);
     const int first = mdlITensha::OuterPartStartRow;
     const int last = basBnksDeclare::OuterPartBound - 4;
-    const int r12 =
-        basBSto7::FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + QStringLiteral("12")));
-    const int r13 =
-        basBSto7::FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + QStringLiteral("13")));
+    const int r12 = basBSto7::FindInnerRowOfOuterRow(
+        lastRowWithSymbol(first, last, head + QStringLiteral("12")));
+    const int r13 = basBSto7::FindInnerRowOfOuterRow(
+        lastRowWithSymbol(first, last, head + QStringLiteral("13")));
     if (r12 == 0 || r13 == 0)
         return;
     std::vector<std::vector<std::vector<std::optional<double>>>> values;
@@ -259,8 +260,7 @@ void WriteInteractionBackBlockPercent(platform::Grid &grid, int rowA, int rowB) 
     const int start = basBSto7::FirstFreeRow(grid);
     basBSto7::WriteInteractionCellLabels(start, grid, rowA, rowB);
     basBSto7::WriteInteractionCellMeans(start, grid, rowA, rowB);
-    basBSto7::FormatEvaluationColumnsPercent(basBSto7::FirstFreeRow(grid) - 1 - start, start,
-                                             grid);
+    basBSto7::FormatEvaluationColumnsPercent(basBSto7::FirstFreeRow(grid) - 1 - start, start, grid);
 }
 
 void WriteInteractionBackBlockClasses(platform::Grid &grid, int rowA, int rowB) {

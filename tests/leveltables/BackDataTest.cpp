@@ -58,8 +58,8 @@ TEST_F(BackData, AnotherAnalysisInTheSameRunStartsOnATableLaidOutForItsClasses) 
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("C2"), 1).value, 38.75);
 
     // Back to the top and a new experiment of three ordered classes in the same run: the table
-    // holds this analysis's blocks only, in the class layout. C1 counts 12, 14, 14 of 40 → 30, 35, 35 %, cumulative 30, 65;
-    // C2 17, 11, 12 → 42.5, 27.5, 30 %, cumulative 42.5, 70.
+    // holds this analysis's blocks only, in the class layout. C1 counts 12, 14, 14 of 40 → 30, 35,
+    // 35 %, cumulative 30, 65; C2 17, 11, 12 → 42.5, 27.5, 30 %, cumulative 42.5, 70.
     frm7KandS::Unload();
     frm6BS::Unload();
     threeClassAnalysis();
@@ -71,6 +71,8 @@ TEST_F(BackData, AnotherAnalysisInTheSameRunStartsOnATableLaidOutForItsClasses) 
     EXPECT_EQ(backRow(3, 8), texts({"平均", "", "", "", "", "", "", ""}));
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("C2"), 2).value, 70.0);
     EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 4);
+    // A store, never shown.
+    EXPECT_FALSE(frm7Back::instance().visible());
 }
 
 TEST_F(BackData, BlocksPastTheLaidOutRowsGrowTheTableAndTheLastBlockAnswers) {

@@ -116,14 +116,11 @@ TEST_F(CompositeFactorTables, AThreeLevelFactorIsOneTableFromItsTwoContrastColum
     ASSERT_EQ(cell(2, 6), QString()); // the idle column
     pressNext();
 
-    const std::vector<std::vector<const char *>> expected = {{"A1", "13.50", "", "0.83"},
-                                                             {"A2", "23.50", "", "0.83"},
-                                                             {"A3", "15.50", "", "0.83"},
-                                                             {"平均", "16.50", "", ""},
-                                                             {"B1", "15.75", "", "0.59"},
-                                                             {"B2", "17.25", "", "0.59"},
-                                                             {"平均", "16.50", "", ""},
-                                                             {"", "", "", ""}};
+    const std::vector<std::vector<const char *>> expected = {
+        {"A1", "13.50", "", "0.83"}, {"A2", "23.50", "", "0.83"},
+        {"A3", "15.50", "", "0.83"}, {"平均", "16.50", "", ""},
+        {"B1", "15.75", "", "0.59"}, {"B2", "17.25", "", "0.59"},
+        {"平均", "16.50", "", ""},   {"", "", "", ""}};
     expectLevelRows(1, expected);
     EXPECT_EQ(dfColumn(1, 7), texts({"2", "2", "2", "", "1", "1", ""}));
 

@@ -71,7 +71,7 @@ TEST_F(HalfWidths, InSplitPlotEachColumnTakesTheErrorOfItsSeries) {
 TEST_F(HalfWidths, ASplitPlotColumnInNoSeriesHasNoHalfWidth) {
     splitPlot({1, 2, 0});
     EXPECT_TRUE(basBSto7::LevelMeanLimitInner(4, 4).has_value()); // C, series 2
-    for (int row : {5, 8}) {                                       // D and G lie in no series
+    for (int row : {5, 8}) {                                      // D and G lie in no series
         SCOPED_TRACE(row);
         EXPECT_FALSE(basBSto7::LevelMeanLimitInner(row, 4).has_value());
         EXPECT_FALSE(basBSto7::ClassShareLimitInner(row, 4, 0.3).has_value());

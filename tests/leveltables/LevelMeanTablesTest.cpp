@@ -58,8 +58,8 @@ TEST_F(LevelMeanTables, MeasuredDataGiveLevelAndCellMeansInTableOrder) {
                         {"平均", "15.46", "", ""},
                         {"", "", "", ""}});
     // Each level of a balanced two-level factor brings 1 df, each cell 1 · 1.
-    EXPECT_EQ(dfColumn(1, 15), texts({"1", "1", "", "1", "1", "", "1", "1", "1", "1", "", "1", "1",
-                                      "", ""}));
+    EXPECT_EQ(dfColumn(1, 15),
+              texts({"1", "1", "", "1", "1", "", "1", "1", "1", "1", "", "1", "1", "", ""}));
 }
 
 TEST_F(LevelMeanTables, TwoClassCountsShowTheFirstClassSharesInPercent) {

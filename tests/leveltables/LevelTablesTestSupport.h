@@ -39,8 +39,8 @@ protected:
     // Pooling, the F evaluation and the contribution ratios, each without a message.
     void runSteps() {
         frm6BS &anova = frm6BS::instance();
-        for (QPushButton *step : {anova.cmdGtougou.data(), anova.cmdFhyouka.data(),
-                                  anova.cmdKiyo.data()}) {
+        for (QPushButton *step :
+             {anova.cmdGtougou.data(), anova.cmdFhyouka.data(), anova.cmdKiyo.data()}) {
             platform::pressButton(step);
             ASSERT_TRUE(dialogs.boxes().size() == shownBefore)
                 << dialogs.boxTexts().join('\n').toStdString();
