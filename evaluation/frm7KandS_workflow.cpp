@@ -235,7 +235,17 @@ void frm7KandS::Command2_Click() {
 // --- Compare with the old levels -------------------------------------------------------------
 
 void frm7KandS::Check1_Click() {
-    basCmdBack::TakeEvaluationUndoStep();
+    // The snapshot is the screen before the click, so an undo puts the tick back as it was. The
+    // tick is turned back for the snapshot only, with the handler quiet meanwhile.
+    {
+        const bool ticked = Check1->isChecked();
+        const int loading = mdlProTect::LoadingFlag;
+        mdlProTect::LoadingFlag = -1;
+        Check1->setChecked(!ticked);
+        basCmdBack::TakeEvaluationUndoStep();
+        Check1->setChecked(ticked);
+        mdlProTect::LoadingFlag = loading;
+    }
     // The old levels start from the level means as the analysis handed them over.
     basSecond8::RestoreEstimateGrid();
     if (basApi::AutoRunCase != 0)
