@@ -183,3 +183,66 @@ TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLe
     // The new estimate stays as it was.
     EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
 }
+
+TEST_F(EvaluationWorkflow, OuterFactorEstimatesEveryOuterLevelAndTheOldLevelsAtTheChosenOne) {
+    // Two outer levels, A on column 1, B pooled with RB: (e1) V 4.000 with 6 df, (e2) V 0.333
+    // with 6 df, F(0.05; 1, 6) = 5.987378; A, R "**", RA "*". R1A1 14.5, R2A1 11.5, R2A2 6.5.
+    // Picking R1A1 brings R2A1 into the second row; it holds R, A and R × A once each, so no
+    // compensating or mean column follows. Starred A1 (1 df) and R1, R1A1 (1 df each): N = 16,
+    // n_e1 = 16 / 2 = 8, n_e2 = 16 / 2 = 8, half-width √(5.987378 (4 + 0.333) / 8) = 1.8008.
+    const double data[8][2] = {{17.0, 13.0}, {15.5, 12.5}, {12.0, 10.0}, {13.5, 10.5},
+                               {7.5, 6.5},   {7.0, 5.0},   {7.5, 6.5},   {8.0, 8.0}};
+    frm5DBf &input = openDataScreen({Kind::Measured, 0, 2, 1, false, false, true});
+    assignColumns({"A", "B", "e", "e", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run)
+        for (int outer = 1; outer <= 2; ++outer)
+            typeData(input, run, outer, 1, data[run - 1][outer - 1]);
+    handOver(input);
+    frm6BS &anova = frm6BS::instance();
+    anova.optMarutuika->setValue(true);
+    clickTableCell(3, 8);
+    clickTableCell(13, 8);
+    runSteps();
+    pressNext();
+    frm7KandS &s = screen();
+    ASSERT_EQ(labels(), texts({"A1", "A2", "平均", "R1", "R2", "平均", "R1A1", "R1A2", "R2A1",
+                               "R2A2", "平均"}));
+
+    EXPECT_EQ(pressAnswering(s.Command5), q("Totalの工程平均を求めます"));
+    EXPECT_EQ(pickRefused("R2A1"),
+              q("R1の付いた因子を選択して下さい。R2・・・の付いた因子は自動表示されます。"));
+    pick("R1A1");
+    EXPECT_EQ(pickRefused("A2"), q("この因子は既にピックアップされています。"));
+    EXPECT_EQ(headers(*s.flxGridS, 2), texts({"R1A1"}));
+    EXPECT_EQ(s.flxGridS->TextMatrix(1, 2), q("14.50"));
+    EXPECT_EQ(s.flxGridS->TextMatrix(2, 2), q("11.50"));
+    press(s.Command3);
+    EXPECT_EQ(headers(*s.flxGridS, 2), texts({"R1A1"}));
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("14.50"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(2, 0), q("11.50"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 1), q("1.80"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(2, 1), q("1.80"));
+
+    // The old levels wait for their outer level: only "Ｒ選択" is offered.
+    press(s.Check1);
+    EXPECT_TRUE(s.cmdRsentaku->isEnabled());
+    EXPECT_FALSE(s.Command4->isEnabled());
+    press(s.cmdRsentaku);
+    press(s.cmdRsentaku);
+    EXPECT_EQ(s.cmdRsentaku->text(), q("R2"));
+    EXPECT_TRUE(s.Command4->isEnabled());
+    EXPECT_EQ(pickRefused("R1A2"), q("R　が一致しません。"));
+    pick("R2A2");
+    press(s.Command4);
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("6.50"));
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("1.80"));
+
+    // Next at "Total" hands both over to the confirmation screen.
+    press(s.Command1);
+    ASSERT_TRUE(frm8Kk::isLoaded());
+    EXPECT_TRUE(frm8Kk::instance().visible());
+    EXPECT_FALSE(s.visible());
+    EXPECT_FALSE(s.Check1->isChecked());
+}
