@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace mdlShinraiGen {
@@ -154,13 +155,17 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
     try {
         const double e = errorPart();
         const bool relative = percent || classes == 2;
-        double pBar = 0;
-        if (relative) {
-            pBar = referenceShare();
-            if (pBar <= 0 || pBar >= 1)
-                throw NoLimit{QStringLiteral(
-                    "基準の割合が 0 ％または 100 ％のため、信頼限界を求められません。")};
-        }
+        // The reference share, read when a row needs it (a boundary row does not).
+        std::optional<double> pBarRead;
+        const auto pBarShare = [&] {
+            if (!pBarRead) {
+                pBarRead = referenceShare();
+                if (*pBarRead <= 0 || *pBarRead >= 1)
+                    throw NoLimit{QStringLiteral(
+                        "基準の割合が 0 ％または 100 ％のため、信頼限界を求められません。")};
+            }
+            return *pBarRead;
+        };
         for (const int r : rows) {
             const double estimate = platform::parseLeadingNumber(estimateGrid.TextMatrix(r, 0));
             double shown;
@@ -172,6 +177,7 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
                     // A share of exactly 0 or 1 has no spread of its own.
                     shown = 100 * boundaryHalfWidth();
                 } else if (relative) {
+                    const double pBar = pBarShare();
                     const double w = std::sqrt(e * p * (1 - p) / (pBar * (1 - pBar)));
                     shown = classes == 2 ? 100 * w : w;
                 } else {
