@@ -115,6 +115,9 @@ protected:
             texts << grid.TextMatrix(row, c);
         return texts;
     }
+    static QStringList columnOf(const platform::Grid &grid, int column) {
+        return {grid.TextMatrix(1, column), grid.TextMatrix(2, column)};
+    }
     QStringList stars(int column) {
         QStringList starred;
         for (int r = 1; r < markGrid().Rows(); ++r)
@@ -245,4 +248,36 @@ TEST_F(EvaluationWorkflow, OuterFactorEstimatesEveryOuterLevelAndTheOldLevelsAtT
     EXPECT_TRUE(frm8Kk::instance().visible());
     EXPECT_FALSE(s.visible());
     EXPECT_FALSE(s.Check1->isChecked());
+}
+
+TEST_F(EvaluationWorkflow, OrderedClassesEstimateEachCumulativeClassWithTheBackDataOfAnUnmarkedFactor) {
+    // Three ordered classes, ten items per run, A on column 1, B on 2, AB on 3 marked by hand;
+    // A "**", B not marked; "(e)" V 0.874 with 152 df, F(0.05; 1, 152) = 3.903366.
+    // A2B2 (runs 7, 8) cumulative 65, 90 %. It holds B2, whose factor is not significant: the
+    // completion takes B2 out with B's back data, B2 (runs 3, 4, 7, 8) cumulative 17/40 =
+    // 42.5 %, 29/40 = 72.5 %, and the grand mean (36.25, 67.5 %) comes back once:
+    //   Ω⁻¹(Ω(65) − Ω(42.5) + Ω(36.25)) = 58.83 %, Ω⁻¹(Ω(90) − Ω(72.5) + Ω(67.5)) = 87.64 %.
+    // Starred A2 and A2B2, 2 df each, base 2: n_e = 10 · 8 · 2 / 6 = 26.67;
+    // 100 √(F V / n_e · p(1 − p)): 17.60 and 11.77.
+    const int counts[8][3] = {{1, 3, 6}, {2, 3, 5}, {1, 4, 5}, {3, 3, 4},
+                              {4, 4, 2}, {5, 3, 2}, {6, 3, 1}, {7, 2, 1}};
+    frm5DBf &input = openDataScreen({Kind::ClassifiedCounts, 3, 0, 10, false});
+    assignColumns({"A", "B", "AB", "C", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run)
+        for (int c = 1; c <= 3; ++c)
+            typeData(input, run, 1, c, counts[run - 1][c - 1]);
+    analyseAndEvaluate(input, {4});
+    ASSERT_EQ(cell(3, 6), QString()) << "B is not significant";
+    frm7KandS &s = screen();
+
+    pressAnswering(s.Command5);
+    EXPECT_EQ(pickRefused("A1"), q("この因子を含む他の上部因子をピックアップして下さい。"));
+    pick("A2B2");
+    press(s.Command3);
+    EXPECT_EQ(headers(*s.flxGridS, 2), texts({"A2B2", "-1*B2", "1*Heikin"}));
+    EXPECT_EQ(cells(*s.flxGridS, 1, 2), texts({"65.00", "-1*42.5", "1*36.25"}));
+    EXPECT_EQ(cells(*s.flxGridS, 2, 2), texts({"90.00", "-1*72.5", "1*67.5"}));
+    press(s.Command2);
+    EXPECT_EQ(columnOf(*s.flxGridKs, 0), texts({"58.83", "87.64"}));
+    EXPECT_EQ(columnOf(*s.flxGridKs, 1), texts({"17.60", "11.77"}));
 }
