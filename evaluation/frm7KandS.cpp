@@ -3,6 +3,7 @@
 #include "anova/frm6BS.h"
 #include "datainput/basDateInput.h"
 #include "datainput/frm5DBf.h"
+#include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
@@ -73,6 +74,16 @@ void frm7KandS::build() {
     Command2 = stepButton("Command2", QStringLiteral("工程平均"), 8190);
     Command2->setEnabled(false);
     connect(cmdRsentaku, &QPushButton::clicked, this, &frm7KandS::cmdRsentaku_Click);
+    connect(Command5, &QPushButton::clicked, this, &frm7KandS::Command5_Click);
+    connect(Command3, &QPushButton::clicked, this, &frm7KandS::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frm7KandS::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &frm7KandS::Command2_Click);
+    // A tick changed by the program runs the compare step as a click does; an undo putting a
+    // tick back does not.
+    connect(Check1, &QPushButton::toggled, this, [this] {
+        if (mdlProTect::LoadingFlag != -1)
+            Check1_Click();
+    });
 
     LabelJmei = new Label(area);
     LabelJmei->setObjectName(QStringLiteral("LabelJmei"));
@@ -161,6 +172,7 @@ void frm7KandS::buildToolbar() {
     Toolbar2->addPlaceholder(QStringLiteral("command1"));
     connect(Toolbar2, &Toolbar::buttonClick, this, &frm7KandS::Toolbar2_ButtonClick);
     connect(cmdBack, &QPushButton::clicked, this, &frm7KandS::cmdBack_Click);
+    connect(Command1, &QPushButton::clicked, this, &frm7KandS::Command1_Click);
 }
 
 void frm7KandS::buildGrids() {
@@ -206,6 +218,9 @@ void frm7KandS::buildGrids() {
     flxGridR->hide();
     flxGridKr->hide();
 
+    connect(flxGrid, &Grid::Click, this, &frm7KandS::flxGrid_Click);
+    connect(flxGrid, &Grid::Scroll, this, &frm7KandS::flxGrid_Scroll);
+    connect(flxGridKomeH, &Grid::Scroll, this, &frm7KandS::flxGridKomeH_Scroll);
     connect(flxGridS, &Grid::Click, this, &frm7KandS::flxGridS_Click);
     connect(flxGridR, &Grid::Click, this, &frm7KandS::flxGridR_Click);
     connect(flxGridKs, &Grid::Click, this, &frm7KandS::flxGridKs_Click);

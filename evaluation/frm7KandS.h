@@ -72,6 +72,18 @@ public:
     QPointer<QAction> mnuHelpBar0;
     QPointer<QAction> mnuHelpAbout;
 
+    // --- The workflow: start (and each further level of nested parents), completion of the new
+    // and old selections, the compare step, the process average, next and the grid clicks.
+    void Command5_Click();
+    void Command3_Click();
+    void Check1_Click(); // the compare step; runs on every change of the tick
+    void Command4_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void flxGrid_Click();
+    void flxGrid_Scroll();
+    void flxGridKomeH_Scroll();
+
     // --- Handlers of the frame.
     void formVewItem_Click(int index);
     void mnuFileItem_Click(int index);
@@ -159,6 +171,18 @@ private:
     // The arrangement for a screen of the given height (the page's, while printing).
     void ArrangeGridsFor(double formHeight);
     int CountLevelRows();
+
+    // Stepping through the levels of nested parents, new or old levels.
+    void StepNewLevel();
+    void StepOldLevel();
+    void StepLevel(bool oldLevels);
+    // Next shows the arrow while it has no caption.
+    void ApplyNextPicture();
+    // A level's estimate written back into its rows of the level-mean grid.
+    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
+    void WriteNewEstimateWithOuter();
+    void WriteOldEstimateWithOuter();
+    void HandOverToConfirmation();
 
     // Clearing from a term grid's clicked column: the terms, the stars and estimates they made.
     void ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &estimateGrid,

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+class Grid;
+}
+
 // Process averages of the evaluation screen: the term columns of a term grid added up, row by
 // row, into column 0 of its estimate grid (on the omega scale for fractions); and the grand and
 // outer-level means the level tables close with and the grand-mean terms take.
@@ -14,6 +22,47 @@ namespace mdlKoteiHei {
 double GrandOrOuterLevelMean(int outerLevel, int classNumber, int kind);
 // The total that the outer-level mean divides: the data of runs 1 to 8 at the outer level.
 double OuterLevelTotal(int outerLevel, int classNumber);
+
+// A term header of a term grid read as one rule everywhere: a level label (coefficient 1), "-"
+// and a label (-1), or a whole signed integer of any number of digits, "*" and a label (that
+// integer; blanks after the asterisk are not part of the label). The mean columns carry the
+// labels "Heikin" (grand mean) and "RHeikin" (mean at the row's outer level). A term belongs to
+// the outer part when its label begins with "R".
+struct TermHeader {
+    int coefficient = 0; // 0 for an empty header
+    QString label;
+    bool weighted = false; // an integer and "*": the cells carry the integer and "*" too
+    bool outer() const { return label.startsWith(QLatin1Char('R')); }
+    bool meanColumn() const {
+        return label == QStringLiteral("Heikin") || label == QStringLiteral("RHeikin");
+    }
+};
+TermHeader ReadTermHeader(const QString &header);
+
+// The value rows of a term grid with the outer level and class group each holds: the new levels
+// at every outer level, the old levels at the outer level chosen with "Ｒ選択" (1 without an
+// outer factor); one row per level for one or two classes, one per class group for more.
+struct EstimateRow {
+    int row;
+    int outerLevel;
+    int classGroup;
+};
+std::vector<EstimateRow> EstimateRows(bool newLevels);
+
+// Sums of the coefficients of the inner (outer) headers of a term grid from `firstColumn` on.
+int CountInnerTerms(const platform::Grid &grid, int firstColumn);
+int CountOuterTerms(const platform::Grid &grid, int firstColumn);
+
+// The mean columns that close a completed selection, so that each row's coefficients add up to
+// 1: without an outer factor one grand-mean column; with one an outer-level mean column and a
+// grand-mean column. New levels on flxGridS for every outer level, old levels on flxGridR at
+// the outer level chosen with "Ｒ選択".
+void AppendNewGrandMeanColumns();
+void AppendOldGrandMeanColumns();
+
+// A row of a term grid added up from `firstColumn` on: plainly, and on the omega scale.
+double SumTermRow(const platform::Grid &grid, int firstColumn, int row);
+double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row);
 
 // New levels: flxGridS into flxGridKs.
 void ComputeNewLevelProcessAverage();

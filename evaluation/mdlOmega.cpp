@@ -22,9 +22,13 @@ double Omega(double percent) {
     return Omega(platform::generalNumberText(percent));
 }
 
+double InversePercent(double decibels) {
+    return 100 / (1 + std::pow(10.0, -decibels / 10));
+}
+
 QString InverseOmega(const QString &decibels) {
-    const double x = platform::parseLeadingNumber(decibels);
-    return platform::formatNumber(100 / (1 + std::pow(10.0, -x / 10)), QStringLiteral("#0.000"));
+    return platform::formatNumber(InversePercent(platform::parseLeadingNumber(decibels)),
+                                  QStringLiteral("#0.000"));
 }
 
 QString InverseOmega(double decibels) {

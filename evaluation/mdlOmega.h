@@ -13,7 +13,9 @@ namespace mdlOmega {
 double Omega(double percent);
 double Omega(const QString &percent);
 
-// The percentage of a decibel value, 100 / (1 + 10^(-dB/10)), as the text "#0.000".
+// The percentage of a decibel value, 100 / (1 + 10^(-dB/10)); unrounded, and as the text
+// "#0.000".
+double InversePercent(double decibels);
 QString InverseOmega(double decibels);
 QString InverseOmega(const QString &decibels);
 

@@ -33,6 +33,7 @@ struct DataSpec {
     int repetitions = 3;  // the count, or the maximum when it varies
     bool varying = false; // repetitions typed per run
     bool unordered = false;
+    bool compareOldLevels = false; // "旧水準と比較する"
 };
 
 // Answers and confirms the specification, then opens the data input screen on the analysis
@@ -82,7 +83,7 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
         clickOption(spec.Option3[0]);
         typeInto(spec.Text4, QString::number(s.repetitions));
     }
-    clickOption(spec.Option5[1]);
+    clickOption(spec.Option5[s.compareOldLevels ? 0 : 1]);
     // The class-order question is not shown on the screen; a restored plan can answer it.
     if (s.unordered)
         spec.optDoSu->setValue(true);

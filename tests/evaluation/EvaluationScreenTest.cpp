@@ -409,14 +409,17 @@ TEST_F(EvaluationScreen, TermAndEstimateGridsScrollTogether) {
 
 TEST_F(EvaluationScreen, ClickOnAnEstimateSetsTheCompareTickToItsLevels) {
     frm7KandS &screen = openEvaluation(measured());
-    screen.flxGridR->show();
-    screen.flxGridKr->show();
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    // Ticked by the program: the compare step runs and shows the old-level grids.
     screen.Check1->setChecked(true);
     screen.setHeight(screen.height() + 15);
-    clickCell(*screen.flxGridKs, 1, 0);
-    EXPECT_FALSE(screen.Check1->isChecked());
+    ASSERT_TRUE(screen.flxGridKr->isVisible());
     clickCell(*screen.flxGridKr, 1, 0);
     EXPECT_TRUE(screen.Check1->isChecked());
+    // Unticked, the arrangement folds the old-level grids away again.
+    clickCell(*screen.flxGridKs, 1, 0);
+    EXPECT_FALSE(screen.Check1->isChecked());
 }
 
 // Each assignment of the arrangement stands alone: on a screen too low for the level-mean grid

@@ -11,11 +11,13 @@
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
+#include "platform/Toolbar.h"
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <array>
 #include <vector>
@@ -204,4 +206,92 @@ TEST_F(CompositeFactorTables, AThreeLevelBackDataBlockIsWrittenAfreshForEveryReq
     EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 5);
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A2"), 1).value, 25.5);
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A3"), 1).value, 15.5);
+}
+
+// The evaluation screen steps through the parent's levels: at each the estimate of the nested
+// factor's picked level is formed and, with next, written back into the parent level's row; the
+// overall estimate then picks the parent level, which now carries the nested estimate.
+TEST_F(CompositeFactorTables, EvaluationStepsThroughTheParentLevelsAndWritesTheirEstimatesBack) {
+    // The data of the test above: A1 16.5, A2 33.5; B1 11.5, B2 21.5 within A1; C1 31.5, C2 35.5
+    // within A2; (e1) V 4.000 with 4 df, F(0.05; 1, 4) = 7.708647. Two repetitions, N = 16.
+    // At A1 with B2 picked: one term, no grand-mean column, estimate 21.50; starred A1 (1 df)
+    // and B2 (2 df): n_e = 16 / (1 + 3) = 4, half-width √(7.708647 · 4 / 4) = 2.7764.
+    // At A2 with C2: 35.50 ± 2.78. At "Total" A1 picked (now 21.50, 3 df): 21.50 ± 2.78.
+    walkToDataInput({{0, "A"}, {2, "X"}, {1, "aB2C2"}});
+    typeRuns({{10, 11}, {12, 13}, {20, 21}, {22, 23}, {30, 31}, {32, 33}, {34, 35}, {36, 37}});
+    handOverFromData();
+    runSteps();
+    pressNext();
+    frm7KandS &s = frm7KandS::instance();
+    const auto row = [&](const char *label) {
+        for (int r = 1; r < levelGrid().Rows(); ++r)
+            if (levelGrid().TextMatrix(r, 0) == q(label))
+                return r;
+        return 0;
+    };
+    const auto pressSaying = [&](QAbstractButton *button, const char *message) {
+        dialogs.answer(MsgResult::OK);
+        platform::pressButton(button);
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore + 1);
+        EXPECT_EQ(dialogs.boxes().back().text, q(message));
+        shownBefore = dialogs.boxes().size();
+    };
+    const auto pick = [&](const char *label) {
+        platform::Grid &g = levelGrid();
+        const int r = row(label);
+        const QPoint at(g.ColPos(1) / 15 + g.ColWidth(1) / 30, g.RowPos(r) / 15 + g.RowHeight(r) / 30);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at - g.viewport()->pos());
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    };
+    const QColor tint(230, 230, 255);
+    const auto tinted = [&] {
+        QStringList labels;
+        for (int r = 1; r < 10; ++r)
+            if (levelGrid().CellBackColor(r, 0) == tint)
+                labels << levelGrid().TextMatrix(r, 0);
+        return labels;
+    };
+
+    pressSaying(s.Command5, "A1の工程平均を求めます");
+    EXPECT_EQ(markGrid().TextMatrix(row("A1"), 1), q("*")) << "the stepped level is a term";
+    EXPECT_EQ(tinted(), texts({"B1", "B2"}));
+    pick("B2");
+    platform::pressButton(s.Command3);
+    platform::pressButton(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("21.50"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 1), q("2.78"));
+    EXPECT_EQ(s.Command1->text(), q("A1データ変更"));
+
+    // Next writes the estimate into A1's row and moves on to A2 with fresh term grids.
+    pressSaying(s.Command1, "A2の工程平均を求めます");
+    EXPECT_EQ(levelGrid().TextMatrix(row("A1"), 1), q("21.50"));
+    EXPECT_EQ(levelGrid().TextMatrix(row("A1"), 3), q("2.78"));
+    EXPECT_EQ(markGrid().TextMatrix(row("A1"), 0), q("3"));
+    EXPECT_EQ(s.flxGridS->TextMatrix(0, 1), QString());
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), QString());
+    EXPECT_FALSE(s.Command1->isEnabled());
+    EXPECT_EQ(tinted(), texts({"C1", "C2"}));
+    pick("C2");
+    platform::pressButton(s.Command3);
+    platform::pressButton(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("35.50"));
+
+    pressSaying(s.Command1, "Totalの工程平均を求めます");
+    EXPECT_EQ(levelGrid().TextMatrix(row("A2"), 1), q("35.50"));
+    EXPECT_EQ(s.Command5->text(), q("Total"));
+    // At "Total" the rows outside the nesting stand out.
+    EXPECT_EQ(tinted(), texts({"A1", "A2"}));
+    pick("A1");
+    platform::pressButton(s.Command3);
+    platform::pressButton(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("21.50"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 1), q("2.78"));
+
+    // Undo steps back over the process average and the completion.
+    platform::Toolbar &bar = *s.Toolbar2;
+    QTest::mouseClick(bar.button(QStringLiteral("F7UNDO")), Qt::LeftButton);
+    QTest::mouseClick(bar.button(QStringLiteral("F7UNDO")), Qt::LeftButton);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), QString());
+    EXPECT_EQ(s.flxGridS->TextMatrix(0, 1), q("A1"));
+    EXPECT_TRUE(s.Command3->isEnabled());
 }
