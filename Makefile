@@ -18,8 +18,11 @@ run: build
 	    cd $(BUILD)/bin && ./Orvista; \
 	fi
 
+# The tests that drive Qt's own modal dialogs answer them from a polling timer, which a machine
+# busy with other tests can starve: they run first, alone, then everything else in parallel.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -R '^QtDialogs\.'
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS) -E '^QtDialogs\.'
 
 # Start-up, hand-over, files and printing on the largest inputs, each beside its baseline.
 bench: build
