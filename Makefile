@@ -2,12 +2,13 @@
 # Both install what is missing from Debian's packages, configure and build.
 
 PACKAGES := cmake g++ make qt6-base-dev libboost-math-dev libgtest-dev \
-            fonts-ipafont fonts-liberation xvfb xauth poppler-utils
+            fonts-ipafont fonts-liberation xvfb xauth poppler-utils \
+            libbenchmark-dev
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean
+.PHONY: run test bench build deps clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -17,8 +18,15 @@ run: build
 	    cd $(BUILD)/bin && ./Orvista; \
 	fi
 
+# The tests that drive Qt's own modal dialogs answer them from a polling timer, which a machine
+# busy with other tests can starve: they run first, alone, then everything else in parallel.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -R '^QtDialogs\.'
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS) -E '^QtDialogs\.'
+
+# Start-up, hand-over, files and printing on the largest inputs, each beside its baseline.
+bench: build
+	cd $(BUILD)/bin && ./bench_orvista
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

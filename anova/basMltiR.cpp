@@ -3,6 +3,7 @@
 #include "anova/AnovaCellSums.h"
 #include "anova/mdlITensha.h"
 #include "datainput/frm5DBf.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
 
@@ -19,7 +20,7 @@ namespace {
 using basDateInput::RunData;
 
 bool varying() {
-    return mdlDeclare::SampleCountVaries == 1;
+    return CountsVaryPerRun();
 }
 
 int classes() {
@@ -41,6 +42,10 @@ double sampleCount(int j, int i) {
 }
 
 } // namespace
+
+bool CountsVaryPerRun() {
+    return mdlDeclare::SampleCountVaries == 1 && !basKRBnRui::MultiValueMode;
+}
 
 void RestoreLayoutRepetitions() {
     if (varying() && classes() == 1)

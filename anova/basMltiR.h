@@ -19,6 +19,9 @@ extern basDateInput::RunTable RepeatValueArray;
 // (outer level, run, m): the raw counts of classes 1..m, a running sum whatever the class order.
 extern basDateInput::RunTable CumulativeClassCounts;
 
+// The sample count is typed per run. The multi-value grid has no sample-count columns: its
+// samples per run are the specification's, whatever the repetition answer.
+bool CountsVaryPerRun();
 // Before the run data are read: the repetition columns of the grid's layout, so that every
 // hand-over reads the same columns whatever an earlier one reduced the count to.
 void RestoreLayoutRepetitions();

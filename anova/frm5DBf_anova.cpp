@@ -43,10 +43,31 @@ int classCount() {
     return mdlDeclare::SimpleClassCount;
 }
 
+bool multiValue() {
+    return basKRBnRui::MultiValueMode;
+}
+
 // The classes that enter the weighted sums: with ordered classes the last cumulative class,
 // whose total is the grand total, is left out.
 int classesInUse() {
+    if (multiValue())
+        return basKRBnRui::WeightedClassCount();
     return classCount() - basDateInput::AccumulationOffset;
+}
+
+bool classesWeighted() {
+    return multiValue() || classCount() >= 3;
+}
+
+std::int64_t classFactor() {
+    if (multiValue()) {
+        if (basKRBnRui::MeasuredClassMode)
+            return basKRBnRui::ClassifiedClassCount - 1;
+        if (basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode)
+            return basKRBnRui::ClassifiedClassCount;
+        return 0;
+    }
+    return classCount() >= 3 ? classCount() - 1 : 1;
 }
 
 // The repetition count typed on the specification screen.
@@ -75,6 +96,8 @@ bool cellFilled(int run, int column) {
 // class (one class for measured values and two classes) and the count that divides its square.
 
 GroupSums sumsOverRuns(const std::vector<int> &runs, const std::vector<int> &outer) {
+    if (multiValue())
+        return basKRBnRui::GroupClassTotals(runs, outer);
     GroupSums sums;
     const int k = classCount();
     if (k == 1) {
@@ -117,13 +140,13 @@ std::vector<int> allOuterLevels() {
 // T² / n; measured values and two classes have one class of weight 1. Empty groups add nothing.
 double weightedSquares(frm5DBf &screen, const std::vector<GroupSums> &groups) {
     double result = 0;
-    const int classes = classCount() >= 3 ? classesInUse() : 1;
+    const int classes = classesWeighted() ? classesInUse() : 1;
     for (int c = 1; c <= classes; ++c) {
         double part = 0;
         for (const GroupSums &g : groups)
             if (g.divisor > 0 && c - 1 < static_cast<int>(g.totals.size()))
                 part += g.totals[c - 1] * g.totals[c - 1] / g.divisor;
-        result += classCount() >= 3 ? screen.W(c).value_or(0) * part : part;
+        result += classesWeighted() ? screen.W(c).value_or(0) * part : part;
     }
     return result;
 }
@@ -134,7 +157,7 @@ double weightedSquares(frm5DBf &screen, const std::vector<GroupSums> &groups) {
 // the half and showed 45.562), while the deviations keep them.
 double squaresBetweenGroups(frm5DBf &screen, const std::vector<GroupSums> &groups) {
     double result = 0;
-    const int classes = classCount() >= 3 ? classesInUse() : 1;
+    const int classes = classesWeighted() ? classesInUse() : 1;
     for (int c = 1; c <= classes; ++c) {
         double total = 0;
         double count = 0;
@@ -152,7 +175,7 @@ double squaresBetweenGroups(frm5DBf &screen, const std::vector<GroupSums> &group
                 const double deviation = g.totals[c - 1] - g.divisor * mean;
                 part += deviation * deviation / g.divisor;
             }
-        result += classCount() >= 3 ? screen.W(c).value_or(0) * part : part;
+        result += classesWeighted() ? screen.W(c).value_or(0) * part : part;
     }
     return result;
 }
@@ -161,8 +184,8 @@ double squaresBetweenGroups(frm5DBf &screen, const std::vector<GroupSums> &group
 // and the correction term counts the data as the groups do: then the correction term is the
 // groups' own and the deviation form applies.
 bool groupsCoverCells(int groupedRuns, int filledRuns) {
-    return groupedRuns == filledRuns &&
-           (classCount() != 1 || typedRepetitions() == basDateInput::RepetitionCount);
+    return groupedRuns == filledRuns && (multiValue() || classCount() != 1 ||
+                                         typedRepetitions() == basDateInput::RepetitionCount);
 }
 
 platform::Grid &anovaTable() {
@@ -237,7 +260,20 @@ std::optional<double> frm5DBf::AllGokeiT() {
 }
 
 std::optional<double> frm5DBf::Sm_A() {
-    if (basKRBnRui::MultiValueMode || classCount() < 1 || mdlDeclare::DataPerRun <= 0)
+    if (multiValue()) {
+        if (basKRBnRui::WeightedClassCount() < 1)
+            return std::nullopt;
+        const double data = 8.0 * basKRBnRui::OuterLevels() * basKRBnRui::SampleCount;
+        if (data <= 0)
+            return std::nullopt;
+        double result = 0;
+        for (int c = 1; c <= classesInUse(); ++c) {
+            const double total = basKRBnRui::ClassTotal(c);
+            result += W(c).value_or(0) * total * total / data;
+        }
+        return result;
+    }
+    if (classCount() < 1 || mdlDeclare::DataPerRun <= 0)
         return std::nullopt;
     const double divisor = 8.0 * mdlDeclare::DataPerRun;
     if (classCount() == 1) {
@@ -255,12 +291,14 @@ std::optional<double> frm5DBf::Sm_A() {
 }
 
 std::optional<int> frm5DBf::SmF_A() {
-    if (basKRBnRui::MultiValueMode || classCount() < 1)
+    if (multiValue() ? basKRBnRui::WeightedClassCount() < 1 : classCount() < 1)
         return std::nullopt;
-    return classCount() <= 2 ? 1 : classCount() - 1;
+    return static_cast<int>(classFactor());
 }
 
 std::optional<double> frm5DBf::W(int c) {
+    if (multiValue())
+        return MultiValueWeight(c);
     const std::optional<double> grand = AllGokei();
     if (!grand)
         return std::nullopt;
@@ -275,7 +313,7 @@ std::optional<double> frm5DBf::W(int c) {
 // --- Factor sums of squares ----------------------------------------------------------------
 
 std::optional<double> frm5DBf::Sx_A(int row, int s) {
-    if (s == 0 || s == 1 || basKRBnRui::MultiValueMode)
+    if (s == 0 || s == 1)
         return std::nullopt;
     const int column = basKogo4suijyun::ArrayColumnOfAnovaRow(row);
     std::vector<GroupSums> levels;
@@ -307,6 +345,9 @@ namespace {
 
 // The correction term over the filled cells of a column, among all runs or the selected runs.
 std::optional<double> correctionOverCells(frm5DBf &screen, int column, bool selected, int n) {
+    if (multiValue())
+        return selected ? basKRBnRui::WeightedSubsetCorrectionTerm(column, n)
+                        : basKRBnRui::WeightedCorrectionTerm(column);
     basCyk8::CaptureLevelMatrix();
     std::vector<int> runs;
     if (selected) {
@@ -360,7 +401,7 @@ std::optional<double> frm5DBf::LevelTotalSquaredSelected(int column, int n) {
 }
 
 std::optional<double> frm5DBf::Sx_Aab(int column, int s, int n) {
-    if (s == 0 || s == 1 || basKRBnRui::MultiValueMode)
+    if (s == 0 || s == 1)
         return std::nullopt;
     std::vector<GroupSums> levels;
     int grouped = 0;
@@ -386,7 +427,7 @@ std::optional<double> frm5DBf::Sx_Aab(int column, int s, int n) {
 std::optional<double> frm5DBf::MultiLevelInteractionSquares() {
     const int a = mdlKogo::InteractionColA;
     const int b = mdlKogo::InteractionColB;
-    if (a == mdlKogo::NoColumn || b == mdlKogo::NoColumn || basKRBnRui::MultiValueMode)
+    if (a == mdlKogo::NoColumn || b == mdlKogo::NoColumn)
         return std::nullopt;
     const int levelsA = basCyk8::LevelCountOfAnovaRow(basKogo4suijyun::AnovaRowOfArrayColumn(a));
     const int levelsB = basCyk8::LevelCountOfAnovaRow(basKogo4suijyun::AnovaRowOfArrayColumn(b));
@@ -486,22 +527,19 @@ void frm5DBf::LoadWriteDatE1() {
     const int row = mdlDeclare::FirstErrorRow;
     table.setTextMatrix(row, 1, QStringLiteral("e1"));
     writeDf(row, FirstErrorDf());
-    writeSquares(row, FirstErrorSquares());
+    writeSquares(row, multiValue() ? basKRBnRui::WeightedFirstError() : FirstErrorSquares());
 }
 
 std::optional<int> frm5DBf::FirstErrorDf() {
-    if (classCount() < 1)
+    if (!SmF_A())
         return std::nullopt;
     const int used = dfSum(1, 8);
-    return (classCount() >= 3 ? 8 * (classCount() - 1) : 8) - used;
+    return static_cast<int>(8 * classFactor() - used);
 }
 
 double frm5DBf::FirstErrorSquares() {
     const double explained = squaresSum(1, basBSto7::InnerFactorRowEnd() - 1);
-    std::vector<GroupSums> runs;
-    for (int run = 0; run <= 7; ++run)
-        runs.push_back(sumsOverRuns({run}, allOuterLevels()));
-    return weightedSquares(*this, runs) - explained;
+    return weightedSquares(*this, runCells()) - explained;
 }
 
 double frm5DBf::DateGokei() {
@@ -518,12 +556,16 @@ std::optional<int> frm5DBf::StF_A() {
     const std::optional<int> meanDf = SmF_A();
     if (!meanDf)
         return std::nullopt;
-    const std::int64_t perCell = samplesPerCell();
-    const std::int64_t classFactor = classCount() <= 2 ? 1 : classCount() - 1;
-    return static_cast<int>(8 * classFactor * perCell * outerLevels() - *meanDf);
+    // The multi-value grid has one column per sample: its sample count is the specification's.
+    const std::int64_t perCell = multiValue() ? basKRBnRui::SampleCount : samplesPerCell();
+    return static_cast<int>(8 * classFactor() * perCell * outerLevels() - *meanDf);
 }
 
 double frm5DBf::TotalSquares() {
+    // The weighted variation of every datum about its class mean: the sum of the weighted
+    // squares less the general mean, kept from deviations.
+    if (multiValue())
+        return basKRBnRui::WeightedTotalSquares();
     const double mean = Sm_A().value_or(0);
     if (classCount() == 1) {
         double squares = 0;
@@ -543,7 +585,7 @@ double frm5DBf::TotalSquares() {
 }
 
 void frm5DBf::WriteTotalRows() {
-    if (mdlDeclare::SampleCountVaries == 1)
+    if (basMltiR::CountsVaryPerRun())
         return;
     const bool outer = mdlDeclare::OuterFactorDf != 0;
     const int residual = outer ? mdlDeclare::SecondErrorRow + 3 : mdlDeclare::FirstErrorRow + 2;
@@ -564,8 +606,8 @@ void frm5DBf::WriteTotalRows() {
 
 void frm5DBf::FillVarianceColumn() {
     platform::Grid &table = anovaTable();
-    const QString format = mdlDeclare::SampleCountVaries == 1 ? QStringLiteral("###0.0000")
-                                                              : QStringLiteral("###0.00");
+    const QString format =
+        basMltiR::CountsVaryPerRun() ? QStringLiteral("###0.0000") : QStringLiteral("###0.00");
     const int last = StL().value_or(0) - 1;
     for (int r = 1; r <= last; ++r) {
         const double df = tableNumber(r, 2);
@@ -605,7 +647,10 @@ bool frm5DBf::CheckAnovaDivisors() {
                          QStringLiteral("注意"));
         return false;
     }
-    if (classCount() >= 3) {
+    if (multiValue()) {
+        if (!CheckMultiValueWeights())
+            return false;
+    } else if (classCount() >= 3) {
         const double grand = AllGokei().value_or(0);
         for (int c = 1; c <= classesInUse(); ++c) {
             if (ClassColumnTotal(c) != grand)

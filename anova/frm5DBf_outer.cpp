@@ -10,6 +10,7 @@
 #include "lineargraph/basGandS2.h"
 #include "lineargraph/basKogo4suijyun.h"
 #include "lineargraph/mdlKogo.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
 
@@ -25,9 +26,10 @@ bool hasOuterFactor() {
     return mdlDeclare::OuterFactorDf != 0;
 }
 
-// The cells' sum less the correction term of the same data. When the cells hold exactly the
-// data the correction term takes, the deviation form keeps the last digits; otherwise the
-// correction term is computed by `correction`.
+} // namespace
+
+namespace AnovaCellSums {
+
 double lessCorrection(frm5DBf &screen, const std::vector<GroupSums> &cells, int groupedRuns,
                       int filledRuns, const std::function<double()> &correction) {
     if (groupsCoverCells(groupedRuns, filledRuns))
@@ -35,7 +37,10 @@ double lessCorrection(frm5DBf &screen, const std::vector<GroupSums> &cells, int 
     return weightedSquares(screen, cells) - correction();
 }
 
-// One cell per outer level over the given runs.
+std::vector<int> allRuns() {
+    return {0, 1, 2, 3, 4, 5, 6, 7};
+}
+
 std::vector<GroupSums> outerCells(const std::vector<int> &runs) {
     std::vector<GroupSums> cells;
     for (int u = 1; u <= outerLevels(); ++u)
@@ -43,8 +48,7 @@ std::vector<GroupSums> outerCells(const std::vector<int> &runs) {
     return cells;
 }
 
-// One cell per (outer level, level 1..s of the column) over the given runs; a run whose level
-// is empty or above s belongs to none. `grouped` receives the number of runs in some cell.
+// A run whose level is empty or above s belongs to no cell.
 std::vector<GroupSums> levelByOuterCells(const std::vector<int> &runs, int column, int s,
                                          int &grouped) {
     std::vector<GroupSums> cells;
@@ -58,6 +62,21 @@ std::vector<GroupSums> levelByOuterCells(const std::vector<int> &runs, int colum
         for (int u = 1; u <= outerLevels(); ++u)
             cells.push_back(sumsOverRuns(atLevel, {u}));
     }
+    return cells;
+}
+
+std::vector<GroupSums> runCells() {
+    std::vector<GroupSums> cells;
+    for (int run = 0; run <= 7; ++run)
+        cells.push_back(sumsOverRuns({run}, allOuterLevels()));
+    return cells;
+}
+
+std::vector<GroupSums> runByOuterCells() {
+    std::vector<GroupSums> cells;
+    for (int run = 0; run <= 7; ++run)
+        for (int u = 1; u <= outerLevels(); ++u)
+            cells.push_back(sumsOverRuns({run}, {u}));
     return cells;
 }
 
@@ -83,7 +102,7 @@ int countFilled(const std::vector<int> &runs, int column) {
     return n;
 }
 
-} // namespace
+} // namespace AnovaCellSums
 
 double frm5DBf::FilledRunsCorrection(int column) {
     return LevelTotalSquared(column).value_or(0);
@@ -92,8 +111,8 @@ double frm5DBf::FilledRunsCorrection(int column) {
 std::optional<double> frm5DBf::OuterFactorSquares() {
     if (!hasOuterFactor())
         return std::nullopt;
-    const std::vector<int> runs{0, 1, 2, 3, 4, 5, 6, 7};
-    return lessCorrection(*this, outerCells(runs), 8, 8, [this] { return Sm_A().value_or(0); });
+    return lessCorrection(*this, outerCells(allRuns()), 8, 8,
+                          [this] { return Sm_A().value_or(0); });
 }
 
 std::optional<int> frm5DBf::OuterFactorDegreesOfFreedom(int levels) {
@@ -193,9 +212,16 @@ std::optional<double> frm5DBf::MultiLevelInteractionByOuterSquares() {
     });
     const double mainA = Sx_Aab(a, levelsA, n).value_or(0);
     const double mainB = Sx_Aab(b, levelsB, n).value_or(0);
-    const double outerR = SubsetOuterFactorSquares(a, n).value_or(0);
-    const double aByR = SubsetFactorByOuterSquares(a, levelsA, n).value_or(0);
-    const double bByR = SubsetFactorByOuterSquares(b, levelsB, n).value_or(0);
+    const bool weighted = multiValue();
+    const double outerR = (weighted ? basKRBnRui::WeightedSubsetOuterFactorSquares(a, n)
+                                    : SubsetOuterFactorSquares(a, n))
+                              .value_or(0);
+    const double aByR = (weighted ? basKRBnRui::WeightedSubsetFactorByOuterSquares(a, levelsA, n)
+                                  : SubsetFactorByOuterSquares(a, levelsA, n))
+                            .value_or(0);
+    const double bByR = (weighted ? basKRBnRui::WeightedSubsetFactorByOuterSquares(b, levelsB, n)
+                                  : SubsetFactorByOuterSquares(b, levelsB, n))
+                            .value_or(0);
     // Last, as it fills the selected runs again (with the same runs).
     const double aByB = MultiLevelInteractionSquares().value_or(0);
     return cellSum - mainA - mainB - aByB - outerR - aByR - bByR;
@@ -210,7 +236,8 @@ void frm5DBf::FillOuterFactorRows() {
     const int levels = outerLevels();
     const int start = mdlITensha::OuterPartStartRow;
     writeDf(start, OuterFactorDegreesOfFreedom(levels));
-    writeSquares(start, OuterFactorSquares());
+    writeSquares(start,
+                 multiValue() ? basKRBnRui::WeightedOuterFactorSquares() : OuterFactorSquares());
 
     const int first = basBnksDeclare::SplitPlotMode ? start + 1 : mdlDeclare::FirstErrorRow + 3;
     const int last = basBnksDeclare::SplitPlotMode ? basBnksDeclare::OuterPartBound - 1
@@ -222,7 +249,9 @@ void frm5DBf::FillOuterFactorRows() {
         if (symbol.size() == 2 || symbol.size() == 4) {
             const int levelCount = basCyk8::LevelCountOfAnovaRow(e);
             writeDf(e, FactorByOuterDegreesOfFreedom(levelCount, levels));
-            writeSquares(e, FactorByOuterSquares(e, basCyk8::MaxLevelOfAnovaRow(e).value_or(0)));
+            const int highest = basCyk8::MaxLevelOfAnovaRow(e).value_or(0);
+            writeSquares(e, multiValue() ? basKRBnRui::WeightedFactorByOuterSquares(e, highest)
+                                         : FactorByOuterSquares(e, highest));
             if (levelCount == 1) {
                 for (int c = 0; c <= 9; ++c)
                     table.setTextMatrix(e, c, QString());
@@ -258,9 +287,7 @@ void frm5DBf::WriteSecondErrorRow() {
     if (!m)
         return;
     writeDf(row, 8 * *m * outerLevels() - dfSum(1, row - 1));
-    std::vector<GroupSums> cells;
-    for (int run = 0; run <= 7; ++run)
-        for (int u = 1; u <= outerLevels(); ++u)
-            cells.push_back(sumsOverRuns({run}, {u}));
-    writeSquares(row, weightedSquares(*this, cells) - squaresSum(1, row - 1));
+    writeSquares(row, multiValue()
+                          ? basKRBnRui::WeightedSecondError()
+                          : weightedSquares(*this, runByOuterCells()) - squaresSum(1, row - 1));
 }

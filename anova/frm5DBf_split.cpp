@@ -5,9 +5,11 @@
 
 #include "anova/AnovaCellSums.h"
 #include "anova/AnovaPoolingProposal.h"
+#include "anova/basMltiR.h"
 #include "anova/mdlITensha.h"
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
 
@@ -32,9 +34,9 @@ void writeDfWide(int row, const std::optional<std::int64_t> &df) {
     writeDf(row, df ? std::optional<int>(static_cast<int>(*df)) : std::nullopt);
 }
 
-// Degrees of freedom of one class of the general mean: c − 1 weighted classes, else one.
-std::int64_t classFactor() {
-    return classCount() >= 3 ? classCount() - 1 : 1;
+// A class count the sums can take: from the specification in force.
+bool classesKnown() {
+    return multiValue() ? basKRBnRui::WeightedClassCount() >= 1 : classCount() >= 1;
 }
 
 } // namespace
@@ -57,7 +59,8 @@ void frm5DBf::LoadWriteDatEseriesPart(int StartL, int EndL, int eNO, int eNOLRow
     const int groups = (EndL - StartL + 1) - 3 * InsuHse;
     anovaTable().setTextMatrix(eNOLRow, 1, QStringLiteral("e") + QString::number(eNO));
     writeDfWide(eNOLRow, SeriesErrorDf(StartL, EndL, groups));
-    writeSquares(eNOLRow, SeriesErrorSquares(StartL, EndL));
+    writeSquares(eNOLRow, multiValue() ? basKRBnRui::WeightedPartError(StartL, EndL)
+                                       : SeriesErrorSquares(StartL, EndL));
 }
 
 int frm5DBf::SerchPartsX() {
@@ -79,7 +82,7 @@ int frm5DBf::SerchPartsX() {
 }
 
 std::optional<std::int64_t> frm5DBf::SeriesErrorDf(int StartL, int EndL, int groups) {
-    if (classCount() < 1)
+    if (!classesKnown())
         return std::nullopt;
     return static_cast<std::int64_t>(groups) * classFactor() - dfSum(StartL, EndL);
 }
@@ -95,19 +98,29 @@ double frm5DBf::SeriesErrorSquares(int StartL, int EndL) {
 // Stage s divides the eight runs in standard order into 2^s blocks of consecutive runs: the
 // level combinations of column 1, of columns 1 to 3 and of all seven columns.
 double frm5DBf::StageGroupSquares(int stage) {
-    if (stage < 1 || stage > 3 || classCount() < 1)
+    if (!classesKnown())
         return 0;
-    const int groupCount = 1 << stage;
-    const int runsPerGroup = 8 / groupCount;
-    std::vector<GroupSums> groups;
-    for (int g = 0; g < groupCount; ++g) {
-        std::vector<int> runs;
-        for (int run = g * runsPerGroup; run < (g + 1) * runsPerGroup; ++run)
-            runs.push_back(run);
-        groups.push_back(sumsOverRuns(runs, allOuterLevels()));
-    }
-    return weightedSquares(*this, groups);
+    return weightedSquares(*this, stageBlocks(stage));
 }
+
+namespace AnovaCellSums {
+
+std::vector<GroupSums> stageBlocks(int stage) {
+    std::vector<GroupSums> blocks;
+    if (stage < 1 || stage > 3)
+        return blocks;
+    const int blockCount = 1 << stage;
+    const int runsPerBlock = 8 / blockCount;
+    for (int g = 0; g < blockCount; ++g) {
+        std::vector<int> runs;
+        for (int run = g * runsPerBlock; run < (g + 1) * runsPerBlock; ++run)
+            runs.push_back(run);
+        blocks.push_back(sumsOverRuns(runs, allOuterLevels()));
+    }
+    return blocks;
+}
+
+} // namespace AnovaCellSums
 
 void frm5DBf::WriteOuterSplitErrorRow() {
     if (mdlDeclare::OuterFactorDf == 0 || !basBnksDeclare::SplitPlotMode)
@@ -128,11 +141,12 @@ int frm5DBf::OuterSeriesNumber() {
 void frm5DBf::FillOuterSplitErrorRow(int StartL, int EndL, int row) {
     emptyRowsWithSymbol(StartL, EndL, QStringLiteral("Re"));
     writeDfWide(row, OuterSplitErrorDf(StartL, EndL));
-    writeSquares(row, OuterSplitErrorSquares(StartL, EndL));
+    writeSquares(row, multiValue() ? basKRBnRui::WeightedSplitOuterError(StartL, EndL)
+                                   : OuterSplitErrorSquares(StartL, EndL));
 }
 
 std::optional<std::int64_t> frm5DBf::OuterSplitErrorDf(int StartL, int EndL) {
-    if (classCount() < 1)
+    if (!classesKnown())
         return std::nullopt;
     return 8 * classFactor() * static_cast<std::int64_t>(outerLevels()) - dfSum(StartL, EndL);
 }
@@ -142,17 +156,13 @@ double frm5DBf::OuterSplitErrorSquares(int StartL, int EndL) {
 }
 
 double frm5DBf::BetweenCellSquares() {
-    if (classCount() < 1)
+    if (!classesKnown())
         return 0;
-    std::vector<GroupSums> cells;
-    for (int run = 0; run <= 7; ++run)
-        for (int u = 1; u <= outerLevels(); ++u)
-            cells.push_back(sumsOverRuns({run}, {u}));
-    return weightedSquares(*this, cells);
+    return weightedSquares(*this, runByOuterCells());
 }
 
 void frm5DBf::WriteSplitTotalRows() {
-    if (mdlDeclare::SampleCountVaries == 1)
+    if (basMltiR::CountsVaryPerRun())
         return;
     const int residual = mdlITensha::FindErrorRow();
     const int total = residual + 3;

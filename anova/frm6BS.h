@@ -80,6 +80,21 @@ public:
     void LoadFlxGrid_T();
     void LoadFlxGrid_K();
 
+    // --- Writers into a level grid of the evaluation step (labels and outer-level means), for
+    // tables laid out by hand: each writes from row `first` of `target` on.
+    // Labels "R" + outer level + symbol + level of the factor of table row `row` (counted from
+    // the first error row), then "平均".
+    void InshiNameHaritukeRA(int first, int row, platform::Grid &target);
+    // Labels "R" + outer level + A + level + B + level of the two rows' factors, then "平均".
+    void InshiNameHaritukeRAB_All(int first, platform::Grid &target, int rowA, int rowB);
+    // Labels A + level + B + level, then "平均".
+    void InshiNameHaritukeAB(int first, platform::Grid &target, int rowA, int rowB);
+    // The means of the factor of outer-part row `outerRow` at each of its levels and each outer
+    // level, one row each, classes in columns 3 on.
+    void LoadKRA(int first, platform::Grid &target, int outerRow);
+    // The next free row of the evaluation screen's level-mean grid.
+    int SerchBLank();
+
     // Grows the screen and its grid by 300 twips at a time until row `row` of the grid comes
     // into view, but not beyond the display height less 567 twips (by up to one step past it).
     void f6GamenBiCyousei(platform::Form &form, int row);
@@ -178,7 +193,7 @@ private:
     QString rowName(int row);
 
     // Table file.
-    void FileRead();
+    bool FileRead();
     platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     QString TablePath;
     // Set when a table has been read from a file and cleared when the F evaluation has run:
@@ -186,6 +201,7 @@ private:
     bool ReadTableAwaitsEvaluation = false;
 
     // Next and the view.
+    void RestoreAnovaRowOrder();
     bool NextAllowed();
     void CloseView();
     bool OtherScreenVisible();

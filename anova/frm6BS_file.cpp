@@ -16,6 +16,8 @@ namespace {
 
 constexpr int FileRows = 50;
 constexpr int FileCols = 11;
+// A row is hidden (0) or at most this high, in twips: well above any row the table lays out.
+constexpr int TallestRow = 10000;
 
 void reportFileError(const QString &message) {
     platform::MsgBox(message, platform::MsgButtons::OK);
@@ -35,8 +37,8 @@ void frm6BS::mnuOpen() {
     const std::optional<QString> chosen = CommonDialog1.showOpen(window());
     if (!chosen || chosen->isEmpty())
         return;
-    TablePath = *chosen;
-    FileRead();
+    // A refused file does not become the file that "上書き" writes over.
+    platform::readUnderName(TablePath, *chosen, [this] { return FileRead(); });
 }
 
 void frm6BS::FileWrite() {
@@ -52,7 +54,7 @@ void frm6BS::FileWrite() {
         reportFileError(written.message);
 }
 
-void frm6BS::FileRead() {
+bool frm6BS::FileRead() {
     platform::ItemReader reader = platform::ItemReader::fromFile(TablePath);
     std::array<std::array<QString, FileRows>, FileCols> cells;
     for (int c = 0; c < FileCols; ++c)
@@ -60,19 +62,11 @@ void frm6BS::FileRead() {
             cells[c][r] = reader.readText();
     const QString caption = reader.readText();
     std::array<int, FileRows> heights{};
-    for (int r = 0; r < FileRows && reader.ok(); ++r) {
-        heights[r] = reader.readInt32();
-        if (reader.ok() && heights[r] < 0) {
-            reportFileError(QStringLiteral("ファイル「%1」: 項目 %2 の行の高さ %3 は負の値です。")
-                                .arg(TablePath)
-                                .arg(FileRows * FileCols + 2 + r)
-                                .arg(heights[r]));
-            return;
-        }
-    }
+    for (int r = 0; r < FileRows; ++r)
+        heights[r] = reader.readWholeIn(0, TallestRow);
     if (!reader.ok()) {
         reportFileError(reader.error());
-        return;
+        return false;
     }
 
     platform::Grid &grid = *flxGrid;
@@ -87,4 +81,5 @@ void frm6BS::FileRead() {
     ReadTableAwaitsEvaluation = true;
     cmdNext->setEnabled(false);
     StyleIfEnabled(cmdNext);
+    return true;
 }

@@ -1,8 +1,20 @@
 #include "anova/frm6BS.h"
 
+#include "anova/AnovaPoolingProposal.h"
+#include "anova/basBSto7.h"
+#include "anova/basSecond8.h"
+#include "evaluation/frm7KandS.h"
+#include "leveltables/mdl6to7toBack.h"
+#include "lineargraph/basCyk8.h"
+#include "lineargraph/basGandS2.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
+#include "shell/basApi.h"
 #include "shell/basHyoudai.h"
 #include "shell/mdlDeclare.h"
 
@@ -13,14 +25,60 @@ namespace {
 
 // The step titles of the screens next and the close entry lead to.
 constexpr int EvaluationStep = 8;
-constexpr int ConfirmationStep = 9;
+
+// The six drivers of the single-value path, inner tables before outer ones.
+void FillLevelTables() {
+    basBSto7::FillInnerEffectsMeasured();
+    basBSto7::FillOuterEffectsMeasured();
+    basBSto7::FillInnerEffectsTwoClass();
+    basBSto7::FillOuterEffectsTwoClass();
+    basBSto7::FillInnerEffectsMultiClass();
+    basBSto7::FillOuterEffectsMultiClass();
+}
 
 } // namespace
 
 void frm6BS::cmdNext_Click() {
-    // The evaluation screen is not part of this build: next stops here and the table, the
-    // step state and the screen stay as they are.
-    basHyoudai::ReportStepNotInThisBuild(EvaluationStep);
+    // The level tables of the multi-value path are not part of this build: next stops here and
+    // the table, the step state and the screen stay as they are.
+    if (basKRBnRui::MultiValueMode) {
+        basHyoudai::ReportStepNotInThisBuild(EvaluationStep);
+        return;
+    }
+    basCyk8::LevelMatrixToNumbers();
+    RestoreAnovaRowOrder();
+    // Every hand-over starts on empty grids: the evaluation screen and the back data are laid
+    // out afresh for the class count of this analysis.
+    frm7KandS::Unload();
+    mdl6to7toBack::ClearBackData();
+    frm7KandS &evaluation = frm7KandS::instance();
+    try {
+        FillLevelTables();
+    } catch (const basBSto7::LevelTableStopped &stop) {
+        frm7KandS::Unload();
+        platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return;
+    }
+    basSecond8::SaveEstimateGrid();
+    if (basGandS2::CompositeFactorFlag)
+        basSecond8::CollectCompositeRows();
+    evaluation.SpreadGamen();
+    evaluation.frm7Height = evaluation.height();
+    Hide();
+    evaluation.Show();
+    evaluation.LabelJmei->setText(mdlDeclare::ExperimentName + QStringLiteral("  要因評価"));
+    platform::MsgBox(
+        QStringLiteral(
+            "選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"),
+        platform::MsgButtons::OK);
+    if (basApi::AutoRunCase != 0)
+        evaluation.Timer1->setEnabled(true);
+}
+
+// The table back in the row order the hand-over from the data wrote it in, so that the level
+// tables follow the table's order whatever the pooling proposal sorted.
+void frm6BS::RestoreAnovaRowOrder() {
+    AnovaPoolingProposal::RestoreRowOrder();
 }
 
 // Next belongs to the last state of the screen, after the contribution ratios, and only once
@@ -66,10 +124,10 @@ void frm6BS::CloseView() {
     } else if (mdlDeclare::ViewCallerConfidence == 1) {
         Toolbar1->setEnabled(true);
         flxGrid->setEnabled(true);
-        // The confirmation screen that hid itself for the view is not part of this build.
-        basHyoudai::ReportStepNotInThisBuild(ConfirmationStep);
-        if (OtherScreenVisible())
-            Hide();
+        // The confirmation screen hid itself for the view and comes back in its place. It comes
+        // back not modal: its print dialog and its graph window must stay within reach.
+        Hide();
+        frm8Kk::instance().Show();
     }
     // The view ends here, so a later close on the working screen is not taken for one.
     mdlDeclare::ViewCallerEvaluation = 0;

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace basSuj {
 
@@ -90,8 +91,9 @@ int ColumnLevelCount(int index) {
         for (int r = 0; r < 8; ++r)
             highest = std::max(highest, platform::parseLeadingNumber(
                                             basCyk8::CellText(basCyk8::LevelMatrix[r][column])));
-    const auto levels = static_cast<int>(platform::roundHalfEven(highest));
-    return levels > 0 ? levels : 1;
+    const std::int64_t levels = platform::roundHalfEven(highest);
+    return levels > 0 ? static_cast<int>(std::min<std::int64_t>(levels, basCyk8::HighestLevelCode))
+                      : 1;
 }
 
 void BuildLevelGrid() {

@@ -31,10 +31,17 @@
 #include <QMenuBar>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+
+// The rows a level-values file holds: every grid has at least the heading row, seven factor
+// rows and the outer-factor row, the rows that can hold a factor; the largest table the format
+// knows has 101.
+constexpr int FewestFileRows = 9;
+constexpr int MostFileRows = 101;
 
 QString exampleFolder() {
     return platform::programFolder() + QStringLiteral("/データファイル");
@@ -274,8 +281,8 @@ void frm2SujHyoki::mnuOpen() {
         platform::dialogs().openFileName(window(), FileFilter, Myfile);
     if (!chosen || chosen->isEmpty())
         return;
-    Myfile = *chosen;
-    FileRead();
+    // A refused file does not become the file that "上書き" writes over.
+    platform::readUnderName(Myfile, *chosen, [this] { return FileRead(); });
 }
 
 void frm2SujHyoki::OpenWorkedExampleLevels() {
@@ -288,8 +295,9 @@ void frm2SujHyoki::OpenWorkedExampleLevels() {
     const int n = basApi::AutoRunCase;
     if (n < 1 || n > 4)
         return;
-    Myfile = exampleFolder() + QLatin1Char('/') + QString::fromUtf8(examples[n - 1]);
-    FileRead();
+    platform::readUnderName(Myfile,
+                            exampleFolder() + QLatin1Char('/') + QString::fromUtf8(examples[n - 1]),
+                            [this] { return FileRead(); });
 }
 
 void frm2SujHyoki::FileWrite() {
@@ -303,40 +311,54 @@ void frm2SujHyoki::FileWrite() {
         platform::MsgBox(result.message, platform::MsgButtons::OK);
 }
 
-void frm2SujHyoki::FileRead() {
+bool frm2SujHyoki::FileRead() {
     platform::Grid &g = *SujFlxGrid;
     const int perRow = g.Cols() - 2;
 
-    // Everything is read before the grid changes. The rows come from the file: a window of
-    // another size wrote more or fewer blank rows at the bottom, and its file still loads.
+    // Everything is read and checked before the grid changes. The rows come from the file: a
+    // window of another size wrote more or fewer blank rows at the bottom, and its file still
+    // loads, but only as whole rows of this grid's shape, with its title last.
     platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
-    QStringList items;
-    while (reader.ok()) {
-        const platform::ItemValue value = reader.readAny();
-        if (!reader.ok())
-            break;
-        const auto *text = std::get_if<QString>(&value);
-        items << (text ? *text : platform::itemText(value));
-    }
+    const QStringList items = reader.readTextsToEnd(perRow > 0 ? MostFileRows * perRow + 1
+                                                               : std::numeric_limits<int>::max());
+    const qsizetype fileRows = perRow > 0 ? (items.size() - 1) / perRow : 0;
     QString error;
-    if (items.isEmpty())
+    if (!reader.ok())
         error = reader.error();
     else if (perRow <= 0)
         error =
             QStringLiteral("水準値の表がまだ作られていないため、ファイル「%1」を読み込めません。")
                 .arg(Myfile);
-    else if (items.size() < perRow + 1 || (items.size() - 1) % perRow != 0)
-        error = QStringLiteral("ファイル「%1」の項目数（%2）が水準値の表（%3 列）に合いません。")
-                    .arg(Myfile)
-                    .arg(items.size())
-                    .arg(perRow);
+    else if (items.isEmpty() || (items.size() - 1) % perRow != 0)
+        error =
+            QStringLiteral("ファイル「%1」の項目数（%2）が水準値の表（1 行 %3 項目と最後の題名）"
+                           "に合いません。項目 %2 は表の行の途中です。")
+                .arg(Myfile)
+                .arg(items.size())
+                .arg(perRow);
+    else if (fileRows < FewestFileRows)
+        error =
+            QStringLiteral("ファイル「%1」の水準値の表は %2 行で途切れています（%3 行以上あるはず"
+                           "です）。項目 %4 は表の続きで、題名ではありません。")
+                .arg(Myfile)
+                .arg(fileRows)
+                .arg(FewestFileRows)
+                .arg(items.size());
+    for (int c = 0; error.isEmpty() && c < perRow; ++c) {
+        // The heading row tells a file of another level count, whose rows would not line up.
+        if (items[c] != g.TextMatrix(0, c + 2))
+            error = QStringLiteral("ファイル「%1」の項目 %2「%3」が水準値の表の見出し「%4」と"
+                                   "合いません。")
+                        .arg(Myfile)
+                        .arg(c + 1)
+                        .arg(items[c], g.TextMatrix(0, c + 2));
+    }
 
     if (error.isEmpty()) {
-        const int fileRows = static_cast<int>((items.size() - 1) / perRow);
         if (fileRows > g.Rows()) {
             const int oldRows = g.Rows();
             const double height = oldRows > 0 ? g.RowHeight(0) : 270;
-            g.setRows(fileRows);
+            g.setRows(static_cast<int>(fileRows));
             for (int r = oldRows; r < fileRows; ++r)
                 g.setRowHeight(r, height);
         }
@@ -350,4 +372,5 @@ void frm2SujHyoki::FileRead() {
 
     if (basApi::AutoRunCase != 0)
         Timer1->setEnabled(true);
+    return error.isEmpty();
 }

@@ -52,7 +52,7 @@ public:
     void mnuHozon();
     void mnuOpen();
     void FileWrite();
-    void FileRead();
+    bool FileRead();
     void OpenWorkedExampleLevels();
     void PasteSelection();
     void CopySelection();

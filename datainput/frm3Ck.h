@@ -87,7 +87,7 @@ public:
     // relabel those groups later.
     void SerchLnumBer();
     void FileWrite();
-    void FileRead();
+    bool FileRead();
     void mnuHozon();
     void mnuOpen();
 

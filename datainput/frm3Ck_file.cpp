@@ -14,6 +14,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -22,6 +24,10 @@ const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*
 // The button's colour as the file holds it: red + 256 green + 65536 blue, or the button-face
 // system colour (a negative number) while the button has the screen's own colour.
 constexpr std::int32_t ButtonFaceColour = static_cast<std::int32_t>(0x8000000F);
+// Blue, green and red of 255 each; a negative colour stands for the screen's own.
+constexpr std::int32_t LargestColour = 0xFFFFFF;
+// Split patterns: none chosen, the two patterns, and the third press that shows none.
+constexpr int LastSplitPattern = 3;
 
 std::int32_t colourItem(const QColor &colour, const QColor &screenColour) {
     if (colour == screenColour)
@@ -61,8 +67,8 @@ void frm3Ck::mnuOpen() {
         platform::dialogs().openFileName(window(), FileFilter, Myfile);
     if (!chosen || chosen->isEmpty())
         return;
-    Myfile = *chosen;
-    FileRead();
+    // A refused file does not become the file that "上書き" writes over.
+    platform::readUnderName(Myfile, *chosen, [this] { return FileRead(); });
 }
 
 void frm3Ck::FileWrite() {
@@ -83,26 +89,34 @@ void frm3Ck::FileWrite() {
         platform::MsgBox(result.message, platform::MsgButtons::OK);
 }
 
-void frm3Ck::FileRead() {
+bool frm3Ck::FileRead() {
     platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
     std::array<std::array<QString, 7>, 8> levels;
     for (int c = 0; c < 7; ++c)
-        for (int r = 0; r < 8; ++r)
+        for (int r = 0; r < 8; ++r) {
             levels[r][c] = reader.readText();
+            // The level values grid gets a column per level: no code beyond the array's own.
+            if (reader.ok() && !basCyk8::IsLevelCodeText(levels[r][c]))
+                reader.refuse(
+                    QStringLiteral("項目 %1 の水準「%2」は %3 までの水準番号ではありません。")
+                        .arg(reader.itemsRead())
+                        .arg(levels[r][c])
+                        .arg(basCyk8::HighestLevelCode));
+        }
     std::array<QString, 7> headings;
     for (QString &heading : headings)
         heading = reader.readText();
     SplitItems split;
-    split.pattern = reader.readInt16();
+    split.pattern = reader.readWholeIn(0, LastSplitPattern);
     split.caption = reader.readText();
-    split.colour = reader.readInt32();
+    split.colour = reader.readWholeIn(std::numeric_limits<std::int32_t>::min(), LargestColour);
     split.buttonEnabled = reader.readBool();
     split.groupsShown = reader.readBool();
     split.splitPlot = reader.readBool();
     if (!reader.ok()) {
         // Nothing has changed yet: the cells, headings and split-plot state stay as they were.
         platform::MsgBox(reader.error(), platform::MsgButtons::OK);
-        return;
+        return false;
     }
 
     for (int c = 0; c < 7; ++c)
@@ -127,4 +141,5 @@ void frm3Ck::FileRead() {
         basBnksDeclare::SelectSplitPattern(BuN);
         basBnksDeclare::SizeSplitGroups(*this);
     }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "anova/basMltiR.h"
 #include "datainput/basDateInput.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
@@ -13,6 +14,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "shell/SpecLimits.h"
 #include "shell/basCmdBack.h"
 #include "shell/basFrameAll.h"
 #include "shell/basHyoudai.h"
@@ -31,6 +33,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -239,13 +242,12 @@ void frm5DBf::Form_Load() {
     platform::setLeftTwips(LabelJmei,
                            (platform::widthTwips(Frame2) - platform::widthTwips(LabelJmei)) / 2);
 
+    if (basKRBnRui::MultiValueMode)
+        KeepGridClearOfTitle();
+
     placeToolbarControls();
 
-    if (basKRBnRui::MultiValueMode) {
-        StatusBar1->setSimpleMode(true);
-        StatusBar1->setSimpleText(QStringLiteral(
-            "多計量値・多計数値・多分類の計量分類値のデータ入力はこの版ではまだ使えません。"));
-    } else if (mdlDeclare::SampleCountVaries == 1) {
+    if (basMltiR::CountsVaryPerRun()) {
         StatusBar1->setSimpleMode(true);
         StatusBar1->setSimpleText(QStringLiteral("サンプリング数も入力して下さい"));
     } else {
@@ -277,16 +279,25 @@ void frm5DBf::LayoutGridForSpec() {
     };
 
     if (basKRBnRui::MultiValueMode) {
-        // The multi-value layouts (one column per class of every sample) are not part of this
-        // build: the grid keeps only its run rows, and the status bar says why.
-        table->setRows(RunRows);
-        table->setCols(1);
-        table->setFixedRows(2);
-        table->setFixedCols(1);
-        table->setTextMatrix(1, 0, QStringLiteral("実験ＮＯ"));
-        for (int run = 1; run <= 8; ++run)
-            table->setTextMatrix(run + 1, 0, QString::number(run));
-        fitFrameToGrid(0);
+        // One column per class of every sample; the sample and outer-level captions stand in
+        // boxes over the grid, the outer levels' above it.
+        basKRBnRui::LayoutClassifiedDataGrid();
+        basKRBnRui::LoadRepetitionLabelBoxes();
+        if (mdlDeclare::OuterFactorDf >= 1) {
+            const double labelHeight = table->RowHeight(0);
+            platform::setHeightTwips(txtHyoji[0], labelHeight);
+            fitFrameToGrid(labelHeight);
+            basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
+                                                    mdlDeclare::OuterFactorDf);
+            PlaceClassifiedHeaderMask();
+        } else {
+            for (const int i : txtHyoji.indices())
+                txtHyoji[i]->hide();
+            fitFrameToGrid(0);
+            basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+            PlaceHeaderMask();
+        }
         return;
     }
     if (mdlDeclare::OuterFactorDf >= 1) {
@@ -315,24 +326,36 @@ struct BlockLayout {
     double colWidth; // twips
 };
 
+// The widest data grid the specification's ranges allow: the run-number column and, for every
+// outer level, a block of the most repetitions and its sample-count column. The layout never
+// goes beyond it, whatever the counts it is given.
+constexpr std::int64_t MostDataColumns =
+    1 + std::int64_t{SpecLimits::OuterLevels.max} * (SpecLimits::Repetitions.max + 1);
+
 void captionBlocks(platform::Grid &grid, const BlockLayout &layout) {
+    const auto caption = [&grid](std::int64_t col, const QString &text) {
+        if (col < grid.Cols())
+            grid.setTextMatrix(1, static_cast<int>(col), text);
+    };
     for (int level = 1; level <= layout.levels; ++level) {
-        const int first = (level - 1) * layout.width;
+        const std::int64_t first = std::int64_t{level - 1} * layout.width;
+        if (first + 1 >= grid.Cols())
+            break;
         if (layout.classes == 1) {
-            for (int m = 1; m <= layout.repetitions; ++m)
-                grid.setTextMatrix(1, first + m, QString::number(m));
+            for (int m = 1; m <= layout.repetitions && first + m < grid.Cols(); ++m)
+                caption(first + m, QString::number(m));
         } else if (layout.classes == 2) {
-            grid.setTextMatrix(1, first + 1, QStringLiteral("データ"));
+            caption(first + 1, QStringLiteral("データ"));
         } else if (layout.classes >= 3) {
-            for (int j = 1; j <= layout.classes; ++j)
-                grid.setTextMatrix(1, first + j, QStringLiteral("%1組").arg(j));
+            for (int j = 1; j <= layout.classes && first + j < grid.Cols(); ++j)
+                caption(first + j, QStringLiteral("%1組").arg(j));
         } else {
             continue;
         }
         // The sample-count column is only needed when the count varies; with a constant
         // count its caption tells the user to leave it.
-        grid.setTextMatrix(1, level * layout.width,
-                           layout.varying ? QStringLiteral("サンプル数") : QStringLiteral("***"));
+        caption(std::int64_t{level} * layout.width,
+                layout.varying ? QStringLiteral("サンプル数") : QStringLiteral("***"));
     }
 }
 
@@ -372,7 +395,9 @@ BlockLayout blockLayout(int levels, int repetitions) {
 void shapeGrid(platform::Grid &grid, const BlockLayout &layout) {
     grid.setRows(RunRows);
     // A class count below 1 has no block: the grid keeps only its run-number column.
-    grid.setCols(layout.width > 0 ? layout.levels * layout.width + 1 : std::max(grid.Cols(), 1));
+    const std::int64_t cols = layout.width > 0 ? std::int64_t{layout.levels} * layout.width + 1
+                                               : std::max(grid.Cols(), 1);
+    grid.setCols(static_cast<int>(std::min(cols, MostDataColumns)));
     grid.setFixedRows(2);
     grid.setFixedCols(1);
     grid.setFontSize(12);
@@ -450,6 +475,23 @@ void frm5DBf::PlaceOuterBlockLabels(int last) {
         txtMask->raise();
 }
 
+void frm5DBf::KeepGridClearOfTitle() {
+    // The outer-level captions stand a row above the grid: a grid frame centred in the screen
+    // would cover the experiment name, so it goes below the name and the screen grows to fit.
+    const double gap = 60;
+    const double below = platform::topTwips(LabelJmei) + platform::heightTwips(LabelJmei) + gap;
+    if (platform::topTwips(Frame1) >= below)
+        return;
+    const double needed = below + platform::heightTwips(Frame1) + gap;
+    const double grow = needed - platform::heightTwips(Frame2);
+    if (grow > 0) {
+        setHeight(height() + grow);
+        platform::setHeightTwips(Frame2, platform::heightTwips(Frame2) + grow);
+        setTop((platform::screenSizeTwips().height() - height()) / 2);
+    }
+    platform::setTopTwips(Frame1, below);
+}
+
 void frm5DBf::PlaceHeaderMask() {
     platform::Grid &table = *grid();
     txtMask->show();
@@ -504,8 +546,14 @@ void frm5DBf::placeToolbarControls() {
 void frm5DBf::fGrid_Scroll() {
     if (txtForEdit->isOpen())
         grid()->setFocus(Qt::OtherFocusReason);
-    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode)
+    if (basKRBnRui::MultiValueMode) {
+        basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+        if (mdlDeclare::OuterFactorDf >= 1)
+            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
+                                                    mdlDeclare::OuterFactorDf);
+    } else if (mdlDeclare::OuterFactorDf >= 1) {
         PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+    }
 }
 
 void frm5DBf::fGrid_GotFocus() {

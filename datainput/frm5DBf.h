@@ -118,6 +118,8 @@ public:
     void LoadOuterBlockLabels(int last);
     void PlaceHeaderMask();
     void PlaceClassifiedHeaderMask();
+    // The multi-value grid's frame below the experiment name, the screen grown where needed.
+    void KeepGridClearOfTitle();
 
     // --- Cell editing and clipboard ---
     void CopySelection();
@@ -308,4 +310,19 @@ private:
     double OuterSplitErrorSquares(int StartL, int EndL);
     double BetweenCellSquares();
     // === end of the analysis of variance ======================================================
+
+    // === Multi-value path (defined in multivalue/frm5DBf_multivalue.cpp) =====================
+private:
+    // Next with the multi-value switch on: the grid read into the class arrays, the shares and
+    // the empty classes checked, then the table built as on every path.
+    void HandOverMultiValueData();
+    // Shares of classified measured data outside 0 to 100 %, alone or added up over a sample,
+    // are refused with a message naming the run, sample and class.
+    bool CheckClassifiedShares();
+    // Class totals that leave a class weight without a positive denominator are refused with a
+    // message naming the class.
+    bool CheckMultiValueWeights();
+    // The class weight of the multi-value kinds; no value where its denominator is not positive.
+    std::optional<double> MultiValueWeight(int c);
+    // === end of the multi-value path ==========================================================
 };

@@ -60,26 +60,36 @@ bool frm5DBf::FileWrite() {
 bool frm5DBf::ReadDataGridFile(const QString &path) {
     platform::Grid *table = grid();
     platform::ItemReader reader = platform::ItemReader::fromFile(path);
-    // The whole grid is read first; a short or unreadable file leaves the grid as it was.
-    std::vector<QString> cells;
-    cells.reserve(static_cast<size_t>(table->Rows()) * table->Cols());
-    for (int i = 0; i < table->Rows() * table->Cols(); ++i)
-        cells.push_back(reader.readText());
-    const bool ok = reader.ok();
-    if (ok) {
+    // The whole grid is read first, and only a file of this grid's shape goes into it: the file
+    // does not say how wide its grid was, so a file from another layout would put its values
+    // into other runs and columns.
+    const int expected = table->Rows() * table->Cols();
+    const QStringList cells = reader.readTextsToEnd(expected);
+    QString error;
+    if (!reader.ok() && cells.size() < expected)
+        error = reader.error();
+    else if (!reader.ok() || cells.size() != expected)
+        error = QStringLiteral("ファイル「%1」の項目数（%2）がデータ表の大きさ（%3 行 × %4 列、"
+                               "%5 項目）に合いません。形の違うデータ表のファイルです。")
+                    .arg(path, reader.ok() ? QString::number(cells.size())
+                                           : QStringLiteral("%1 以上").arg(expected + 1))
+                    .arg(table->Rows())
+                    .arg(table->Cols())
+                    .arg(expected);
+    if (error.isEmpty()) {
         txtForEdit->cancel();
-        size_t i = 0;
+        qsizetype i = 0;
         for (int row = 0; row < table->Rows(); ++row)
             for (int col = 0; col < table->Cols(); ++col)
                 table->setTextMatrix(row, col, cells[i++]);
         // Opening asked about unsaved edits first, so the grid now holds the file as saved.
         ChangeCount = 0;
     } else {
-        platform::MsgBox(reader.error(), platform::MsgButtons::OK);
+        platform::MsgBox(error, platform::MsgButtons::OK);
     }
     if (basApi::AutoRunCase != 0)
         Timer1->setEnabled(true);
-    return ok;
+    return error.isEmpty();
 }
 
 void frm5DBf::mnuHozon() {
@@ -99,14 +109,12 @@ void frm5DBf::mnuOpen() {
     if (!name || name->isEmpty())
         return;
     // A file that could not be read does not become the file that "上書き保存" writes over.
-    if (ReadDataGridFile(*name))
-        DataFileName = *name;
+    platform::readUnderName(DataFileName, *name, [this] { return ReadDataGridFile(DataFileName); });
 }
 
 void frm5DBf::OpenWorkedExampleData() {
-    const QString path = exampleDataFile(basApi::AutoRunCase);
-    if (ReadDataGridFile(path))
-        DataFileName = path;
+    platform::readUnderName(DataFileName, exampleDataFile(basApi::AutoRunCase),
+                            [this] { return ReadDataGridFile(DataFileName); });
 }
 
 bool frm5DBf::SaveOrSaveAs() {

@@ -23,7 +23,6 @@
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
-#include "shell/basHyoudai.h"
 #include "shell/basMenue.h"
 #include "shell/frm0Start.h"
 #include "shell/mdlDeclare.h"
@@ -31,13 +30,6 @@
 #include <QWidget>
 
 #include <functional>
-
-namespace {
-
-// Step title of the move that leads to a screen outside this build.
-constexpr int AnalysisStep = 7;
-
-} // namespace
 
 void frm5DBf::Form_Unload(int &Cancel) {
     if (m_leaving)
@@ -126,7 +118,7 @@ void frm5DBf::Command1_Click() {
     ChangeCount = 0;
 
     if (basKRBnRui::MultiValueMode) {
-        basHyoudai::ReportStepNotInThisBuild(AnalysisStep);
+        HandOverMultiValueData();
         return;
     }
     // Every hand-over reads the grid's own columns, then averages varying repetitions afresh.
@@ -182,9 +174,12 @@ bool frm5DBf::AttnZero() {
                   (basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0)
             : mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
     int empty = 0;
-    for (int c = 1; c <= classes; ++c)
-        if (basDateInput::ClassDataTotal(c) == 0)
+    for (int c = 1; c <= classes; ++c) {
+        const double total = basKRBnRui::MultiValueMode ? basKRBnRui::ClassTotal(c)
+                                                        : basDateInput::ClassDataTotal(c);
+        if (total == 0)
             ++empty;
+    }
     if (empty == 0)
         return true;
     platform::MsgBox(QStringLiteral("少なくとも一組目の分類欄にデータが一つも無く解析が出来ません。"

@@ -12,6 +12,7 @@
 #include "lineargraph/mdlProTect.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "shell/SpecLimits.h"
 #include "shell/basAll.h"
 #include "shell/basCmdBack.h"
 #include "shell/frm2tHozon.h"
@@ -90,22 +91,52 @@ QString readPlan(const QString &path, PlanValues &plan) {
             plan.labels[r][c] = reader.readText();
             plan.levels[r][c] = reader.readText();
         }
-    plan.rows = reader.readInt32();
-    plan.cols = reader.readInt32();
-    if (reader.ok() && error.isEmpty() &&
-        (plan.rows < 0 || plan.rows > 51 || plan.cols < 2 || plan.cols > 51))
-        error = QStringLiteral("計画ファイルの水準表の大きさ (%1 行 %2 列) を読めません。")
-                    .arg(plan.rows)
-                    .arg(plan.cols);
-    if (error.isEmpty())
-        for (int r = 0; r < plan.rows; ++r)
-            for (int c = 2; c < plan.cols; ++c)
-                plan.levelGrid[r][c] = reader.readText();
+    // The level grid's extent: at most the snapshot's 51 rows and 51 columns.
+    plan.rows = reader.readWholeIn(0, 51);
+    plan.cols = reader.readWholeIn(2, 51);
+    for (int r = 0; r < plan.rows; ++r)
+        for (int c = 2; c < plan.cols; ++c)
+            plan.levelGrid[r][c] = reader.readText();
     for (int i = 1; i <= 7; ++i)
         plan.arrayTexts[i] = take(Form::Text);
-    if (!reader.ok())
-        return reader.error();
-    return error;
+    // A wrong form is only noted while the reader is still well, so it is the first failure.
+    return error.isEmpty() ? reader.error() : error;
+}
+
+QString textOf(const platform::ItemValue &item) {
+    if (const QString *text = std::get_if<QString>(&item))
+        return *text;
+    return platform::itemText(item);
+}
+
+QString unrestorable(int item, const platform::ItemValue &value) {
+    return QStringLiteral("計画ファイルの項目 %1 の値「%2」は画面に戻せません。")
+        .arg(item)
+        .arg(textOf(value));
+}
+
+// Checks every value the restores will write before the first screen changes: what a restore
+// would refuse, counts beyond what the specification screen accepts, level codes beyond the
+// array's. A plan that passes cannot stop half way through its restore.
+QString checkPlan(const PlanValues &plan) {
+    if (const int i = basAll::UnrestorableSpecItem(plan.spec))
+        return unrestorable(i, plan.spec[i]);
+    if (const int i = basAll::UnrestorableGraphChoiceItem(plan.graphChoice, 2))
+        return unrestorable(24 + i, plan.graphChoice[i]);
+    if (const int i = basAll::UnrestorableArrayItem(plan.array))
+        return unrestorable(43 + i, plan.array[i]);
+    const bool *classifiedCounts = std::get_if<bool>(&plan.spec[6]); // "計数分類値"
+    const QString counts = SpecLimits::CountItemsProblem(
+        {textOf(plan.spec[18]), textOf(plan.spec[19]), textOf(plan.spec[20]), textOf(plan.spec[21]),
+         classifiedCounts && *classifiedCounts},
+        {18, 19, 20, 21});
+    if (!counts.isEmpty())
+        return QStringLiteral("計画ファイルの%1").arg(counts);
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 8; ++r)
+            if (!basCyk8::IsLevelCodeText(plan.levels[r][c]))
+                return unrestorable(56 + 16 * c + 2 * r + 1, plan.levels[r][c]);
+    return QString();
 }
 
 } // namespace
@@ -193,10 +224,7 @@ void frm5DBf::cmdYobidashi_Click() {
         PlanCalledUp = false;
         return;
     }
-    const QString previous = PlanFileName;
-    PlanFileName = *name;
-    if (!ReadPlanFile()) {
-        PlanFileName = previous;
+    if (!platform::readUnderName(PlanFileName, *name, [this] { return ReadPlanFile(); })) {
         PlanCalledUp = false;
         return;
     }
@@ -210,8 +238,11 @@ void frm5DBf::cmdYobidashi_Click() {
 
 bool frm5DBf::ReadPlanFile() {
     PlanValues plan;
-    const QString error = readPlan(PlanFileName, plan);
+    QString error = readPlan(PlanFileName, plan);
+    if (error.isEmpty())
+        error = checkPlan(plan);
     if (!error.isEmpty()) {
+        // Nothing has been applied: every screen and snapshot is as it was.
         platform::MsgBox(error, platform::MsgButtons::OK);
         return false;
     }
@@ -230,13 +261,10 @@ bool frm5DBf::ReadPlanFile() {
     basSuj::LevelGridSnapshot = plan.levelGrid;
     basAll::ArrayTextSnapshot = plan.arrayTexts;
 
-    // Every item has the form its control takes, so the restores cannot stop half way.
-    if (!basAll::RestoreSpecState() || !basAll::RestoreGraphState(2) ||
-        !basAll::RestoreArrayState()) {
-        platform::MsgBox(QStringLiteral("計画ファイルの内容を画面に戻せませんでした。"),
-                         platform::MsgButtons::OK);
-        return false;
-    }
+    // checkPlan has refused every item a restore could refuse, so none of them stops half way.
+    [[maybe_unused]] const bool restored =
+        basAll::RestoreSpecState() && basAll::RestoreGraphState(2) && basAll::RestoreArrayState();
+    Q_ASSERT(restored);
     frm4RYN &spec = frm4RYN::instance();
     spec.frm4ValueSituation();
     spec.Opt3Situation();

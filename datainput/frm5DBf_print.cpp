@@ -6,6 +6,7 @@
 #include "datainput/bas5BfPrt.h"
 #include "datainput/basDateInput.h"
 #include "multivalue/basKR5DBfPrint.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -56,9 +58,14 @@ std::vector<float> pageEdges(const platform::Grid &grid) {
     return x;
 }
 
+// The multi-value grid's last column is blank and never printed.
+int printedColumns(const platform::Grid &grid) {
+    return basKRBnRui::MultiValueMode ? grid.Cols() - 1 : grid.Cols();
+}
+
 float gridWidth(const platform::Grid &grid) {
     float width = 0;
-    for (int c = 0; c < grid.Cols(); ++c)
+    for (int c = 0; c < printedColumns(grid); ++c)
         width += static_cast<float>(grid.ColWidth(c));
     return width;
 }
@@ -260,10 +267,13 @@ int frm5DBf::CountColumnsOnFirstPage() {
 int frm5DBf::CountColumnsOnFirstPageGrouped() {
     platform::Grid &table = *grid();
     const std::vector<float> x = pageEdges(table);
-    const int w = basDateInput::BlockWidth();
+    const bool multi = basKRBnRui::MultiValueMode;
+    const int w = multi ? basKRBnRui::SampleCount * basKRBnRui::ClassifiedClassCount
+                        : basDateInput::BlockWidth();
     const auto blockEnd = [&](int i) { return std::min(i * w + 1, table.Cols()); };
+    // An outer level of the multi-value grid wider than a page breaks between its samples.
     if (w <= 0 || mdlDeclare::OuterFactorDf < 1 || x[blockEnd(1)] > PageColumnsUpTo)
-        return CountColumnsOnFirstPage();
+        return multi ? basKR5DBfPrint::ColumnsPerPage() : CountColumnsOnFirstPage();
     int blocks = 0;
     for (int i = 1; i <= mdlDeclare::OuterFactorDf; ++i)
         if (x[blockEnd(i)] <= PageColumnsUpTo)
@@ -275,7 +285,7 @@ int frm5DBf::CountColumnsOnFirstPageGrouped() {
 
 int frm5DBf::pageCount(int k) {
     platform::Grid &table = *grid();
-    const int cols = table.Cols();
+    const int cols = printedColumns(table);
     // A first page must carry a data column, or no page would ever move on.
     k = std::clamp(k, 2, std::max(cols, 2));
     double firstWidth = 0, total = 0;
@@ -291,7 +301,8 @@ int frm5DBf::pageCount(int k) {
 }
 
 int frm5DBf::HiRiTu() {
-    return pageCount(CountColumnsOnFirstPage());
+    return pageCount(basKRBnRui::MultiValueMode ? basKR5DBfPrint::ColumnsPerPage()
+                                                : CountColumnsOnFirstPage());
 }
 
 int frm5DBf::HiRiTuS() {
@@ -300,7 +311,9 @@ int frm5DBf::HiRiTuS() {
 
 void frm5DBf::PrintDataGridOnePage(platform::PrintTarget &target, double ratio) {
     const int cols = grid()->Cols();
-    if (mdlDeclare::OuterFactorDf < 1)
+    if (basKRBnRui::MultiValueMode)
+        basKR5DBfPrint::PrintClassifiedDataFirstPage(cols - 1, target, ratio);
+    else if (mdlDeclare::OuterFactorDf < 1)
         bas5BfPrt::PrintDataGridFirstPage(cols, target, ratio);
     else
         bas5BfPrt::PrintDataGridFirstPageGrouped(cols, target, ratio);
@@ -310,8 +323,10 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
     platform::PrinterTarget &printer = platform::currentPrinterTarget();
     const bool printing = bas5BfPrt::PrintTarget == bas5BfPrt::ToPrinter;
     platform::Grid &table = *grid();
-    const int cols = table.Cols();
-    const int n0 = std::max(CountColumnsOnFirstPage(), 2);
+    const bool multi = basKRBnRui::MultiValueMode;
+    const int cols = printedColumns(table);
+    const int n0 =
+        std::max(multi ? basKR5DBfPrint::ColumnsPerPage() : CountColumnsOnFirstPage(), 2);
     const float width = gridWidth(table);
 
     if (width <= PortraitWidthLimit) {
@@ -333,7 +348,10 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
             printer.setOrientation(platform::Orientation::Landscape);
             PrintDataGridOnePage(target, ratio);
         } else {
+            // Both sides of a landscape page: the set-up before this one may have shrunk the
+            // picture to the little it had while hidden, and a picture keeps its page's shape.
             platform::setHeightTwips(Picture1, 4000);
+            platform::setWidthTwips(Picture1, 297.0 / 210 * 4000);
             Picture1->show();
             PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
             PrintDataGridOnePage(target, PreviewRatio);
@@ -356,10 +374,16 @@ platform::PrintResult frm5DBf::Smartprint(platform::PrintTarget &target, double 
             };
             const bool grouped = mdlDeclare::OuterFactorDf >= 1;
             const int m = grouped ? std::max(CountColumnsOnFirstPageGrouped(), 2) : n0;
-            const auto firstPage = grouped ? bas5BfPrt::PrintDataGridFirstPageGrouped
-                                           : bas5BfPrt::PrintDataGridFirstPage;
-            const auto range = grouped ? bas5BfPrt::PrintDataGridColumnRangeGrouped
-                                       : bas5BfPrt::PrintDataGridColumnRange;
+            const auto firstPage = multi     ? basKR5DBfPrint::PrintClassifiedDataFirstPage
+                                   : grouped ? bas5BfPrt::PrintDataGridFirstPageGrouped
+                                             : bas5BfPrt::PrintDataGridFirstPage;
+            using RangePrinter = std::function<void(int, int, platform::PrintTarget &, double)>;
+            const RangePrinter range =
+                multi     ? RangePrinter([](int a, int b, platform::PrintTarget &t, double r) {
+                    basKR5DBfPrint::PrintClassifiedDataNextPage(a, b, 0, t, r);
+                })
+                : grouped ? RangePrinter(bas5BfPrt::PrintDataGridColumnRangeGrouped)
+                          : RangePrinter(bas5BfPrt::PrintDataGridColumnRange);
             firstPage(m, target, ratio);
             const int P = grouped ? HiRiTuS() : HiRiTu();
             for (int h = 2; h <= P; ++h) {
@@ -411,7 +435,11 @@ void frm5DBf::PreviewDataFirstPage() {
         Picture1->show();
     }
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
-    bas5BfPrt::PrintDataGridFirstPage(CountColumnsOnFirstPage(), *Picture1, PreviewRatio);
+    if (basKRBnRui::MultiValueMode)
+        basKR5DBfPrint::PrintClassifiedDataFirstPage(basKR5DBfPrint::ColumnsPerPage(), *Picture1,
+                                                     PreviewRatio);
+    else
+        bas5BfPrt::PrintDataGridFirstPage(CountColumnsOnFirstPage(), *Picture1, PreviewRatio);
 }
 
 void frm5DBf::PreviewDataMiddlePage(int n) {
@@ -419,6 +447,12 @@ void frm5DBf::PreviewDataMiddlePage(int n) {
     Picture1->show();
     Picture1->cls();
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
+    if (basKRBnRui::MultiValueMode) {
+        const int k = basKR5DBfPrint::ColumnsPerPage();
+        basKR5DBfPrint::PrintClassifiedDataNextPage((n - 1) * (k - 1) + 1, n * (k - 1) + 1, n,
+                                                    *Picture1, PreviewRatio);
+        return;
+    }
     const int k = CountColumnsOnFirstPage();
     bas5BfPrt::PrintDataGridColumnRange((n - 1) * (k - 1) + 1, n * (k - 1) + 1, *Picture1,
                                         PreviewRatio);
@@ -429,6 +463,12 @@ void frm5DBf::PreviewDataLastPage(int m) {
     Picture1->show();
     Picture1->cls();
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
+    if (basKRBnRui::MultiValueMode) {
+        const int k = basKR5DBfPrint::ColumnsPerPage();
+        basKR5DBfPrint::PrintClassifiedDataNextPage(m * (k - 1) + 1, grid()->Cols() - 1, m + 1,
+                                                    *Picture1, PreviewRatio);
+        return;
+    }
     const int k = CountColumnsOnFirstPage();
     bas5BfPrt::PrintDataGridColumnRange(m * (k - 1) + 1, grid()->Cols(), *Picture1, PreviewRatio);
 }
@@ -443,8 +483,12 @@ void frm5DBf::PreviewOuterFirstPage() {
     }
     Picture1->cls();
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
-    bas5BfPrt::PrintDataGridFirstPageGrouped(CountColumnsOnFirstPageGrouped(), *Picture1,
-                                             PreviewRatio);
+    if (basKRBnRui::MultiValueMode)
+        basKR5DBfPrint::PrintClassifiedDataFirstPage(CountColumnsOnFirstPageGrouped(), *Picture1,
+                                                     PreviewRatio);
+    else
+        bas5BfPrt::PrintDataGridFirstPageGrouped(CountColumnsOnFirstPageGrouped(), *Picture1,
+                                                 PreviewRatio);
 }
 
 void frm5DBf::PreviewOuterMiddlePage(int n) {
@@ -453,8 +497,12 @@ void frm5DBf::PreviewOuterMiddlePage(int n) {
     Picture1->cls();
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
     const int k = CountColumnsOnFirstPageGrouped();
-    bas5BfPrt::PrintDataGridColumnRangeGrouped((n - 1) * (k - 1) + 1, n * (k - 1) + 1, *Picture1,
-                                               PreviewRatio);
+    if (basKRBnRui::MultiValueMode)
+        basKR5DBfPrint::PrintClassifiedDataNextPage((n - 1) * (k - 1) + 1, n * (k - 1) + 1, 0,
+                                                    *Picture1, PreviewRatio);
+    else
+        bas5BfPrt::PrintDataGridColumnRangeGrouped((n - 1) * (k - 1) + 1, n * (k - 1) + 1,
+                                                   *Picture1, PreviewRatio);
 }
 
 void frm5DBf::PreviewOuterLastPage(int n) {
@@ -463,6 +511,10 @@ void frm5DBf::PreviewOuterLastPage(int n) {
     Picture1->cls();
     PreviewRatio = bas5BfPrt::SetupPreviewTwips(*Picture1, *this);
     const int k = CountColumnsOnFirstPageGrouped();
-    bas5BfPrt::PrintDataGridColumnRangeGrouped((n - 1) * (k - 1) + 1, grid()->Cols(), *Picture1,
-                                               PreviewRatio);
+    if (basKRBnRui::MultiValueMode)
+        basKR5DBfPrint::PrintClassifiedDataNextPage((n - 1) * (k - 1) + 1, grid()->Cols() - 1, 0,
+                                                    *Picture1, PreviewRatio);
+    else
+        bas5BfPrt::PrintDataGridColumnRangeGrouped((n - 1) * (k - 1) + 1, grid()->Cols(), *Picture1,
+                                                   PreviewRatio);
 }

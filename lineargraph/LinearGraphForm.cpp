@@ -18,6 +18,7 @@
 #include "platform/GridCellEditor.h"
 #include "platform/HelpViewer.h"
 #include "platform/Placement.h"
+#include "platform/ScreenFile.h"
 #include "platform/Shapes.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
@@ -479,8 +480,9 @@ void LinearGraphForm::mnuOpen() {
         platform::dialogs().openFileName(window(), FileFilter, stzMyfile);
     if (!chosen || chosen->isEmpty())
         return;
-    basL8Only::LinearGraphForm->stzMyfile = *chosen;
-    basStzLandSave::LoadLinearGraphFile();
+    // A refused file does not become the file that "上書き" writes over.
+    platform::readUnderName(basL8Only::LinearGraphForm->stzMyfile, *chosen,
+                            [] { return basStzLandSave::LoadLinearGraphFile(); });
 }
 
 void LinearGraphForm::Case1Path() {
@@ -495,6 +497,6 @@ void LinearGraphForm::Case1Path() {
         path += QLatin1Char('/');
     if (basApi::AutoRunCase >= 1 && basApi::AutoRunCase <= lastWorkedExample())
         path += examples[basApi::AutoRunCase - 1];
-    basL8Only::LinearGraphForm->stzMyfile = path;
-    basStzLandSave::LoadLinearGraphFile();
+    platform::readUnderName(basL8Only::LinearGraphForm->stzMyfile, path,
+                            [] { return basStzLandSave::LoadLinearGraphFile(); });
 }

@@ -2,6 +2,7 @@
 // use: the four-level handling of the edges and the two checks that depend on the graph's shape.
 #include "lineargraph/LinearGraphForm.h"
 
+#include "lineargraph/NodeBoxes.h"
 #include "lineargraph/basNyuRyokuAsist.h"
 #include "lineargraph/basStz4and8S.h"
 
@@ -32,7 +33,7 @@ void LinearGraphForm::taiou4SuijyunB() {
 }
 
 void LinearGraphForm::CyuiCyoutenKomoji(LinearGraphForm &screen, int box) {
-    const QString entry = screen.Text1[box]->text();
+    const QString entry = NodeBoxes::text(screen, box);
     if (!isVertex(box) || entry.isEmpty() || !isSmallLetter(entry[0]))
         return;
     const int parent = basNyuRyokuAsist::FindParentNode(screen, box);
@@ -40,26 +41,26 @@ void LinearGraphForm::CyuiCyoutenKomoji(LinearGraphForm &screen, int box) {
         // A nested entry needs its parent on a vertex of the graph.
         if (!isVertex(parent)) {
             basNyuRyokuAsist::ShowInputMessage(box, 6);
-            screen.Text1[box]->setText(QString());
+            NodeBoxes::setText(screen, box, QString());
         }
         return;
     }
     if (entry == QStringLiteral("e"))
         return;
     basNyuRyokuAsist::ShowInputMessage(box, 24);
-    screen.Text1[box]->setText(QString());
+    NodeBoxes::setText(screen, box, QString());
 }
 
 void LinearGraphForm::CyuiSenbunSenKyakuAri(LinearGraphForm &screen, int box) {
-    const QString entry = screen.Text1[box]->text();
+    const QString entry = NodeBoxes::text(screen, box);
     const int n = static_cast<int>(entry.size());
     if (n != 1 && n != 2 && n != 4)
         return;
     if (basNyuRyokuAsist::SymbolUsedElsewhere(screen, box, n) != 1 ||
         !isCapitalLetter(entry[n - 1]))
         return;
-    const QString endX = screen.Text1[S4CoreAorB(box, 1)]->text();
-    const QString endY = screen.Text1[S4CoreAorB(box, 2)]->text();
+    const QString endX = NodeBoxes::text(screen, S4CoreAorB(box, 1));
+    const QString endY = NodeBoxes::text(screen, S4CoreAorB(box, 2));
     // The letter may stand while it can still become the start of the edge's interaction.
     if (entry == endX || entry == endY)
         return;
@@ -67,5 +68,5 @@ void LinearGraphForm::CyuiSenbunSenKyakuAri(LinearGraphForm &screen, int box) {
     if (second == endX || second == endY)
         return;
     basNyuRyokuAsist::ShowInputMessage(box, 9);
-    screen.Text1[box]->setText(n == 1 ? QString() : entry.left(n - 1));
+    NodeBoxes::setText(screen, box, n == 1 ? QString() : entry.left(n - 1));
 }

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace basCyk8 {
@@ -101,7 +103,11 @@ int MaxLevelOfColumn(int column) {
         if (level > static_cast<double>(highest))
             highest = platform::roundHalfEven(level);
     }
-    return highest > 0 ? static_cast<int>(highest) : 1;
+    return highest > 0 ? static_cast<int>(std::min<std::int64_t>(highest, HighestLevelCode)) : 1;
+}
+
+bool IsLevelCodeText(const QString &text) {
+    return platform::roundHalfEven(platform::parseLeadingNumber(text)) <= HighestLevelCode;
 }
 
 int LevelCountOfColumn(int column) {

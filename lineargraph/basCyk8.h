@@ -25,6 +25,13 @@ extern L8Table LevelMatrix;
 // start-up; every restore goes back to it.
 extern L8Table LevelMatrixBackup;
 
+// The highest level code a cell of the L8 table can hold: the eight-level columns. Every grid
+// laid out by level (the level-values grid, the level tallies of the analysis) is bounded by it.
+inline constexpr int HighestLevelCode = 8;
+// True when a cell's text may stand in the table as a file brings it: its leading number (0 for
+// a text such as a nested entry) is at most HighestLevelCode.
+bool IsLevelCodeText(const QString &text);
+
 // The text a cell shows: a text as it is, a number in its general form.
 QString CellText(const LevelCell &cell);
 // True when the cell reads as the number `level`; a text that is not a number (the empty text

@@ -43,15 +43,19 @@ void ClearErrorColumns(LinearGraphForm &screen) {
 }
 
 int ArrayColumnOfAnovaRow(int row) {
+    return FindArrayColumnOfAnovaRow(row).value_or(0);
+}
+
+std::optional<int> FindArrayColumnOfAnovaRow(int row) {
     platform::Grid &table = *frm6BS::instance().flxGrid;
     if (row < 0 || row >= table.Rows())
-        return 0;
+        return std::nullopt;
     QString symbol = table.TextMatrix(row, 1);
-    if (symbol.isEmpty())
-        return 0;
     if (symbol.startsWith(QLatin1Char('R')))
         symbol.remove(0, 1);
-    int found = 0;
+    if (symbol.isEmpty())
+        return std::nullopt;
+    std::optional<int> found;
     frm3Ck &array = frm3Ck::instance();
     for (int i = 0; i <= 6; ++i)
         if (array.Text1[i]->text() == symbol)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class LinearGraphForm;
 
 // The clean-up of the level table when the linear graph is decided: the columns that carry no
@@ -18,6 +20,9 @@ void ClearErrorColumns(LinearGraphForm &screen);
 // against the array screen's headings; the last equal heading wins. 0 when the symbol is empty
 // or equals no heading.
 int ArrayColumnOfAnovaRow(int row);
+// The same lookup for readers of level data: nothing when the symbol is empty or equals no
+// heading, so that such a row is passed over instead of being read through column 0.
+std::optional<int> FindArrayColumnOfAnovaRow(int row);
 // The last analysis-of-variance row whose symbol is the heading of the array column; 0 when the
 // heading is empty or no row has it.
 int AnovaRowOfArrayColumn(int column);

@@ -54,7 +54,12 @@ QString InputMessageText(int code) {
     return QString::fromUtf16(Messages[code]);
 }
 
-void ShowInputMessage(int /*box*/, int code) {
+void ShowInputMessage(int box, int code) {
+    // Entries on trial are refused quietly: the file that holds them says why.
+    if (NodeBoxes::inTrial()) {
+        NodeBoxes::noteRefusal(box, code);
+        return;
+    }
     const QString text = InputMessageText(code);
     if (text.isEmpty())
         return;

@@ -12,8 +12,8 @@ namespace basNyuRyokuAsist {
 // The texts of the message codes 0 to 25; an empty text for any other code.
 QString InputMessageText(int code);
 // Shows the message of code 0 to 25 (title "注意", Cancel/Try Again/Continue with the
-// exclamation icon); the answer is not used. Any other code shows nothing. The box argument is
-// not used.
+// exclamation icon); the answer is not used. Any other code shows nothing. During a
+// NodeBoxes::Trial nothing is shown: the refusal of the box is recorded there.
 void ShowInputMessage(int box, int code);
 
 // The node that holds, as its whole text, the capital of the small letter the box's text

@@ -1,7 +1,9 @@
 #include "lineargraph/basStzLandSave.h"
 
 #include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/NodeBoxes.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basNyuRyokuAsist.h"
 #include "lineargraph/mdlProTect.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -11,6 +13,9 @@
 #include "shell/basL8Only.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
+#include <numeric>
 
 namespace basStzLandSave {
 
@@ -69,7 +74,48 @@ void SaveLinearGraphFile() {
         failed(result.message);
 }
 
-void LoadLinearGraphFile() {
+namespace {
+
+// The first entry of the file that the screen's node checks refuse, as a message naming its
+// item; empty when the checks pass them all. The entries are judged in the order a user types
+// them: the single letters of the factors first, then the longer entries that are made of them
+// (interactions, multi-level and nested entries), each with the entries judged before it in
+// place, so the file is judged whole before any box changes. Only while the assistant checks
+// the boxes: without it, typing accepts any entry too.
+QString refusedEntry(LinearGraphForm &screen, const std::array<QString, NodeCount> &texts,
+                     const std::array<bool, NodeCount> &visible) {
+    if (screen.NyuRyokuAsist != -1)
+        return QString();
+    std::array<int, NodeCount> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&texts](int a, int b) { return texts[a].size() < texts[b].size(); });
+    NodeBoxes::Trial trial({}, visible);
+    for (const int box : order) {
+        if (trial.refusedBox >= 0)
+            break;
+        trial.put(box, texts[box]);
+        screen.RunEntryChecks(screen, box);
+    }
+    if (trial.refusedBox < 0)
+        return QString();
+    const int box = trial.refusedBox;
+    QString message =
+        QStringLiteral("ファイル「%1」の項目 %2（列 %3 の「%4」）は線点図に入力できない"
+                       "記号です。")
+            .arg(screen.stzMyfile)
+            .arg(2 * box + 1)
+            .arg(box + 1)
+            .arg(texts[box]);
+    const QString reason = basNyuRyokuAsist::InputMessageText(trial.refusedCode);
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    return message;
+}
+
+} // namespace
+
+bool LoadLinearGraphFile() {
     LinearGraphForm &screen = current();
 
     // The whole file is read and checked before anything on the screen changes, so a missing or
@@ -81,42 +127,42 @@ void LoadLinearGraphFile() {
         texts[i] = reader.readText();
         visible[i] = reader.readBool();
     }
-    QStringList cells;
+    // The cells run to the end of the file; a window with more or fewer table rows wrote more or
+    // fewer of them, so the row count comes from the file, as whole rows of the table.
+    const int cols = screen.fGrid->Cols();
+    const QStringList cells =
+        reader.ok() && cols > 0 ? reader.readTextsToEnd(MaxGridRows * cols) : QStringList();
+    const qsizetype rows = cols > 0 ? cells.size() / cols : 0;
     QString error = reader.error();
-    if (reader.ok()) {
-        // The cells run to the end of the file; a window with more or fewer table rows wrote
-        // more or fewer of them, so the row count comes from the file.
-        while (true) {
-            const platform::ItemValue value = reader.readAny();
-            if (!reader.ok())
-                break;
-            const auto *text = std::get_if<QString>(&value);
-            cells << (text ? *text : platform::itemText(value));
-        }
-        const int cols = screen.fGrid->Cols();
-        const int rows = cols > 0 ? static_cast<int>(cells.size()) / cols : 0;
-        if (rows < MinGridRows)
-            error = QStringLiteral("ファイル「%1」は項目が足りません（因子表が %2 行に満たない）。")
-                        .arg(screen.stzMyfile)
-                        .arg(MinGridRows);
-        else if (rows > MaxGridRows)
-            error = QStringLiteral("ファイル「%1」は項目が多すぎます（因子表が %2 行を超える）。")
-                        .arg(screen.stzMyfile)
-                        .arg(MaxGridRows);
-        else
-            error.clear();
-    }
+    if (reader.ok() && cols > 0 && cells.size() % cols != 0)
+        error = QStringLiteral("ファイル「%1」の因子表の項目数（%2）が表の形（1 行 %3 項目）に合い"
+                               "ません。項目 %4 は行の途中で終わっています。")
+                    .arg(screen.stzMyfile)
+                    .arg(cells.size())
+                    .arg(cols)
+                    .arg(2 * NodeCount + cells.size());
+    else if (reader.ok() && rows < MinGridRows)
+        error = QStringLiteral("ファイル「%1」は項目が足りません（因子表が %2 行に満たない）。")
+                    .arg(screen.stzMyfile)
+                    .arg(MinGridRows);
+    else if (reader.ok())
+        error = refusedEntry(screen, texts, visible);
 
     if (error.isEmpty()) {
+        // The entries passed the checks in the order they are typed; set box by box in the
+        // file's order, an interaction would be judged before its ends are in place, so the
+        // assistant stays quiet while they go in.
+        const int assistant = screen.NyuRyokuAsist;
+        screen.NyuRyokuAsist = 0;
         for (int i = 0; i < NodeCount; ++i)
             screen.Text1[i]->setText(QString());
         for (int i = 0; i < NodeCount; ++i)
             screen.Text1[i]->setText(texts[i]);
         for (int i = 0; i < NodeCount; ++i)
             screen.Text1[i]->setVisible(visible[i]);
+        screen.NyuRyokuAsist = assistant;
         platform::Grid &grid = *screen.fGrid;
-        const int cols = grid.Cols();
-        grid.setRows(static_cast<int>(cells.size()) / cols);
+        grid.setRows(static_cast<int>(rows));
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < cols; ++c)
                 grid.setTextMatrix(r, c, cells[r * cols + c]);
@@ -130,6 +176,7 @@ void LoadLinearGraphFile() {
         screen.Timer3->setEnabled(true);
     FileLoadingFlag = 0;
     mdlProTect::LoadingFlag = 0;
+    return error.isEmpty();
 }
 
 void ResetLinearGraph() {

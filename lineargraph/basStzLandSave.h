@@ -22,8 +22,10 @@ void AdvanceSnapshotIndex();
 
 // Writes the screen's node boxes (text, visibility) and its factor table to stzMyfile.
 void SaveLinearGraphFile();
-// Reads stzMyfile whole, checks it, and only then writes it into the screen.
-void LoadLinearGraphFile();
+// Reads stzMyfile whole, checks it (a factor table of whole rows; while the assistant is on,
+// entries that its checks accept as a whole), and only then writes it into the screen. A refused
+// file shows why and changes nothing; false then.
+bool LoadLinearGraphFile();
 // Empties and shows all node boxes, restarts the history and puts back the standard L8 table.
 void ResetLinearGraph();
 // The seven boxes into, or back out of, history slot SnapshotIndex.

@@ -269,8 +269,8 @@ void frm1SseLect::mnuOpen() {
         platform::dialogs().openFileName(window(), FileFilter, ChoiceFilePath);
     if (!chosen || chosen->isEmpty())
         return;
-    ChoiceFilePath = *chosen;
-    ReadChoiceFile();
+    // A refused file does not become the file that "上書き" writes over.
+    platform::readUnderName(ChoiceFilePath, *chosen, [this] { return ReadChoiceFile(); });
 }
 
 void frm1SseLect::FileWrite() {
@@ -281,14 +281,15 @@ void frm1SseLect::FileWrite() {
         platform::MsgBox(result.message, platform::MsgButtons::OK);
 }
 
-void frm1SseLect::ReadChoiceFile() {
+bool frm1SseLect::ReadChoiceFile() {
     platform::ItemReader reader = platform::ItemReader::fromFile(ChoiceFilePath);
     const std::int16_t graph1 = reader.readInt16();
     const std::int16_t graph2 = reader.readInt16();
     if (!reader.ok()) {
         platform::MsgBox(reader.error(), platform::MsgButtons::OK);
-        return;
+        return false;
     }
     Option1[0]->setValue(graph1 != 0);
     Option1[1]->setValue(graph2 != 0);
+    return true;
 }

@@ -64,6 +64,6 @@ protected:
     void Form_Load() override;
 
 private:
-    void ReadChoiceFile();
+    bool ReadChoiceFile();
     void drawGraphs();
 };

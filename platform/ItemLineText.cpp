@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -106,24 +105,7 @@ FileResult ItemWriter::writeTo(const QString &path) const {
     QByteArray bytes;
     if (FileResult encoded = encode(&bytes); !encoded)
         return encoded;
-
-    auto failure = [&path](const QString &reason) {
-        return FileResult{false, QStringLiteral("ファイル「%1」に書き込めませんでした。%2")
-                                     .arg(QDir::toNativeSeparators(path), reason)};
-    };
-    if (QFileInfo(path).isDir())
-        return failure(QStringLiteral("同じ名前のフォルダーがあります。"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit())
-        return failure(file.errorString());
-    return {};
+    return writeFileAtomically(path, bytes);
 }
 
 ItemReader ItemReader::fromFile(const QString &path) {
@@ -330,14 +312,15 @@ bool ItemReader::takeNumber(double *value, const QString &kindName, RawItem *ite
     return false;
 }
 
-std::int64_t ItemReader::takeWhole(std::int64_t min, std::int64_t max) {
+std::int64_t ItemReader::takeWhole(std::int64_t min, std::int64_t max, bool range) {
     RawItem item;
     double value = 0;
     if (!takeNumber(&value, QStringLiteral("整数"), &item))
         return 0;
     const std::int64_t whole = roundHalfEven(value);
     if (whole < min || whole > max) {
-        fail(QStringLiteral("項目 %1 の値「%2」は整数の範囲 (%3～%4) を超えています。")
+        fail((range ? QStringLiteral("項目 %1 の値「%2」は %3～%4 の範囲にありません。")
+                    : QStringLiteral("項目 %1 の値「%2」は整数の範囲 (%3～%4) を超えています。"))
                  .arg(m_itemsRead)
                  .arg(item.text)
                  .arg(min)
@@ -345,6 +328,27 @@ std::int64_t ItemReader::takeWhole(std::int64_t min, std::int64_t max) {
         return 0;
     }
     return whole;
+}
+
+std::int32_t ItemReader::readWholeIn(std::int32_t min, std::int32_t max) {
+    return static_cast<std::int32_t>(takeWhole(min, max, true));
+}
+
+QStringList ItemReader::readTextsToEnd(int maxItems) {
+    QStringList items;
+    while (ok() && !atEnd()) {
+        if (items.size() >= maxItems) {
+            fail(QStringLiteral("項目が多すぎます。項目 %1 から後は読めません。")
+                     .arg(m_itemsRead + 1));
+            break;
+        }
+        const ItemValue value = readAny();
+        if (!ok())
+            break;
+        const auto *text = std::get_if<QString>(&value);
+        items << (text ? *text : itemText(value));
+    }
+    return items;
 }
 
 double ItemReader::readDouble() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ScreenFile.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <type_traits>
@@ -26,14 +29,6 @@ enum class ItemKind { Any, Text, Boolean, Int16, Int32, Double };
 // as files from the original platform have them (0.5 → ".5", -0.25 → "-.25", 1E+15).
 QString itemText(const ItemValue &value);
 
-// The outcome of writing a file; the message is meant for the user, ready for a message box.
-struct FileResult {
-    bool ok = true;
-    QString message;
-
-    explicit operator bool() const { return ok; }
-};
-
 // Collects a file's items, then writes them in one go. Nothing reaches the disk unless every item
 // can be stored, and the old file is replaced only once the new one is complete.
 class ItemWriter {
@@ -52,8 +47,8 @@ public:
     // that is not finite.
     FileResult encode(QByteArray *bytes) const;
 
-    // Writes the file through a temporary file in the same folder that replaces the target only
-    // when complete; on any failure the old file stays as it was.
+    // Writes the file through writeFileAtomically: on any failure, a full disk included, the old
+    // file stays as it was and the message says so.
     FileResult writeTo(const QString &path) const;
 
 private:
@@ -76,6 +71,11 @@ public:
     const QString &error() const { return m_error; }
     // Number of items taken so far, whether they converted or not.
     int itemsRead() const { return m_itemsRead; }
+    // True when no item is left (a file's last line end included).
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    // Fails the read with the screen's own message (an item that reads but cannot stand where
+    // it is); the first failure's message is the one kept.
+    void refuse(const QString &message) { fail(message); }
 
     ItemValue read(ItemKind kind);
     ItemValue readAny() { return read(ItemKind::Any); }
@@ -84,6 +84,13 @@ public:
     std::int16_t readInt16();
     std::int32_t readInt32();
     double readDouble();
+    // A whole number that must lie within [min, max]: what the screen accepts for it when the
+    // user types it. Anything else fails the read, naming the item and the range.
+    std::int32_t readWholeIn(std::int32_t min, std::int32_t max);
+    // Every item left, each as its text, for the files whose length follows a table's shape.
+    // More than `maxItems` of them fail the read without taking the rest, so a huge file costs
+    // no more than the largest one the screen can write.
+    QStringList readTextsToEnd(int maxItems);
 
     // The next item as T: QString, bool, std::int16_t, std::int32_t, double or ItemValue.
     template <typename T> T next() {
@@ -115,8 +122,9 @@ private:
     void skipLineEnd();
     // Takes the next item as a number; empty reads 0, a flag -1 or 0.
     bool takeNumber(double *value, const QString &kindName, RawItem *item);
-    // Takes the next item as a whole number within [min, max], halves rounded to even.
-    std::int64_t takeWhole(std::int64_t min, std::int64_t max);
+    // Takes the next item as a whole number within [min, max], halves rounded to even; `range`
+    // words the failure as a range the screen sets rather than the size of an integer type.
+    std::int64_t takeWhole(std::int64_t min, std::int64_t max, bool range = false);
     void fail(const QString &message);
     void failConversion(const RawItem &item, const QString &kindName);
 

@@ -313,6 +313,11 @@ QString halfWidthNumberText(const QString &text) {
     return out;
 }
 
+bool leadingNumberOverflows(const QString &text) {
+    const ScannedNumber s = scanNumber(text, true);
+    return s.hasDigits && !convertScanned(s);
+}
+
 std::optional<double> parseCompleteNumber(const QString &text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

@@ -39,6 +39,9 @@ QString generalSingleText(double value);
 std::optional<double> tryParseLeadingNumber(const QString &text);
 // The same with "no number" read as 0, the rule the screens apply to cells and boxes.
 double parseLeadingNumber(const QString &text);
+// Whether the text starts with a number too large for a double ("1e999"), which the two above
+// read as no number; a screen that divides by typed values refuses such a text.
+bool leadingNumberOverflows(const QString &text);
 
 // A number typed with a Japanese input method in its full-width forms, taken as the half-width
 // text it stands for: the digits "０"-"９", the signs "＋" and "－" (and the minus sign "−"), the

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -29,11 +31,7 @@ QRect clientArea(QWidget *screen) {
 
 } // namespace
 
-PrintResult printScreen(QWidget *screen) {
-    return printScreen(screen, currentPrinterTarget());
-}
-
-PrintResult printScreen(QWidget *screen, PrinterTarget &printer) {
+static PrintResult printScreenScaled(QWidget *screen, PrinterTarget &printer, bool withinPage) {
     if (!screen)
         return PrintResult::failure(QStringLiteral("印刷する画面がありません。"));
     QPainter *painter = printer.freshPagePainter();
@@ -50,10 +48,33 @@ PrintResult printScreen(QWidget *screen, PrinterTarget &printer) {
         image.fill(Qt::white);
         screen->render(&image, QPoint(0, 0), QRegion(area),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        const double scale = TwipsPerPixel * printer.devicePixelsPerTwip();
+        double scale = TwipsPerPixel * printer.devicePixelsPerTwip();
+        if (withinPage) {
+            const double widthTwips = area.width() * TwipsPerPixel;
+            const double heightTwips = area.height() * TwipsPerPixel;
+            const double fit = std::min({1.0, printer.pageWidthTwips() / widthTwips,
+                                         printer.pageHeightTwips() / heightTwips});
+            scale *= fit;
+        }
         painter->drawImage(QRectF(0, 0, area.width() * scale, area.height() * scale), image);
     }
     return printer.endDoc();
+}
+
+PrintResult printScreen(QWidget *screen) {
+    return printScreen(screen, currentPrinterTarget());
+}
+
+PrintResult printScreen(QWidget *screen, PrinterTarget &printer) {
+    return printScreenScaled(screen, printer, false);
+}
+
+PrintResult printScreenWithinPage(QWidget *screen) {
+    return printScreenWithinPage(screen, currentPrinterTarget());
+}
+
+PrintResult printScreenWithinPage(QWidget *screen, PrinterTarget &printer) {
+    return printScreenScaled(screen, printer, true);
 }
 
 QSizeF screenPageSizeTwips() {

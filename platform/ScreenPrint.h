@@ -20,6 +20,12 @@ class PrinterTarget;
 PrintResult printScreen(QWidget *screen);
 PrintResult printScreen(QWidget *screen, PrinterTarget &printer);
 
+// The same image, made smaller as a whole where it is wider or taller than the page so that it
+// stays on the page whole; a screen that fits is printed at its size. The screen itself keeps
+// its size and layout.
+PrintResult printScreenWithinPage(QWidget *screen);
+PrintResult printScreenWithinPage(QWidget *screen, PrinterTarget &printer);
+
 // The size a screen takes to fill one page of the current printer: 213 × 297 mm
 // (12077.1 × 16839.9 twips) in portrait, the two swapped in landscape.
 QSizeF screenPageSizeTwips();

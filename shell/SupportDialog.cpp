@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -14,6 +15,19 @@ const QString DialogFace = QStringLiteral("ＭＳ Ｐゴシック");
 void SupportDialog::setTarget(platform::Form &screen, const QString &placeUnder) {
     m_target = &screen;
     m_placeUnder = placeUnder;
+    // The screen's window is made afresh at every load, so the watch goes on the one it has now.
+    if (m_targetWindow)
+        m_targetWindow->removeEventFilter(this);
+    m_targetWindow = screen.window();
+    m_targetWindow->installEventFilter(this);
+}
+
+bool SupportDialog::eventFilter(QObject *watched, QEvent *event) {
+    // A hide the window manager makes (the screen minimised) leaves the dialog where it is.
+    if (watched == m_targetWindow && event->type() == QEvent::Hide && !event->spontaneous() &&
+        loaded() && visible())
+        Hide();
+    return false;
 }
 
 void SupportDialog::placeUnderTarget() {

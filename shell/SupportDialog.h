@@ -10,15 +10,20 @@
 #include <QString>
 
 // What the support dialogs of a screen have in common: each opens below one control of the screen
-// it supports, as wide as that screen, so the question it explains stays in view above it.
+// it supports, as wide as that screen, so the question it explains stays in view above it. A
+// dialog belongs to the screen it supports: when that screen is hidden or unloaded (the user moves
+// on, goes back or to the top), the dialog is hidden with it, so an answer given later cannot
+// change a screen the user has left.
 class SupportDialog : public platform::Form {
 public:
-    // The screen the dialog supports and the control of that screen it opens below. Takes effect
-    // when the dialog loads; a dialog that is already loaded keeps its place.
+    // The screen the dialog supports and the control of that screen it opens below. The place
+    // takes effect when the dialog loads; a dialog that is already loaded keeps its place.
     void setTarget(platform::Form &screen, const QString &placeUnder);
 
 protected:
     SupportDialog() = default;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     platform::Form *target() const { return m_target; }
     // Top, left and width from the target; the dialog keeps its own height.
@@ -28,6 +33,7 @@ protected:
 
 private:
     platform::Form *m_target = nullptr;
+    QPointer<QWidget> m_targetWindow;
     QString m_placeUnder;
 };
 

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace basAll {
@@ -128,7 +130,52 @@ LinearGraphForm *currentGraph() {
     return screen;
 }
 
+// The largest colour an item may give: blue, green and red of 255 each. A negative colour stands
+// for the screen's own.
+constexpr int LargestColour = 0xFFFFFF;
+// Split patterns: none chosen, the two patterns, and the third press that shows none.
+constexpr int LastSplitPattern = 3;
+
+bool isFlag(const SnapshotItem &item) {
+    return asBool(item).has_value();
+}
+
+bool isWholeIn(const SnapshotItem &item, int min, int max) {
+    const std::optional<int> n = asInt(item);
+    return n && *n >= min && *n <= max;
+}
+
 } // namespace
+
+int UnrestorableSpecItem(const std::array<SnapshotItem, 31> &items) {
+    for (int i = 3; i <= 16; ++i)
+        if (!isFlag(items[i]))
+            return i;
+    if (!isWholeIn(items[17], 0, 1))
+        return 17;
+    for (int i = 22; i <= 24; ++i)
+        if (!isFlag(items[i]))
+            return i;
+    return 0;
+}
+
+int UnrestorableGraphChoiceItem(const std::array<SnapshotItem, 21> &items, int optionCount) {
+    for (int i = 1; i <= optionCount && i < static_cast<int>(items.size()); ++i)
+        if (!isFlag(items[i]))
+            return i;
+    return 0;
+}
+
+int UnrestorableArrayItem(const std::array<SnapshotItem, 18> &items) {
+    for (int i = 8; i <= 9; ++i)
+        if (!isFlag(items[i]))
+            return i;
+    if (!isWholeIn(items[10], std::numeric_limits<std::int32_t>::min(), LargestColour))
+        return 10;
+    if (!isWholeIn(items[12], 0, LastSplitPattern))
+        return 12;
+    return 0;
+}
 
 void SnapshotSpecState() {
     frm4RYN &spec = frm4RYN::instance();

@@ -36,10 +36,18 @@ void SnapshotArrayState();
 // The restores write the items back in item order, each converted to the control's type; a
 // change raises the screen's own reaction as the user's change would. They return false at the
 // first item that cannot be converted (a damaged plan file); the items after it are not
-// restored.
+// restored. A plan reader therefore checks its items first with the Unrestorable... functions
+// below, so that no restore stops half way.
 bool RestoreSpecState();
 bool RestoreGraphState(int optionCount);
 bool RestoreArrayState();
+
+// The first item (from 1) of the given items that its restore would refuse, or hold beyond what
+// its control takes: a check box state other than 0 or 1, a colour beyond red, green and blue, a
+// split pattern other than 0 to 3. 0 when every item can be restored. They read no screen.
+int UnrestorableSpecItem(const std::array<SnapshotItem, 31> &items);
+int UnrestorableGraphChoiceItem(const std::array<SnapshotItem, 21> &items, int optionCount);
+int UnrestorableArrayItem(const std::array<SnapshotItem, 18> &items);
 
 void SnapshotArrayTexts();
 void RestoreArrayTexts();

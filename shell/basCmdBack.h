@@ -44,6 +44,31 @@ void UndoBeforePooling();
 void UndoBeforeFEvaluation();
 void UndoBeforeContributions();
 
+// The undo history of the evaluation screen. Every editing action of that screen takes a
+// snapshot (its six grids, the enabled states, colours and captions of its step buttons, the
+// tick of "旧水準と比較" and its stepping counters) before it changes anything; the toolbar's undo
+// key writes the latest one back. The history keeps the EvaluationUndoDepth latest snapshots and
+// drops the oldest when a further one is taken, so UndoStep never passes the depth.
+inline constexpr int EvaluationUndoDepth = 50;
+// The number of the latest snapshot, 1 to EvaluationUndoDepth; 0 while the history is empty.
+extern int UndoStep;
+// UndoStep + 1, then SaveEvaluationUndoStep: what every editing action does first.
+void TakeEvaluationUndoStep();
+// The undo key: the snapshot UndoStep written back, then UndoStep - 1; nothing at 0.
+void UndoEvaluationStep();
+// Takes the screen into snapshot UndoStep (the caller has raised it). A counter past the depth
+// drops the oldest snapshots first and comes back to the depth.
+void SaveEvaluationUndoStep();
+// Writes snapshot UndoStep back into the screen as it is now shaped; cells the snapshot does not
+// hold become empty. A counter outside the history writes nothing. mdlProTect::LoadingFlag is -1
+// meanwhile, so the handler of "旧水準と比較" does not run the compare step for the tick it puts
+// back.
+void RestoreEvaluationUndoStep();
+void SaveEvaluationControlStates();
+void RestoreEvaluationControlStates();
+// Forgets every snapshot (the evaluation screen's load); UndoStep is left as it is.
+void ClearEvaluationUndoHistory();
+
 // The screen's cmdBack: font size 11 and pale blue.
 void StyleBackButton(platform::Form &screen);
 void StyleBackButtonEvaluation(platform::Form &screen);

@@ -4,9 +4,9 @@ namespace platform {
 class Form;
 }
 
-// The help menu that ends the menu bar of the top screen and of every step screen: a keyword
-// search in the program's help and the version box. Each screen's mnuHelpSearchForHelpOn_Click
-// and mnuHelpAbout_Click call these.
+// The help menu that ends the menu bar of the top screen and of every step screen, in both
+// programs: a keyword search in the program's help and the version box. Each screen's
+// mnuHelpSearchForHelpOn_Click and mnuHelpAbout_Click call these.
 namespace basHelpMenu {
 
 // Opens the help at its keyword search, owned by the screen; without help, says so in a box

@@ -4,6 +4,8 @@
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
+#include "evaluation/frm7KandS.h"
+#include "results/frm8Kk.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
@@ -22,12 +24,6 @@ namespace {
 
 const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
 
-void deleteExitSections() {
-    platform::DeleteSetting(Shared, QStringLiteral("KeikakuSave"));
-    platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
-    platform::DeleteSetting(Shared, QStringLiteral("Kend"));
-}
-
 void unloadLinearGraphScreen() {
     if (basL8Only::LinearGraphForm)
         basL8Only::LinearGraphForm->Unload();
@@ -42,9 +38,9 @@ void GoToTop(int stepCode) {
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
     const std::vector<std::pair<int, Unloader>> road = {
-        {8, nullptr},                  // confirmation
-        {7, nullptr},                  // evaluation
-        {6, [] { frm6BS::Unload(); }}, // analysis of variance
+        {8, [] { frm8Kk::Unload(); }},    // confirmation
+        {7, [] { frm7KandS::Unload(); }}, // evaluation
+        {6, [] { frm6BS::Unload(); }},    // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
         {21, [] { frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},
@@ -63,14 +59,7 @@ void GoToTop(int stepCode) {
 }
 
 void ExitProgram() {
-    deleteExitSections();
-    platform::endProgram();
-}
-
-void ExitWithTopSignal() {
-    deleteExitSections();
-    platform::SaveSetting(Shared, QStringLiteral("Kend"), QStringLiteral("Ktop"),
-                          QStringLiteral("True"));
+    DeleteExitSections();
     platform::endProgram();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/basMenue_signals.h"
+
 // The moves to the top screen and out of the program.
 namespace basMenue {
 
@@ -9,8 +11,6 @@ void GoToTop(int stepCode);
 // Deletes the shared settings sections "KeikakuSave", "Kstudy" and "Kend" and ends the program
 // at once, without running any screen's unload handler.
 void ExitProgram();
-// The same deletes, then "Kend"/"Ktop" := "True", then ends the program at once.
-void ExitWithTopSignal();
 // Deletes "Kstudy" and "Kend2" before the selection tool is started.
 void ClearSelectionToolSignals();
 

@@ -5,10 +5,15 @@
 #include "datainput/basPrtPreView.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm5DBf.h"
+#include "evaluation/frm7KandS.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/mdlStzHMPMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/Printers.h"
+#include "results/frm7GlfA.h"
+#include "results/frm7GlfB.h"
+#include "results/frm8Kk.h"
+#include "results/frmEGlf.h"
 #include "shell/basL8Only.h"
 #include "shell/frm4RYN.h"
 #include "shell/frmPrint.h"
@@ -60,6 +65,29 @@ void PrintByCaller() {
         // The table print works in twips and ends its own document.
         if (frm6BS::isLoaded())
             ReportPrintFailure(frm6BS::instance().Smartprint());
+        break;
+    case PrintCallerCode::Evaluation:
+        // The screen's picture is a document of its own; the scale is not the dialog's concern.
+        if (frm7KandS::isLoaded())
+            ReportPrintFailure(frm7KandS::instance().Smartprint());
+        break;
+    case PrintCallerCode::Confirmation:
+        if (frm8Kk::isLoaded())
+            ReportPrintFailure(frm8Kk::instance().Smartprint());
+        break;
+    case PrintCallerCode::FactorEffectGraph:
+        // The graph windows report their own failure and are restored in any case.
+        if (frm7GlfA::isLoaded())
+            frm7GlfA::instance().Smartprint();
+        break;
+    case PrintCallerCode::BandGraph:
+        if (frm7GlfB::isLoaded())
+            frm7GlfB::instance().Smartprint();
+        break;
+    case PrintCallerCode::ProcessAverageBandGraph:
+        // The window as it stands on the screen, not fitted to the page.
+        if (frmEGlf::isLoaded())
+            ReportPrintFailure(frmEGlf::instance().PrintAsShown());
         break;
     default:
         // The other screens' prints join here as their screens arrive; until then, and for a

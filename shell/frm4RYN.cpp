@@ -17,6 +17,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "shell/SpecLimits.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
@@ -379,6 +380,10 @@ void frm4RYN::buildNotes() {
 
     RichTextBox1 = named(new QTextEdit(Frame5), QStringLiteral("RichTextBox1"));
     RichTextBox1->setAcceptRichText(false);
+    // Lines break between words only. Breaking a word wider than the box anywhere in it costs
+    // time that grows with the square of its length (a megabyte without a blank held the screen
+    // for minutes); such a word runs on past the edge and the box scrolls sideways to it.
+    RichTextBox1->setWordWrapMode(QTextOption::WordWrap);
     platform::setGeometryTwips(RichTextBox1, 90, 4700, 9705, 1000);
 
     Text6 = named(new QLineEdit(Frame5), QStringLiteral("Text6"));
@@ -778,31 +783,50 @@ void frm4RYN::BooSotOptNonSelect() {
     const bool anyKind = optTanRyou->value() || optTanKSuu->value() || optBunRyou->value() ||
                          optBunKSuu->value() || optTARyou->value() || optTAKSuu->value();
     const bool varying = Option3[1]->value();
+    const SpecLimits::CountRange repetitions = SpecLimits::RepetitionRange(optBunKSuu->value());
+    const bool simpleKind = optTanRyou->value() || optTanKSuu->value();
     struct Check {
         bool fails;
-        const char *message;
+        QString message;
         QWidget *focus;
     };
+    // Each count is held within what the later grids can lay out, right after its own check.
+    const auto atMost = [](const char *box, int max) {
+        return QStringLiteral("%1は %2 以下で入力してください。")
+            .arg(QString::fromUtf8(box))
+            .arg(max);
+    };
     const Check checks[] = {
-        {!anyKind, "サンプリングデータの性質 が選択されていません", nullptr},
-        {shown(TxtBurTi) && classes < 2, "分類の数を入力してください。", TxtBurTi},
-        {!Option2[0]->value() && !Option2[1]->value(), "外側因子の有無を選択してください。",
-         nullptr},
-        {Option2[0]->value() && outerLevels < 2, "外側因子の水準数を入力してください。", Text3},
+        {!anyKind, QStringLiteral("サンプリングデータの性質 が選択されていません"), nullptr},
+        {shown(TxtBurTi) && classes < 2, QStringLiteral("分類の数を入力してください。"), TxtBurTi},
+        {shown(TxtBurTi) && classes > SpecLimits::ClassCount.max,
+         atMost("分類の数", SpecLimits::ClassCount.max), TxtBurTi},
+        {!Option2[0]->value() && !Option2[1]->value(),
+         QStringLiteral("外側因子の有無を選択してください。"), nullptr},
+        {Option2[0]->value() && outerLevels < 2,
+         QStringLiteral("外側因子の水準数を入力してください。"), Text3},
+        {Option2[0]->value() && outerLevels > SpecLimits::OuterLevels.max,
+         atMost("外側因子の水準数", SpecLimits::OuterLevels.max), Text3},
         // The answer as it stands: no answer, or a constant count below one.
-        {!varying && count <= 0, "繰り返し数又はサンプリング数を入力してください。", Text4},
+        {!varying && count <= 0, QStringLiteral("繰り返し数又はサンプリング数を入力してください。"),
+         Text4},
+        {!varying && count > repetitions.max,
+         atMost("繰り返し数又はサンプリング数", repetitions.max), Text4},
         // Both simple kinds lay out their data grid by the maximum when repetitions vary.
-        {(optTanRyou->value() || optTanKSuu->value()) && varying && maximum < 2,
-         "繰り返し数のＭＡＸを入力してください。", Text5},
-        {!Option4[0]->value() && !Option4[1]->value(), "分割法の有無を選択してください。", nullptr},
-        {!Option5[0]->value() && !Option5[1]->value(), "旧水準との比較の有無を選択してください。",
-         nullptr},
+        {simpleKind && varying && maximum < 2,
+         QStringLiteral("繰り返し数のＭＡＸを入力してください。"), Text5},
+        {simpleKind && varying && maximum > SpecLimits::MaximumRepetitions.max,
+         atMost("繰り返し数のＭＡＸ", SpecLimits::MaximumRepetitions.max), Text5},
+        {!Option4[0]->value() && !Option4[1]->value(),
+         QStringLiteral("分割法の有無を選択してください。"), nullptr},
+        {!Option5[0]->value() && !Option5[1]->value(),
+         QStringLiteral("旧水準との比較の有無を選択してください。"), nullptr},
     };
     for (const Check &check : checks) {
         if (!check.fails)
             continue;
-        platform::MsgBox(QString::fromUtf8(check.message), platform::MsgButtons::OK,
-                         platform::MsgIcon::Critical, QStringLiteral("注意"));
+        platform::MsgBox(check.message, platform::MsgButtons::OK, platform::MsgIcon::Critical,
+                         QStringLiteral("注意"));
         focusTo(check.focus);
         NonGo = -1;
         return;

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/ItemLineText.h"
 #include "platform/Timer.h"
+#include "shell/SpecLimits.h"
 #include "shell/basApi.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
@@ -130,7 +131,12 @@ bool frm4RYN::ReadSpecFile() {
     for (int i = 0; i < UnusedItems; ++i)
         reader.readAny();
 
-    const QString error = reader.ok() ? percentError : reader.error();
+    QString error = reader.ok() ? percentError : reader.error();
+    // Counts beyond what the screen accepts would lay out grids no screen can show.
+    if (error.isEmpty())
+        error = SpecLimits::CountItemsProblem(
+            {values.classes, values.outerLevels, values.count, values.maximum, values.kinds[3]},
+            {14, 15, 16, 17});
     if (error.isEmpty())
         ApplySpecValues(values);
     else
@@ -188,10 +194,7 @@ void frm4RYN::mnuOpen() {
     if (!name || name->isEmpty())
         return;
     // A file that could not be read does not become the file that "上書き" writes over.
-    const QString previous = SpecFilePath;
-    SpecFilePath = *name;
-    if (!ReadSpecFile())
-        SpecFilePath = previous;
+    platform::readUnderName(SpecFilePath, *name, [this] { return ReadSpecFile(); });
 }
 
 bool frm4RYN::isWorkedExampleFile(const QString &path) const {
@@ -211,8 +214,5 @@ void frm4RYN::OpenWorkedExampleSpec() {
     const QString path = exampleFolder() + QStringLiteral("/KS8-%1_1%2-サンプリング諸元.txt")
                                                .arg(n)
                                                .arg(QString::fromUtf8(ExampleWords[n - 1]));
-    const QString previous = SpecFilePath;
-    SpecFilePath = path;
-    if (!ReadSpecFile())
-        SpecFilePath = previous;
+    platform::readUnderName(SpecFilePath, path, [this] { return ReadSpecFile(); });
 }

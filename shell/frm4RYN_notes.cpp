@@ -99,12 +99,15 @@ QString frm4RYN::notesPlainText(const QString &value) {
 }
 
 void frm4RYN::setNotesValue(const QString &value) {
-    if (value.isEmpty())
+    if (value.isEmpty()) {
         RichTextBox1->clear();
-    else if (isRichNotes(value))
-        RichTextBox1->setHtml(value);
-    else
-        RichTextBox1->setPlainText(plainLines(value).join(u'\n'));
+    } else if (isRichNotes(value)) {
+        // Into the document itself: the box would also bring its caret into view at the start,
+        // laying the whole text out once more before the caret goes to the end below.
+        RichTextBox1->document()->setHtml(value);
+    } else {
+        RichTextBox1->document()->setPlainText(plainLines(value).join(u'\n'));
+    }
     // Writing goes on where the restored notes end.
     RichTextBox1->moveCursor(QTextCursor::End);
 }

@@ -23,6 +23,8 @@ double ErrorVariance1 = 0;
 int ErrorDf1 = 0;
 double ErrorVariance2 = 0;
 int ErrorDf2 = 0;
+int OldLevelsFlag = 0;
+int SelectedOuterLevel = 0;
 int ViewCallerEvaluation = 0;
 int ViewCallerConfidence = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Toolbar.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,4 +205,32 @@ TEST_F(AnovaFile, MarksAndRatiosReadFromAFileGiveWayToTheNewEvaluation) {
     EXPECT_EQ(cell(3, 7), q("22.23"));
     EXPECT_EQ(cell(5, 7), QString());
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// A refused file does not become the file "上書き" writes to; and a save that the disk cannot
+// hold leaves the old file whole and says so.
+TEST_F(AnovaFile, ARefusedFileIsNotOverwrittenAndAFullDiskKeepsTheOldFile) {
+    handOver();
+    const QString good = path("good.txt");
+    saveAs(good);
+    QStringList tall = lines(good);
+    tall[551 + 4] = q("1E+300"); // a row height beyond any the table lays out
+    const QString bad = path("tall.txt");
+    writeLines(bad, tall);
+    const QByteArray badBytes = fileBytesOf(bad);
+    const Shown before = shown();
+
+    dialogs.answer(platform::MsgResult::OK);
+    open(bad);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(dialogs.boxes().back().text.contains(q("項目 556 ")))
+        << dialogs.boxes().back().text.toStdString();
+    EXPECT_EQ(shown(), before);
+    runSteps(1);
+    screen().mnuFileItem[2]->trigger();
+    EXPECT_EQ(fileBytesOf(bad), badBytes);
+    EXPECT_EQ(lines(good)[50 * 1 + 10], q("\"(e1)\""));
+
+    platform::pressButton(screen().cmdFhyouka);
+    expectFullDiskKeepsOldFile(dialogs, good, [&] { screen().mnuFileItem[2]->trigger(); });
 }

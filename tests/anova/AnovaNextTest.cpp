@@ -1,6 +1,9 @@
 #include "anova/WorkedTableFixture.h"
 
+#include "evaluation/frm7KandS.h"
+#include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -35,7 +38,7 @@ protected:
 
 } // namespace
 
-TEST_F(AnovaNext, NextStopsWithItsMessageAndKeepsTheScreenAndTheTable) {
+TEST_F(AnovaNext, NextLeadsOnToTheEvaluationScreenAndKeepsTheTableAndItsSteps) {
     handOver();
     runSteps(3);
     frm6BS &s = screen();
@@ -44,10 +47,34 @@ TEST_F(AnovaNext, NextStopsWithItsMessageAndKeepsTheScreenAndTheTable) {
     dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(s.cmdNext);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("工程平均")));
-    EXPECT_TRUE(s.visible());
+    EXPECT_EQ(
+        dialogs.boxes()[0].text,
+        q("選択する因子のどれかをクリックして下さい。例えばＡの因子のＡ１ｏｒＡ２のどちらか"));
+    ASSERT_TRUE(frm7KandS::isLoaded());
+    EXPECT_TRUE(frm7KandS::instance().visible());
+    EXPECT_EQ(frm7KandS::instance().LabelJmei->text(),
+              mdlDeclare::ExperimentName + q("  要因評価"));
+    // This screen stays loaded, hidden, with its table and its steps as they were.
+    EXPECT_FALSE(s.visible());
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(stepStates(), Contributed);
+    frm7KandS::Unload();
+}
+
+TEST_F(AnovaNext, DuringAPlayedWorkedExampleNextStartsTheEvaluationScreensDemonstration) {
+    for (int playing : {0, 1}) {
+        SCOPED_TRACE(playing);
+        handOver();
+        runSteps(3);
+        basApi::AutoRunCase = playing;
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen().cmdNext);
+        basApi::AutoRunCase = 0;
+        ASSERT_TRUE(frm7KandS::isLoaded());
+        EXPECT_EQ(frm7KandS::instance().Timer1->enabled(), playing == 1);
+        frm7KandS::Unload();
+        frm6BS::Unload();
+    }
 }
 
 TEST_F(AnovaNext, AfterAReadNextWaitsForTheFEvaluationWhichDropsTheMarksOfTheFile) {
@@ -146,13 +173,15 @@ TEST_F(AnovaNext, TheViewFromTheConfirmationScreenSetsItsFlagAndEndsWithTheFlags
     EXPECT_EQ(mdlDeclare::ViewCallerEvaluation, 0);
     EXPECT_FALSE(s.flxGrid->isEnabled());
 
-    // The confirmation screen is not in this build: the close says so and, being the only
-    // screen in sight, the table stays shown with its controls back.
-    dialogs.answer(platform::MsgResult::OK);
+    // The close hides the table, gives it its controls back and brings the confirmation screen
+    // back in its place.
     closeEntry();
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.contains(q("まとめ")));
-    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_FALSE(s.visible());
+    ASSERT_TRUE(frm8Kk::isLoaded());
+    EXPECT_TRUE(frm8Kk::instance().visible());
     EXPECT_TRUE(s.flxGrid->isEnabled() && s.Toolbar1->isEnabled() && s.cmdNext->isEnabled());
     EXPECT_EQ(mdlDeclare::ViewCallerConfidence, 0);
+    frm8Kk::Unload();
+    frm7KandS::Unload();
 }

@@ -13,6 +13,20 @@
 
 #include <vector>
 
+// The array screen as the linear graph leaves it: the headings, and the columns without a factor
+// of their own (interaction and error columns) emptied.
+inline void assignArrayColumns(const std::vector<const char *> &headings) {
+    basCyk8::CaptureLevelMatrix();
+    for (int c = 0; c < 7; ++c) {
+        const QString heading = QString::fromUtf8(headings[c]);
+        frm3Ck::instance().Text1[c]->setText(heading);
+        if (heading == QStringLiteral("e") || heading.size() == 2)
+            for (int r = 0; r < 8; ++r)
+                basCyk8::LevelMatrix[r][c] = QString();
+    }
+    basCyk8::ShowLevelMatrix();
+}
+
 // The data input screen handing its data to the analysis of variance, and what the table on the
 // analysis-of-variance screen then shows.
 class AnovaTableFixture : public DataScreenFixture {
@@ -22,19 +36,7 @@ protected:
         frm6BS::Unload();
     }
 
-    // The array screen as the linear graph leaves it: the headings, and the columns without a
-    // factor of their own (interaction and error columns) emptied.
-    void assignColumns(const std::vector<const char *> &headings) {
-        basCyk8::CaptureLevelMatrix();
-        for (int c = 0; c < 7; ++c) {
-            const QString heading = QString::fromUtf8(headings[c]);
-            frm3Ck::instance().Text1[c]->setText(heading);
-            if (heading == QStringLiteral("e") || heading.size() == 2)
-                for (int r = 0; r < 8; ++r)
-                    basCyk8::LevelMatrix[r][c] = QString();
-        }
-        basCyk8::ShowLevelMatrix();
-    }
+    void assignColumns(const std::vector<const char *> &headings) { assignArrayColumns(headings); }
 
     // A data cell: run 1..8, outer level 1..L, column m of that level's block.
     void typeData(frm5DBf &screen, int run, int outer, int m, double value) {

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 #include <gtest/gtest.h>
 
 namespace {

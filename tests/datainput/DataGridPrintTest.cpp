@@ -250,6 +250,18 @@ TEST_F(DataGridPrint, PreviewPositionsAndOrientation) {
     EXPECT_TRUE(pdfs.files().isEmpty()) << "a preview prints nothing";
 }
 
+TEST_F(DataGridPrint, PreviewOfAGridFillingOneLandscapePageShowsThatPage) {
+    frm5DBf &screen = open(12); // fourteen columns of 1000 twips: one landscape page
+    screen.menuFileIndex2[1]->trigger();
+    EXPECT_EQ(screen.YosiMuki, 2);
+    // The picture has the page's landscape shape at the preview's size, not the few twips the
+    // hidden picture had.
+    const double w = platform::widthTwips(screen.Picture1);
+    const double h = platform::heightTwips(screen.Picture1);
+    EXPECT_GT(h, 3500);
+    EXPECT_NEAR(w / h, 297.0 / 210, 0.02);
+}
+
 TEST_F(DataGridPrint, PreviewOfAWideGridPagesThroughAndWrapsAround) {
     frm5DBf &screen = open(20); // two pages
     screen.PreviewPageNo = 0;

@@ -9,6 +9,7 @@
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "shell/basApi.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -406,6 +408,49 @@ TEST_F(DataInputFile, AShortOrMissingFileLeavesTheGridAndTheFileNameAsTheyWere) 
         EXPECT_EQ(screen.grid()->TextMatrix(1, 1), QStringLiteral("1"));
         EXPECT_EQ(screen.DataFileName, good);
     }
+}
+
+// The file does not say how wide its grid was: a file from a grid of another shape would put
+// its values into other runs and columns (its heading 「実験ＮＯ」 into a data row), so it is
+// refused and the grid stays as it was.
+TEST_F(DataInputFile, AFileFromAGridOfAnotherShapeIsRefused) {
+    const QString wider = path(QStringLiteral("wider.txt"));
+    const QString narrower = path(QStringLiteral("narrower.txt"));
+    for (const auto &[repetitions, file] : {std::pair{5, wider}, {2, narrower}}) {
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, repetitions, false});
+        typeCell(screen, 2, 1, QStringLiteral("7"));
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(3);
+    }
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    const QString good = path(QStringLiteral("good.txt"));
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    dialogs.answerFile(good);
+    screen.menuFileIndex_Click(3);
+    const QStringList heading = rowTexts(screen, 1);
+
+    for (const QString &bad : {wider, narrower}) {
+        SCOPED_TRACE(bad.toStdString());
+        dialogs.answerFile(bad);
+        dialogs.answer(platform::MsgResult::OK);
+        screen.menuFileIndex_Click(1);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("10 行 × 5 列"))) << boxes[0].toStdString();
+        EXPECT_EQ(rowTexts(screen, 1), heading);
+        EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+        EXPECT_EQ(screen.DataFileName, good);
+    }
+}
+
+TEST_F(DataInputFile, ASaveOnAFullDiskKeepsTheOldFileAndTheEditsUnsaved) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    const QString file = path(QStringLiteral("data.txt"));
+    dialogs.answerFile(file);
+    screen.menuFileIndex_Click(3);
+    typeCell(screen, 2, 1, QStringLiteral("12.5"));
+    expectFullDiskKeepsOldFile(dialogs, file, [&] { screen.menuFileIndex_Click(2); });
+    EXPECT_GT(screen.ChangeCount, 0);
 }
 
 // --- Unsaved edits and the ways off the screen -------------------------------------------

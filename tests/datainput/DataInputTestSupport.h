@@ -20,13 +20,23 @@
 
 // A specification as the user answers it on the specification screen.
 struct DataSpec {
-    enum class Kind { Measured, Counted, ClassifiedCounts };
+    enum class Kind {
+        Measured,
+        Counted,
+        ClassifiedCounts,
+        // The multi-value kinds: classified measured shares, multiple measured and multiple
+        // counted values; `repetitions` is then the number of samples per run.
+        MeasuredShares,
+        MultipleMeasured,
+        MultipleCounted,
+    };
     Kind kind = Kind::Measured;
-    int classes = 0;      // classified counts only
+    int classes = 0;      // the classified and multiple kinds only
     int outerLevels = 0;  // 0: no outer factor
     int repetitions = 3;  // the count, or the maximum when it varies
     bool varying = false; // repetitions typed per run
     bool unordered = false;
+    bool compareOldLevels = false; // "旧水準と比較する"
 };
 
 // Answers and confirms the specification, then opens the data input screen on the analysis
@@ -48,6 +58,18 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
         clickOption(spec.optBunKSuu);
         typeInto(spec.TxtBurTi, QString::number(s.classes));
         break;
+    case DataSpec::Kind::MeasuredShares:
+        clickOption(spec.optBunRyou);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
+    case DataSpec::Kind::MultipleMeasured:
+        clickOption(spec.optTARyou);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
+    case DataSpec::Kind::MultipleCounted:
+        clickOption(spec.optTAKSuu);
+        typeInto(spec.TxtBurTi, QString::number(s.classes));
+        break;
     }
     if (s.outerLevels > 0) {
         clickOption(spec.Option2[0]);
@@ -64,7 +86,7 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
         clickOption(spec.Option3[0]);
         typeInto(spec.Text4, QString::number(s.repetitions));
     }
-    clickOption(spec.Option5[1]);
+    clickOption(spec.Option5[s.compareOldLevels ? 0 : 1]);
     // The class-order question is not shown on the screen; a restored plan can answer it.
     if (s.unordered)
         spec.optDoSu->setValue(true);

@@ -8,6 +8,7 @@
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/Controls.h"
+#include "platform/Cp932.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
@@ -19,7 +20,9 @@
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
+#include "support/FullDisk.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,6 +267,112 @@ TEST_F(PlanRoad, LevelValuesFileRoundTripsAndLoadsFromAnyWindowSize) {
         EXPECT_EQ(levels.LabelJmei->text(), QStringLiteral("焼成の実験"));
     }
     EXPECT_EQ(dialogs.boxes().size(), 4u); // the two tip answers and the two failures
+}
+
+// The rows come from the file, but only whole rows of this grid's shape with the title last:
+// half a table, a row cut short, or the table of another level count is refused, and "上書き"
+// keeps writing to the file read before.
+TEST_F(PlanRoad, ALevelValuesFileCutShortOrOfAnotherShapeIsRefused) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &g = levelGrid();
+    const int perRow = g.Cols() - 2;
+    ASSERT_EQ(perRow, 3); // two levels and the remark
+    for (int r = 1; r < g.Rows(); ++r)
+        g.setTextMatrix(r, 2, QStringLiteral("値%1").arg(r));
+    levels.LabelJmei->setText(QStringLiteral("焼成の実験"));
+    const QString good = dir.filePath(QStringLiteral("good.txt"));
+    dialogs.answerFile(good);
+    levels.FileMenuIndex[3]->trigger();
+    QStringList items;
+    platform::ItemReader reader = platform::ItemReader::fromFile(good);
+    while (!reader.atEnd())
+        items << reader.readText();
+    ASSERT_GE(items.size(), 11 * perRow + 1);
+    g.setTextMatrix(1, 2, QStringLiteral("今の値"));
+
+    // A table of four levels: its rows are as long as three of this grid's would be.
+    QStringList fourLevels = {"1水準", "2水準", "3水準", "4水準", "適用"};
+    while (fourLevels.size() < 12 * 5)
+        fourLevels << QString();
+    struct Case {
+        const char *name;
+        QStringList items;
+        int item; // the item the message names
+    };
+    const Case cases[] = {
+        {"half the rows", items.mid(0, 6 * perRow + 1), 6 * perRow + 1},
+        {"a row cut short", items.mid(0, 10 * perRow + 2), 10 * perRow + 2},
+        {"another level count", fourLevels.mid(0, 12 * 4) << QStringLiteral("題"), 3},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ItemWriter writer;
+        for (const QString &item : c.items)
+            writer.addText(item);
+        const QString bad = dir.filePath(QStringLiteral("bad%1.txt").arg(++n));
+        ASSERT_TRUE(writer.writeTo(bad));
+        const QByteArray badBytes = fileBytesOf(bad);
+        const auto shown = dialogs.boxes().size();
+        dialogs.answerFile(bad);
+        dialogs.answer(MsgResult::OK);
+        levels.FileMenuIndex[1]->trigger();
+        ASSERT_EQ(dialogs.boxes().size(), shown + 1);
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("項目 %1").arg(c.item)))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("今の値"));
+        EXPECT_EQ(g.TextMatrix(8, 2), QStringLiteral("値8"));
+        EXPECT_EQ(levels.LabelJmei->text(), QStringLiteral("焼成の実験"));
+
+        levels.FileMenuIndex[2]->trigger();
+        EXPECT_EQ(fileBytesOf(bad), badBytes);
+    }
+    platform::ItemReader overwritten = platform::ItemReader::fromFile(good);
+    overwritten.readText();
+    overwritten.readText();
+    overwritten.readText();
+    EXPECT_EQ(overwritten.readText(), QStringLiteral("今の値"));
+}
+
+// What a file may ask for is bounded by the largest table the screen writes, so a huge one is
+// refused at once instead of laying out tens of thousands of rows.
+TEST_F(PlanRoad, AHugeLevelValuesFileIsRefusedAtOnceAndASaveOnAFullDiskKeepsTheOld) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &g = levelGrid();
+    const int rows = g.Rows();
+    QByteArray huge = "\"1水準\"\r\n\"2水準\"\r\n\"適用\"\r\n";
+    for (int r = 1; r < 60000; ++r)
+        huge += "\"\"\r\n\"\"\r\n\"\"\r\n";
+    huge += "\"題\"\r\n";
+    const QString hugeFile = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile out(hugeFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(platform::encodeCp932(QString::fromUtf8(huge)).bytes);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    dialogs.answerFile(hugeFile);
+    dialogs.answer(MsgResult::OK);
+    levels.FileMenuIndex[1]->trigger();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("多すぎます")))
+        << dialogs.boxes().back().text.toStdString();
+    EXPECT_EQ(g.Rows(), rows);
+
+    const QString file = dir.filePath(QStringLiteral("levels.txt"));
+    dialogs.answerFile(file);
+    levels.FileMenuIndex[3]->trigger();
+    g.setTextMatrix(1, 2, QStringLiteral("高温"));
+    expectFullDiskKeepsOldFile(dialogs, file, [&] { levels.FileMenuIndex[2]->trigger(); });
 }
 
 TEST_F(PlanRoad, NextAsksAboutThePlanAndOpensThePlanSaveDialog) {

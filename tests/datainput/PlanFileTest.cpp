@@ -1,13 +1,25 @@
 #include "DataInputTestSupport.h"
 
+#include "datainput/basBnksDeclare.h"
 #include "datainput/basSuj.h"
+#include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "platform/Cp932.h"
+#include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/basCyk8.h"
+#include "lineargraph/frm1SseLect.h"
 #include "platform/EndProgram.h"
+#include "shell/basAll.h"
+#include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
+#include "shell/mdlDeclare.h"
+#include "support/FullDisk.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextEdit>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -238,4 +250,162 @@ TEST_F(PlanFile, NotesTravelAsPlainTextAndPlainNotesReadBackLineForLine) {
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         EXPECT_EQ(frm4RYN::instance().RichTextBox1->toPlainText(), notes);
     }
+}
+
+namespace {
+
+QString describeItem(const platform::ItemValue &item) {
+    return QString::number(item.index()) + u':' + platform::itemText(item);
+}
+
+template <size_t N>
+void addItems(QStringList &out, const std::array<platform::ItemValue, N> &items) {
+    for (const platform::ItemValue &item : items)
+        out << describeItem(item);
+}
+
+// Everything a plan call-up may change, as text: the plan snapshots, the specification's answers,
+// the linear graph in use, the array, the level grid and the data grid.
+QStringList planWorld() {
+    QStringList world;
+    addItems(world, basAll::SpecSnapshot);
+    addItems(world, basAll::GraphChoiceSnapshot);
+    addItems(world, basAll::GraphTableSnapshot);
+    addItems(world, basAll::ArraySnapshot);
+    addItems(world, basAll::ArrayTextSnapshot);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 7; ++c)
+            world << basCmdBack::ArrayLabelSnapshot[r][c]
+                  << basCyk8::CellText(basCyk8::LevelMatrix[r][c]);
+    world << QString::number(basSuj::LevelGridRows) << QString::number(basSuj::LevelGridCols);
+    for (const auto &row : basSuj::LevelGridSnapshot)
+        world << QStringList(row.begin(), row.end()).join(u'|');
+
+    frm4RYN &spec = frm4RYN::instance();
+    for (platform::OptionButton *o :
+         {spec.optTanRyou.data(), spec.optTanKSuu.data(), spec.optBunKSuu.data(), spec.Option2[0],
+          spec.Option2[1], spec.Option3[0], spec.Option3[1], spec.Option4[0], spec.Option4[1]})
+        world << QString::number(o->value());
+    for (QLineEdit *box : {spec.Text1.data(), spec.TxtBurTi.data(), spec.Text3.data(),
+                           spec.Text4.data(), spec.Text5.data()})
+        world << box->text();
+    world << QString::number(mdlDeclare::OuterFactorDf) << QString::number(mdlDeclare::DataPerRun);
+
+    world << QString::number(frm1SseLect::instance().Option1[0]->value())
+          << QString::number(frm1SseLect::instance().Option1[1]->value());
+    if (LinearGraphForm *graph = basL8Only::LinearGraphForm) {
+        for (int i = 0; i < 7; ++i)
+            world << graph->Text1[i]->text();
+        for (int r = 0; r < graph->fGrid->Rows(); ++r)
+            world << graph->fGrid->TextMatrix(r, 2);
+    }
+    frm3Ck &array = frm3Ck::instance();
+    for (int c = 0; c < 7; ++c) {
+        world << array.Text1[c]->text();
+        for (int r = 0; r < 8; ++r)
+            world << array.levelCell(r, c)->text();
+    }
+    world << QString::number(array.BuN) << QString::number(basBnksDeclare::SplitPlotMode);
+    const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
+    for (int r = 0; r < levels.Rows(); ++r)
+        for (int c = 0; c < levels.Cols(); ++c)
+            world << levels.TextMatrix(r, c);
+    const platform::Grid &data = *frm5DBf::instance().grid();
+    world << QString::number(data.Cols()) << frm5DBf::instance().PlanFileName;
+    return world;
+}
+
+QList<QByteArray> planLines(const QString &path) {
+    QList<QByteArray> lines = bytesOf(path).split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+void writePlan(const QString &path, const QList<QByteArray> &lines) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n') + '\n');
+}
+
+} // namespace
+
+// Every value the restore will write is checked before the first screen changes: a plan that
+// is refused, however late its damage, leaves every screen and every snapshot exactly as they
+// were, and the counts are held to what the specification screen accepts.
+TEST_F(PlanFile, ARefusedPlanLeavesEveryScreenAndSnapshotAsItWas) {
+    makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+    frm5DBf &first = frm5DBf::instance();
+    first.S = 1;
+    dialogs.answerFile(path(QStringLiteral("other.txt")));
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(first.menuSave());
+    const QList<QByteArray> other = planLines(path(QStringLiteral("other.txt")));
+
+    // The experiment on the screens: counted, an outer factor of three levels, graph 1.
+    frm5DBf &screen = makePlan({DataSpec::Kind::Counted, 0, 3, 2, false});
+    frm1SseLect::instance().Option1[0]->setValue(true);
+    basL8Only::LinearGraphForm->Load();
+    basL8Only::LinearGraphForm->Text1[0]->setText(QStringLiteral("A"));
+    frm2SujHyoki::instance().SujFlxGrid->setTextMatrix(1, 2, QStringLiteral("高温"));
+    screen.S = 1;
+    dialogs.answerFile(path(QStringLiteral("current.txt")));
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    takeBoxes();
+    const QStringList before = planWorld();
+
+    struct Case {
+        int item;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        {17, "1E+300"},     // the check box state, once past every option
+        {20, "\"1E+300\""}, // the count: the grid would loop towards 2^31 cells
+        {19, "\"30000\""},  // outer levels far beyond the screen's
+        {55, "1E+300"},     // the split pattern, once past the specification and the graph
+        {55, "9"},          {53, "99999999"}, // a colour beyond red, green and blue
+        {57, "\"99\""},                       // a level code beyond the array's
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        QList<QByteArray> damaged = other;
+        damaged[c.item - 1] = c.value + '\r';
+        if (c.item == 19) {
+            damaged[8] = "#TRUE#\r";
+            damaged[9] = "#FALSE#\r";
+        }
+        const QString file = path(QStringLiteral("damaged%1.txt").arg(++n));
+        writePlan(file, damaged);
+        QElapsedTimer clock;
+        clock.start();
+        dialogs.answerFile(file);
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(frm5DBf::instance().cmdYobidashi);
+        EXPECT_LT(clock.elapsed(), 1000);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("項目 %1").arg(c.item)))
+            << boxes[0].toStdString();
+        EXPECT_EQ(planWorld(), before);
+        EXPECT_FALSE(frm5DBf::instance().PlanCalledUp);
+    }
+
+    // The undamaged plan still calls up.
+    dialogs.answerFile(path(QStringLiteral("other.txt")));
+    platform::pressButton(frm5DBf::instance().cmdYobidashi);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(frm5DBf::instance().grid()->Cols(), 5);
+}
+
+TEST_F(PlanFile, ASaveOnAFullDiskKeepsTheOldPlanAndSaysSo) {
+    frm5DBf &screen = makePlan({DataSpec::Kind::Measured, 0, 2, 3, false});
+    screen.S = 1;
+    const QString file = path(QStringLiteral("plan.txt"));
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    frm4RYN::instance().Text1->setText(QStringLiteral("次の実験"));
+    expectFullDiskKeepsOldFile(dialogs, file, [&] { screen.cmdKeikakusave_Click(); });
+    EXPECT_NE(frm2tHozon::object().PP, 1);
 }

@@ -7,6 +7,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Toolbar.h"
 #include "shell/basAll.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QFrame>
@@ -281,4 +282,55 @@ TEST_F(ArrayFile, OverwriteBeforeAnyFileAsksForAName) {
     EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Save);
     EXPECT_EQ(dialogs.files()[0].filter, QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"));
     EXPECT_TRUE(screen().fileName().isEmpty());
+}
+
+// The split pattern picks the series widths and a level code lays out a column of the level
+// values grid per level: out of their range, the file is refused, and "上書き" keeps writing to
+// the file read before.
+TEST_F(ArrayFile, APatternOrLevelCodeOutOfRangeRefusesTheFile) {
+    frm3Ck &s = screen();
+    const QString good = path(QStringLiteral("good.txt"));
+    saveAs(good);
+    QList<QByteArray> lines = fileBytesOf(good).split('\n');
+    s.Text1[1]->setText(QStringLiteral("今の見出し"));
+
+    struct Case {
+        int item;
+        QByteArray value;
+    };
+    int n = 0;
+    for (const Case &c : {Case{64, "7"}, Case{64, "-1"}, Case{64, "1E+300"}, Case{66, "16777216"},
+                          Case{5, "\"9\""}, Case{12, "\"1E+300\""}}) {
+        SCOPED_TRACE(c.item);
+        QList<QByteArray> changed = lines;
+        changed[c.item - 1] = c.value + '\r';
+        const QString bad = path(QStringLiteral("bad%1.txt").arg(++n));
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(changed.join('\n'));
+        out.close();
+        dialogs.answer(MsgResult::OK);
+        open(bad);
+        ASSERT_FALSE(dialogs.boxes().empty());
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("項目 %1 ").arg(c.item)))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_EQ(arrayColumn(0), QStringLiteral("11112222"));
+        EXPECT_EQ(s.BuN, 0);
+
+        screen().FileMenuIndex[2]->trigger();
+        EXPECT_EQ(s.fileName(), good);
+        EXPECT_EQ(fileBytesOf(bad), changed.join('\n'));
+    }
+    // The overwrites went to the file read before, with the heading typed since.
+    platform::ItemReader reader = platform::ItemReader::fromFile(good);
+    for (int i = 0; i < 57; ++i)
+        reader.readAny();
+    EXPECT_EQ(reader.readText(), QStringLiteral("今の見出し"));
+}
+
+TEST_F(ArrayFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    const QString file = path(QStringLiteral("array.txt"));
+    saveAs(file);
+    screen().Text1[0]->setText(QStringLiteral("温度"));
+    expectFullDiskKeepsOldFile(dialogs, file, [&] { screen().FileMenuIndex[2]->trigger(); });
 }

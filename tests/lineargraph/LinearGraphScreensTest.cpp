@@ -15,6 +15,7 @@
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
+#include "support/FullDisk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
 
 using platform::MsgResult;
 using platform::ScriptedDialogs;
@@ -431,8 +435,9 @@ TEST_F(LinearGraphFiles, ChoiceFileSelectsTheGraph) {
         selection.menuFileIndex_Click(1);
         EXPECT_EQ(selection.Option1[0]->value(), c.graph1);
         EXPECT_EQ(selection.Option1[1]->value(), c.graph2);
-        if (!c.graph1 && !c.graph2)
+        if (!c.graph1 && !c.graph2) {
             EXPECT_EQ(basL8Only::LinearGraphForm, before);
+        }
     }
     // Saving writes the two states as -1 and 0.
     selection.Option1[0]->setValue(true);
@@ -441,6 +446,152 @@ TEST_F(LinearGraphFiles, ChoiceFileSelectsTheGraph) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("-1\r\n0\r\n"));
     EXPECT_EQ(basL8Only::LinearGraphForm, &frm2Stz2L::object());
+}
+
+// The assistant judges typed entries one by one; a file's entries are all judged, in the order
+// a user types them, before any box changes, and a file it refuses leaves the graph, the array
+// headings and the file name that "上書き" writes to as they were.
+TEST_F(LinearGraphFiles, EntriesTheChecksRefuseRefuseTheFileAndChangeNothing) {
+    LinearGraphForm &screen = open(1, true);
+    for (const auto &[box, text] : {std::pair{0, "A"}, {1, "B"}, {2, "AB"}, {3, "C"}})
+        type(screen, box, QString::fromUtf8(text));
+    const QString good = folder.filePath(QStringLiteral("good.txt"));
+    dialogs.answerFile(good);
+    screen.FileMenu_Click(3);
+    const QStringList graph = nodeTexts(screen);
+    const QStringList headings = arrayHeadings();
+    const QString firstName = screen.fGrid->TextMatrix(1, 2);
+
+    struct Case {
+        std::array<const char *, 7> entries;
+        int item;        // the item the message names
+        QString because; // the assistant's own message for it
+    };
+    const Case cases[] = {
+        {{"R", "B", "", "C", "", "", ""}, 1, Message8},
+        {{"A", "B", "AB", "A", "", "", ""}, 7, Message9},
+        {{"A", "B", "AD", "C", "", "", ""}, 5, Message18},
+        {{"A", "B", "9", "C", "", "", ""}, 5, QStringLiteral("入力された文字は因子記号として不可")},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        platform::ItemWriter writer;
+        for (const char *entry : c.entries) {
+            writer.addText(QString::fromUtf8(entry));
+            writer.addBool(true);
+        }
+        for (int r = 0; r < screen.fGrid->Rows(); ++r)
+            for (int col = 0; col < screen.fGrid->Cols(); ++col)
+                writer.addText(QStringLiteral("x"));
+        const QString bad = folder.filePath(QStringLiteral("bad%1.txt").arg(++n));
+        ASSERT_TRUE(writer.writeTo(bad));
+        const QByteArray badBytes = fileBytesOf(bad);
+        const auto shown = dialogs.boxes().size();
+        dialogs.answerFile(bad);
+        dialogs.answer(MsgResult::OK);
+        screen.FileMenu_Click(1);
+        ASSERT_EQ(dialogs.boxes().size(), shown + 1);
+        const QString message = dialogs.boxes().back().text;
+        EXPECT_TRUE(message.contains(QStringLiteral("項目 %1（").arg(c.item)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(c.because)) << message.toStdString();
+        EXPECT_EQ(nodeTexts(screen), graph);
+        EXPECT_EQ(arrayHeadings(), headings);
+        EXPECT_EQ(screen.fGrid->TextMatrix(1, 2), firstName);
+        EXPECT_EQ(screen.stzMyfile, good);
+
+        // "上書き" still writes to the file last read well, not over the refused one.
+        screen.FileMenu_Click(2);
+        EXPECT_EQ(fileBytesOf(bad), badBytes);
+    }
+}
+
+// Set box by box, the interaction in box 5 would meet its second end (box 6) still empty; judged
+// after the factors it joins, it is valid, and it loads exactly as written, without a word.
+TEST_F(LinearGraphFiles, AnInteractionBeforeItsEndLoadsWithTheAssistantOn) {
+    LinearGraphForm &screen = open(2, true);
+    for (const auto &[box, text] : {std::pair{0, "A"}, {1, "B"}, {3, "C"}, {6, "D"}, {5, "AD"}})
+        type(screen, box, QString::fromUtf8(text));
+    const QString path = folder.filePath(QStringLiteral("graph2.txt"));
+    dialogs.answerFile(path);
+    screen.FileMenu_Click(3);
+    const QStringList saved = nodeTexts(screen);
+    ASSERT_EQ(saved[5], QStringLiteral("AD"));
+    const QStringList headings = arrayHeadings();
+
+    basStzLandSave::ResetLinearGraph();
+    const auto shown = dialogs.boxes().size();
+    dialogs.answerFile(path);
+    screen.FileMenu_Click(1);
+    EXPECT_EQ(dialogs.boxes().size(), shown) << dialogs.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(nodeTexts(screen), saved);
+    EXPECT_EQ(arrayHeadings(), headings);
+}
+
+TEST_F(LinearGraphFiles, AFactorTableCutInARowIsRefused) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    screen.fGrid->setTextMatrix(screen.fGrid->Rows() - 1, 2, QStringLiteral("最後の行"));
+    const QString path = folder.filePath(QStringLiteral("graph.txt"));
+    dialogs.answerFile(path);
+    screen.FileMenu_Click(3);
+    const int rows = screen.fGrid->Rows();
+
+    QByteArray cut = fileBytesOf(path);
+    cut.chop(2);
+    cut.truncate(cut.lastIndexOf("\r\n") + 2); // the last cell goes
+    const QString cutPath = folder.filePath(QStringLiteral("cut.txt"));
+    QFile file(cutPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cut);
+    file.close();
+    type(screen, 1, QStringLiteral("B"));
+    dialogs.answerFile(cutPath);
+    dialogs.answer(MsgResult::OK);
+    screen.FileMenu_Click(1);
+    ASSERT_EQ(newMessages().size(), 1);
+    EXPECT_TRUE(newMessages()[0].contains(QStringLiteral("項目 %1 ").arg(14 + 3 * rows - 1)))
+        << newMessages()[0].toStdString();
+    EXPECT_EQ(screen.fGrid->Rows(), rows);
+    EXPECT_EQ(screen.fGrid->TextMatrix(rows - 1, 2), QStringLiteral("最後の行"));
+    EXPECT_EQ(screen.Text1[1]->text(), QStringLiteral("B"));
+}
+
+TEST_F(LinearGraphFiles, SavesOnAFullDiskKeepTheOldFilesAndSaySo) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    const QString graph = folder.filePath(QStringLiteral("graph.txt"));
+    dialogs.answerFile(graph);
+    screen.FileMenu_Click(3);
+    type(screen, 1, QStringLiteral("B"));
+    expectFullDiskKeepsOldFile(dialogs, graph, [&] { screen.FileMenu_Click(2); });
+
+    frm1SseLect &selection = frm1SseLect::instance();
+    const QString choice = folder.filePath(QStringLiteral("choice.txt"));
+    dialogs.answerFile(choice);
+    selection.menuFileIndex_Click(3);
+    selection.Option1[1]->setValue(true);
+    expectFullDiskKeepsOldFile(dialogs, choice, [&] { selection.menuFileIndex_Click(2); });
+}
+
+TEST_F(LinearGraphFiles, ARefusedChoiceFileIsNotTheOneOverwritten) {
+    frm1SseLect &selection = frm1SseLect::instance();
+    platform::pressButton(selection.cmdKakutei);
+    const QString good = folder.filePath(QStringLiteral("good.txt"));
+    dialogs.answerFile(good);
+    selection.menuFileIndex_Click(3);
+    const QString bad = folder.filePath(QStringLiteral("bad.txt"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"not a choice\"\r\n");
+    file.close();
+    dialogs.answerFile(bad);
+    dialogs.answer(MsgResult::OK);
+    selection.menuFileIndex_Click(1);
+    EXPECT_EQ(selection.ChoiceFilePath, good);
+    selection.menuFileIndex_Click(2);
+    EXPECT_EQ(fileBytesOf(bad), QByteArray("\"not a choice\"\r\n"));
 }
 
 } // namespace

@@ -93,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"１２", std::nullopt}, // full-width digits are not digits
                       ParseCase{"1E400", std::nullopt}, ParseCase{"1E-400", 0}));
 
+// Only a number too large for a double overflows; a text without a number, or one whose number
+// is merely tiny, reads as 0 and does not.
+TEST(LeadingNumberOverflow, TellsAnOverflowingNumberFromNoNumber) {
+    for (const char *text : {"1e999", "-1E400", " 2 e 500yen", "99999e99999999"})
+        EXPECT_TRUE(leadingNumberOverflows(QString::fromUtf8(text))) << text;
+    for (const char *text : {"", "abc", "-", ".", "1E-400", "1e308", "1.", "3E", "0e999", "1,e999"})
+        EXPECT_FALSE(leadingNumberOverflows(QString::fromUtf8(text))) << text;
+}
+
 TEST(CompleteNumber, AcceptsOnlyATextThatIsOneNumber) {
     EXPECT_EQ(parseCompleteNumber(" 12.5 "), 12.5);
     EXPECT_EQ(parseCompleteNumber("-.25"), -0.25);

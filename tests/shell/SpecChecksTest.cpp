@@ -169,6 +169,85 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
     }
 }
 
+// Every count is held within what the later grids lay out: the largest of each passes, one more
+// is refused with a message that gives the largest.
+TEST_F(SpecChecks, CountsBeyondWhatTheGridsLayOutAreRefused) {
+    const auto outerLevels = [](const char *levels) {
+        return [levels](frm4RYN &s) {
+            clickOption(s.Option2[0]);
+            typeInto(s.Text3, QString::fromUtf8(levels));
+        };
+    };
+    const auto constantCount = [](const char *count) {
+        return [count](frm4RYN &s) {
+            clickOption(s.Option3[0]);
+            typeInto(s.Text4, QString::fromUtf8(count));
+        };
+    };
+    struct Case {
+        const char *name;
+        std::function<void(Answers &)> change;
+        const char *message; // empty: the answers pass
+    };
+    const std::vector<Case> cases = {
+        {"20 classes", [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "20"); },
+         ""},
+        {"21 classes", [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "21"); },
+         "分類の数は 20 以下で入力してください。"},
+        {"21 values per sample",
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optTAKSuu, "21"); },
+         "分類の数は 20 以下で入力してください。"},
+        {"36 outer levels", [&](Answers &a) { a.outer = outerLevels("36"); }, ""},
+        {"37 outer levels", [&](Answers &a) { a.outer = outerLevels("37"); },
+         "外側因子の水準数は 36 以下で入力してください。"},
+        {"outer levels 1E+300", [&](Answers &a) { a.outer = outerLevels("1E+300"); },
+         "外側因子の水準数は 36 以下で入力してください。"},
+        {"100 repetitions", [&](Answers &a) { a.repetitions = constantCount("100"); }, ""},
+        {"101 repetitions", [&](Answers &a) { a.repetitions = constantCount("101"); },
+         "繰り返し数又はサンプリング数は 100 以下で入力してください。"},
+        {"repetitions 1E+300", [&](Answers &a) { a.repetitions = constantCount("1E+300"); },
+         "繰り返し数又はサンプリング数は 100 以下で入力してください。"},
+        // Classified counts take no column per sample: large samples are theirs.
+        {"2000 samples of classified counts",
+         [&](Answers &a) {
+             a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "2");
+             a.repetitions = constantCount("2000");
+         },
+         ""},
+        {"40000 samples of classified counts",
+         [&](Answers &a) {
+             a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "2");
+             a.repetitions = constantCount("40000");
+         },
+         "繰り返し数又はサンプリング数は 32767 以下で入力してください。"},
+        {"maximum 100", [](Answers &a) { a.repetitions = varyingWithMaximum("100"); }, ""},
+        {"maximum 101", [](Answers &a) { a.repetitions = varyingWithMaximum("101"); },
+         "繰り返し数のＭＡＸは 100 以下で入力してください。"},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm4RYN &spec = reopenSpecScreen();
+        takeBoxes();
+        Answers answers;
+        c.change(answers);
+        answers.give(spec);
+        const QString message = QString::fromUtf8(c.message);
+        if (!message.isEmpty())
+            dialogs.answer(platform::MsgResult::OK);
+        confirm(spec);
+        const QStringList shown = takeBoxes();
+        if (message.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(" ").toStdString();
+            EXPECT_TRUE(confirmDone(spec));
+        } else {
+            EXPECT_EQ(shown, QStringList{message});
+            EXPECT_EQ(spec.NonGo, -1);
+            EXPECT_TRUE(confirmArmed(spec));
+        }
+    }
+}
+
 // An answer left from the previous experiment must not stand in for the new one's.
 TEST_F(SpecChecks, RepetitionsOfAnEarlierExperimentDoNotAnswerTheNewOne) {
     frm4RYN &first = openSpecScreen();

@@ -1,8 +1,10 @@
 #include "SpecScreenTestSupport.h"
 #include "platform/Cp932.h"
 #include "shell/mdlDeclare.h"
+#include "support/FullDisk.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -213,4 +215,70 @@ TEST_F(SpecFile, PlainNotesFromAnotherWriterReadBackLineForLine) {
     open(fresh, path("plain.txt"));
     EXPECT_TRUE(takeBoxes().isEmpty());
     EXPECT_EQ(fresh.RichTextBox1->toPlainText(), QStringLiteral("焼成の記録\n<A>は温度\n\n以上"));
+}
+
+// A count beyond what the screen accepts when typed would lay out grids no screen can show.
+TEST_F(SpecFile, ACountBeyondWhatTheScreenAcceptsRefusesTheFile) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    saveAs(spec, path("good.txt"));
+    QList<QByteArray> lines = fileBytes(path("good.txt")).split('\n');
+    lines.removeLast();
+    ASSERT_EQ(lines.size(), 31);
+
+    struct Case {
+        int item;
+        QByteArray value;
+    };
+    for (const Case &c : {Case{14, "\"21\""}, Case{15, "\"37\""}, Case{16, "\"1E+300\""},
+                          Case{16, "\"-4\""}, Case{17, "\"101\""}}) {
+        SCOPED_TRACE(c.item);
+        QList<QByteArray> changed = lines;
+        changed[c.item - 1] = c.value + '\r';
+        writeBytes(path("big.txt"), changed.join('\n') + '\n');
+        const QStringList before = answersShown(spec);
+        dialogs.answer(platform::MsgResult::OK);
+        open(spec, path("big.txt"));
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("項目 %1（").arg(c.item)))
+            << boxes[0].toStdString();
+        EXPECT_EQ(answersShown(spec), before);
+    }
+    // The last good count of a simple kind still loads.
+    lines[15] = "\"100\"\r";
+    writeBytes(path("hundred.txt"), lines.join('\n') + '\n');
+    open(spec, path("hundred.txt"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(spec.Text4->text(), QStringLiteral("100"));
+}
+
+TEST_F(SpecFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    saveAs(spec, path("spec.txt"));
+    typeInto(spec.Text1, QStringLiteral("次の実験"));
+    expectFullDiskKeepsOldFile(dialogs, path("spec.txt"), [&] { spec.FileMenuItem[2]->trigger(); });
+}
+
+// A megabyte of notes without a blank must not stall the screen.
+TEST_F(SpecFile, NotesOfOneLongWordOpenWholeAtOnce) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    spec.Show();
+    saveAs(spec, path("good.txt"));
+    QList<QByteArray> lines = fileBytes(path("good.txt")).split('\n');
+    const QByteArray word(1 << 20, 'w');
+    lines[0] = '"' + word + "\"\r";
+    writeBytes(path("long.txt"), lines.join('\n'));
+
+    QElapsedTimer clock;
+    clock.start();
+    open(spec, path("long.txt"));
+    QCoreApplication::processEvents();
+    // Under a second on a quiet machine, most of it the text's own layout; breaking the word
+    // anywhere took a minute and a half. The margin keeps the test steady on a busy machine.
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(spec.RichTextBox1->toPlainText(), QString::fromLatin1(word));
 }

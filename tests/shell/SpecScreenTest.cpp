@@ -11,11 +11,14 @@
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/frm0Start.h"
+#include "shell/frm44Spt.h"
 #include "shell/mdlDeclare.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <functional>
@@ -293,6 +296,10 @@ TEST_F(SpecScreen, BackTopAndExitLeaveTheScreenAsNavigationSays) {
 }
 
 TEST_F(SpecScreen, SelectionToolSupportClearsItsSignalsFirst) {
+    // A stand-in for the tool that ends at once: the real one would outlive the test.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy("/bin/true", folder.filePath("Kavlow")));
+    frm44Spt::object().setProgramFolder(folder.path());
     frm4RYN &spec = openSpecScreen();
     platform::SaveSetting(Shared, QStringLiteral("Kend2"), QStringLiteral("x"), "1");
     platform::pressButton(spec.cmdSupport[3]);

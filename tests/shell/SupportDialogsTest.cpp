@@ -236,6 +236,29 @@ TEST_F(SupportDialogs, Questionnaire_OpensUnderTheTargetAndKeepsItsAnswersWhenSh
     EXPECT_TRUE(q.Option2[2]->value());
 }
 
+// A support dialog belongs to its screen: leaving the screen (hidden by next or back, unloaded by
+// "トップへ") takes the dialog away, so a late answer cannot change a screen the user has left.
+TEST_F(SupportDialogs, Dialogs_CloseWhenTheirScreenIsLeft) {
+    frmKindTarget &target = frmKindTarget::instance();
+    target.Show();
+    frm41Spt &q = openQuestionnaire();
+    ASSERT_TRUE(q.visible());
+    target.Hide();
+    EXPECT_FALSE(q.visible());
+
+    target.Show();
+    q.Show();
+    frmKindTarget::Unload();
+    EXPECT_FALSE(q.visible());
+
+    // A screen loaded afresh is watched again.
+    frm42Spt::object().setTarget(frmKindTarget::instance(), "framBun");
+    frmKindTarget::instance().Show();
+    frm42Spt::instance().Show();
+    frmKindTarget::instance().Hide();
+    EXPECT_FALSE(frm42Spt::instance().visible());
+}
+
 TEST_F(SupportDialogs, Explanations_ShowTheirTextUnderTheTargetUntilDone) {
     const struct {
         std::function<SupportInfoDialog &()> dialog;

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/PrintTarget.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Grid;
+class StatusBar;
+class Timer;
+class Toolbar;
+} // namespace platform
+
+// The evaluation screen. The analysis-of-variance screen's next writes the level tables of the
+// significant factors into its level-mean grid flxGrid (and the effective degrees of freedom into
+// the level-mark grid flxGridKomeH that runs row for row beside it, out of sight), sizes it and
+// shows it. The user then picks levels into the term grids (flxGridS for the new levels, flxGridR
+// for the old ones), completes them and reads the process averages with their half-widths from
+// the estimate grids beside them (flxGridKs, flxGridKr). All six grids are interfaces: the level
+// tables, the arithmetic, the graphs and the confirmation screen read and write their cells.
+class frm7KandS : public platform::FormOf<frm7KandS> {
+    friend class platform::FormOf<frm7KandS>;
+    frm7KandS() = default;
+
+public:
+    // --- Controls, in the order of the screen.
+    QPointer<platform::Toolbar> Toolbar2; // OPEN SAVE PRINT GLF F7UNDO, then back and next
+    QPointer<QPushButton> cmdBack;        // on the toolbar
+    QPointer<QPushButton> Command1;       // next, on the toolbar; the arrow while captionless
+    QPointer<QPushButton> Command5;       // "始めます"
+    QPointer<QPushButton> Command3;       // "新水準選択完了"
+    // "旧水準と比較": a check box drawn as a button, checkable, pressed while ticked. Its
+    // handler belongs on toggled(), so a tick changed by the program runs it as a click does;
+    // while an undo puts a tick back mdlProTect::LoadingFlag is -1 and the handler stays quiet.
+    QPointer<QPushButton> Check1;
+    QPointer<QPushButton> cmdRsentaku; // "Ｒ選択"
+    QPointer<QPushButton> Command4;    // "旧水準選択完了"
+    QPointer<QPushButton> Command2;    // "工程平均"
+    QPointer<platform::Label> LabelJmei;
+    QPointer<platform::Label> Label2; // the hint to click the level-mean grid
+    // Captions over the column groups of the class layout; their lefts are column positions of
+    // flxGrid, so the frame keeps the grid's left edge and width.
+    QPointer<QFrame> FramelblNamae;
+    platform::ControlArray<platform::Label> lblNamae{this}; // 0 to 4
+    QPointer<platform::Grid> flxGrid;                       // LevelMeanTable
+    QPointer<platform::Grid> flxGridKomeH; // LevelMarkTable: df, new-level and old-level stars
+    QPointer<platform::Grid> flxGridS;     // TermGrid, new levels
+    QPointer<platform::Grid> flxGridKs;    // EstimateGrid, new levels
+    QPointer<platform::Grid> flxGridR;     // TermGrid, old levels
+    QPointer<platform::Grid> flxGridKr;    // EstimateGrid, old levels
+    QPointer<platform::StatusBar> StatusBar1;
+    QPointer<platform::Timer> Timer1; // the guided demonstration, 1000 ms
+    QPointer<platform::Label> Image1; // hidden: holds the arrow picture next shows
+
+    QPointer<QMenu> mnuFile;
+    platform::ControlArray<QAction> mnuFileItem{this}; // 1 to 7; 6 is the separator
+    QPointer<QMenu> formVew;
+    platform::ControlArray<QAction> formVewItem{this}; // 0, 3 (hidden, disabled), 4, 5
+    QPointer<QMenu> mnuHelp;
+    QPointer<QAction> mnuHelpSearchForHelpOn;
+    QPointer<QAction> mnuHelpBar0;
+    QPointer<QAction> mnuHelpAbout;
+
+    // --- The workflow: start (and each further level of nested parents), completion of the new
+    // and old selections, the compare step, the process average, next and the grid clicks.
+    void Command5_Click();
+    void Command3_Click();
+    void Check1_Click(); // the compare step; runs on every change of the tick
+    void Command4_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void flxGrid_Click();
+    void flxGrid_Scroll();
+    void flxGridKomeH_Scroll();
+
+    // --- Handlers of the frame.
+    void formVewItem_Click(int index);
+    void mnuFileItem_Click(int index);
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
+    void Toolbar2_ButtonClick(const QString &key);
+    void cmdRsentaku_Click();
+    void cmdBack_Click();
+    // A click on a term grid empties the clicked column and every one to its right.
+    void flxGridS_Click();
+    void flxGridR_Click();
+    // A click on an estimate grid recomputes that estimate and its half-widths.
+    void flxGridKs_Click();
+    void flxGridKr_Click();
+    // The term and estimate grids of one kind scroll together.
+    void flxGridS_Scroll();
+    void flxGridKs_Scroll();
+    void flxGridR_Scroll();
+    void flxGridKr_Scroll();
+
+    // --- Level-mean grid layout, for this screen's grid or the back-data window's. Each works
+    // on the grid and the five caption labels it is given (the labels are placed at column
+    // positions of the grid, so they belong in a container on the grid's left edge).
+    // Value layout for one or two classes: "因子名", "データ", "±", "信頼限界"; labels hidden.
+    static void KandSFlxSpec_Z(platform::Grid &grid,
+                               platform::ControlArray<platform::Label> &labels);
+    // Class layout for three or more classes, then lblNamaePos.
+    static void KandSFlxSpec(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+    // Places and captions the five labels over the class layout's column groups.
+    static void lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+
+    // --- Sizing. SpreadGamen: the first sizing, by the analysis-of-variance next after the level
+    // tables are written. SpreadGamenBiCyouSei: the growth after the compare step.
+    void SpreadGamen();
+    void SpreadGamenBiCyouSei();
+
+    // --- The screen file: the term grids and the level-mark grid with their shapes.
+    void mnuHozon(); // save dialog, then FileWrite
+    void mnuOpen();  // open dialog, then FileRead
+    // Write to / read from the path last opened or saved. A failure is reported and leaves the
+    // grids (and the file name) as they were; they return whether they succeeded.
+    bool FileWrite();
+    bool FileRead();
+
+    // --- Printing: the screen as a picture fitted to one page, through the print dialog.
+    platform::PrintResult Smartprint();
+
+    // The graph windows of the level means; the view menu's "グラフ表示" and the toolbar's GLF.
+    void ShowGraphs();
+
+    // --- Stepping state of the nested factors (new-level and old-level pass) and the height the
+    // screen returns to after the compare step and after printing.
+    int cmd5N = 0;
+    int cmd5NSui = 0;
+    int cmd5N_Kyu = 0;
+    int cmd5NSui_kyu = 0;
+    double frm7Height = 0;
+
+protected:
+    void build() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int &Cancel) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildGrids();
+
+    // Load.
+    void PlaceToolbarCommands();
+    void SizeNewTermGrids();
+    void SizeOldTermGrids();
+    void LayoutTermAndEstimateGrids();
+    void LayoutEstimateGridKs();
+    void LayoutEstimateGridKr();
+    void LayoutTermGridsClassesOuter();
+    void LayoutTermGridsClasses();
+    void LayoutTermGridsOuter();
+    void LayoutTermGridsPlain();
+    void LayoutLevelMarkGrid();
+    void PlaceTitleLabels();
+    void PlaceCaptionFrame();
+    void ArrangeGrids();
+    // The arrangement for a screen of the given height (the page's, while printing).
+    void ArrangeGridsFor(double formHeight);
+    int CountLevelRows();
+
+    // Stepping through the levels of nested parents, new or old levels.
+    void StepNewLevel();
+    void StepOldLevel();
+    void StepLevel(bool oldLevels);
+    // Next shows the arrow while it has no caption.
+    void ApplyNextPicture();
+    // A level's estimate written back into its rows of the level-mean grid.
+    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
+    void WriteNewEstimateWithOuter();
+    void WriteOldEstimateWithOuter();
+    void HandOverToConfirmation();
+
+    // Clearing from a term grid's clicked column: the terms, the stars and estimates they made.
+    void ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &estimateGrid,
+                              int starColumn);
+
+    // Printing.
+    void HideControlsForPrint();
+    void FitFormToPage();
+    void ShiftGridsForPrint();
+    void ShiftGridsBack();
+    void RestoreFormSize();
+    void ShowControlsAfterPrint();
+
+    QString CurrentFileName;
+    int OuterLevelCounter = 0;
+    double PrintShift = 0;
+    // The controls the print leaves off, each with whether it was shown before.
+    std::vector<std::pair<QPointer<QWidget>, bool>> ShownBeforePrint;
+    int DemoStep = 0;
+    QColor ScreenColor;
+};

@@ -1,0 +1,399 @@
+// The user's road on the evaluation screen: "始めます" steps through the levels of the parents of
+// nested factors (or goes straight to "Total"), clicks on the level-mean grid pick terms,
+// "新水準選択完了" completes them, "工程平均" gives the process averages with their half-widths,
+// next writes a level's estimate back (or, at "Total", hands over to the confirmation screen),
+// and "旧水準と比較" runs the same road for the old levels.
+
+#include "anova/basSecond8.h"
+#include "anova/frm6BS.h"
+#include "datainput/basDateInput.h"
+#include "evaluation/basGandS3.h"
+#include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "evaluation/mdlKTHKoGoChoSe.h"
+#include "evaluation/mdlKoteiHei.h"
+#include "evaluation/mdlShinraiGen.h"
+#include "leveltables/bas7IDB.h"
+#include "lineargraph/basGandS2.h"
+#include "lineargraph/mdlProTect.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "platform/Timer.h"
+#include "results/basFrmEGlf.h"
+#include "results/frm7GlfA.h"
+#include "results/frm7GlfB.h"
+#include "results/frm8Kk.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/mdlColor.h"
+#include "shell/mdlDeclare.h"
+
+#include <QFont>
+
+namespace {
+
+const QString StartCaption = QStringLiteral("始めます");
+const QString TotalCaption = QStringLiteral("Total");
+const QString OldCaption = QStringLiteral("旧水準");
+
+int classGroups() {
+    return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
+}
+
+void setPointSize(QPushButton *button, double points) {
+    QFont font = button->font();
+    font.setPointSizeF(points);
+    button->setFont(font);
+}
+
+QString compositeName(int index) {
+    if (index < 1 || index > basSecond8::CompositeRowCount)
+        return {};
+    return basSecond8::CompositeRowNames[static_cast<std::size_t>(index)];
+}
+
+int compositeLevels(int index) {
+    if (index < 1 || index > basSecond8::CompositeRowCount)
+        return 0;
+    return basSecond8::CompositeRowLevels[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+// --- Stepping -----------------------------------------------------------------------------
+
+void frm7KandS::StepNewLevel() {
+    StepLevel(false);
+}
+
+void frm7KandS::StepOldLevel() {
+    StepLevel(true);
+}
+
+void frm7KandS::StepLevel(bool oldLevels) {
+    int &index = oldLevels ? cmd5N_Kyu : cmd5N;
+    int &level = oldLevels ? cmd5NSui_kyu : cmd5NSui;
+    const int starColumn = oldLevels ? 2 : 1;
+    if (basGandS2::CompositeFactorFlag) {
+        if (oldLevels)
+            basSecond8::ClearEstimateGridsR();
+        else
+            basSecond8::ClearEstimateGridsS();
+    }
+    // A pass over the levels begins: the rows it tints are its own.
+    if (index == 0)
+        basGandS3::ClearHighlightRows();
+    if (index >= 1 && level < compositeLevels(index)) {
+        ++level;
+    } else {
+        ++index;
+        level = 1;
+    }
+
+    if (index > basSecond8::CompositeRowCount) {
+        Command5->setText(TotalCaption);
+        Command5->setEnabled(false);
+        Command1->setText(QString());
+    } else {
+        const QString name = compositeName(index);
+        const platform::Grid &table = *frm6BS::instance().flxGrid;
+        int row = 0;
+        for (int r = 2; r < mdlDeclare::SecondErrorRow && r < table.Rows(); ++r)
+            if (table.TextMatrix(r, 1) == name)
+                row = r;
+        if (row == 0 || !table.TextMatrix(row, 6).isEmpty()) {
+            Command5->setText(name + QString::number(level));
+            // The level's own row is a term of its estimate.
+            QList<int> rows;
+            if (name.startsWith(QLatin1Char('R')))
+                rows << basSecond8::FindOuterEstimateRow() << basSecond8::FindInnerEstimateRow();
+            else if (basSecond8::CountOuterRowsForItem(index) == 0)
+                rows << basSecond8::FindEstimateRow();
+            for (const int r : rows)
+                if (r > 0 && r < flxGridKomeH->Rows())
+                    flxGridKomeH->setTextMatrix(r, starColumn, QStringLiteral("*"));
+        }
+    }
+    Label2->show();
+    (oldLevels ? Command4 : Command3)->setEnabled(true);
+    mdlColor::ColorEvaluationButtons();
+}
+
+void frm7KandS::ApplyNextPicture() {
+    Command1->setIcon(Command1->text().isEmpty() ? QIcon(Image1->pixmap()) : QIcon());
+}
+
+void frm7KandS::Command5_Click() {
+    if (Check1->isChecked())
+        StepOldLevel();
+    else
+        StepNewLevel();
+    ApplyNextPicture();
+    basGandS3::HighlightMarkedFactorRows();
+    // The demonstration waits while the message is open.
+    Timer1->setEnabled(false);
+    platform::MsgBox(Command5->text() + QStringLiteral("の工程平均を求めます"),
+                     platform::MsgButtons::OK);
+    if (basApi::AutoRunCase != 0)
+        Timer1->setEnabled(true);
+}
+
+// --- Picking ------------------------------------------------------------------------------
+
+void frm7KandS::flxGrid_Click() {
+    if (Command5->text() == StartCaption) {
+        platform::MsgBox(QStringLiteral("先に　始めます　ボタンをクリックしてください"),
+                         platform::MsgButtons::OK);
+        return;
+    }
+    basCmdBack::TakeEvaluationUndoStep();
+    if (Command5->text() == OldCaption) {
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
+        return;
+    }
+    if (basKRBnRui::MultiValueMode)
+        return;
+    const int classes = mdlDeclare::SimpleClassCount;
+    const bool old = Check1->isChecked();
+    if (classes == 1 || classes == 2)
+        old ? mdlF7GtoGsGr_Add::PickOldLevelFactor() : mdlF7GtoGsGr_Add::PickNewLevelFactor();
+    else if (classes >= 3)
+        old ? mdlF7GtoGsGr_Add::PickOldLevelFactorManyClasses()
+            : mdlF7GtoGsGr_Add::PickNewLevelFactorManyClasses();
+}
+
+void frm7KandS::flxGrid_Scroll() {
+    if (mdlDeclare::SimpleClassCount >= 3)
+        lblNamaePos(*flxGrid, lblNamae);
+    flxGridKomeH->setTopRow(flxGrid->TopRow());
+}
+
+void frm7KandS::flxGridKomeH_Scroll() {
+    flxGrid->setTopRow(flxGridKomeH->TopRow());
+}
+
+// --- Completion and process average --------------------------------------------------------
+
+void frm7KandS::Command3_Click() {
+    basCmdBack::TakeEvaluationUndoStep();
+    if (!mdlKTHKoGoChoSe::CompleteNewLevelSelection(*flxGridS))
+        return;
+    Command2->setEnabled(true);
+    Command3->setEnabled(false);
+    Label2->hide();
+    ApplyNextPicture();
+    mdlColor::ColorEvaluationButtons();
+}
+
+void frm7KandS::Command4_Click() {
+    basCmdBack::TakeEvaluationUndoStep();
+    if (!mdlKTHKoGoChoSe_K::CompleteOldLevelSelection(*flxGridR))
+        return;
+    Command2->setEnabled(true);
+    Command4->setEnabled(false);
+    cmdRsentaku->setEnabled(false);
+    Label2->hide();
+    ApplyNextPicture();
+    mdlColor::ColorEvaluationButtons();
+}
+
+void frm7KandS::Command2_Click() {
+    basCmdBack::TakeEvaluationUndoStep();
+    const bool old = Check1->isChecked();
+    if (!old) {
+        mdlKoteiHei::ComputeNewLevelProcessAverage();
+        mdlShinraiGen::StoreStarredDfPlusBase();
+        mdlShinraiGen::StoreStarredOuterDfSum();
+        mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+    } else {
+        Label2->hide();
+        mdlKoteiHei::ComputeOldLevelProcessAverage();
+        mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+    }
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    Command4->setEnabled(false);
+    const QString level = Command5->text();
+    if (level != TotalCaption) {
+        Command1->setText(level + QStringLiteral("データ変更"));
+        setPointSize(Command1, level.startsWith(QLatin1Char('R')) ? 8 : 9);
+    } else {
+        if (!old && mdlDeclare::CompareOldLevels)
+            Check1->setEnabled(true);
+        if (old)
+            Check1->setEnabled(false);
+        setPointSize(Command1, 11);
+    }
+    ApplyNextPicture();
+    mdlColor::ColorEvaluationButtons();
+    platform::setBackColor(cmdRsentaku, backColor());
+}
+
+// --- Compare with the old levels -------------------------------------------------------------
+
+void frm7KandS::Check1_Click() {
+    // The snapshot is the screen before the click, so an undo puts the tick back as it was. The
+    // tick is turned back for the snapshot only, with the handler quiet meanwhile.
+    {
+        const bool ticked = Check1->isChecked();
+        const int loading = mdlProTect::LoadingFlag;
+        mdlProTect::LoadingFlag = -1;
+        Check1->setChecked(!ticked);
+        basCmdBack::TakeEvaluationUndoStep();
+        Check1->setChecked(ticked);
+        mdlProTect::LoadingFlag = loading;
+    }
+    // The old levels start from the level means as the analysis handed them over.
+    basSecond8::RestoreEstimateGrid();
+    if (basApi::AutoRunCase != 0)
+        setHeight(7400);
+    if (mdlDeclare::OuterFactorDf <= 0) {
+        flxGridR->show();
+        flxGridKr->show();
+        Command4->setEnabled(true);
+    } else {
+        // The outer level of the old conditions is chosen first.
+        cmdRsentaku->setEnabled(true);
+    }
+    Command2->setEnabled(false);
+    Command1->setEnabled(false);
+    Check1->setEnabled(false);
+    Label2->show();
+    if (basGandS2::CompositeFactorFlag) {
+        Command5->setText(cmd5N_Kyu == 0 ? OldCaption
+                                         : QStringLiteral("旧") + compositeName(cmd5N_Kyu) +
+                                               QString::number(cmd5NSui_kyu));
+        Command5->setEnabled(true);
+    }
+    ArrangeGrids();
+    if (frm7Height > 0)
+        setHeight(frm7Height);
+    SpreadGamenBiCyouSei();
+    mdlDeclare::OldLevelsFlag = 1;
+    basFrmEGlf::OldLevelsCompared = true;
+    mdlColor::ColorEvaluationButtons();
+}
+
+// --- Next ---------------------------------------------------------------------------------
+
+void frm7KandS::Command1_Click() {
+    if (Command5->text() == TotalCaption) {
+        HandOverToConfirmation();
+        return;
+    }
+    basCmdBack::TakeEvaluationUndoStep();
+    const bool outer = mdlDeclare::OuterFactorDf > 0;
+    if (!Check1->isChecked()) {
+        if (outer)
+            WriteNewEstimateWithOuter();
+        else
+            WriteEstimateToLevelRow(*flxGridKs);
+    } else {
+        if (outer)
+            WriteOldEstimateWithOuter();
+        else
+            WriteEstimateToLevelRow(*flxGridKr);
+    }
+    // On to the next level (or to "Total"), as a press of the start button.
+    Command5_Click();
+    Command1->setEnabled(false);
+    mdlColor::ColorEvaluationButtons();
+    basGandS3::HighlightMarkedFactorRows();
+    basGandS3::InvertRowHighlightAtTotal();
+}
+
+void frm7KandS::HandOverToConfirmation() {
+    basCmdBack::TakeEvaluationUndoStep();
+    // Unticking after a comparison runs the compare step once more, as a click would.
+    Check1->setChecked(false);
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+    frm8Kk &confirmation = frm8Kk::instance();
+    confirmation.DateTenshaKyu7to8();
+    confirmation.DateTenshaShin7to8();
+    frm7GlfA::Unload();
+    frm7GlfB::Unload();
+    frm6BS::instance().Hide();
+    Hide();
+    confirmation.Show();
+    confirmation.LabelJmei->setText(mdlDeclare::ExperimentName + QStringLiteral("  結果"));
+    if (basApi::AutoRunCase != 0)
+        confirmation.Timer1->setEnabled(true);
+    mdlColor::ColorEvaluationButtons();
+    basGandS3::HighlightMarkedFactorRows();
+    basGandS3::InvertRowHighlightAtTotal();
+}
+
+// --- Writing a level's estimate back ---------------------------------------------------------
+
+namespace {
+
+// The estimate (and half-width) of one estimate row into a level-mean row: column 1 and 3 for
+// one or two classes, the cumulative class columns and their limit columns for more.
+void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platform::Grid &means,
+                  int target) {
+    if (target < 1 || target >= means.Rows())
+        return;
+    const int classes = mdlDeclare::SimpleClassCount;
+    if (classes < 3) {
+        means.setTextMatrix(target, 1, estimates.TextMatrix(firstEstimateRow, 0));
+        means.setTextMatrix(target, 3, estimates.TextMatrix(firstEstimateRow, 1));
+        return;
+    }
+    for (int i = 1; i <= classGroups(); ++i) {
+        const int row = firstEstimateRow + i - 1;
+        if (row >= estimates.Rows())
+            return;
+        if (classes + 2 + i < means.Cols())
+            means.setTextMatrix(target, classes + 2 + i, estimates.TextMatrix(row, 0));
+        if (bas7IDB::LimitColumnStart + i < means.Cols())
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
+    }
+}
+
+// The level being stepped as it stands in outer-level labels: the caption's letter and level
+// (A1 for the caption A1, and for the caption RA1 of a parent at the outer levels).
+QString steppedLevel(const QString &caption) {
+    return caption.startsWith(QLatin1Char('R')) ? caption.mid(1, 2) : caption.left(2);
+}
+
+} // namespace
+
+void frm7KandS::WriteEstimateToLevelRow(platform::Grid &estimateGrid) {
+    const int row = basSecond8::FindEstimateRow();
+    if (row == 0)
+        return;
+    copyEstimate(estimateGrid, 1, *flxGrid, row);
+    // The degrees of freedom the estimate carries: those of the rows starred for it.
+    const double df = mdlShinraiGen::StarredDfPlusBase() - mdlShinraiGen::ClassBase();
+    if (row < flxGridKomeH->Rows())
+        flxGridKomeH->setTextMatrix(row, 0,
+                                    mdlDeclare::SimpleClassCount >= 3
+                                        ? platform::generalSingleText(df)
+                                        : platform::generalNumberText(df));
+}
+
+// Each outer level's estimate goes to the row labelled "R", that level and the level stepped;
+// an outer level without such a row gets nothing.
+void frm7KandS::WriteNewEstimateWithOuter() {
+    const QString level = steppedLevel(Command5->text());
+    const int groups = mdlDeclare::SimpleClassCount < 3 ? 1 : classGroups();
+    for (int j = 1; j <= mdlDeclare::OuterFactorDf + 1; ++j) {
+        const int target = basSecond8::FindLevelRow(QStringLiteral("R%1").arg(j) + level);
+        if (target > 0)
+            copyEstimate(*flxGridKs, (j - 1) * groups + 1, *flxGrid, target);
+    }
+}
+
+void frm7KandS::WriteOldEstimateWithOuter() {
+    const QString level = steppedLevel(Command5->text());
+    const int chosen = mdlDeclare::SelectedOuterLevel;
+    if (chosen < 1)
+        return;
+    const int target = basSecond8::FindLevelRow(QStringLiteral("R%1").arg(chosen) + level);
+    if (target > 0)
+        copyEstimate(*flxGridKr, 1, *flxGrid, target);
+}

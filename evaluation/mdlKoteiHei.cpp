@@ -1,0 +1,219 @@
+// The process average of the picked levels: the terms of a term grid, completed by the mean
+// columns, added up row by row into the estimate grid beside it.
+
+#include "evaluation/mdlKoteiHei.h"
+
+#include "anova/basSecond8.h"
+#include "datainput/basDateInput.h"
+#include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr.h"
+#include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "evaluation/mdlOmega.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "shell/mdlDeclare.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace mdlKoteiHei {
+
+namespace {
+
+int classGroups() {
+    return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
+}
+
+bool oneValuePerRow() {
+    return mdlDeclare::SimpleClassCount < 3;
+}
+
+bool stepping() {
+    return frm7KandS::instance().Command5->text() != QStringLiteral("Total");
+}
+
+// The mean a mean column carries at a row, in the unit of the term values (percent for
+// percentages and shares). While a parent level is stepped its estimate stands for the grand
+// mean and its outer-level estimates for the outer-level means.
+double meanValue(bool outerColumn, int outerLevel, int classGroup) {
+    const bool shares = mdlDeclare::SimpleClassCount >= 2;
+    const int classNumber = oneValuePerRow() ? 1 : classGroup;
+    if (stepping()) {
+        if (outerColumn)
+            return basSecond8::LookupLevelEstimate(outerLevel, classNumber, 1) * (shares ? 100 : 1);
+        const bool fraction = shares || mdlDeclare::PercentData == 1;
+        return basSecond8::LookupLevelEstimate(0, classNumber, 0) * (fraction ? 100 : 1);
+    }
+    const double mean = outerColumn ? GrandOrOuterLevelMean(outerLevel, classNumber, 1)
+                                    : GrandOrOuterLevelMean(outerLevel, classNumber, 0);
+    return mean * (shares ? 100 : 1);
+}
+
+// A mean column: its header and, in every estimate row, the coefficient, "*" and the mean as
+// the screen shows it (rounded to the format, then in its shortest form).
+void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, bool outerColumn,
+                      const QString &format) {
+    const int column = mdlF7GtoGsGr::CountFilledHeaders(1, grid);
+    if (column >= grid.Cols())
+        return;
+    const QString prefix = QString::number(coefficient) + QLatin1Char('*');
+    grid.setTextMatrix(0, column,
+                       prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
+    for (const EstimateRow &at : EstimateRows(newLevels)) {
+        const double shown = platform::parseLeadingNumber(
+            platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
+        grid.setTextMatrix(at.row, column, prefix + platform::generalNumberText(shown));
+    }
+}
+
+void appendMeanColumns(platform::Grid &grid, bool newLevels) {
+    const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
+    if (mdlDeclare::OuterFactorDf <= 0) {
+        const int coefficient = 1 - CountInnerTerms(grid, first);
+        if (coefficient != 0)
+            appendMeanColumn(grid, newLevels, coefficient, false, QStringLiteral("###0.00"));
+        return;
+    }
+    // The outer terms are measured against the outer-level mean, the inner ones against the
+    // grand mean; both counts are taken before either column is written.
+    const int outerCoefficient = 1 - CountOuterTerms(grid, first);
+    const int innerCoefficient = -CountInnerTerms(grid, first);
+    const QString format = oneValuePerRow() ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
+    if (outerCoefficient != 0)
+        appendMeanColumn(grid, newLevels, outerCoefficient, true, format);
+    if (innerCoefficient != 0)
+        appendMeanColumn(grid, newLevels, innerCoefficient, false, format);
+}
+
+int countTerms(const platform::Grid &grid, int firstColumn, bool outer) {
+    int count = 0;
+    for (int c = std::max(firstColumn, 0); c < grid.Cols(); ++c) {
+        const TermHeader header = ReadTermHeader(grid.TextMatrix(0, c));
+        if (header.coefficient != 0 && header.outer() == outer)
+            count += header.coefficient;
+    }
+    return count;
+}
+
+// The number a term cell carries: after the asterisk of a weighted cell, else the cell itself.
+double cellValue(const TermHeader &header, const QString &cell) {
+    if (header.weighted) {
+        const int star = cell.indexOf(QLatin1Char('*'));
+        return star < 0 ? 0 : platform::parseLeadingNumber(cell.mid(star + 1));
+    }
+    return platform::parseLeadingNumber(cell);
+}
+
+void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, bool newLevels) {
+    const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
+    const bool omegaScale = mdlDeclare::SimpleClassCount >= 2 || mdlDeclare::PercentData == 1;
+    for (const EstimateRow &at : EstimateRows(newLevels)) {
+        if (at.row >= terms.Rows() || at.row >= estimates.Rows())
+            continue;
+        // Rounded once, to the two decimals shown: a percentage first rounded to three decimals
+        // and then to two can land a hundredth off (20.6946 → 20.695 → 20.70).
+        const double estimate = omegaScale
+                                    ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
+                                    : SumTermRow(terms, first, at.row);
+        estimates.setTextMatrix(at.row, 0, platform::formatNumber(estimate, QStringLiteral("###0.00")));
+    }
+}
+
+} // namespace
+
+std::vector<EstimateRow> EstimateRows(bool newLevels) {
+    const int groups = oneValuePerRow() ? 1 : classGroups();
+    const int levels = mdlDeclare::OuterFactorDf + 1;
+    std::vector<EstimateRow> rows;
+    if (newLevels) {
+        for (int r = 1; r <= levels; ++r)
+            for (int g = 1; g <= groups; ++g)
+                rows.push_back({(r - 1) * groups + g, r, g});
+    } else {
+        const int chosen = mdlDeclare::OuterFactorDf > 0 ? mdlDeclare::SelectedOuterLevel : 1;
+        for (int g = 1; g <= groups; ++g)
+            rows.push_back({g, chosen, g});
+    }
+    return rows;
+}
+
+TermHeader ReadTermHeader(const QString &header) {
+    TermHeader read;
+    if (header.trimmed().isEmpty())
+        return read;
+    static const QRegularExpression weighted(QStringLiteral("^\\s*([-+]?\\d+)\\s*\\*\\s*(.*)$"));
+    if (const QRegularExpressionMatch match = weighted.match(header); match.hasMatch()) {
+        bool ok = false;
+        const int coefficient = match.captured(1).toInt(&ok);
+        read.label = match.captured(2).trimmed();
+        read.weighted = true;
+        read.coefficient = ok ? coefficient : 0;
+        return read;
+    }
+    if (header.startsWith(QLatin1Char('-'))) {
+        read.coefficient = -1;
+        read.label = header.mid(1).trimmed();
+        return read;
+    }
+    read.coefficient = 1;
+    read.label = header.trimmed();
+    return read;
+}
+
+int CountInnerTerms(const platform::Grid &grid, int firstColumn) {
+    return countTerms(grid, firstColumn, false);
+}
+
+int CountOuterTerms(const platform::Grid &grid, int firstColumn) {
+    return countTerms(grid, firstColumn, true);
+}
+
+void AppendNewGrandMeanColumns() {
+    appendMeanColumns(*frm7KandS::instance().flxGridS, true);
+}
+
+void AppendOldGrandMeanColumns() {
+    appendMeanColumns(*frm7KandS::instance().flxGridR, false);
+}
+
+double SumTermRow(const platform::Grid &grid, int firstColumn, int row) {
+    double sum = 0;
+    for (int c = std::max(firstColumn, 0); c < grid.Cols(); ++c) {
+        const TermHeader header = ReadTermHeader(grid.TextMatrix(0, c));
+        if (header.coefficient == 0)
+            continue;
+        const double value = cellValue(header, grid.TextMatrix(row, c));
+        sum += header.weighted ? header.coefficient * value : value;
+    }
+    return sum;
+}
+
+double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row) {
+    double sum = 0;
+    for (int c = std::max(firstColumn, 0); c < grid.Cols(); ++c) {
+        const TermHeader header = ReadTermHeader(grid.TextMatrix(0, c));
+        if (header.coefficient == 0)
+            continue;
+        const double value = cellValue(header, grid.TextMatrix(row, c));
+        if (header.weighted) {
+            sum += header.coefficient * mdlOmega::Omega(value);
+        } else {
+            // A negated term carries its value negated: the share is the value turned back.
+            const double sign = header.coefficient < 0 ? -1 : 1;
+            sum += sign * mdlOmega::Omega(sign * value);
+        }
+    }
+    return sum;
+}
+
+void ComputeNewLevelProcessAverage() {
+    frm7KandS &screen = frm7KandS::instance();
+    computeProcessAverage(*screen.flxGridS, *screen.flxGridKs, true);
+}
+
+void ComputeOldLevelProcessAverage() {
+    frm7KandS &screen = frm7KandS::instance();
+    computeProcessAverage(*screen.flxGridR, *screen.flxGridKr, false);
+}
+
+} // namespace mdlKoteiHei

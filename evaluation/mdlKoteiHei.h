@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+class Grid;
+}
+
+// Process averages of the evaluation screen: the term columns of a term grid added up, row by
+// row, into column 0 of its estimate grid (on the omega scale for fractions); and the grand and
+// outer-level means the level tables close with and the grand-mean terms take.
+namespace mdlKoteiHei {
+
+// The grand mean of the experiment's data and the mean at one level of the outer factor, in the
+// form of the data kind: a mean of measured values, the share of the first class of two-class
+// data, the share of one class (with ordered classes the cumulative share up to it) of data of
+// three or more classes; unrounded. kind 0: the grand value (the outer level is not used); kind
+// 1: the value at the outer level (1 to L). The class matters for three or more classes only.
+// Any other kind, a class count below 1, or no data behind the value gives 0.
+double GrandOrOuterLevelMean(int outerLevel, int classNumber, int kind);
+// The total that the outer-level mean divides: the data of runs 1 to 8 at the outer level.
+double OuterLevelTotal(int outerLevel, int classNumber);
+
+// A term header of a term grid read as one rule everywhere: a level label (coefficient 1), "-"
+// and a label (-1), or a whole signed integer of any number of digits, "*" and a label (that
+// integer; blanks after the asterisk are not part of the label). The mean columns carry the
+// labels "Heikin" (grand mean) and "RHeikin" (mean at the row's outer level). A term belongs to
+// the outer part when its label begins with "R".
+struct TermHeader {
+    int coefficient = 0; // 0 for an empty header
+    QString label;
+    bool weighted = false; // an integer and "*": the cells carry the integer and "*" too
+    bool outer() const { return label.startsWith(QLatin1Char('R')); }
+    bool meanColumn() const {
+        return label == QStringLiteral("Heikin") || label == QStringLiteral("RHeikin");
+    }
+};
+TermHeader ReadTermHeader(const QString &header);
+
+// The value rows of a term grid with the outer level and class group each holds: the new levels
+// at every outer level, the old levels at the outer level chosen with "Ｒ選択" (1 without an
+// outer factor); one row per level for one or two classes, one per class group for more.
+struct EstimateRow {
+    int row;
+    int outerLevel;
+    int classGroup;
+};
+std::vector<EstimateRow> EstimateRows(bool newLevels);
+
+// Sums of the coefficients of the inner (outer) headers of a term grid from `firstColumn` on.
+int CountInnerTerms(const platform::Grid &grid, int firstColumn);
+int CountOuterTerms(const platform::Grid &grid, int firstColumn);
+
+// The mean columns that close a completed selection, so that each row's coefficients add up to
+// 1: without an outer factor one grand-mean column; with one an outer-level mean column and a
+// grand-mean column. New levels on flxGridS for every outer level, old levels on flxGridR at
+// the outer level chosen with "Ｒ選択".
+void AppendNewGrandMeanColumns();
+void AppendOldGrandMeanColumns();
+
+// A row of a term grid added up from `firstColumn` on: plainly, and on the omega scale.
+double SumTermRow(const platform::Grid &grid, int firstColumn, int row);
+double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row);
+
+// New levels: flxGridS into flxGridKs.
+void ComputeNewLevelProcessAverage();
+// Old levels: flxGridR into flxGridKr, at the outer level chosen with "Ｒ選択".
+void ComputeOldLevelProcessAverage();
+
+// --- The field estimate of the confirmation screen: the actual old field value minus (old
+// estimate - new estimate), on the omega scale for percentages and shares, written into row 1 of
+// flxGridSuitei ("####0.00" for measured values, "##0.00" for fractions). With an outer factor
+// the new estimate is the row of flxGrid8 named by the first two characters of flxGridSuitei's
+// row header.
+enum class FieldEstimateResult {
+    Written,
+    Incomplete,   // an estimate or an actual value is empty: nothing written, nothing said
+    NoOuterLevel, // no row of flxGrid8 carries the outer level named: nothing written
+    BadValue,     // a typed actual value is no number or no percentage: said, nothing written
+};
+FieldEstimateResult ComputeFieldEstimate();
+// The flxGrid8 row of the outer level the field estimate uses; 0 when none.
+int FindFieldEstimateRow();
+
+} // namespace mdlKoteiHei

@@ -1,0 +1,101 @@
+// The field estimate of the confirmation screen: the gain the experiment shows between the old
+// and the new levels, carried over to the process average the old conditions actually reach in
+// the field. Fractions are carried on the omega scale.
+#include "evaluation/mdlKoteiHei.h"
+
+#include "datainput/basDateInput.h"
+#include "evaluation/mdlOmega.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "results/frm8Kk.h"
+#include "shell/mdlDeclare.h"
+
+#include <optional>
+#include <vector>
+
+namespace mdlKoteiHei {
+
+namespace {
+
+bool fractions() {
+    return mdlDeclare::PercentData == 1 || mdlDeclare::SimpleClassCount >= 2;
+}
+
+} // namespace
+
+int FindFieldEstimateRow() {
+    const frm8Kk &screen = frm8Kk::instance();
+    const platform::Grid &averages = *screen.flxGrid8;
+    const QString level = screen.flxGridSuitei->TextMatrix(1, 0).left(2);
+    int row = 0;
+    for (int r = 2; r < averages.Rows(); ++r)
+        if (averages.TextMatrix(r, 0) == level)
+            row = r;
+    return row;
+}
+
+FieldEstimateResult ComputeFieldEstimate() {
+    frm8Kk &screen = frm8Kk::instance();
+    const platform::Grid &averages = *screen.flxGrid8;
+    const platform::Grid &actual = *screen.flxGridHonto;
+    platform::Grid &estimate = *screen.flxGridSuitei;
+
+    int row = 2;
+    if (mdlDeclare::OuterFactorDf > 0) {
+        // The row is named by the estimate grid's header; before an outer level has been chosen
+        // it names none, and the header row must not be read as an estimate.
+        row = FindFieldEstimateRow();
+        if (row < 2)
+            return FieldEstimateResult::NoOuterLevel;
+    }
+    const int groups = mdlDeclare::SimpleClassCount >= 3
+                           ? mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset
+                           : 1;
+
+    struct Inputs {
+        double fresh, old, field;
+    };
+    std::vector<Inputs> inputs;
+    for (int g = 1; g <= groups; ++g) {
+        if (g >= averages.Cols() || g >= actual.Cols() || row >= averages.Rows())
+            return FieldEstimateResult::Incomplete;
+        const QString fresh = averages.TextMatrix(row, g);
+        const QString old = averages.TextMatrix(1, g);
+        const QString field = actual.TextMatrix(1, g);
+        if (fresh.isEmpty() || old.isEmpty() || field.isEmpty())
+            return FieldEstimateResult::Incomplete;
+        // A typed field value is a number; a fraction lies between 0 and 100 %.
+        const std::optional<double> typed = platform::parseCompleteNumber(field);
+        if (!typed || (fractions() && (*typed < 0 || *typed > 100))) {
+            platform::MsgBox(
+                QStringLiteral("現場工程平均（旧）の実際値 \"%1\" は%2。")
+                    .arg(field, fractions() ? QStringLiteral("0 から 100 までの数値ではありません")
+                                            : QStringLiteral("数値ではありません")),
+                platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return FieldEstimateResult::BadValue;
+        }
+        inputs.push_back(
+            {platform::parseLeadingNumber(fresh), platform::parseLeadingNumber(old), *typed});
+    }
+
+    for (int g = 1; g <= groups; ++g) {
+        const Inputs &in = inputs[static_cast<std::size_t>(g - 1)];
+        QString text;
+        if (!fractions()) {
+            text =
+                platform::formatNumber(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
+        } else {
+            const double decibels =
+                mdlOmega::Omega(in.field) - (mdlOmega::Omega(in.old) - mdlOmega::Omega(in.fresh));
+            text = platform::formatNumber(
+                platform::parseLeadingNumber(mdlOmega::InverseOmega(decibels)),
+                QStringLiteral("##0.00"));
+        }
+        if (g < estimate.Cols())
+            estimate.setTextMatrix(1, g, text);
+    }
+    return FieldEstimateResult::Written;
+}
+
+} // namespace mdlKoteiHei

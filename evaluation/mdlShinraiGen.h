@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+class Grid;
+}
+
+// Confidence limits of the process averages of the evaluation screen.
+namespace mdlShinraiGen {
+
+// Writes the half-width ("###0.00") into column 1 of every estimate row of flxGridKs or
+// flxGridKr from the process averages in column 0.
+void FillConfidenceColumn(platform::Grid &estimateGrid);
+
+// --- Effective replications n_e = N / (class base + starred degrees of freedom). The starred
+// rows are those of the level-mark grid marked "*" in the column of the estimate in hand (1 new,
+// 2 old, by "旧水準と比較"); outer-factor rows are the labels that begin with "R". -1 marks an
+// error to which no starred factor belongs; without an outer factor the outer values are 0.
+
+// The denominators stored by the new-level "工程平均" for the confirmation screen.
+extern double NeDenominator;
+extern double OuterDfSum;
+
+// The class base (classes shown for three or more classes and the multiple kinds, else 1), the
+// mark column, and the data count N = repetitions x 8 x outer levels x base (without the
+// repetitions when they vary).
+int ClassBase();
+int MarkColumn();
+std::int64_t DataCount();
+double StarredDfSum();
+double StarredDfPlusBase();
+double StarredOuterDfSum();
+void StoreStarredDfPlusBase();
+void StoreStarredOuterDfSum();
+double EffectiveReplication();
+// From the stored denominator; no value while none has been stored.
+std::optional<double> EffectiveReplicationStored();
+double EffectiveReplicationOuter();
+double OuterEffectiveReps();
+// The analysis-of-variance row of a level label's factor (A1 → A, A1B2 → AB); 0 when none.
+int AnovaRowOfLevelLabel(const QString &label);
+// Split plot: the starred degrees of freedom of stage k, with the class base in stage 1, its
+// effective replications and the total over the stages (and the outer factor).
+double StageStarredDfSum(int k);
+double StageDfSum(int k);
+double StageEffectiveReps(int k);
+double TotalStageDfSum();
+
+// --- The limit for N confirmation runs on the confirmation screen: reads N from its "Ｎ＝" box
+// and the new process averages from the odd columns of row 1 of flxGridShinRai, writes "±" and
+// the limit ("###0.00") into the even columns. An empty N, or one that rounds to 0, writes
+// nothing. Returns false when it stopped with a message (N not a number or negative, no stored
+// estimate, no F quantile, a reference share of 0 or 100 %).
+bool ComputeConfirmationLimits();
+
+} // namespace mdlShinraiGen

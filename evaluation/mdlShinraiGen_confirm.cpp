@@ -1,0 +1,303 @@
+// The limit for N confirmation runs: the half-width of the 95 % interval within which the mean of
+// N runs under the new conditions is expected. The error part of the estimate, F · V / n_e, is
+// widened by F · V · h / N for the N new runs (h the harmonic mean of varying repetitions), and
+// for shares scaled by p(1 - p).
+#include "evaluation/mdlShinraiGen.h"
+
+#include "anova/basMltiR.h"
+#include "anova/mdlHykFnction.h"
+#include "datainput/basBnksDeclare.h"
+#include "datainput/basDateInput.h"
+#include "evaluation/mdlKoteiHei.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "results/frm8Kk.h"
+#include "shell/mdlDeclare.h"
+
+#include <cmath>
+#include <optional>
+
+namespace mdlShinraiGen {
+
+namespace {
+
+const QString LimitFormat = QStringLiteral("###0.00");
+
+void refuse(const QString &text) {
+    platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+}
+
+// F(0.05; 1, df), or a message naming the error when none can be had.
+std::optional<double> fivePercentPoint(double df, const QString &error) {
+    const platform::FQuantileResult quantile = mdlHykFnction::FCriticalFivePercent(df);
+    if (!quantile.ok()) {
+        refuse(
+            QStringLiteral("%1の自由度 %2 ではＦ値が求められないため、信頼限界を計算できません。")
+                .arg(error, platform::generalNumberText(df)));
+        return std::nullopt;
+    }
+    return quantile.value;
+}
+
+bool hasOuterTerm(double ne2) {
+    return ne2 != -1 && mdlDeclare::OuterFactorDf >= 1;
+}
+
+// The index of the stage after the last split series: the outer-factor stage.
+int lastSeries() {
+    int k = 1;
+    while (k < static_cast<int>(basBnksDeclare::SplitSeriesWidths.size()) &&
+           basBnksDeclare::SplitSeriesWidths[static_cast<std::size_t>(k)] != 0)
+        ++k;
+    return k - 1;
+}
+
+std::optional<double> stageF(int k) {
+    return fivePercentPoint(basBnksDeclare::SplitSeriesDf[static_cast<std::size_t>(k)],
+                            QString::number(k) + QStringLiteral("次誤差"));
+}
+
+double stageVariance(int k) {
+    return basBnksDeclare::SplitSeriesVariance[static_cast<std::size_t>(k)];
+}
+
+// The error part Q of the N-run limit, before the share factor.
+std::optional<double> errorPart(double r, double h) {
+    const double ne2 = OuterEffectiveReps();
+    const double d1 = StarredDfSum();
+    const double d2 = StarredOuterDfSum();
+    if (!basBnksDeclare::SplitPlotMode) {
+        const std::optional<double> ne1 = EffectiveReplicationStored();
+        if (!ne1 || *ne1 <= 0) {
+            refuse(QStringLiteral(
+                "新水準の工程平均が計算されていないため、信頼限界を計算できません。"));
+            return std::nullopt;
+        }
+        const auto f1 = fivePercentPoint(mdlDeclare::ErrorDf1, QStringLiteral("誤差(e1)"));
+        if (!f1)
+            return std::nullopt;
+        const double ve1 = mdlDeclare::ErrorVariance1;
+        if (hasOuterTerm(ne2)) {
+            const auto f2 = fivePercentPoint(mdlDeclare::ErrorDf2, QStringLiteral("誤差(e2)"));
+            if (!f2)
+                return std::nullopt;
+            // The N-run term is shared between the two errors by their starred degrees of freedom.
+            const double d = d1 + d2;
+            return ve1 * *f1 * (1 / *ne1 + h / r * d1 / d) +
+                   mdlDeclare::ErrorVariance2 * *f2 * (1 / ne2 + h / r * d2 / d);
+        }
+        return ve1 * *f1 * (1 / *ne1 + h / r);
+    }
+
+    const double total = TotalStageDfSum();
+    double q = 0;
+    const int last = lastSeries();
+    for (int k = 1; k <= last; ++k) {
+        const auto fk = stageF(k);
+        if (!fk)
+            return std::nullopt;
+        if (StageDfSum(k) == 0)
+            continue;
+        // With nothing starred at all the whole N-run term belongs to the first stage.
+        const double share = total != 0 ? StageStarredDfSum(k) / total : (k == 1 ? 1.0 : 0.0);
+        q += stageVariance(k) * *fk * (1 / StageEffectiveReps(k) + h / r * share);
+    }
+    if (hasOuterTerm(ne2)) {
+        const int outer = last + 1;
+        const auto fo = stageF(outer);
+        if (!fo)
+            return std::nullopt;
+        q += stageVariance(outer) * *fo * (1 / ne2 + (total != 0 ? h / r * d2 / total : 0));
+    }
+    return q;
+}
+
+double boundaryFactor(double g) {
+    return (g / 2) * (1 - g / 2);
+}
+
+// The error part of a share of exactly 0 or 1: the share is replaced by half the sum of the
+// reciprocal effective replications. The N-run term is 1/N, without the harmonic mean.
+std::optional<double> boundaryPart(double r) {
+    if (!basBnksDeclare::SplitPlotMode) {
+        const double base = StarredDfPlusBase();
+        const double outerSum = StarredOuterDfSum();
+        const double d = base + outerSum;
+        const double e1 = EffectiveReplication();
+        const double b1 = boundaryFactor(1 / e1);
+        const auto f1 = fivePercentPoint(mdlDeclare::ErrorDf1, QStringLiteral("誤差(e1)"));
+        if (!f1)
+            return std::nullopt;
+        const double ve1 = mdlDeclare::ErrorVariance1;
+        const double e2 = EffectiveReplicationOuter();
+        if (mdlDeclare::OuterFactorDf >= 1 && e2 != -1) {
+            const auto f2 = fivePercentPoint(mdlDeclare::ErrorDf2, QStringLiteral("誤差(e2)"));
+            if (!f2)
+                return std::nullopt;
+            const double ve2 = mdlDeclare::ErrorVariance2;
+            if (*f1 != *f2 || ve1 != ve2) {
+                return ve1 * *f1 * b1 * (1 / e1 + base / (r * d)) +
+                       ve2 * *f2 * boundaryFactor(1 / e2) * (1 / e2 + outerSum / (r * d));
+            }
+            const double g = 1 / e1 + 1 / e2;
+            return ve2 * *f2 * (g + 1 / r) * boundaryFactor(g);
+        }
+        return ve1 * *f1 * b1 * (1 / e1 + 1 / r);
+    }
+
+    // Split plot: the stages in order, the outer-factor stage last; a run of stages with equal
+    // (pooled) variances adds one term.
+    const int last = lastSeries();
+    std::vector<double> reps(static_cast<std::size_t>(last) + 2, -1);
+    std::vector<double> shares(static_cast<std::size_t>(last) + 2, 0);
+    for (int c = 1; c <= last; ++c) {
+        reps[static_cast<std::size_t>(c)] = StageEffectiveReps(c);
+        shares[static_cast<std::size_t>(c)] = StageStarredDfSum(c);
+    }
+    int stages = last;
+    if (mdlDeclare::OuterFactorDf >= 1) {
+        stages = last + 1;
+        reps[static_cast<std::size_t>(stages)] = EffectiveReplicationOuter();
+        shares[static_cast<std::size_t>(stages)] = StarredOuterDfSum();
+    }
+    basBnksDeclare::SplitSeriesVariance[0] = 0;
+    const double total = TotalStageDfSum();
+    double t = 0;
+    int c = 1;
+    while (c <= stages && reps[static_cast<std::size_t>(c)] != -1) {
+        if (stageVariance(c) != stageVariance(c - 1)) {
+            const auto fc = stageF(c);
+            if (!fc)
+                return std::nullopt;
+            const double g = 1 / reps[static_cast<std::size_t>(c)];
+            const double share =
+                total != 0 ? shares[static_cast<std::size_t>(c)] / (total * r) : 1 / r;
+            t += *fc * stageVariance(c) * (g + share) * boundaryFactor(g);
+            ++c;
+            continue;
+        }
+        double g = c >= 2 && reps[static_cast<std::size_t>(c - 1)] > 0
+                       ? 1 / reps[static_cast<std::size_t>(c - 1)]
+                       : 0;
+        int end = c;
+        std::optional<double> f;
+        while (end <= stages && stageVariance(end) == stageVariance(c - 1)) {
+            f = stageF(end);
+            if (!f)
+                return std::nullopt;
+            if (reps[static_cast<std::size_t>(end)] > 0)
+                g += 1 / reps[static_cast<std::size_t>(end)];
+            ++end;
+        }
+        const int runLast = end - 1;
+        const double share =
+            total != 0 ? shares[static_cast<std::size_t>(runLast)] / (total * r) : 1 / r;
+        t += *f * stageVariance(runLast) * (g + share) * boundaryFactor(g);
+        c = end;
+    }
+    return t;
+}
+
+QString limitText(double value) {
+    return QStringLiteral("±") + platform::formatNumber(value, LimitFormat);
+}
+
+} // namespace
+
+bool ComputeConfirmationLimits() {
+    frm8Kk &screen = frm8Kk::instance();
+    platform::Grid &limits = *screen.flxGridShinRai;
+    const QString typed = screen.Text1->text();
+    if (typed.trimmed().isEmpty())
+        return true;
+    const std::optional<double> runs = platform::parseCompleteNumber(typed);
+    if (!runs || *runs < 0) {
+        refuse(QStringLiteral("Ｎには確認実験の回数を正の数で入力して下さい。"));
+        return false;
+    }
+    const double r = static_cast<double>(platform::roundHalfEven(*runs));
+    if (r == 0)
+        return true;
+    const double h =
+        mdlDeclare::SampleCountVaries == 1 ? basMltiR::HarmonicMeanCount().value_or(1) : 1;
+
+    const std::optional<double> q = errorPart(r, h);
+    if (!q)
+        return false;
+
+    const auto write = [&limits](int column, double value) {
+        if (column < limits.Cols())
+            limits.setTextMatrix(1, column, limitText(value));
+    };
+    const auto squareRoot = [](double value, std::optional<double> *result) {
+        if (!(value >= 0) || !std::isfinite(value)) {
+            refuse(QStringLiteral("信頼限界の計算で負の値の平方根が必要になりました。誤差分散と"
+                                  "有効反復数を確かめて下さい。"));
+            return false;
+        }
+        *result = std::sqrt(value);
+        return true;
+    };
+
+    if (mdlDeclare::SimpleClassCount >= 3) {
+        const int groups = mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
+        for (int k = 1; k <= groups; ++k) {
+            if (2 * k - 1 >= limits.Cols())
+                break;
+            const QString average = limits.TextMatrix(1, 2 * k - 1);
+            if (average.isEmpty())
+                break;
+            const double p = platform::parseLeadingNumber(average) / 100;
+            std::optional<double> w;
+            if (p == 0 || p == 1) {
+                const std::optional<double> qk = boundaryPart(r);
+                if (!qk || !squareRoot(*qk, &w))
+                    return false;
+            } else if (!squareRoot((1 - p) * p * *q, &w)) {
+                return false;
+            }
+            write(2 * k, 100 * *w);
+        }
+        return true;
+    }
+
+    if (mdlDeclare::SimpleClassCount == 2 || mdlDeclare::PercentData == 1) {
+        const bool twoClass = mdlDeclare::SimpleClassCount == 2;
+        const double grand = mdlKoteiHei::GrandOrOuterLevelMean(0, 0, 0);
+        const double reference = twoClass ? grand : grand / 100;
+        if (!(reference > 0 && reference < 1)) {
+            refuse(
+                QStringLiteral("全体の平均が 0 % または 100 % のため、信頼限界を計算できません。"));
+            return false;
+        }
+        const QString average = limits.TextMatrix(1, 1);
+        if (average.isEmpty())
+            return true;
+        const double p = platform::parseLeadingNumber(average) / 100;
+        // A share of exactly 0 or 1 takes the boundary share, as classified shares do, so its
+        // limit never reads as ±0.00.
+        double radicand;
+        if (p == 0 || p == 1) {
+            const std::optional<double> qb = boundaryPart(r);
+            if (!qb)
+                return false;
+            radicand = *qb / ((1 - reference) * reference);
+        } else {
+            radicand = (1 - p) * p * *q / ((1 - reference) * reference);
+        }
+        std::optional<double> w;
+        if (!squareRoot(radicand, &w))
+            return false;
+        write(2, twoClass ? 100 * *w : *w);
+        return true;
+    }
+
+    std::optional<double> w;
+    if (!squareRoot(*q, &w))
+        return false;
+    write(2, *w);
+    return true;
+}
+
+} // namespace mdlShinraiGen

@@ -1,0 +1,186 @@
+// The effective number of replications of a process-average estimate: the data count over the
+// class base plus the degrees of freedom of the factors starred for the estimate, for the first
+// error, the outer-factor error and each error stage of a split-plot design.
+#include "evaluation/mdlShinraiGen.h"
+
+#include "anova/frm6BS.h"
+#include "anova/mdlITensha.h"
+#include "datainput/basBnksDeclare.h"
+#include "datainput/basDateInput.h"
+#include "evaluation/frm7KandS.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/Grid.h"
+#include "platform/NumberText.h"
+#include "shell/frm4RYN.h"
+#include "shell/mdlDeclare.h"
+
+#include <QLineEdit>
+
+namespace mdlShinraiGen {
+
+double NeDenominator = 0;
+double OuterDfSum = 0;
+
+namespace {
+
+bool hasOuterFactor() {
+    return mdlDeclare::OuterFactorDf > 0;
+}
+
+// The sum of "実効自由度" over the rows starred in the mark column whose labels pass `take`.
+template <class Take> double starredSum(Take take) {
+    frm7KandS &screen = frm7KandS::instance();
+    const platform::Grid &means = *screen.flxGrid;
+    const platform::Grid &marks = *screen.flxGridKomeH;
+    const int column = MarkColumn();
+    double sum = 0;
+    for (int i = 1; i < marks.Rows() && i < means.Rows(); ++i) {
+        if (!take(means.TextMatrix(i, 0)))
+            continue;
+        if (column < marks.Cols() && marks.TextMatrix(i, column) == QStringLiteral("*"))
+            sum += platform::parseLeadingNumber(marks.TextMatrix(i, 0));
+    }
+    return sum;
+}
+
+bool isOuterLabel(const QString &label) {
+    return label.startsWith(QLatin1Char('R'));
+}
+
+} // namespace
+
+int ClassBase() {
+    int classes;
+    int offset;
+    if (basKRBnRui::MultiValueMode) {
+        classes = basKRBnRui::ClassifiedClassCount;
+        offset = basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0;
+    } else {
+        classes = mdlDeclare::SimpleClassCount;
+        offset = basDateInput::AccumulationOffset;
+    }
+    if (classes >= 3 || basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode)
+        return classes - offset;
+    return 1;
+}
+
+int MarkColumn() {
+    return frm7KandS::instance().Check1->isChecked() ? 2 : 1;
+}
+
+std::int64_t DataCount() {
+    const std::int64_t levels = mdlDeclare::OuterFactorDf >= 1 ? mdlDeclare::OuterFactorDf + 1 : 1;
+    const std::int64_t base = ClassBase();
+    if (mdlDeclare::SampleCountVaries == 1)
+        return 8 * levels * base;
+    const std::int64_t repetitions =
+        basKRBnRui::MultiValueMode ? basKRBnRui::SampleCount
+                                   : mdlDeclare::TextBoxValue(frm4RYN::instance().Text4->text());
+    return repetitions * 8 * levels * base;
+}
+
+double StarredDfSum() {
+    return starredSum([](const QString &label) { return !isOuterLabel(label); });
+}
+
+double StarredDfPlusBase() {
+    return ClassBase() + StarredDfSum();
+}
+
+double StarredOuterDfSum() {
+    if (!hasOuterFactor())
+        return 0;
+    return static_cast<double>(platform::roundHalfEven(starredSum(isOuterLabel)));
+}
+
+void StoreStarredDfPlusBase() {
+    NeDenominator = StarredDfPlusBase();
+}
+
+void StoreStarredOuterDfSum() {
+    if (hasOuterFactor())
+        OuterDfSum = StarredOuterDfSum();
+}
+
+double EffectiveReplication() {
+    return static_cast<double>(DataCount()) / StarredDfPlusBase();
+}
+
+std::optional<double> EffectiveReplicationStored() {
+    if (NeDenominator <= 0)
+        return std::nullopt;
+    return static_cast<double>(DataCount()) / NeDenominator;
+}
+
+double EffectiveReplicationOuter() {
+    if (!hasOuterFactor())
+        return 0;
+    const double sum = StarredOuterDfSum();
+    return sum == 0 ? -1 : static_cast<double>(DataCount()) / sum;
+}
+
+double OuterEffectiveReps() {
+    if (!hasOuterFactor())
+        return 0;
+    // The estimate carried to the confirmation screen used no outer factor when the sum stored
+    // with it is 0: it has no outer error part, whatever the marks say now.
+    if (StarredOuterDfSum() == 0 || OuterDfSum == 0)
+        return -1;
+    return static_cast<double>(DataCount()) / OuterDfSum;
+}
+
+int AnovaRowOfLevelLabel(const QString &label) {
+    const platform::Grid &table = *frm6BS::instance().flxGrid;
+    const auto at = [&label](int position) { return label.mid(position - 1, 1); };
+    const QString symbol = at(1) + at(3) + at(5);
+    int row = 0;
+    for (int r = 1; r < table.Rows(); ++r)
+        if (table.TextMatrix(r, 1) == symbol)
+            row = r;
+    if (row > 0)
+        return row;
+    for (int r = 1; r < table.Rows(); ++r) {
+        const QString other = table.TextMatrix(r, 1);
+        if (other.size() == 3 && !label.isEmpty() && other.startsWith(label.at(0)))
+            row = r;
+    }
+    return row;
+}
+
+double StageStarredDfSum(int k) {
+    if (k < 1 || k >= static_cast<int>(mdlITensha::StageErrorRows.size()))
+        return 0;
+    mdlITensha::StageErrorRows[0] = 1;
+    const int above = mdlITensha::StageErrorRows[static_cast<std::size_t>(k - 1)];
+    const int below = mdlITensha::StageErrorRows[static_cast<std::size_t>(k)];
+    return starredSum([above, below](const QString &label) {
+        if (label.isEmpty() || label == QStringLiteral("平均") || isOuterLabel(label))
+            return false;
+        const int row = AnovaRowOfLevelLabel(label);
+        return above < row && row < below;
+    });
+}
+
+double StageDfSum(int k) {
+    return StageStarredDfSum(k) + (k == 1 ? ClassBase() : 0);
+}
+
+double StageEffectiveReps(int k) {
+    const double sum = StageDfSum(k);
+    return sum == 0 ? -1 : static_cast<double>(DataCount()) / sum;
+}
+
+double TotalStageDfSum() {
+    double total = 0;
+    for (int k = 1; k < static_cast<int>(basBnksDeclare::SplitSeriesWidths.size()) &&
+                    basBnksDeclare::SplitSeriesWidths[static_cast<std::size_t>(k)] != 0;
+         ++k) {
+        if (StageDfSum(k) != 0)
+            total += StageStarredDfSum(k);
+    }
+    if (hasOuterFactor())
+        total += StarredOuterDfSum();
+    return total;
+}
+
+} // namespace mdlShinraiGen

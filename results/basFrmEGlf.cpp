@@ -1,0 +1,8 @@
+#include "results/basFrmEGlf.h"
+
+namespace basFrmEGlf {
+
+bool OldLevelsCompared = false;
+bool FieldFeedbackComputed = false;
+
+} // namespace basFrmEGlf

@@ -1,0 +1,596 @@
+#include "results/frm8Kk.h"
+
+#include "datainput/basDateInput.h"
+#include "evaluation/frm7KandS.h"
+#include "evaluation/mdlKoteiHei.h"
+#include "evaluation/mdlShinraiGen.h"
+#include "multivalue/basKRBnRui.h"
+#include "multivalue/basKREight.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/Menus.h"
+#include "platform/NumberText.h"
+#include "platform/Placement.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
+#include "results/basFrmEGlf.h"
+#include "shell/basApi.h"
+#include "shell/basCmdBack.h"
+#include "shell/basFrameAll.h"
+#include "shell/basHyoudai.h"
+#include "shell/mdlColor.h"
+#include "shell/mdlDeclare.h"
+
+#include <QMenuBar>
+
+namespace {
+
+const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QColor PaleBlue(230, 230, 255);
+const QColor InputYellow(230, 230, 130);
+
+// The two field captions hold two ordinary blanks after the bracket and four ideographic blanks
+// before the last two characters.
+const QString ActualCaption = QStringLiteral("現場工程平均（旧）  実際値") +
+                              QString(4, QChar(0x3000)) + QStringLiteral("入力");
+const QString EstimateCaption = QStringLiteral("現場工程平均（新）  推定値") +
+                                QString(4, QChar(0x3000)) + QStringLiteral("出力");
+
+const QString OuterLevelFirst = QStringLiteral("Ｒ選択　ボタンをクリックしてＲを選択して下さい。");
+const QString FieldOuterLevelFirst =
+    QStringLiteral("現場工程平均（新）のＲが選ばれていません。下の　Ｒ選択　ボタンでＲを選択して"
+                   "下さい。");
+
+QString evaluationOuterCaption() {
+    return frm7KandS::instance().cmdRsentaku->text();
+}
+
+} // namespace
+
+// --- Build -------------------------------------------------------------------------------
+
+void frm8Kk::build() {
+    setBorderStyle(platform::BorderStyle::FixedSingle);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    window()->setFont(platform::makeFont(Gothic, 9));
+    buildToolbar();
+    buildFrame();
+
+    StatusBar1 = new platform::StatusBar(client());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    platform::StatusPanel *hint = StatusBar1->addPanel(
+        platform::PanelStyle::Text, QStringLiteral("２と３の項目にヘルプがあります"), 4000, true);
+    hint->setToolTip(QStringLiteral("左クリックしてください"));
+    StatusBar1->addPanel(platform::PanelStyle::Date, QString(), 1440);
+    StatusBar1->addPanel(platform::PanelStyle::Time, QString(), 1440);
+    platform::setAlign(StatusBar1, platform::Align::Bottom);
+
+    Timer1 = new platform::Timer(window());
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(false);
+
+    buildMenus();
+}
+
+void frm8Kk::buildToolbar() {
+    using platform::Toolbar;
+    Toolbar2 = new Toolbar(client());
+    Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
+    platform::setAlign(Toolbar2, platform::Align::Top);
+    // The command buttons come first among the toolbar's children, so that reaching them by
+    // name finds them rather than the placeholders they lie over.
+    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setFont(platform::makeFont(Gothic, 12, true));
+    Command1 = new QPushButton(QStringLiteral("計算"), Toolbar2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(platform::makeFont(Gothic, 12, true));
+    Command3 = new QPushButton(QStringLiteral("終了"), Toolbar2);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFont(platform::makeFont(Gothic, 12, true));
+
+    const auto button = [this](const char *key, const QString &tip, const QString &text) {
+        Toolbar2->addButton(QString::fromLatin1(key), tip)->setText(text);
+    };
+    button("OPEN", QStringLiteral("ファイルを開きます"), QStringLiteral("開"));
+    button("SAVE", QStringLiteral("保存します"), QStringLiteral("保"));
+    button("PRINT", QStringLiteral("印刷します"), QStringLiteral("印"));
+    button("GLF", QStringLiteral("グラフ表示"), QStringLiteral("グラフ"));
+    Toolbar2->addSeparator();
+    Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
+    Toolbar2->addSeparator();
+    Toolbar2->addPlaceholder(QStringLiteral("command1"));
+    Toolbar2->addSeparator();
+    Toolbar2->addPlaceholder(QStringLiteral("command3"));
+
+    connect(Toolbar2, &Toolbar::buttonClick, this, &frm8Kk::Toolbar2_ButtonClick);
+    connect(cmdBack, &QPushButton::clicked, this, &frm8Kk::cmdBack_Click);
+    connect(Command1, &QPushButton::clicked, this, &frm8Kk::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frm8Kk::Command3_Click);
+}
+
+void frm8Kk::buildFrame() {
+    using namespace platform;
+    Frame1 = new QFrame(client());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame1->setAutoFillBackground(true);
+
+    LabelJmei = new Label(QStringLiteral("実験名"), Frame1);
+    LabelJmei->setObjectName(QStringLiteral("LabelJmei"));
+    LabelJmei->setFont(makeFont(Gothic, 12, true));
+    LabelJmei->setAutoSize(true);
+
+    const auto label = [this](const QString &caption, double l, double t, double w, double h) {
+        auto *created = new Label(caption, Frame1);
+        created->setFont(makeFont(Gothic, 9.75, true));
+        setGeometryTwips(created, l, t, w, h);
+        return created;
+    };
+    Label6 = label(QStringLiteral("１．工程平均"), 30, 360, 1395, 255);
+    Label6->setObjectName(QStringLiteral("Label6"));
+
+    Text2 = new QLineEdit(QStringLiteral("分類値は累積表示"), Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setFrame(false);
+    Text2->setFont(makeFont(Gothic, 8.25, true));
+    Text2->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette look = Text2->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Button));
+        look.setColor(QPalette::Text, look.color(QPalette::Highlight));
+        Text2->setPalette(look);
+    }
+    setGeometryTwips(Text2, 1860, 120, 1800, 240);
+
+    Text3 = new QLineEdit(QStringLiteral("％"), Frame1);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setFrame(false);
+    Text3->setAlignment(Qt::AlignCenter);
+    Text3->setFont(makeFont(Gothic, 12, true));
+    setGeometryTwips(Text3, 8940, 180, 500, 315);
+    Label7.set(16, label(QStringLiteral("単位："), 8310, 210, 630, 285));
+    Label7[16]->setFont(makeFont(Gothic, 12, true));
+
+    flxGrid8 = new Grid(Frame1);
+    flxGrid8->setObjectName(QStringLiteral("flxGrid8"));
+    setGeometryTwips(flxGrid8, 1860, 360, 6435, 975);
+
+    Label7.set(
+        4, label(QStringLiteral("２．Ｎ回の確認実験を行った場合の信頼限界"), 30, 1410, 3795, 225));
+    Label7.set(3, label(QStringLiteral("Ｎ＝"), 180, 1710, 375, 255));
+    Label7[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setImeEnabled(Text1, false);
+    setGeometryTwips(Text1, 600, 1650, 855, 300);
+
+    flxGridShinRai = new Grid(Frame1);
+    flxGridShinRai->setObjectName(QStringLiteral("flxGridShinRai"));
+    setGeometryTwips(flxGridShinRai, 1860, 1650, 6435, 885);
+
+    cmdRsentaku = new QPushButton(QStringLiteral("Ｒ選択"), Frame1);
+    cmdRsentaku->setObjectName(QStringLiteral("cmdRsentaku"));
+    setGeometryTwips(cmdRsentaku, 180, 2070, 1275, 405);
+    cmdRsentaku->hide();
+    cmdGlf = new QPushButton(QStringLiteral("グラフ"), Frame1);
+    cmdGlf->setObjectName(QStringLiteral("cmdGlf"));
+    setGeometryTwips(cmdGlf, 180, 2550, 1275, 405);
+    cmdGlf->hide();
+
+    Label7.set(5, label(QStringLiteral("３．新旧の実験値から新水準を現場に適用した場合の工程平均を"
+                                       "推定します"),
+                        30, 2580, 8295, 255));
+    Label7.set(6, label(ActualCaption, 150, 2910, 1695, 405));
+    Label7.set(8, label(EstimateCaption, 150, 3840, 1695, 375));
+    for (int i : {6, 8}) {
+        Label7[i]->setWordWrap(true);
+        Label7[i]->setFont(makeFont(Gothic, 9));
+    }
+    for (int i : {5, 6, 8})
+        Label7[i]->hide();
+
+    flxGridHonto = new Grid(Frame1);
+    flxGridHonto->setObjectName(QStringLiteral("flxGridHonto"));
+    setGeometryTwips(flxGridHonto, 1860, 2850, 6435, 885);
+    flxGridHonto->hide();
+    flxGridSuitei = new Grid(Frame1);
+    flxGridSuitei->setObjectName(QStringLiteral("flxGridSuitei"));
+    setGeometryTwips(flxGridSuitei, 1860, 3780, 6435, 855);
+    flxGridSuitei->hide();
+    for (Grid *grid : {flxGridHonto.data(), flxGridSuitei.data()}) {
+        // The designed shape: two rows and two columns until the field grids are laid out.
+        grid->setRows(2);
+        grid->setCols(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+    }
+
+    cmdRsentakuShin = new QPushButton(QStringLiteral("Ｒ選択"), Frame1);
+    cmdRsentakuShin->setObjectName(QStringLiteral("cmdRsentakuShin"));
+    setGeometryTwips(cmdRsentakuShin, 180, 4260, 1275, 375);
+    cmdRsentakuShin->hide();
+
+    // The floating editor of the actual field values: Enter and the arrows commit, Enter and
+    // the right and down arrows move one column on, Esc drops the typing.
+    txtForEdit = new GridCellEditor(flxGridHonto);
+    txtForEdit->setObjectName(QStringLiteral("txtForEdit"));
+    txtForEdit->setMove(13, GridCellEditor::Move::Right);
+    txtForEdit->setMove(39, GridCellEditor::Move::Right);
+    txtForEdit->setMove(40, GridCellEditor::Move::Right);
+    txtForEdit->setMove(38, GridCellEditor::Move::Up);
+    txtForEdit->setMove(37, GridCellEditor::Move::Left);
+
+    connect(cmdRsentaku, &QPushButton::clicked, this, &frm8Kk::cmdRsentaku_Click);
+    connect(cmdRsentakuShin, &QPushButton::clicked, this, &frm8Kk::cmdRsentakuShin_Click);
+    for (int index : {4, 5}) {
+        ControlEvents::of(Label7[index])->MouseDown = [this, index](int button, int, double,
+                                                                    double) {
+            if (button == LeftButton)
+                Label7_Click(index);
+        };
+    }
+}
+
+void frm8Kk::buildMenus() {
+    QMenuBar *bar = menuBar();
+    mnuFile = platform::addMenuArray(bar, QStringLiteral("ファイル(&F)"), mnuFileItem,
+                                     {{1, QStringLiteral("開く(&O)")},
+                                      {2, QStringLiteral("上書き保存(&S)")},
+                                      {3, QStringLiteral("名前をつけて保存(&N)")},
+                                      {4, QStringLiteral("印刷(&P)")},
+                                      {5, QStringLiteral("トップへ(&T)")},
+                                      {6, QStringLiteral("-")},
+                                      {7, QStringLiteral("終了(&X)")}},
+                                     [this](int index) { mnuFileItem_Click(index); });
+    formVew = platform::addMenuArray(bar, QStringLiteral("フォームビュウ(&V)"), formVewItem,
+                                     {{0, QStringLiteral("分散分析表(&B)")},
+                                      {1, QStringLiteral("要因評価(&C)")},
+                                      {3, QStringLiteral("バックデータ(&D)")}},
+                                     [this](int index) { formVewItem_Click(index); });
+    // The back data are never shown from here.
+    formVewItem[3]->setVisible(false);
+    formVewItem[3]->setEnabled(false);
+
+    mnuHelp = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("トピックの検索(&S)"));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            &frm8Kk::mnuHelpSearchForHelpOn_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frm8Kk::mnuHelpAbout_Click);
+}
+
+// --- Load --------------------------------------------------------------------------------
+
+void frm8Kk::Form_Load() {
+    basHyoudai::SetStepCaption(*this, 9, QString());
+    RSentakuNo = 0;
+    Myfile.clear();
+    ReturningToEvaluation = false;
+    // The frame starts under the toolbar, whose buttons stand whole above it.
+    basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 0, 1);
+    Toolbar2->raise();
+    // The window grows where the frame is too low for its last row of controls.
+    const double needed =
+        platform::topTwips(cmdRsentakuShin) + platform::heightTwips(cmdRsentakuShin) + 120;
+    const double missing = needed - platform::heightTwips(Frame1);
+    if (missing > 0) {
+        setTop(top() - missing / 2);
+        setHeight(height() + missing);
+        platform::setHeightTwips(Frame1, needed);
+    }
+
+    const bool classGraph = mdlDeclare::SimpleClassCount > 2 || basKRBnRui::MultiValueMode;
+    Toolbar2->button(QStringLiteral("GLF"))->setEnabled(classGraph);
+    Text2->setVisible(classGraph);
+
+    platform::setBackColor(Text1, InputYellow);
+    basCmdBack::StyleBackButtonConfirmation(*this);
+
+    LayoutGrid8();
+    LayoutGridShinRai();
+    ShowFieldLabels();
+    LayoutGridHonto();
+    LayoutGridSuitei();
+
+    platform::moveTwips(Text2, platform::leftTwips(flxGrid8),
+                        platform::topTwips(flxGrid8) - platform::heightTwips(Text2));
+
+    const QString outerCaption = evaluationOuterCaption();
+    if (mdlDeclare::OuterFactorDf > 0) {
+        cmdRsentaku->show();
+        if (basFrmEGlf::OldLevelsCompared)
+            cmdRsentakuShin->show();
+    }
+    cmdRsentakuShin->setText(outerCaption);
+    const bool outer = mdlDeclare::OuterFactorDf > 0;
+    flxGridHonto->setTextMatrix(1, 0,
+                                outer ? outerCaption + QStringLiteral("実") : QStringLiteral("実"));
+    flxGridSuitei->setTextMatrix(
+        1, 0, outer ? outerCaption + QStringLiteral("新") : QStringLiteral("新"));
+
+    mdlColor::ColorConfirmationButtons();
+    ShowUnitMark();
+
+    cmdRsentaku->setToolTip(QStringLiteral("これをクリックしてＲを選択して下さい"));
+    PlaceToolbarCommands();
+}
+
+void frm8Kk::PlaceToolbarCommands() {
+    const std::pair<const char *, QPushButton *> places[] = {
+        {"cmdback", cmdBack}, {"command1", Command1}, {"command3", Command3}};
+    for (const auto &[key, button] : places) {
+        platform::ToolbarButton *place = Toolbar2->button(QString::fromLatin1(key));
+        place->setPlaceholderWidth(1400);
+        button->setGeometry(place->geometry());
+        button->raise();
+    }
+    Command1->setToolTip(QStringLiteral("計算"));
+    Command3->setToolTip(QStringLiteral("終了"));
+}
+
+// --- Grid shapes ---------------------------------------------------------------------------
+
+void frm8Kk::StoreClassSettings() {
+    if (basKRBnRui::MultiValueMode) {
+        ClassCount = basKRBnRui::ClassifiedClassCount;
+        ClassOffset = basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0;
+    } else {
+        ClassCount = mdlDeclare::SimpleClassCount;
+        ClassOffset = basDateInput::AccumulationOffset;
+    }
+}
+
+bool frm8Kk::ClassLayout() {
+    StoreClassSettings();
+    return ClassCount > 2 || basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode;
+}
+
+int frm8Kk::ValueColumns() {
+    return ClassLayout() ? std::max(1, ClassCount - ClassOffset) : 1;
+}
+
+int frm8Kk::OuterLevels() const {
+    return mdlDeclare::OuterFactorDf > 0 ? mdlDeclare::OuterFactorDf + 1 : 1;
+}
+
+void frm8Kk::LayoutGrid8() {
+    platform::Grid &grid = *flxGrid8;
+    const bool classes = ClassLayout();
+    const int values = ValueColumns();
+    const int levels = OuterLevels();
+    grid.setCols(values + 1);
+    grid.setRows(levels + 2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int c = 1; c <= values; ++c) {
+        grid.setColWidth(c, classes ? 1400 : 1000);
+        grid.setTextMatrix(
+            0, c, classes ? QString::number(c) + QStringLiteral("組") : QStringLiteral("データ"));
+    }
+    if (mdlDeclare::OuterFactorDf > 0) {
+        for (int i = 1; i <= levels; ++i)
+            grid.setTextMatrix(i + 1, 0, QStringLiteral("R") + QString::number(i));
+    } else {
+        grid.setTextMatrix(2, 0, QStringLiteral("新水準"));
+    }
+    if (mdlDeclare::OldLevelsFlag == 1) {
+        grid.setTextMatrix(1, 0,
+                           mdlDeclare::OuterFactorDf > 0
+                               ? QStringLiteral("旧水準") + evaluationOuterCaption()
+                               : QStringLiteral("旧水準"));
+    } else {
+        grid.setRowHeight(1, 0);
+    }
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setFixedAlignment(c, platform::Grid::Align::Center);
+}
+
+void frm8Kk::LayoutGridShinRai() {
+    platform::Grid &grid = *flxGridShinRai;
+    const bool classes = ClassLayout();
+    const int values = ValueColumns();
+    grid.setCols(2 * values + 1);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setTextMatrix(1, 0, QStringLiteral("新水準"));
+    for (int g = 1; g <= values; ++g) {
+        const QString prefix = classes ? QString::number(g) + QStringLiteral("組 ") : QString();
+        grid.setTextMatrix(0, 2 * g - 1, prefix + QStringLiteral("工程平均"));
+        grid.setTextMatrix(0, 2 * g, prefix + QStringLiteral("信頼限界"));
+    }
+    for (int c = 1; c < grid.Cols(); ++c) {
+        grid.setColWidth(c, classes ? 1400 : 1000);
+        grid.setColAlignment(c, platform::Grid::Align::Right);
+    }
+    // The row header holds "新水準" or an outer level: a narrow column leaves two class groups
+    // room to stand whole.
+    grid.setColWidth(0, 780);
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setFixedAlignment(c, platform::Grid::Align::Center);
+}
+
+void frm8Kk::ShowFieldLabels() {
+    const bool shown = basFrmEGlf::OldLevelsCompared;
+    for (int i : {5, 6, 8})
+        Label7[i]->setVisible(shown);
+}
+
+void frm8Kk::LayoutFieldGrid(platform::Grid &grid) {
+    const bool classes = ClassLayout();
+    const int values = ValueColumns();
+    grid.show();
+    grid.setCols(values + 1);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int g = 1; g <= values; ++g) {
+        grid.setTextMatrix(0, g,
+                           classes ? QString::number(g) + QStringLiteral("組 工程平均")
+                                   : QStringLiteral("工程平均"));
+        grid.setColWidth(g, classes ? 1400 : 1000);
+    }
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setFixedAlignment(c, platform::Grid::Align::Center);
+}
+
+void frm8Kk::LayoutGridHonto() {
+    if (!basFrmEGlf::OldLevelsCompared)
+        return;
+    LayoutFieldGrid(*flxGridHonto);
+    for (int g = 1; g < flxGridHonto->Cols(); ++g)
+        flxGridHonto->setCellBackColor(1, g, InputYellow);
+}
+
+void frm8Kk::LayoutGridSuitei() {
+    if (!basFrmEGlf::OldLevelsCompared)
+        return;
+    LayoutFieldGrid(*flxGridSuitei);
+}
+
+void frm8Kk::ShowUnitMark() {
+    if (ClassCount == 1 && mdlDeclare::PercentData == 0) {
+        Text3->clear();
+    } else {
+        Text3->setText(QStringLiteral("％"));
+        platform::setBackColor(Text3, backColor());
+    }
+}
+
+// --- Hand-over from the evaluation screen -------------------------------------------------
+
+void frm8Kk::DateTenshaKyu7to8() {
+    StoreClassSettings();
+    if (mdlDeclare::OldLevelsFlag != 1)
+        return;
+    const platform::Grid &estimates = *frm7KandS::instance().flxGridKr;
+    const int values = ValueColumns();
+    for (int g = 1; g <= values; ++g)
+        if (g < estimates.Rows())
+            flxGrid8->setTextMatrix(1, g, estimates.TextMatrix(g, 0));
+}
+
+void frm8Kk::DateTenshaShin7to8() {
+    StoreClassSettings();
+    const platform::Grid &estimates = *frm7KandS::instance().flxGridKs;
+    const int values = ValueColumns();
+    const int levels = OuterLevels();
+    // The estimate grid keeps the class groups of one outer level together.
+    for (int i = 1; i <= levels; ++i) {
+        for (int g = 1; g <= values; ++g) {
+            const int source = g + (i - 1) * values;
+            if (source < estimates.Rows() && i + 1 < flxGrid8->Rows())
+                flxGrid8->setTextMatrix(i + 1, g, estimates.TextMatrix(source, 0));
+        }
+    }
+}
+
+// --- "計算" ----------------------------------------------------------------------------------
+
+int frm8Kk::FindRLevelRow() {
+    const QString wanted = flxGridShinRai->TextMatrix(1, 0);
+    int found = 0;
+    for (int r = 2; r <= OuterLevels() + 1 && r < flxGrid8->Rows(); ++r)
+        if (flxGrid8->TextMatrix(r, 0) == wanted)
+            found = r;
+    return found;
+}
+
+void frm8Kk::CopyAverageToGridShinRai() {
+    const int source = mdlDeclare::OuterFactorDf > 0 ? FindRLevelRow() : 2;
+    if (source < 2)
+        return;
+    if (mdlDeclare::SimpleClassCount > 2) {
+        const int groups = mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
+        for (int d = 1; d <= groups; ++d)
+            if (d < flxGrid8->Cols() && 2 * d - 1 < flxGridShinRai->Cols())
+                flxGridShinRai->setTextMatrix(1, 2 * d - 1, flxGrid8->TextMatrix(source, d));
+    } else {
+        flxGridShinRai->setTextMatrix(1, 1, flxGrid8->TextMatrix(source, 1));
+    }
+}
+
+bool frm8Kk::OuterLevelChosen() {
+    return mdlDeclare::OuterFactorDf <= 0 || FindRLevelRow() >= 2;
+}
+
+void frm8Kk::Command1_Click() {
+    // With an outer factor the limits belong to the outer level chosen with "Ｒ選択"; before
+    // the first choice the grid's header names no level, so nothing is computed.
+    if (!OuterLevelChosen()) {
+        platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return;
+    }
+    if (!basKRBnRui::MultiValueMode) {
+        CopyAverageToGridShinRai();
+        if (!mdlShinraiGen::ComputeConfirmationLimits())
+            return;
+        const mdlKoteiHei::FieldEstimateResult field = mdlKoteiHei::ComputeFieldEstimate();
+        if (field == mdlKoteiHei::FieldEstimateResult::BadValue)
+            return;
+        if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel &&
+            basFrmEGlf::OldLevelsCompared) {
+            platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
+                             platform::MsgIcon::Exclamation);
+            return;
+        }
+    } else {
+        basKREight::CopyProcessAverageToLimitGrid();
+        // The limits and the field estimate of the multi-value path join here with the
+        // multi-value evaluation.
+    }
+    basFrmEGlf::FieldFeedbackComputed = true;
+}
+
+// --- Outer levels --------------------------------------------------------------------------
+
+void frm8Kk::cmdRsentaku_Click() {
+    ++RSentakuNo;
+    if (RSentakuNo > OuterLevels())
+        RSentakuNo = 1;
+    const QString caption = QStringLiteral("R") + QString::number(RSentakuNo);
+    cmdRsentaku->setText(caption);
+    flxGridShinRai->setTextMatrix(1, 0, caption);
+}
+
+void frm8Kk::cmdRsentakuShin_Click() {
+    const QString caption = evaluationOuterCaption();
+    cmdRsentakuShin->setText(caption);
+    flxGridSuitei->setTextMatrix(1, 0,
+                                 mdlDeclare::OuterFactorDf > 0 ? caption + QStringLiteral("新")
+                                                               : QStringLiteral("新"));
+}
+
+// --- The way back --------------------------------------------------------------------------
+
+void frm8Kk::cmdBack_Click() {
+    basCmdBack::GoBackUnloading(*this, frm7KandS::instance());
+}
+
+void frm8Kk::ReturnToEvaluation() {
+    frm7KandS &evaluation = frm7KandS::instance();
+    evaluation.Show();
+    evaluation.Command1->setEnabled(true);
+    platform::setBackColor(evaluation.Command1, PaleBlue);
+}
+
+void frm8Kk::Form_Unload(int &Cancel) {
+    (void)Cancel;
+    if (txtForEdit)
+        txtForEdit->cancel();
+    ReturnToEvaluation();
+}
+
+void frm8Kk::Command3_Click() {
+    mnuFileItem_Click(7);
+}

@@ -1,0 +1,219 @@
+// The confirmation screen's commands around its result: the screen file, the menus and toolbar,
+// the views of the earlier screens, the help and the print of the screen.
+#include "results/frm8Kk.h"
+
+#include "anova/frm6BS.h"
+#include "evaluation/frm7KandS.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/HelpViewer.h"
+#include "platform/ItemLineText.h"
+#include "platform/Placement.h"
+#include "platform/ScreenPrint.h"
+#include "platform/StatusBar.h"
+#include "platform/Toolbar.h"
+#include "results/frmEGlf.h"
+#include "shell/basHelpMenu.h"
+#include "shell/basMenue.h"
+#include "shell/basPrterDiaLog.h"
+#include "shell/mdlDeclare.h"
+
+#include <QFrame>
+
+#include <vector>
+
+// --- Menus and toolbar ---------------------------------------------------------------------
+
+void frm8Kk::mnuFileItem_Click(int index) {
+    switch (index) {
+    case 1:
+        mnuOpen();
+        break;
+    case 2:
+        if (Myfile.isEmpty())
+            mnuHozon();
+        else
+            FileWrite();
+        break;
+    case 3:
+        mnuHozon();
+        break;
+    case 4:
+        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Confirmation);
+        break;
+    case 5:
+        basMenue::GoToTop(8);
+        break;
+    case 7:
+        basMenue::ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm8Kk::Toolbar2_ButtonClick(const QString &key) {
+    if (key == QStringLiteral("OPEN")) {
+        mnuFileItem_Click(1);
+    } else if (key == QStringLiteral("SAVE")) {
+        mnuFileItem_Click(2);
+    } else if (key == QStringLiteral("PRINT")) {
+        mnuFileItem_Click(4);
+    } else if (key == QStringLiteral("GLF")) {
+        Hide();
+        Show();
+        frmEGlf::instance().Show();
+    }
+}
+
+void frm8Kk::formVewItem_Click(int index) {
+    if (index != 0 && index != 1)
+        return;
+    Hide();
+    mdlDeclare::ViewCallerConfidence = 1;
+    mdlDeclare::ViewCallerEvaluation = 0;
+    if (index == 0) {
+        frm6BS::instance().ShowForReading(frm6BS::ViewCaller::Confirmation);
+        return;
+    }
+    frm7KandS &evaluation = frm7KandS::instance();
+    evaluation.Show();
+    evaluation.Toolbar2->setEnabled(false);
+    evaluation.FramelblNamae->setEnabled(false);
+    for (QWidget *grid :
+         {static_cast<QWidget *>(evaluation.flxGrid),
+          static_cast<QWidget *>(evaluation.flxGridKomeH),
+          static_cast<QWidget *>(evaluation.flxGridR), static_cast<QWidget *>(evaluation.flxGridKs),
+          static_cast<QWidget *>(evaluation.flxGridKr)})
+        if (grid)
+            grid->setEnabled(false);
+}
+
+void frm8Kk::mnuHelpSearchForHelpOn_Click() {
+    basHelpMenu::SearchForHelpOn(*this);
+}
+
+void frm8Kk::mnuHelpAbout_Click() {
+    basHelpMenu::ShowVersion();
+}
+
+void frm8Kk::Label7_Click(int index) {
+    const int topic = index == 4 ? 810 : index == 5 ? 820 : 0;
+    if (topic == 0)
+        return;
+    const platform::HelpOpened opened = platform::openHelpTopic(window(), topic);
+    if (!opened)
+        platform::MsgBox(opened.error, platform::MsgButtons::OK);
+}
+
+// --- The screen file -----------------------------------------------------------------------
+
+void frm8Kk::mnuHozon() {
+    const std::optional<QString> chosen = CommonDialog1.showSave(window());
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString previous = Myfile;
+    Myfile = *chosen;
+    if (!FileWrite())
+        Myfile = previous;
+}
+
+void frm8Kk::mnuOpen() {
+    const std::optional<QString> chosen = CommonDialog1.showOpen(window());
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QString previous = Myfile;
+    Myfile = *chosen;
+    // A file that cannot be read leaves the screen, and the name the next save uses, as they were.
+    if (!FileRead())
+        Myfile = previous;
+}
+
+bool frm8Kk::FileWrite() {
+    if (txtForEdit)
+        txtForEdit->commit();
+    platform::ItemWriter writer;
+    writer.addText(cmdRsentaku->text());
+    writer.addText(flxGridShinRai->TextMatrix(1, 0));
+    writer.addText(Text1->text());
+    for (int c = 1; c < flxGridHonto->Cols(); ++c)
+        writer.addText(flxGridHonto->TextMatrix(1, c));
+    const platform::FileResult result = writer.writeTo(Myfile);
+    if (!result) {
+        platform::MsgBox(result.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool frm8Kk::FileRead() {
+    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    const QString caption = reader.readText();
+    const QString header = reader.readText();
+    const QString runs = reader.readText();
+    std::vector<QString> actual;
+    for (int c = 1; c < flxGridHonto->Cols(); ++c)
+        actual.push_back(reader.readText());
+    if (!reader.ok()) {
+        platform::MsgBox(reader.error(), platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    // The outer level of the limits must be one of this experiment's levels: the button's
+    // caption and the limit grid's row header name one ("Ｒ選択" and "新水準" before a choice).
+    const auto outerLevel = [this](const QString &text) {
+        for (int i = 1; i <= OuterLevels() && mdlDeclare::OuterFactorDf > 0; ++i)
+            if (text == QStringLiteral("R") + QString::number(i))
+                return true;
+        return false;
+    };
+    const std::pair<int, bool> checks[] = {
+        {1, caption == QStringLiteral("Ｒ選択") || outerLevel(caption)},
+        {2, header == QStringLiteral("新水準") || outerLevel(header)}};
+    for (const auto &[item, fits] : checks) {
+        if (fits)
+            continue;
+        platform::MsgBox(QStringLiteral("%1 番目の項目 \"%2\" はこの実験のＲの水準ではありません。")
+                             .arg(item)
+                             .arg(item == 1 ? caption : header),
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    if (txtForEdit)
+        txtForEdit->cancel();
+    cmdRsentaku->setText(caption);
+    flxGridShinRai->setTextMatrix(1, 0, header);
+    Text1->setText(runs);
+    for (int c = 1; c < flxGridHonto->Cols(); ++c)
+        flxGridHonto->setTextMatrix(1, c, actual[static_cast<std::size_t>(c - 1)]);
+    return true;
+}
+
+// --- Printing ------------------------------------------------------------------------------
+
+platform::PrintResult frm8Kk::Smartprint() {
+    using namespace platform;
+    if (txtForEdit)
+        txtForEdit->commit();
+    const QPointF framePlace(leftTwips(Frame1), topTwips(Frame1));
+    const QColor own = backColor();
+    const PrintResult result = printScreenFittedToPage(client(), [this, own] {
+        const QSizeF page = screenPageSizeTwips();
+        moveTwips(Frame1, (page.width() - widthTwips(Frame1)) / 2,
+                  (page.height() - heightTwips(Frame1)) / 2);
+        setBackColor(Qt::white);
+        platform::setBackColor(Frame1, own);
+        Toolbar2->hide();
+        Command1->hide();
+        Command3->hide();
+        StatusBar1->hide();
+    });
+    // The screen comes back as it was, whether the print went out or not.
+    moveTwips(Frame1, framePlace.x(), framePlace.y());
+    setBackColor(own);
+    Toolbar2->show();
+    Command1->show();
+    Command3->show();
+    StatusBar1->show();
+    return result;
+}

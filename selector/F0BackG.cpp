@@ -1,0 +1,98 @@
+#include "selector/F0BackG.h"
+
+#include "platform/AppInfo.h"
+#include "platform/Fonts.h"
+#include "platform/Placement.h"
+#include "platform/Timer.h"
+#include "selector/basMenue.h"
+#include "selector/frm0Syogen_3.h"
+
+namespace {
+
+const QColor PageBlue(0, 0, 255);
+
+} // namespace
+
+void F0BackG::build() {
+    setCaption(QString());
+    setMinButton(false);
+    setMaxButton(false);
+
+    LblMeishou = new platform::Label(client());
+    LblMeishou->setObjectName(QStringLiteral("LblMeishou"));
+    LblMeishou->setAlignment(Qt::AlignCenter);
+    LblMeishou->setAutoSize(true);
+
+    LblSentaku = new platform::Label(client());
+    LblSentaku->setObjectName(QStringLiteral("LblSentaku"));
+    LblSentaku->setAlignment(Qt::AlignCenter);
+    LblSentaku->setAutoSize(true);
+    LblSentaku->hide();
+
+    Timer1 = new platform::Timer(client());
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1500);
+    Timer1->setEnabled(true);
+    connect(Timer1, &platform::Timer::ticked, this, &F0BackG::Timer1_Timer);
+}
+
+void F0BackG::Form_Load() {
+    const QSize screen = platform::screenSizeTwips();
+    ScreenScale = screen.height() / 11520.0;
+    const double s = ScreenScale;
+    move(0, 0, screen.width(), screen.height() - 450);
+    setBackColor(PageBlue);
+
+    LblMeishou->setText(QStringLiteral(" 直交表の選定 "));
+    platform::setHeightTwips(LblMeishou, 1500 * s);
+    platform::setWidthTwips(LblMeishou, 9345 * s * 1.3);
+    platform::setForeColor(LblMeishou, QColor(235, 175, 25));
+    platform::setBackColor(LblMeishou, PageBlue);
+    QFont title = platform::makeFont(QStringLiteral("ＭＳ Ｐ明朝"), 24 * s, true);
+    title.setItalic(false);
+    LblMeishou->setFont(title);
+    // Title and step caption stand above the working screens, which are centred on the screen.
+    // The labels have sized themselves to their text; they are centred after.
+    platform::setTopTwips(LblMeishou, 300);
+    centreOnPage(LblMeishou);
+
+    LblSentaku->setText(QStringLiteral("繰り返し数と直交表を算出していきます"));
+    platform::setWidthTwips(LblSentaku, 3600);
+    platform::setHeightTwips(LblSentaku, 500);
+    platform::setTopTwips(LblSentaku,
+                          platform::topTwips(LblMeishou) + platform::heightTwips(LblMeishou) + 567);
+    platform::setForeColor(LblSentaku, QColor(255, 255, 255));
+    platform::setBackColor(LblSentaku, PageBlue);
+    LblSentaku->setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 15));
+    centreOnPage(LblSentaku);
+    LblSentaku->show();
+}
+
+void F0BackG::centreOnPage(QWidget *label) {
+    platform::setLeftTwips(label, (scaleWidth() - platform::widthTwips(label)) / 2);
+}
+
+void F0BackG::setStepCaption(const QString &caption) {
+    LblSentaku->setText(caption);
+    centreOnPage(LblSentaku);
+}
+
+void F0BackG::Timer1_Timer() {
+    frm0Syogen_3::instance().Show();
+    Timer1->setEnabled(false);
+}
+
+void F0BackG::Form_MouseDown(int Button, int Shift, double X, double Y) {
+    (void)Button;
+    (void)Shift;
+    (void)X;
+    (void)Y;
+    // The page stays behind: a working screen it covered comes back in front.
+    sendToBack();
+}
+
+void F0BackG::Form_Unload(int &Cancel) {
+    // The page lives as long as the program; closing it leaves the tool as "終了" does.
+    Cancel = 1;
+    basMenue::ExitSelectionTool();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The ranges the specification screen accepts in its count boxes, held once for every way an
+// answer arrives: typed and confirmed, read from a specification file, or restored from a plan.
+// Every grid laid out from the answers stays within them: the data grid has a block per outer
+// level, and in a block a column per sample (the simple kinds and the multi-value kinds) or
+// per class, so its width is bounded before anything is laid out.
+namespace SpecLimits {
+
+struct CountRange {
+    int min;
+    int max;
+};
+
+// "分類の数" (TxtBurTi): classes, or values per sample of the multiple kinds.
+inline constexpr CountRange ClassCount{2, 20};
+// "水準数" of the outer factor (Text3).
+inline constexpr CountRange OuterLevels{2, 36};
+// The repetition count (Text4) where the data grid has a column per sample.
+inline constexpr CountRange Repetitions{1, 100};
+// The sample count (Text4) of classified counts: the samples behind each run's class counts,
+// which take no column of their own.
+inline constexpr CountRange ClassifiedSamples{1, 32767};
+// "ＭＡＸ" of varying repetitions (Text5).
+inline constexpr CountRange MaximumRepetitions{2, 100};
+
+// The range of the count box: classified counts ("計数分類値") count samples, every other kind
+// lays a column out per repetition.
+CountRange RepetitionRange(bool classifiedCounts);
+
+// The four count boxes as a file gives them, with the kind that decides the count's range.
+struct CountTexts {
+    QString classes;     // TxtBurTi
+    QString outerLevels; // Text3
+    QString count;       // Text4
+    QString maximum;     // Text5
+    bool classifiedCounts = false;
+};
+
+// The message for the first box whose value lies outside 0 to the box's maximum, naming its item
+// number in the file (items: the positions of classes, outer levels, count and maximum); empty
+// when all four fit. An empty box reads 0 and passes: the screen's confirmation asks for it.
+QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &items);
+
+} // namespace SpecLimits

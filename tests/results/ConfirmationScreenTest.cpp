@@ -1,0 +1,533 @@
+#include "ResultsTestSupport.h"
+
+#include "anova/frm6BS.h"
+#include "datainput/DataInputTestSupport.h"
+#include "datainput/frm3Ck.h"
+#include "evaluation/mdlShinraiGen.h"
+#include "lineargraph/basCyk8.h"
+#include "platform/GridCellEditor.h"
+#include "platform/ItemLineText.h"
+#include "platform/Toolbar.h"
+#include "shell/PrintDialogTestSupport.h"
+#include "shell/basMenue.h"
+#include "shell/frm0Start.h"
+#include "shell/frm4RYN.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+class Confirmation : public ResultsFixture {
+protected:
+    frm8Kk &screen() { return frm8Kk::instance(); }
+
+    // Types into a cell of the actual-value grid as the user does: the first key opens the
+    // editor over the cell, the rest goes into it, Enter commits.
+    void typeActual(int col, const QString &text) {
+        platform::Grid &grid = *screen().flxGridHonto;
+        grid.setRow(1);
+        grid.setCol(col);
+        grid.setFocus();
+        QTest::keyClicks(&grid, text.left(1));
+        QTest::keyClicks(screen().txtForEdit, text.mid(1));
+        QTest::keyClick(screen().txtForEdit, Qt::Key_Return);
+    }
+
+    void calculate() { QTest::mouseClick(screen().Command1, Qt::LeftButton); }
+
+    // The level-mark grid as the picking leaves it: the effective df of every level row and the
+    // new-level stars; the denominators stored as the new-level process average stores them.
+    void starNewLevels(const std::vector<std::pair<int, const char *>> &rows) {
+        platform::Grid &marks = *evaluation().flxGridKomeH;
+        for (const auto &[row, df] : rows) {
+            marks.setTextMatrix(row, 0, q(df));
+            marks.setTextMatrix(row, 1, QStringLiteral("*"));
+        }
+        mdlShinraiGen::StoreStarredDfPlusBase();
+        mdlShinraiGen::StoreStarredOuterDfSum();
+    }
+
+    void repetitions(int count) { frm4RYN::instance().Text4->setText(QString::number(count)); }
+};
+
+// --- Worked example 1 --------------------------------------------------------------------
+
+// The 1953 tile experiment: L8 with A to G on columns 1 to 7, 100 tiles per run, defectives per
+// run 16 17 12 6 6 68 42 26; B and C pooled; new levels A1 D1 E2 F1 G2, old A2 D1 E2 F2 G2.
+//
+// Checked by hand (and a short script): T = 193 of 800, p = 0.24125; S_B = 0.55125,
+// S_C = 0.10125, S_e (within) = 114.75 with 792 df; pooled Ve = 115.40250 / 794 = 0.14534.
+// Level shares: A1 12.75, D1 19.00, E2 17.75, F1 13.50, G2 15.25, A2 35.50, F2 34.75 (%).
+// New estimate on the omega scale: 1.992 %; old: 20.713 %.
+// n_e = 800 / (1 + 5) = 133.33; F(0.05; 1, 794) = 3.853.
+// Limit for N = 1000: 100 · √(0.01992 · 0.98008 · 0.145 · 3.853 · (1/133.33 + 1/1000)
+//                              / (0.24125 · 0.75875)) = 2.25.
+// Field: Ω(6) − (Ω(20.713) − Ω(1.992)) = −11.950 − (−5.827 + 16.908) = −23.031 dB → 0.494 %.
+class WorkedExample1 : public Confirmation {
+protected:
+    void analyseTileData() {
+        frm5DBf &data = openDataScreen({DataSpec::Kind::ClassifiedCounts, 2, 0, 100, false});
+        basCyk8::CaptureLevelMatrix();
+        const char *headings[] = {"A", "B", "C", "D", "E", "F", "G"};
+        for (int c = 0; c < 7; ++c)
+            frm3Ck::instance().Text1[c]->setText(q(headings[c]));
+        const int defectives[8] = {16, 17, 12, 6, 6, 68, 42, 26};
+        for (int run = 1; run <= 8; ++run)
+            data.grid()->setTextMatrix(run + 1, 1, QString::number(defectives[run - 1]));
+        platform::pressButton(data.Command1);
+        ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+        ASSERT_TRUE(frm6BS::isLoaded());
+
+        // Pool B and C, and nothing else.
+        frm6BS &anova = frm6BS::instance();
+        platform::Grid &table = *anova.flxGrid;
+        const auto rowOf = [&table](const QString &symbol) {
+            for (int r = 1; r < table.Rows(); ++r)
+                if (table.TextMatrix(r, 1) == symbol)
+                    return r;
+            return 0;
+        };
+        for (const char *symbol : {"A", "B", "C", "D", "E", "F", "G"})
+            table.setTextMatrix(rowOf(q(symbol)), 8, QString());
+        for (const char *symbol : {"B", "C"})
+            table.setTextMatrix(rowOf(q(symbol)), 8, QStringLiteral("○"));
+        platform::pressButton(anova.cmdGtougou);
+        platform::pressButton(anova.cmdFhyouka);
+        ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+        ASSERT_EQ(mdlDeclare::ErrorDf1, 794);
+        ASSERT_NEAR(mdlDeclare::ErrorVariance1, 0.145, 0.0005);
+        anova.Hide();
+        data.Hide();
+    }
+};
+
+TEST_F(WorkedExample1, LimitForAThousandRunsAndFieldEstimateFromSixPercent) {
+    analyseTileData();
+    // The contribution ratios, then next: the level tables of the significant factors A, D, E,
+    // F and G reach the evaluation screen.
+    frm6BS &anova = frm6BS::instance();
+    anova.Show();
+    platform::pressButton(anova.cmdKiyo);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(anova.cmdNext);
+    ASSERT_EQ(takeBoxes().size(), 1); // the evaluation screen's first hint
+    ASSERT_TRUE(frm7KandS::isLoaded() && evaluation().visible());
+    const platform::Grid &means = levelMeans();
+    const auto rowOf = [&means](const char *label) {
+        for (int r = 1; r < means.Rows(); ++r)
+            if (means.TextMatrix(r, 0) == q(label))
+                return r;
+        return 0;
+    };
+    const std::vector<std::pair<const char *, const char *>> shares = {
+        {"A1", "12.75"}, {"A2", "35.50"}, {"D1", "19.00"}, {"E2", "17.75"},
+        {"F1", "13.50"}, {"F2", "34.75"}, {"G2", "15.25"}};
+    for (const auto &[label, share] : shares) {
+        ASSERT_GT(rowOf(label), 0) << label;
+        EXPECT_EQ(means.TextMatrix(rowOf(label), 1), q(share)) << label;
+    }
+    startEvaluation();
+
+    // The new levels picked on the line graph, as the user clicks their names; the graph shows
+    // the shares of the level-mean grid.
+    evaluation().formVewItem[4]->trigger();
+    ASSERT_TRUE(frm7GlfA::isLoaded());
+    frm7GlfA &graph = frm7GlfA::instance();
+    EXPECT_NEAR(graph.Line3[rowOf("A1")].y1, graph.ValueY(12.75), 1e-9);
+    EXPECT_NEAR(graph.Line2.y1, graph.ValueY(24.125), 1e-9); // the grand mean, 193 of 800
+    for (const char *label : {"A1", "D1", "E2", "F1", "G2"}) {
+        const results::GraphLabel &name = graph.Label1[rowOf(label)];
+        ASSERT_EQ(name.caption, q(label));
+        const QPointF centre =
+            graph.Picture2->toWidget(name.left + name.width / 2, name.top + name.height / 2);
+        QTest::mouseClick(graph.Picture2, Qt::LeftButton, {}, centre.toPoint());
+    }
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(gridRow(*evaluation().flxGridS, 0).mid(1, 5),
+              (QStringList{q("A1"), q("D1"), q("E2"), q("F1"), q("G2")}));
+    EXPECT_NEAR(mdlShinraiGen::StarredDfPlusBase(), 6, 1e-12);
+    EXPECT_EQ(mdlShinraiGen::DataCount(), 800);
+
+    // The process averages, as the evaluation forms them on the omega scale and stores its
+    // denominators; the old levels compared.
+    mdlShinraiGen::StoreStarredDfPlusBase();
+    writeEstimates({q("1.992")}, {q("20.713")});
+    frm8Kk &s = handOverToConfirmation();
+    EXPECT_EQ(gridRow(*s.flxGrid8, 1), (QStringList{q("旧水準"), q("20.713")}));
+    EXPECT_EQ(gridRow(*s.flxGrid8, 2), (QStringList{q("新水準"), q("1.992")}));
+    ASSERT_TRUE(s.flxGridHonto->isVisible());
+
+    typeInto(s.Text1, QStringLiteral("1000"));
+    typeActual(1, QStringLiteral("6"));
+    EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 1), QStringLiteral("6"));
+    calculate();
+
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), q("1.992"), q("±2.25")}));
+    EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), QStringLiteral("0.49"));
+    EXPECT_TRUE(basFrmEGlf::FieldFeedbackComputed);
+}
+
+// --- Layout --------------------------------------------------------------------------------
+
+TEST_F(Confirmation, MeasuredValuesWithoutOuterFactorOrOldLevels) {
+    writeEstimates({q("57.40")});
+    frm8Kk &s = handOverToConfirmation();
+    EXPECT_EQ(s.flxGrid8->Rows(), 3);
+    EXPECT_EQ(s.flxGrid8->RowHeight(1), 0);
+    EXPECT_EQ(gridRow(*s.flxGrid8, 0), (QStringList{QString(), q("データ")}));
+    EXPECT_EQ(gridRow(*s.flxGrid8, 2), (QStringList{q("新水準"), q("57.40")}));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 0),
+              (QStringList{QString(), q("工程平均"), q("信頼限界")}));
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(s.flxGridHonto), static_cast<QWidget *>(s.flxGridSuitei),
+          static_cast<QWidget *>(s.Label7[5]), static_cast<QWidget *>(s.cmdRsentaku)})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_EQ(s.Text3->text(), QString());
+    EXPECT_FALSE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
+    EXPECT_EQ(s.caption(), q("まとめ "));
+}
+
+TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {
+    setSpec({4, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000"), q("90.000")});
+    frm8Kk &s = handOverToConfirmation();
+    EXPECT_EQ(gridRow(*s.flxGrid8, 0), (QStringList{QString(), q("1組"), q("2組"), q("3組")}));
+    EXPECT_EQ(gridRow(*s.flxGrid8, 2),
+              (QStringList{q("新水準"), q("20.000"), q("50.000"), q("90.000")}));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 0),
+              (QStringList{QString(), q("1組 工程平均"), q("1組 信頼限界"), q("2組 工程平均"),
+                           q("2組 信頼限界"), q("3組 工程平均"), q("3組 信頼限界")}));
+    EXPECT_TRUE(s.Text2->isVisible());
+    EXPECT_EQ(s.Text3->text(), q("％"));
+    EXPECT_TRUE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
+}
+
+TEST_F(Confirmation, OuterLevelsNameTheRowsAndTheOuterLevelButtonCyclesThem) {
+    setSpec({1, 3});
+    evaluation().cmdRsentaku->setText(QStringLiteral("R2"));
+    writeEstimates({q("10.00"), q("11.00"), q("12.00")}, {q("9.00")});
+    frm8Kk &s = handOverToConfirmation();
+    EXPECT_EQ(gridRow(*s.flxGrid8, 1), (QStringList{q("旧水準R2"), q("9.00")}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(gridRow(*s.flxGrid8, i + 1),
+                  (QStringList{QStringLiteral("R%1").arg(i), QStringLiteral("1%1.00").arg(i - 1)}));
+    EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 0), q("R2実"));
+    EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 0), q("R2新"));
+    EXPECT_TRUE(s.cmdRsentaku->isVisible());
+    EXPECT_TRUE(s.cmdRsentakuShin->isVisible());
+
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+        seen << s.flxGridShinRai->TextMatrix(1, 0);
+    }
+    EXPECT_EQ(seen, (QStringList{q("R1"), q("R2"), q("R3"), q("R1")}));
+}
+
+// --- "計算" -----------------------------------------------------------------------------------
+
+TEST_F(Confirmation, MeasuredLimitForNRuns) {
+    // Ve1 = 2.0 with 3 df (F = 10.128); 3 repetitions, A1 and B2 starred (df 1 each):
+    // N = 24, n_e = 24 / 3 = 8. Q = 2 · 10.128 · (1/8 + 1/N).
+    //   N = 4: Q = 7.596, √ = 2.756 → ±2.76;  N = 2.5 is taken as 2: Q = 12.66, √ = 3.558.
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+
+    struct Case {
+        const char *typed;
+        const char *limit;
+    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}, {"0", "±3.56"}, {"", "±3.56"}};
+    for (const Case &c : cases) {
+        typeInto(s.Text1, q(c.typed));
+        calculate();
+        EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q(c.limit)) << c.typed;
+        EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 1), q("12.00"));
+    }
+    EXPECT_EQ(takeBoxes(), QStringList());
+
+    // A text that is no count is refused, and the limit stays.
+    dialogs.answer(platform::MsgResult::OK);
+    typeInto(s.Text1, QStringLiteral("abc"));
+    calculate();
+    ASSERT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±3.56"));
+}
+
+TEST_F(Confirmation, SharesOfZeroOrOneTakeTheBoundaryShareNotAZeroLimit) {
+    // Two-class counts, p̄ = 0.25 from the data (50 of 200), Ve1 = 0.18 with 190 df
+    // (F = 3.890), 25 per run, A1 starred (df 1): N = 200, n_e = 100. An estimate of 0.000 %
+    // takes p* = 1/(2 · 100) = 0.005: Q = 0.18 · 3.890 · 0.005 · 0.995 · (1/100 + 1/1000)
+    //   = 3.8323e-5; w = √(Q / (0.25 · 0.75)) = 0.014297 → ±1.43 (in percent).
+    frm5DBf &data = openDataScreen({DataSpec::Kind::ClassifiedCounts, 2, 0, 25, false});
+    const int defectives[8] = {5, 5, 5, 5, 7, 7, 8, 8};
+    for (int run = 1; run <= 8; ++run)
+        data.grid()->setTextMatrix(run + 1, 1, QString::number(defectives[run - 1]));
+    platform::pressButton(data.Command1);
+    ASSERT_TRUE(frm6BS::isLoaded()) << dialogs.boxTexts().join('\n').toStdString();
+    frm6BS::instance().Hide();
+    data.Hide();
+    frm7KandS::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdlDeclare::ErrorVariance1 = 0.18;
+    mdlDeclare::ErrorDf1 = 190;
+    repetitions(25);
+    writeLevelRows({{"A1", {q("0.00")}}, {"A2", {q("50.00")}}, {"平均", {q("25.00")}}});
+    starNewLevels({{1, "1"}});
+    writeEstimates({q("0.000")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("1000"));
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±1.43"));
+}
+
+TEST_F(Confirmation, OuterFactorLimitWaitsForTheOuterLevelChoice) {
+    setSpec({1, 2});
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}}, {"A2", {q("12")}}, {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}});
+    writeEstimates({q("10.00"), q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("4"));
+
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList{q("Ｒ選択　ボタンをクリックしてＲを選択して下さい。")});
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), QString(), QString()}));
+    EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
+
+    // R2 chosen: its average and a limit. N = 3 · 8 · 2 = 48 data, n_e = 48 / 2 = 24:
+    // Q = 2 · 10.128 · (1/24 + 1/4) = 5.908 → ±2.43.
+    QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+    QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("R2"), q("12.00"), q("±2.43")}));
+}
+
+TEST_F(Confirmation, FieldEstimateByDataKind) {
+    // Measured: 85 − (80 − 90) = 95. Percent: Ω(85) − (Ω(80) − Ω(90)) = 7.533 − (6.021 − 9.542)
+    // = 11.055 dB → 92.73 %.
+    struct Case {
+        ResultsSpec spec;
+        const char *shown;
+    } cases[] = {{{1, 0, false}, "95.00"}, {{1, 0, true}, "92.73"}, {{2, 0, false}, "92.73"}};
+    for (const Case &c : cases) {
+        setSpec(c.spec);
+        writeEstimates({q("90.00")}, {q("80.00")});
+        frm8Kk &s = handOverToConfirmation();
+        typeActual(1, QStringLiteral("85"));
+        calculate();
+        EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q(c.shown)) << c.shown;
+        frm8Kk::Unload();
+    }
+    EXPECT_EQ(takeBoxes(), QStringList());
+}
+
+TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercentage) {
+    setSpec({3, 0, false, false});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
+    frm8Kk &s = handOverToConfirmation();
+    ASSERT_EQ(s.flxGridHonto->Cols(), 4);
+
+    // Class group 2 empty: nothing is written, not even group 1.
+    typeActual(1, QStringLiteral("30"));
+    typeActual(3, QStringLiteral("40"));
+    calculate();
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), QString(), QString(), QString()}));
+
+    // A share above 100 % is refused by name and nothing is written.
+    dialogs.answer(platform::MsgResult::OK);
+    typeActual(2, QStringLiteral("130"));
+    calculate();
+    const QStringList boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("130")));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), QString(), QString(), QString()}));
+
+    typeActual(2, QStringLiteral("30"));
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    // Group 1: Ω(30) − (Ω(30) − Ω(40)) = Ω(40) → 40.00; group 2: Ω(30) − (Ω(30) − Ω(35)) → 35.00.
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
+              (QStringList{q("新"), q("40.00"), q("35.00"), q("25.00")}));
+}
+
+// --- The actual-value editor -----------------------------------------------------------------
+
+TEST_F(Confirmation, ActualValueCellsAreEditedInPlace) {
+    setSpec({3, 0, false, false});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
+    frm8Kk &s = handOverToConfirmation();
+    platform::Grid &grid = *s.flxGridHonto;
+    platform::GridCellEditor &editor = *s.txtForEdit;
+    grid.setTextMatrix(1, 1, QStringLiteral("12"));
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setFocus();
+
+    // A digit replaces the text; Enter commits and moves one column right.
+    QTest::keyClicks(&grid, QStringLiteral("7"));
+    EXPECT_EQ(editor.text(), QStringLiteral("7"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(grid.Col(), 2);
+    // F2 opens on the text with the caret at its end; Escape leaves the cell as it was.
+    grid.setTextMatrix(1, 2, QStringLiteral("33"));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(editor.text(), QStringLiteral("33"));
+    EXPECT_EQ(editor.cursorPosition(), 2);
+    QTest::keyClicks(&editor, QStringLiteral("9"));
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("33"));
+    // Delete opens an empty editor; Enter at the last column stays there.
+    grid.setCol(3);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(editor.text(), QString());
+    QTest::keyClicks(&editor, QStringLiteral("5"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("5"));
+    EXPECT_EQ(grid.Col(), 3);
+}
+
+// --- The screen file -------------------------------------------------------------------------
+
+TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("4"));
+    const QString file = folder.filePath(QStringLiteral("kk.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[2]->trigger(); // never saved: save as
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(),
+              QByteArray("\"\x82\x71\x91\x49\x91\xf0\"\r\n\"\x90\x56\x90\x85\x8f\x80\"\r\n"
+                         "\"4\"\r\n\"\"\r\n"));
+    written.close();
+
+    // Back at the screen later: the file brings N back; the next save needs no dialog.
+    typeInto(s.Text1, QStringLiteral("99"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
+    typeInto(s.Text1, QStringLiteral("8"));
+    s.mnuFileItem[2]->trigger();
+    EXPECT_EQ(dialogs.files().size(), 2u);
+}
+
+TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
+    setSpec({3, 0, false, false});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                   {q("30.000"), q("30.000"), q("40.000")});
+    frm8Kk &s = handOverToConfirmation();
+    const QString file = folder.filePath(QStringLiteral("short.txt"));
+    platform::ItemWriter writer;
+    for (const char *item : {"Ｒ選択", "新水準", "200", "5"})
+        writer.addText(q(item));
+    ASSERT_TRUE(writer.writeTo(file));
+    typeInto(s.Text1, QStringLiteral("7"));
+    typeActual(1, QStringLiteral("1"));
+
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
+    EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 1), QStringLiteral("1"));
+    EXPECT_TRUE(s.Myfile.isEmpty());
+}
+
+TEST_F(Confirmation, AFileNamingAnOuterLevelTheExperimentHasNotIsRefused) {
+    setSpec({1, 2});
+    writeEstimates({q("10.00"), q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    struct Case {
+        const char *caption;
+        const char *header;
+        bool read;
+    } cases[] = {{"R2", "R2", true}, {"R3", "R3", false}, {"R1", "R9", false}};
+    for (const Case &c : cases) {
+        const QString file = folder.filePath(QStringLiteral("outer.txt"));
+        platform::ItemWriter writer;
+        for (const char *item : {c.caption, c.header, "100", ""})
+            writer.addText(q(item));
+        ASSERT_TRUE(writer.writeTo(file));
+        s.cmdRsentaku->setText(q("Ｒ選択"));
+        if (!c.read)
+            dialogs.answer(platform::MsgResult::OK);
+        dialogs.answerFile(file);
+        s.mnuFileItem[1]->trigger();
+        EXPECT_EQ(takeBoxes().size(), c.read ? 0 : 1) << c.caption;
+        EXPECT_EQ(s.cmdRsentaku->text(), c.read ? q(c.caption) : q("Ｒ選択"));
+    }
+}
+
+// --- Ways off the screen and printing --------------------------------------------------------
+
+TEST_F(Confirmation, BackAndTopReturnToTheEvaluationScreen) {
+    writeEstimates({q("12.00")});
+    evaluation().Command1->setEnabled(false);
+    frm8Kk &s = handOverToConfirmation();
+    QTest::mouseClick(s.cmdBack, Qt::LeftButton);
+    EXPECT_FALSE(frm8Kk::isLoaded());
+    EXPECT_TRUE(evaluation().visible());
+    EXPECT_TRUE(evaluation().Command1->isEnabled());
+
+    handOverToConfirmation();
+    basMenue::GoToTop(8);
+    EXPECT_FALSE(frm8Kk::isLoaded());
+    EXPECT_FALSE(frm7KandS::isLoaded());
+    EXPECT_TRUE(frm0Start::instance().visible());
+    frm0Start::instance().Hide();
+}
+
+TEST_F(Confirmation, TheViewsOfEarlierScreensBringThisScreenBack) {
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    s.formVewItem[1]->trigger();
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(evaluation().visible());
+    EXPECT_FALSE(evaluation().flxGrid->isEnabled());
+    evaluation().formVewItem[5]->trigger();
+    EXPECT_TRUE(s.visible());
+    EXPECT_TRUE(evaluation().flxGrid->isEnabled());
+    EXPECT_EQ(takeBoxes(), QStringList());
+    frm6BS::Unload();
+}
+
+TEST_F(Confirmation, PrintIsOnePageAndTheScreenComesBack) {
+    PrintedPdfs pdfs;
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    const QSize size = s.window()->size();
+    s.mnuFileItem[4]->trigger();
+    pressPrint();
+    ASSERT_EQ(pdfs.files().size(), 1);
+    EXPECT_TRUE(isCompletePdf(pdfs.file(1)));
+    EXPECT_EQ(printtest::pageCount(pdfs.file(1)), 1);
+    EXPECT_EQ(s.window()->size(), size);
+    EXPECT_TRUE(s.Toolbar2->isVisible());
+    EXPECT_TRUE(s.StatusBar1->isVisible());
+    frmPrint::Unload();
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "ResultsTestSupport.h"
+
+#include "platform/Placement.h"
+#include "platform/Toolbar.h"
+#include "shell/PrintDialogTestSupport.h"
+
+#include <QTest>
+
+namespace {
+
+class ProcessAverageGraph : public ResultsFixture {
+protected:
+    frmEGlf &openGraph() {
+        frm8Kk &s = frm8Kk::instance();
+        EXPECT_TRUE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
+        emit s.Toolbar2->buttonClick(QStringLiteral("GLF"));
+        EXPECT_TRUE(frmEGlf::isLoaded() && frmEGlf::instance().visible());
+        return frmEGlf::instance();
+    }
+    static QStringList texts(const frmEGlf::Band &band) {
+        QStringList all;
+        for (const frmEGlf::BandCell &cell : band.cells)
+            all << cell.text;
+        return all;
+    }
+    static std::vector<double> widths(const frmEGlf::Band &band) {
+        std::vector<double> all;
+        for (std::size_t i = 1; i < band.cells.size(); ++i)
+            all.push_back(band.cells[i].width);
+        return all;
+    }
+};
+
+TEST_F(ProcessAverageGraph, OrderedClassesShowTheStepsOfTheirRunningTotals) {
+    // Four ordered classes: the running totals 20, 50, 90 are the classes 20, 30, 40 and 10.
+    setSpec({4, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000"), q("90.000")});
+    handOverToConfirmation();
+    frmEGlf &g = openGraph();
+    ASSERT_EQ(g.flxGridNew.size(), 1u);
+    const frmEGlf::Band &band = g.flxGridNew[0];
+    EXPECT_EQ(texts(band),
+              (QStringList{q("工程平均"), q("20.00"), q("30.00"), q("40.00"), q("10.00")}));
+    const double unit = std::round((band.width - 1134) / 100);
+    EXPECT_EQ(widths(band), (std::vector<double>{20 * unit, 30 * unit, 40 * unit, 10 * unit}));
+    EXPECT_EQ(band.cells[0].back, QColor(120, 120, 120));
+    EXPECT_EQ(band.cells[3].back, QColor(0, 155, 225));
+    EXPECT_EQ(band.cells[3].fore, QColor(255, 255, 255));
+    // Without old levels only the legend and the new-level frame stand.
+    EXPECT_EQ(platform::heightTwips(g.Frame3), 0);
+    EXPECT_EQ(platform::heightTwips(g.Frame4), 0);
+    EXPECT_EQ(platform::heightTwips(g.Frame6), 0);
+    EXPECT_EQ(texts(g.flxGridShiHyou),
+              (QStringList{q("表示"), q("1組"), q("2組"), q("3組"), q("4組")}));
+    EXPECT_EQ(g.LblMemory[2]->text(), q("100"));
+}
+
+TEST_F(ProcessAverageGraph, UnorderedClassesShowTheirValuesAsTheyAre) {
+    setSpec({3, 0, false, false});
+    writeEstimates({q("40.000"), q("35.000"), q("25.000")});
+    handOverToConfirmation();
+    frmEGlf &g = openGraph();
+    EXPECT_EQ(texts(g.flxGridNew[0]),
+              (QStringList{q("工程平均"), q("40.00"), q("35.00"), q("25.00")}));
+}
+
+TEST_F(ProcessAverageGraph, OuterLevelsStackTheirBandsAndTheOldAndFieldBandsFollowTheFlags) {
+    setSpec({3, 3, false, true});
+    evaluation().cmdRsentaku->setText(QStringLiteral("R1"));
+    writeEstimates({q("10.000"), q("60.000"), q("20.000"), q("70.000"), q("30.000"), q("80.000")},
+                   {q("15.000"), q("65.000")});
+    frm8Kk &s = handOverToConfirmation();
+    frmEGlf &g = openGraph();
+    ASSERT_EQ(g.flxGridNew.size(), 3u);
+    EXPECT_NEAR(platform::heightTwips(g.Frame2), (375 + 283.5) * 3 + 283.5, 15); // whole pixels
+    EXPECT_DOUBLE_EQ(g.flxGridNew[0].top, 283.5);
+    EXPECT_DOUBLE_EQ(g.flxGridNew[1].top, 283.5 + 375 + 283.5);
+    EXPECT_EQ(g.flxGridNew[2].cells[0].text, q("R3"));
+    EXPECT_EQ(texts(g.flxGridNew[2]).mid(1), (QStringList{q("30.00"), q("50.00"), q("20.00")}));
+    // Old levels compared, field estimate not computed: the old band, no field bands.
+    EXPECT_GT(platform::heightTwips(g.Frame3), 0);
+    EXPECT_EQ(texts(g.flxGridOld).mid(0, 2), (QStringList{q("旧水準R1"), q("15.00")}));
+    EXPECT_EQ(platform::heightTwips(g.Frame4), 0);
+    EXPECT_LT(platform::topTwips(g.Frame3), platform::topTwips(g.Frame2));
+
+    // After "計算" with actual values, a new opening shows the current and predicted bands.
+    frmEGlf::Unload();
+    QTest::mouseClick(s.cmdRsentakuShin, Qt::LeftButton);
+    s.flxGridHonto->setTextMatrix(1, 1, QStringLiteral("20"));
+    s.flxGridHonto->setTextMatrix(1, 2, QStringLiteral("70"));
+    QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), QStringList());
+    ASSERT_TRUE(basFrmEGlf::FieldFeedbackComputed);
+    frmEGlf &again = openGraph();
+    EXPECT_GT(platform::heightTwips(again.Frame4), 0);
+    EXPECT_EQ(again.flxGridCur.cells[0].text, q("R1実"));
+    EXPECT_EQ(texts(again.flxGridCur).mid(1), (QStringList{q("20.00"), q("50.00"), q("30.00")}));
+    EXPECT_EQ(again.flxGridFeedBack.cells.size(), 4u);
+    EXPECT_LT(platform::topTwips(again.Frame2), platform::topTwips(again.Frame6));
+    EXPECT_LT(platform::topTwips(again.Frame6), platform::topTwips(again.Frame4));
+}
+
+TEST_F(ProcessAverageGraph, PrintIsTheWindowAsShown) {
+    PrintedPdfs pdfs;
+    setSpec({3, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000")});
+    handOverToConfirmation();
+    frmEGlf &g = openGraph();
+    const QSize size = g.window()->size();
+    emit g.Toolbar2->buttonClick(QStringLiteral("PRINT"));
+    pressPrint();
+    ASSERT_EQ(pdfs.files().size(), 1);
+    EXPECT_TRUE(isCompletePdf(pdfs.file(1)));
+    EXPECT_EQ(g.window()->size(), size);
+    frmPrint::Unload();
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "KavlowTestSupport.h"
+
+#include "platform/Cp932.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using platform::MsgResult;
+
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QString &text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(platform::encodeCp932(text).bytes);
+}
+
+QString fileText(const QString &path) {
+    return platform::decodeCp932(fileBytes(path)).value_or(QString());
+}
+
+class KavlowFiles : public KavlowFixture {
+protected:
+    void saveAs(SelectionScreen &screen, const QString &path) {
+        dialogs.answerFile(path);
+        screen.FileMenuItem[3]->trigger();
+    }
+    void open(SelectionScreen &screen, const QString &path) {
+        dialogs.answerFile(path);
+        screen.FileMenuItem[1]->trigger();
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(KavlowFiles, CharacteristicFile_KeepsWhatTheScreenShows) {
+    frm0Syogen_3 &kind = startTool();
+    clickOption(kind.optBunKSuu);
+    typeInto(kind.TxtBurTi, "3");
+    const QString path = folder.filePath("kind.txt");
+    saveAs(kind, path);
+    EXPECT_EQ(kind.CurrentFile, path);
+    EXPECT_EQ(fileText(path), "#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n"
+                              "\"3\"\r\n0\r\n\r\n\r\n\r\n\r\n\r\n");
+
+    // Simple measured percent data, saved to a second file.
+    clickOption(kind.optTanRyou);
+    kind.Check2->setChecked(true);
+    const QString percent = folder.filePath("percent.txt");
+    saveAs(kind, percent);
+    EXPECT_EQ(fileText(percent), "#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n"
+                                 "\"\"\r\n1\r\n\r\n\r\n\r\n\r\n\r\n");
+
+    open(kind, path);
+    EXPECT_TRUE(kind.optBunKSuu->value());
+    EXPECT_FALSE(kind.optTanRyou->value());
+    EXPECT_EQ(kind.TxtBurTi->text(), "3");
+    EXPECT_TRUE(kind.TxtBurTi->isEnabled());
+    EXPECT_FALSE(kind.Check2->isVisible());
+    EXPECT_TRUE(kind.lblSetuMei->text().startsWith("良品、か　不良品"));
+    EXPECT_EQ(newBoxes(), QStringList{}) << "a successful open says nothing";
+
+    // What was opened goes on as if the user had chosen it.
+    click(kind.Command1);
+    EXPECT_EQ(dataKindFlags(), QStringList{"KindCountManyClasses"});
+    click(frm1CKSelect_0::instance().cmdBack);
+
+    open(kind, percent);
+    EXPECT_TRUE(kind.optTanRyou->value());
+    EXPECT_TRUE(kind.Check2->isVisible());
+    EXPECT_TRUE(kind.Check2->isChecked());
+    EXPECT_EQ(kind.TxtBurTi->text(), "");
+    EXPECT_EQ(kind.CurrentFile, percent);
+
+    // A file of the earlier design, thirteen empty lines, opens as a screen with nothing chosen.
+    const QString empty = folder.filePath("empty.txt");
+    writeFile(empty, QString("\r\n").repeated(13));
+    open(kind, empty);
+    for (platform::OptionButton *option : kindOptions(kind))
+        EXPECT_FALSE(option->value()) << option->objectName().toStdString();
+    EXPECT_EQ(kind.lblSetuMei->text(), "説明");
+    EXPECT_FALSE(kind.TxtBurTi->isEnabled());
+    EXPECT_FALSE(kind.Check2->isVisible());
+}
+
+TEST_F(KavlowFiles, RepetitionFile_KeepsTheItemsOfNoControlAndTheLayout) {
+    frm0Syogen_3 &kind = startTool();
+    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
+    typeInto(repetition.txtInpC1, "10000");
+    typeInto(repetition.txtInpC2, "");
+    typeInto(repetition.txtInpR, "4");
+    const QString path = folder.filePath("rep.txt");
+    saveAs(repetition, path);
+    EXPECT_EQ(fileText(path), "\"10000\"\r\n\"\"\r\n\r\n\r\n\"4\"\r\n\r\n\r\n\r\n");
+
+    // A file whose free lines hold values: they come back on the next save, and the advice does
+    // not run on opening.
+    const QString other = folder.filePath("other.txt");
+    writeFile(other, "\"500\"\r\n\"20\"\r\n7\r\n\"メモ\"\r\n\"6\"\r\n#TRUE#\r\n\r\n1.5\r\n");
+    open(repetition, other);
+    EXPECT_EQ(repetition.txtInpC1->text(), "500");
+    EXPECT_EQ(repetition.txtInpC2->text(), "20");
+    EXPECT_EQ(repetition.txtInpR->text(), "6");
+    EXPECT_EQ(repetition.CurrentFile, other);
+    typeInto(repetition.txtInpR, "8");
+    repetition.FileMenuItem[2]->trigger(); // overwrite, without a dialog
+    EXPECT_EQ(fileText(other),
+              "\"500\"\r\n\"20\"\r\n7\r\n\"メモ\"\r\n\"8\"\r\n#TRUE#\r\n\r\n1.5\r\n");
+    EXPECT_EQ(newBoxes(), QStringList{});
+    EXPECT_EQ(dialogs.files().size(), 2u);
+}
+
+TEST_F(KavlowFiles, ArrayFile_KeepsTheShownLambdaWithoutAdvising) {
+    frm1CKSelect_3 &array = toArrayScreen();
+    typeInto(array.txtInpA, "3");
+    typeInto(array.txtinpB, "1000");
+    dialogs.answer(MsgResult::OK);
+    click(array.cmdRmd);
+    const QString path = folder.filePath("array.txt");
+    // "上書き保存" without a file asks for one.
+    dialogs.answerFile(path);
+    array.Toolbar1->button("SAVE")->click();
+    EXPECT_EQ(fileText(path), "\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n");
+    EXPECT_EQ(array.CurrentFile, path);
+
+    typeInto(array.txtInpA, "");
+    typeInto(array.txtinpB, "");
+    array.lblAnsRmd->clear();
+    newBoxes();
+    dialogs.answerFile(path);
+    array.Toolbar1->button("OPEN")->click();
+    EXPECT_EQ(array.txtInpA->text(), "3");
+    EXPECT_EQ(array.txtinpB->text(), "1000");
+    EXPECT_EQ(array.lblAnsRmd->text(), ".003");
+    EXPECT_EQ(newBoxes(), QStringList{});
+}
+
+// A file that cannot be read whole changes nothing: not the screen, not its kept items and not
+// the name that "上書き保存" uses.
+TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
+    frm1CKSelect_3 &array = toArrayScreen();
+    frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
+    frm0Syogen_3 &kind = frm0Syogen_3::instance();
+
+    const QString kindFile = folder.filePath("kind.txt");
+    const QString repFile = folder.filePath("rep.txt");
+    const QString arrayFile = folder.filePath("array.txt");
+    saveAs(kind, kindFile);
+    saveAs(repetition, repFile);
+    saveAs(array, arrayFile);
+    const QString kindBefore = fileText(kindFile);
+    const QString repBefore = fileText(repFile);
+    const QString arrayBefore = fileText(arrayFile);
+
+    const struct {
+        SelectionScreen *screen;
+        const char *content; // nullptr: the file does not exist
+        const char *message;
+    } cases[] = {
+        {&kind, "#TRUE#\r\n#FALSE#\r\n", "項目 3 を読む前にファイルの終わりに達しました。"},
+        {&kind,
+         "#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n\r\n"
+         "\r\n\r\n\r\n\r\n",
+         "項目 1～6 で選ばれている特性値が二つ以上あります。"},
+        {&kind,
+         "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n2\r\n"
+         "\r\n\r\n\r\n\r\n\r\n",
+         "項目 8 の値「2」はチェックの状態 (0 または 1) として読めません。"},
+        {&kind,
+         "ja\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n"
+         "\r\n\r\n\r\n\r\n\r\n",
+         "項目 1 の値「ja」は真偽値として読めません。"},
+        {&repetition, "\"1\"\r\n\"2\"\r\n\r\n\r\n\"3\"\r\n\r\n\r\n",
+         "項目 8 を読む前にファイルの終わりに達しました。"},
+        {&array, "\"1\"\r\n\"2\"\r\n", "項目 3 を読む前にファイルの終わりに達しました。"},
+        {&array, nullptr, "見つかりません"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString path = folder.filePath(QString("bad%1.txt").arg(++n));
+        if (c.content)
+            writeFile(path, QString::fromUtf8(c.content));
+        c.screen->Show();
+        const QString current = c.screen->CurrentFile;
+        dialogs.answer(MsgResult::OK);
+        open(*c.screen, path);
+        const QStringList shown = newBoxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.message))) << shown[0].toStdString();
+        EXPECT_EQ(c.screen->CurrentFile, current);
+        // Saving again writes the screen as it was, with its kept items as they were.
+        c.screen->FileMenuItem[2]->trigger();
+    }
+    EXPECT_EQ(fileText(kindFile), kindBefore);
+    EXPECT_EQ(fileText(repFile), repBefore);
+    EXPECT_EQ(fileText(arrayFile), arrayBefore);
+}
+
+TEST_F(KavlowFiles, FailedSave_LeavesTheOldFileAndTheNameAsTheyWere) {
+    frm0Syogen_3 &kind = startTool();
+    clickOption(kind.optTARyou);
+    typeInto(kind.TxtBurTi, "5");
+    const QString path = folder.filePath("kind.txt");
+    saveAs(kind, path);
+    const QByteArray before = fileBytes(path);
+
+    // A folder where the file should go, and a character the file's code page cannot hold.
+    QDir(folder.path()).mkdir("taken.txt");
+    dialogs.answer(MsgResult::OK);
+    saveAs(kind, folder.filePath("taken.txt"));
+    EXPECT_EQ(newBoxes().size(), 1);
+    EXPECT_EQ(kind.CurrentFile, path);
+
+    typeInto(kind.TxtBurTi, QString::fromUtf8("5😀"));
+    dialogs.answer(MsgResult::OK);
+    kind.FileMenuItem[2]->trigger();
+    const QStringList shown = newBoxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("ファイルを書きませんでした")) << shown[0].toStdString();
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(dialogs.boxes().back().title, "Kavlow");
+}
+
+TEST_F(KavlowFiles, CancelledDialogs_AreSilentAndKeepTheName) {
+    frm0Syogen_3 &kind = startTool();
+    const QString path = folder.filePath("kind.txt");
+    saveAs(kind, path);
+    dialogs.cancelFile();
+    kind.FileMenuItem[1]->trigger();
+    dialogs.cancelFile();
+    kind.FileMenuItem[3]->trigger();
+    EXPECT_EQ(kind.CurrentFile, path);
+    EXPECT_EQ(newBoxes(), QStringList{});
+    ASSERT_EQ(dialogs.files().size(), 3u);
+    EXPECT_EQ(dialogs.files()[0].filter, "テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+    EXPECT_EQ(dialogs.files()[1].kind, platform::ScriptedDialogs::FileKind::Open);
+    EXPECT_EQ(dialogs.files()[1].initialPath, path);
+}
