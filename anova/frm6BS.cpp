@@ -74,6 +74,7 @@ void frm6BS::build() {
     flxGrid = new Grid(area);
     flxGrid->setObjectName(QStringLiteral("flxGrid"));
     connect(flxGrid, &Grid::Click, this, &frm6BS::flxGrid_Click);
+    connect(flxGrid, &Grid::ColumnsWidened, this, &frm6BS::flxGrid_ColumnsWidened);
 
     Toolbar1 = new Toolbar(area);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -216,6 +217,8 @@ void frm6BS::LayoutAnovaGrid() {
     setTopTwips(Label2, 476.7);
 
     Grid &grid = *flxGrid;
+    // Sums of squares of six digits and more must show whole: a column grows to its figures.
+    grid.setColumnsFitText(Grid::FitText::EachColumn);
     grid.setRows(200);
     grid.setCols(12);
     grid.setFixedRows(1);
@@ -228,7 +231,7 @@ void frm6BS::LayoutAnovaGrid() {
                      height() - static_cast<double>(roundHalfEven(reserved)));
 
     const double columnWidth =
-        static_cast<double>(roundHalfEven((widthTwips(flxGrid) - 325.458) / 10));
+        static_cast<double>(roundHalfEven((widthTwips(flxGrid) - TableAllowance) / 10));
     for (int c = 0; c < grid.Cols(); ++c)
         grid.setColWidth(c, columnWidth);
     grid.setColWidth(10, 0);
@@ -249,6 +252,23 @@ void frm6BS::LayoutAnovaGrid() {
     grid.setColAlignment(3, Grid::Align::Right);
 
     setLeftTwips(LabelJmei, leftTwips(flxGrid));
+    setLeftTwips(Label2, leftTwips(flxGrid) + widthTwips(flxGrid) - widthTwips(Label2));
+}
+
+// Columns that grew to their figures would push the last ones out of view: the screen widens
+// with them, as far as the display allows, so the whole table stays in sight.
+void frm6BS::flxGrid_ColumnsWidened() {
+    using namespace platform;
+    double table = TableAllowance;
+    for (int c = 0; c < 10; ++c)
+        table += flxGrid->ColWidth(c);
+    const QSize display = screenSizeTwips();
+    const double grow = std::min(table - widthTwips(flxGrid), display.width() - width());
+    if (grow <= 0)
+        return;
+    setWidth(width() + grow);
+    setLeft((display.width() - width()) / 2);
+    setWidthTwips(flxGrid, widthTwips(flxGrid) + grow);
     setLeftTwips(Label2, leftTwips(flxGrid) + widthTwips(flxGrid) - widthTwips(Label2));
 }
 

@@ -61,6 +61,7 @@ public:
 
     // Handlers.
     void flxGrid_Click();
+    void flxGrid_ColumnsWidened();
     void Toolbar2_ButtonClick(const QString &key);
     void cmdBack_Click();
     void cmdNext_Click();
@@ -154,6 +155,7 @@ private:
     void MarkOuterSignificance();
     void computeRatiosOver(int firstRow, int lastRow, double errorVariance);
     void markRowsOver(int firstRow, int lastRow, int errorDf);
+    void clearEvaluation(int row);
     double UpperFQuantile1(int row, double df1, double df2);
     double UpperFQuantile5(int row, double df1, double df2);
     double upperFQuantile(double alpha, int row, double df1, double df2);
@@ -203,6 +205,9 @@ private:
     bool NextAllowed();
     void CloseView();
     bool OtherScreenVisible();
+
+    // What the grid needs beside its ten shown columns: its frame and the vertical scroll bar.
+    static constexpr double TableAllowance = 325.458;
 
     QColor IdleButtonColor;
     double WidthRatio = 1;

@@ -187,17 +187,14 @@ void frm6BS::ComputeStageFRatios() {
                               basBnksDeclare::SplitSeriesVariance[k]);
 }
 
-// A stage whose error has no variance gets no ratios from the first row that would need one.
+// A stage whose error has no variance gets no ratios at all: a ratio left from a table read
+// from a file would otherwise be marked against an error it was never divided by.
 void frm6BS::ComputeFRatiosOfStage(int firstRow, int errorRow, double errorVariance) {
     for (int r = firstRow; r < errorRow; ++r) {
         if (flxGrid->TextMatrix(r, 8) == PoolMark || flxGrid->TextMatrix(r, 4).isEmpty() ||
-            flxGrid->TextMatrix(r, 1).startsWith(QLatin1Char('e'))) {
+            flxGrid->TextMatrix(r, 1).startsWith(QLatin1Char('e')) || errorVariance == 0) {
             flxGrid->setTextMatrix(r, 5, QString());
             continue;
-        }
-        if (errorVariance == 0) {
-            flxGrid->setTextMatrix(r, 5, QString());
-            return;
         }
         flxGrid->setTextMatrix(
             r, 5,
@@ -216,6 +213,7 @@ void frm6BS::MarkStageSignificance() {
 // table.
 void frm6BS::MarkSignificanceOfStage(int firstRow, int errorRow, double errorDf) {
     for (int r = firstRow; r < errorRow; ++r) {
+        clearEvaluation(r);
         const double ratio = cellValue(r, 5);
         const int df = cellDf(r);
         if (ratio == 0 || df == 0)

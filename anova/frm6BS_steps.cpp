@@ -347,12 +347,19 @@ void frm6BS::ComputeOuterFRatios() {
                       mdlDeclare::ErrorVariance2);
 }
 
+// A mark of an earlier evaluation or of a table read from a file never outlives this one, nor
+// does the contribution ratio that stood on it: the contribution step writes ratios only for
+// the marks this evaluation gives.
+void frm6BS::clearEvaluation(int row) {
+    flxGrid->setTextMatrix(row, 6, QString());
+    flxGrid->setTextMatrix(row, 7, QString());
+}
+
 // "**" above the 1 % point, "*" above the 5 % point up to the 1 % point: a ratio equal to a
 // point has not passed it, and a ratio equal to the 1 % point has still passed the 5 % one.
 void frm6BS::markRowsOver(int firstRow, int lastRow, int errorDf) {
     for (int r = firstRow; r <= lastRow; ++r) {
-        // A mark of an earlier evaluation or of a file read never outlives this one.
-        flxGrid->setTextMatrix(r, 6, QString());
+        clearEvaluation(r);
         const double ratio = cellValue(r, 5);
         const int df = cellDf(r);
         if (ratio == 0 || df == 0)

@@ -43,6 +43,8 @@ void PrintAnovaGridTexts(platform::PrintTarget &target, const platform::Grid &gr
             if (t.isEmpty())
                 continue;
             const double w = grid.ColWidth(c);
+            // A figure wider than its cell is set smaller, never across the rules.
+            const platform::FittedFont fitted(target, t, w - 2 * TextInset);
             const double y = PrintRowY[r] + h - target.textHeight(t);
             const bool centred = r == 0 || c == 0 || c == 1 || c == 6 || c == 8;
             const double x = centred ? shift + PrintColX[c] + (w - target.textWidth(t)) / 2

@@ -103,6 +103,8 @@ void drawCell(platform::PrintTarget &target, int row, int col, int slot) {
     if (text.isEmpty() || height <= 0)
         return;
     const double width = grid.ColWidth(col);
+    // A figure wider than its cell is set smaller, never across the rules.
+    const platform::FittedFont fitted(target, text, width - 2 * RightInset);
     const double tw = target.textWidth(text);
     const double th = target.textHeight(text);
     const bool centred = row == 1 || col == 0;

@@ -3,6 +3,7 @@
 #include "datainput/frm2SujHyoki.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
+#include "platform/NumberText.h"
 #include "platform/Placement.h"
 
 #include <QLabel>
@@ -57,6 +58,10 @@ double PageTopOffset(const platform::Grid &grid, const platform::PrintTarget &ta
     return (pageHeight(target) - (RowEdges[lastRow(grid)] - RowEdges[0])) / 2;
 }
 
+int WrappedLineCount(double textWidth, double columnWidth) {
+    return static_cast<int>(platform::integerDivide(textWidth, columnWidth).value_or(0)) + 1;
+}
+
 int FittingCharCount(int row, int col, platform::PrintTarget &target) {
     const platform::Grid &grid = *frm2SujHyoki::instance().SujFlxGrid;
     const QString text = grid.TextMatrix(row, col);
@@ -91,11 +96,10 @@ void PrintLevelGridCells(platform::Grid &grid, double xOffset, double yOffset,
             const int n = FittingCharCount(r, c, target);
             if (n <= 0)
                 continue; // not even the first character fits
-            const int roundedWidth = std::max(1, static_cast<int>(std::lround(w)));
             // Wide characters make the width estimate short of the text: every character
             // still gets printed, n to a line.
-            const int lines = std::max(static_cast<int>(std::lround(tw)) / roundedWidth + 1,
-                                       (static_cast<int>(text.size()) + n - 1) / n);
+            const int lines =
+                std::max(WrappedLineCount(tw, w), (static_cast<int>(text.size()) + n - 1) / n);
             for (int k = 1; k <= lines; ++k) {
                 const QString part = text.mid((k - 1) * n, n);
                 if (part.isEmpty())
@@ -112,8 +116,9 @@ void PrintLevelGridTitle(platform::Form &screen, double yOffset, platform::Print
     if (!label)
         return;
     const QString name = label->text();
-    const int width = static_cast<int>(std::lround(target.textWidth(name)));
-    const int x = (static_cast<int>(std::lround(pageWidth(target))) - width) / 2;
+    const double width = static_cast<double>(platform::roundHalfEven(target.textWidth(name)));
+    const double x =
+        static_cast<double>(platform::integerDivide(pageWidth(target) - width, 2).value_or(0));
     printAt(target, x, RowEdges[0] + yOffset - target.textHeight(name), name);
 }
 

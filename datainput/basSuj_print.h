@@ -25,6 +25,9 @@ double PageLeftOffset(const platform::Grid &grid, const platform::PrintTarget &t
 double PageTopOffset(const platform::Grid &grid, const platform::PrintTarget &target);
 void PrintLevelGridCells(platform::Grid &grid, double xOffset, double yOffset,
                          platform::PrintTarget &target);
+// The lines a text of this printed width takes in a column of this width: the whole-number
+// division of the two (each rounded, halves to even) plus one.
+int WrappedLineCount(double textWidth, double columnWidth);
 // How many leading characters of the cell's text are narrower than its column on the target.
 int FittingCharCount(int row, int col, platform::PrintTarget &target);
 void PrintLevelGridTitle(platform::Form &screen, double yOffset, platform::PrintTarget &target);

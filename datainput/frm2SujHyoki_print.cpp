@@ -5,9 +5,8 @@
 
 #include "datainput/basSuj_print.h"
 #include "platform/Grid.h"
+#include "platform/NumberText.h"
 #include "platform/Printers.h"
-
-#include <cmath>
 
 namespace {
 
@@ -29,8 +28,9 @@ platform::PrintResult frm2SujHyoki::Smartprint() {
     if (total > LandscapeWidthLimit && total > firstWidth) {
         // The other columns share what the landscape sheet leaves beside column 0.
         for (int f = 1; f < grid.Cols(); ++f)
-            grid.setColWidth(f, std::nearbyint((LandscapeWidthLimit - firstWidth) *
-                                               grid.ColWidth(f) / (total - firstWidth)));
+            grid.setColWidth(f, static_cast<double>(platform::roundHalfEven(
+                                    (LandscapeWidthLimit - firstWidth) * grid.ColWidth(f) /
+                                    (total - firstWidth))));
         // A row that wraps becomes as tall as its tallest wrapped cell needs.
         const double baseHeight = grid.RowHeight(0);
         for (int o = 1; o < grid.Rows(); ++o) {
@@ -40,10 +40,7 @@ platform::PrintResult frm2SujHyoki::Smartprint() {
                 const double m = grid.ColWidth(f);
                 if (m <= 0 || tw < m)
                     continue;
-                const int lines = static_cast<int>(std::lround(tw)) /
-                                      std::max(1, static_cast<int>(std::lround(m))) +
-                                  1;
-                mostLines = std::max(mostLines, lines);
+                mostLines = std::max(mostLines, basSuj::WrappedLineCount(tw, m));
             }
             if (mostLines > 0 && grid.RowHeight(o) > 0)
                 grid.setRowHeight(o, baseHeight * mostLines);

@@ -187,7 +187,11 @@ void frm5DBf::buildGridArea() {
     Frame1->setFrameShape(QFrame::NoFrame);
 
     auto *table = named(new platform::Grid(Frame1), QStringLiteral("fGrid"));
+    // A typed figure shows whole: the data columns grow to it together, as the print pages
+    // them by one width.
+    table->setColumnsFitText(platform::Grid::FitText::ScrollableAlike);
     fGrid.set(0, table);
+    connect(table, &platform::Grid::ColumnsWidened, this, &frm5DBf::fGrid_ColumnsWidened);
     connect(table, &platform::Grid::Scroll, this, &frm5DBf::fGrid_Scroll);
     connect(table, &platform::Grid::GotFocus, this, &frm5DBf::fGrid_GotFocus);
     connect(table, &platform::Grid::MouseUp, this,
@@ -195,6 +199,7 @@ void frm5DBf::buildGridArea() {
 
     txtForEdit = named(new platform::GridCellEditor(table), QStringLiteral("txtForEdit"));
     connect(txtForEdit, &QLineEdit::textChanged, this, &frm5DBf::txtForEdit_Change);
+    connect(txtForEdit, &platform::GridCellEditor::Committed, this, &frm5DBf::takeHalfWidthNumber);
 
     const QFont labelFont = platform::makeFont(ScreenFace, 12);
     for (int i = 0; i <= 9; ++i) {

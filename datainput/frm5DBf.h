@@ -144,6 +144,9 @@ public:
     // --- Hand-over and navigation ---
     void Command1_Click();
     bool AttnZero();
+    // True when every data cell is empty or reads as a number; otherwise, after a message that
+    // names the run and the column, the cell is made current and false comes back.
+    bool CheckDataCellsAreNumbers();
     void cmdBack_Click();
     void Toolbar2_ButtonClick(const QString &key);
     void mnuHelpSearchForHelpOn_Click();
@@ -159,6 +162,7 @@ public:
     void Combo2_Click();
     void Command5_Click();
     void Command4_Click();
+    void Picture1_LostFocus();
     void Command3_Click();
     void Timer2_Timer();
     // Back from the preview to the data grid, on the screen given.
@@ -176,7 +180,10 @@ public:
     void fGrid_Scroll();
     void fGrid_GotFocus();
     void fGrid_MouseUp(int Button);
+    void fGrid_ColumnsWidened();
     void txtForEdit_Change();
+    // A number typed in full-width forms stands in the cell in half-width.
+    void takeHalfWidthNumber(int row, int col);
 
 protected:
     void build() override;

@@ -3,14 +3,67 @@
 
 #include "datainput/frm5DBf.h"
 
+#include "multivalue/basKRBnRui.h"
 #include "platform/Clipboard.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
+#include "platform/NumberText.h"
+#include "platform/Placement.h"
+#include "shell/mdlDeclare.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+// What the grid needs beside its cells, and the room its horizontal scroll bar takes, as its
+// layout gives them.
+constexpr double GridAllowance = 100;
+constexpr double ScrollBarAllowance = 250;
+
+} // namespace
 
 void frm5DBf::txtForEdit_Change() {
     ++ChangeCount;
+}
+
+void frm5DBf::takeHalfWidthNumber(int row, int col) {
+    platform::Grid *table = grid();
+    const QString typed = table->TextMatrix(row, col);
+    const QString taken = platform::halfWidthNumberText(typed);
+    if (taken != typed)
+        table->setTextMatrix(row, col, taken);
+}
+
+// Data columns that grew to a figure take the grid's room: the grid widens with them, showing
+// up to seven columns whole as its layout does and staying inside its frame, and makes room for
+// the scroll bar once the columns no longer fit.
+void frm5DBf::fGrid_ColumnsWidened() {
+    platform::Grid &table = *grid();
+    double full = GridAllowance, seven = GridAllowance, rows = GridAllowance;
+    for (int c = 0; c < table.Cols(); ++c) {
+        full += table.ColWidth(c);
+        if (c < 7)
+            seven += table.ColWidth(c);
+    }
+    for (int r = 0; r < table.Rows(); ++r)
+        rows += table.RowHeight(r);
+    const double width = std::min({full, seven, platform::widthTwips(Frame2) - 2 * GridAllowance});
+    if (full > width)
+        rows += ScrollBarAllowance;
+    platform::setWidthTwips(&table, width);
+    platform::setHeightTwips(&table, std::max<double>(platform::heightTwips(&table), rows));
+    platform::setWidthTwips(Frame1, width);
+    platform::setHeightTwips(Frame1, platform::topTwips(&table) + platform::heightTwips(&table));
+    platform::moveTwips(Frame1, (platform::widthTwips(Frame2) - width) / 2,
+                        (platform::heightTwips(Frame2) - platform::heightTwips(Frame1)) / 2);
+    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode) {
+        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+        PlaceHeaderMask();
+    }
 }
 
 void frm5DBf::fGrid_MouseUp(int Button) {
@@ -37,14 +90,17 @@ void frm5DBf::PasteSelection() {
         for (int c = 0; c < cols; ++c)
             before.append(table->TextMatrix(r, c));
     // Clipboards of other programs end rows with CR LF; the grid splits rows at CR and drops
-    // the LF.
+    // the LF. Numbers pasted in full-width forms are taken as typed ones are.
     table->setClip(text);
+    bool changed = false;
     for (int r = 0, i = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c, ++i)
             if (table->TextMatrix(r, c) != before[i]) {
-                ++ChangeCount;
-                return;
+                takeHalfWidthNumber(r, c);
+                changed = true;
             }
+    if (changed)
+        ++ChangeCount;
 }
 
 void frm5DBf::CutSelection() {

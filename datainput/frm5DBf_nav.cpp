@@ -17,6 +17,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
+#include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "shell/basAll.h"
 #include "shell/basApi.h"
@@ -68,8 +69,10 @@ void frm5DBf::cmdBack_Click() {
         } else if (answer == platform::MsgResult::No) {
             leave([] { basMenue::GoToTop(5); });
         } else {
-            // The plan question is asked once: the next back goes straight to the top.
+            // The plan question is asked once: the next back goes straight to the top. The
+            // call-up is over either way, so its loading flag goes too.
             PlanCalledUp = false;
+            mdlProTect::LoadingFlag = 0;
         }
         return;
     }
@@ -106,6 +109,9 @@ void frm5DBf::Command1_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
+    // A typo must not reach the sums as a zero: nothing is analysed until every cell reads.
+    if (!CheckDataCellsAreNumbers())
+        return;
     // The sums must see the final level codes: the secondary factors split into columns of
     // their own.
     basSuj::RefreshSecondaryAssignment();
@@ -131,6 +137,34 @@ void frm5DBf::Command1_Click() {
         return;
     }
     HandOverToAnova();
+}
+
+bool frm5DBf::CheckDataCellsAreNumbers() {
+    platform::Grid *table = grid();
+    const int width = basDateInput::BlockWidth();
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int col = table->FixedCols(); col < table->Cols(); ++col) {
+            const QString text = table->TextMatrix(row, col);
+            // An empty cell (blanks alone included) reads as the layout's zero.
+            if (text.trimmed().isEmpty() || platform::tryParseLeadingNumber(text))
+                continue;
+            // The cell as the user finds it: its run, and its column by its caption, in the
+            // block of its outer level when there are several.
+            QString cell = QStringLiteral("実験ＮＯ %1 の「%2」列")
+                               .arg(table->TextMatrix(row, 0), table->TextMatrix(1, col));
+            if (mdlDeclare::OuterFactorDf >= 1 && width > 0)
+                cell = QStringLiteral("R%1 の").arg((col - 1) / width + 1) + cell;
+            platform::MsgBox(QStringLiteral("%1のデータ「%2」は数値として読めません。"
+                                            "数値を入力し直してください。")
+                                 .arg(cell, text),
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             QStringLiteral("データの確認"));
+            table->setRow(row);
+            table->setCol(col);
+            table->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
 }
 
 bool frm5DBf::AttnZero() {

@@ -171,8 +171,15 @@ bool frm5DBf::WritePlanFile() {
     basSuj::SaveLevelGridSnapshot();
 
     platform::ItemWriter writer;
-    for (size_t i = 1; i <= SpecForms.size(); ++i)
-        writer.add(basAll::SpecSnapshot[i]);
+    for (size_t i = 1; i <= SpecForms.size(); ++i) {
+        const platform::ItemValue &item = basAll::SpecSnapshot[i];
+        const auto *notes = i == 2 ? std::get_if<QString>(&item) : nullptr;
+        // The plan keeps the notes as plain text.
+        if (notes)
+            writer.addText(frm4RYN::notesPlainText(*notes));
+        else
+            writer.add(item);
+    }
     for (int i = 1; i <= 2; ++i)
         writer.add(basAll::GraphChoiceSnapshot[i]);
     for (int i = 1; i <= 17; ++i)

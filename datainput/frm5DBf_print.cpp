@@ -7,6 +7,7 @@
 #include "datainput/basDateInput.h"
 #include "multivalue/basKR5DBfPrint.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "platform/PreviewTarget.h"
@@ -118,6 +119,9 @@ void frm5DBf::buildPrintControls() {
 
     Picture1 = new platform::PreviewTarget(client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    // The picture takes the focus when clicked, as a picture box does, so it can lose it.
+    Picture1->setFocusPolicy(Qt::ClickFocus);
+    platform::ControlEvents::of(Picture1)->LostFocus = [this] { Picture1_LostFocus(); };
     Picture1->hide();
 
     Timer2 = new platform::Timer(client());
@@ -233,6 +237,10 @@ void frm5DBf::Command5_Click() {
 
 void frm5DBf::Command4_Click() {
     Timer2->setEnabled(true);
+}
+
+void frm5DBf::Picture1_LostFocus() {
+    Command4->setEnabled(false);
 }
 
 void frm5DBf::Command3_Click() {

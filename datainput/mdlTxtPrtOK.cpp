@@ -173,7 +173,8 @@ void PrintArrayTable(frm3Ck &form, const QWidget &cornerCell, const QWidget &hea
         Y[i] = Y[1] + (i - 1) * cellHeight;
 
     shade(target, X[1], Y[0], X[lastX] - X[1], Y[1] - Y[0]);
-    for (int run = 0; run < 8 && run * 2 + 2 < lastY; run += 2)
+    // Runs 1, 3, 5 and 7 are shaded across the table, as their rows are on the screen.
+    for (int run = 0; run < 8 && run + 2 < lastY; run += 2)
         shade(target, X[0], Y[run + 2], X[lastX] - X[0], Y[1] - Y[0]);
 
     target.line(X[0], Y[0], X[lastX], Y[0]);

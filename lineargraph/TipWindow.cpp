@@ -80,7 +80,14 @@ void TipWindow::build() {
 }
 
 void TipWindow::Form_Load() {
-    chkLoadTipsAtStartup->setChecked(startupSetting() != QStringLiteral("0"));
+    // A user who asked for no tips gets none, from the menu either: the window goes again as
+    // soon as it is loaded, before anything shows it.
+    if (startupSetting() == QStringLiteral("0")) {
+        Hide();
+        Unload();
+        return;
+    }
+    chkLoadTipsAtStartup->setChecked(true);
     connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this,
             &TipWindow::chkLoadTipsAtStartup_Click);
     if (!LoadTips(tipsPath()))

@@ -170,13 +170,12 @@ bool LoadLinearGraphFile() {
         failed(error);
     }
 
-    // The demonstration goes on after the file, read or not.
+    // The demonstration goes on after the file, read or not, and the load is over either way:
+    // a flag left set would keep the node boxes' checks quiet for the user's own typing.
     if (basApi::AutoRunCase != 0)
         screen.Timer3->setEnabled(true);
-    if (error.isEmpty()) {
-        FileLoadingFlag = 0;
-        mdlProTect::LoadingFlag = 0;
-    }
+    FileLoadingFlag = 0;
+    mdlProTect::LoadingFlag = 0;
     return error.isEmpty();
 }
 

@@ -49,14 +49,14 @@ QString NextFreeFactorLetter(LinearGraphForm &screen, int /*box*/) {
     return QStringLiteral("A");
 }
 
-bool OtherNodesEmpty(LinearGraphForm &screen, int box) {
+bool OthersEmpty(LinearGraphForm &screen, int box) {
     for (int i = 0; i < NodeBoxes::NodeCount; ++i)
         if (i != box && !NodeBoxes::text(screen, i).isEmpty())
             return false;
     return true;
 }
 
-int IdleVertexBox(LinearGraphForm &screen, int box) {
+int FindIdleVertex(LinearGraphForm &screen, int box) {
     int count = 0;
     int last = NoIdleVertex;
     for (int i : {0, 1, 3}) {
@@ -73,12 +73,12 @@ int IdleVertexBox(LinearGraphForm &screen, int box) {
     return count == 1 ? last : 0;
 }
 
-bool StartsWithSmallLetter(LinearGraphForm &screen, int box) {
+bool StartsLowerCase(LinearGraphForm &screen, int box) {
     const QString t = NodeBoxes::text(screen, box);
     return !t.isEmpty() && NodeBoxes::isSmall(t[0]);
 }
 
-QString SmallLetterOfNode(LinearGraphForm &screen, int /*callerBox*/, int box) {
+QString LowerLetterOf(LinearGraphForm &screen, int /*callerBox*/, int box) {
     const QString t = NodeBoxes::text(screen, box);
     if (t.size() == 1 && NodeBoxes::isCapital(t[0]))
         return t.toLower();

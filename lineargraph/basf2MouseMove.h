@@ -13,16 +13,16 @@ namespace basf2MouseMove {
 // idle "0" is the only entry.
 QString NextFreeFactorLetter(LinearGraphForm &screen, int box);
 // True when every node other than `box` is empty.
-bool OtherNodesEmpty(LinearGraphForm &screen, int box);
+bool OthersEmpty(LinearGraphForm &screen, int box);
 // Among the vertex boxes 0, 1 and 3 other than `box`, the one whose whole text is "0" or "ア";
 // NoIdleVertex when none is, 0 when two or more are.
 constexpr int NoIdleVertex = 99;
-int IdleVertexBox(LinearGraphForm &screen, int box);
+int FindIdleVertex(LinearGraphForm &screen, int box);
 // True when the node's text begins with a small letter a to z.
-bool StartsWithSmallLetter(LinearGraphForm &screen, int box);
+bool StartsLowerCase(LinearGraphForm &screen, int box);
 // The small letter of the capital that forms the whole text of node `box`; a space when the text
 // is not one capital letter. The caller's box is not used.
-QString SmallLetterOfNode(LinearGraphForm &screen, int callerBox, int box);
+QString LowerLetterOf(LinearGraphForm &screen, int callerBox, int box);
 
 // The key filter of every node box: digits, letters (but E), the six signs between Z and a,
 // space and Backspace pass; E and every other key show a message and act as a Backspace.

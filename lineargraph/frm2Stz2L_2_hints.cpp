@@ -80,11 +80,11 @@ void frm2Stz2L_2::ShowEntryHint(LinearGraphForm &screen, int box) {
     case 1:
     case 3:
     case 6: {
-        if (basf2MouseMove::OtherNodesEmpty(screen, box)) {
+        if (basf2MouseMove::OthersEmpty(screen, box)) {
             hint = box == 0 ? Idle(N) : Letter(N);
             break;
         }
-        const int idle = basf2MouseMove::IdleVertexBox(screen, box);
+        const int idle = basf2MouseMove::FindIdleVertex(screen, box);
         if (idle == 1 || idle == 3) {
             // An idle column on an outer vertex has no three-level partner on this graph.
         } else if (idle == 0) {
@@ -100,7 +100,7 @@ void frm2Stz2L_2::ShowEntryHint(LinearGraphForm &screen, int box) {
                 else
                     hint = ThreeLevelOrLetter(2, N);
             }
-        } else if (basf2MouseMove::StartsWithSmallLetter(screen, box)) {
+        } else if (basf2MouseMove::StartsLowerCase(screen, box)) {
             hint = NestedEntryHint(text(screen, box), N);
         } else if (box == 0) {
             hint = empty(screen, 1) || empty(screen, 3) || empty(screen, 6) ? Idle(N) : Letter(N);
@@ -138,6 +138,6 @@ std::optional<QString> frm2Stz2L_2::HintBesideCentre(LinearGraphForm &screen, in
                                                      const QString &N) {
     if (BeginsWithCapital(screen, 0) && empty(screen, centreEdge) &&
         NodeBoxes::visible(screen, centreEdge))
-        return Nested(N, basf2MouseMove::SmallLetterOfNode(screen, 0, 0));
+        return Nested(N, basf2MouseMove::LowerLetterOf(screen, 0, 0));
     return Letter(N);
 }

@@ -88,18 +88,18 @@ void frm2Stz2L::ShowEntryHint(LinearGraphForm &screen, int box) {
     case 0:
     case 1:
     case 3: {
-        if (basf2MouseMove::OtherNodesEmpty(screen, box)) {
+        if (basf2MouseMove::OthersEmpty(screen, box)) {
             hint = Idle(N);
             break;
         }
-        const int idle = basf2MouseMove::IdleVertexBox(screen, box);
+        const int idle = basf2MouseMove::FindIdleVertex(screen, box);
         if (idle != basf2MouseMove::NoIdleVertex) {
             // With box 0 itself under the pointer, 0 means both other vertices are idle: no
             // entry of this vertex can use two idle columns, so its hint is left as it was.
             if (const auto beside = besideIdle(box, idle))
                 hint = HintBesideIdleVertex(screen, beside->idleEdge, beside->thirdVertex,
                                             beside->thirdEdge, N);
-        } else if (basf2MouseMove::StartsWithSmallLetter(screen, box)) {
+        } else if (basf2MouseMove::StartsLowerCase(screen, box)) {
             hint = NestedEntryHint(text(screen, box), N);
         } else if (box == 0) {
             hint = HintFromNeighbours(screen, 1, 2, 3, 4, N);
@@ -169,7 +169,7 @@ std::optional<QString> frm2Stz2L::HintFromNeighbours(LinearGraphForm &screen, in
         return std::nullopt;
     const bool capitalX = BeginsWithCapital(screen, x);
     const bool capitalY = BeginsWithCapital(screen, y);
-    const auto small = [&](int box) { return basf2MouseMove::SmallLetterOfNode(screen, 0, box); };
+    const auto small = [&](int box) { return basf2MouseMove::LowerLetterOf(screen, 0, box); };
     if (capitalX && capitalY)
         return NestedTwice(N, small(x), small(y));
     if (capitalX)

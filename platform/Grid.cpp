@@ -269,6 +269,10 @@ void Grid::setTextMatrix(int row, int col, const QString &text) {
     if (cell == text)
         return;
     cell = text;
+    if (widenToCell(row, col)) {
+        relayout();
+        emit ColumnsWidened();
+    }
     viewport()->update();
 }
 
@@ -292,6 +296,7 @@ template <typename Apply> void Grid::applyToTarget(Apply apply) {
 
 void Grid::setText(const QString &text) {
     applyToTarget([&](Cell &cell) { cell.text = text; });
+    fitAllColumns();
 }
 
 QString Grid::Clip() const {
@@ -325,6 +330,7 @@ void Grid::setClip(const QString &text) {
         for (int j = 0; j < values.size() && c0 + j <= c1; ++j)
             m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)].text = values[j];
     }
+    fitAllColumns();
     viewport()->update();
 }
 
@@ -445,7 +451,84 @@ void Grid::setColWidth(int col, double twips) {
         return;
     }
     m_colWidth[static_cast<size_t>(col)] = twipsToPixels(twips);
+    const bool widened = widenToTexts(col);
     relayout();
+    if (widened)
+        emit ColumnsWidened();
+}
+
+void Grid::setColumnsFitText(FitText fit) {
+    m_fitText = fit;
+    fitAllColumns();
+}
+
+int Grid::textPixels(const Cell &cell) const {
+    if (cell.text.isEmpty())
+        return 0;
+    QFont face = font();
+    face.setBold(cell.bold);
+    // The padding on both sides and the grid line at the cell's right edge.
+    return QFontMetrics(face).horizontalAdvance(cell.text) + 2 * kTextPadding + 1;
+}
+
+bool Grid::sharesWidth(int col) const {
+    return m_fitText == FitText::ScrollableAlike && col >= m_fixedCols;
+}
+
+// Widens the column (and with ScrollableAlike the scrollable columns with it) to `pixels`.
+bool Grid::widenTo(int col, int pixels) {
+    if (m_fitText == FitText::Off || m_colWidth[static_cast<size_t>(col)] == 0 ||
+        pixels <= m_colWidth[static_cast<size_t>(col)])
+        return false;
+    if (!sharesWidth(col)) {
+        m_colWidth[static_cast<size_t>(col)] = pixels;
+        return true;
+    }
+    for (int c = m_fixedCols; c < m_cols; ++c) {
+        int &width = m_colWidth[static_cast<size_t>(c)];
+        if (width != 0)
+            width = std::max(width, pixels);
+    }
+    return true;
+}
+
+bool Grid::widenToCell(int row, int col) {
+    if (m_fitText == FitText::Off || isFixed(row, col))
+        return false;
+    return widenTo(col, textPixels(m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)]));
+}
+
+bool Grid::widenToTexts(int col) {
+    if (m_fitText == FitText::Off)
+        return false;
+    int widest = 0;
+    const int first = sharesWidth(col) ? m_fixedCols : col;
+    const int last = sharesWidth(col) ? m_cols - 1 : col;
+    for (int c = std::max(first, m_fixedCols); c <= last; ++c)
+        for (int r = m_fixedRows; r < Rows(); ++r)
+            widest = std::max(widest,
+                              textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+    return widenTo(col, widest);
+}
+
+void Grid::fitAllColumns() {
+    if (m_fitText == FitText::Off)
+        return;
+    bool widened = false;
+    bool alikeDone = false;
+    for (int c = 0; c < m_cols; ++c) {
+        // The scrollable columns of ScrollableAlike are fitted together, once.
+        if (sharesWidth(c)) {
+            if (alikeDone || m_colWidth[static_cast<size_t>(c)] == 0)
+                continue;
+            alikeDone = true;
+        }
+        widened = widenToTexts(c) || widened;
+    }
+    if (widened) {
+        relayout();
+        emit ColumnsWidened();
+    }
 }
 
 int Grid::fixedHeight() const {
@@ -790,6 +873,7 @@ void Grid::setCellForeColor(const QColor &color) {
 
 void Grid::setCellFontBold(bool bold) {
     applyToTarget([&](Cell &cell) { cell.bold = bold; });
+    fitAllColumns();
 }
 
 void Grid::setCellAlignment(Align align) {
@@ -834,6 +918,10 @@ void Grid::setCellFontBold(int row, int col, bool bold) {
     if (!checkCell(row, col, "CellFontBold"))
         return;
     m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].bold = bold;
+    if (widenToCell(row, col)) {
+        relayout();
+        emit ColumnsWidened();
+    }
     viewport()->update();
 }
 
@@ -981,9 +1069,10 @@ void Grid::resizeEvent(QResizeEvent *event) {
 
 void Grid::changeEvent(QEvent *event) {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitAllColumns();
         relayout();
-    else if (event->type() == QEvent::EnabledChange)
+    } else if (event->type() == QEvent::EnabledChange)
         viewport()->update();
 }
 

@@ -116,6 +116,17 @@ public:
     void setFixedAlignment(int col, Align align);
     double FontSize() const;
     void setFontSize(double points);
+    // Columns that fit their figures: no shown column is narrower than the widest text of its
+    // cells outside the fixed rows and columns (bold cells in bold); a text, a font or a width
+    // that would cut one widens the column instead. The captions of the fixed cells keep the
+    // layout's widths. Columns never narrow by themselves, and hidden columns (width 0) stay
+    // hidden. EachColumn fits every column by its own cells; ScrollableAlike gives all the
+    // scrollable columns the width the widest text among them needs, so that columns laid out
+    // alike stay alike (prints that page them by one width rely on it). Off by default: grids
+    // whose widths are part of their layout keep them.
+    enum class FitText { Off, EachColumn, ScrollableAlike };
+    FitText ColumnsFitText() const { return m_fitText; }
+    void setColumnsFitText(FitText fit);
 
     // The current cell's own look (with FillStyle Repeat a set applies to every selected cell).
     // A colour reads back as the cell shows it: its own, else the grid's colour for its kind.
@@ -161,6 +172,8 @@ signals:
     void RowColChange();
     // TopRow or LeftCol changed.
     void Scroll();
+    // Columns grew to fit their figures (ColumnsFitText); the screen may make room for them.
+    void ColumnsWidened();
     // A key went down on the grid; a handler may set the code to 0 to keep the grid from
     // moving the current cell for it.
     void KeyDown(int &KeyCode, int Shift);
@@ -204,6 +217,15 @@ private:
         int start; // pixels from the viewport's top/left
         int size;
     };
+
+    // Fitting columns to their texts, in pixels; each returns whether a column widened (the
+    // caller lays the grid out again).
+    int textPixels(const Cell &cell) const;
+    bool sharesWidth(int col) const;
+    bool widenTo(int col, int pixels);
+    bool widenToCell(int row, int col);
+    bool widenToTexts(int col);
+    void fitAllColumns();
 
     bool checkCell(int row, int col, const char *operation) const;
     bool checkRow(int row, const char *operation) const;
@@ -260,6 +282,7 @@ private:
     QColor m_backColorFixed;
     QColor m_foreColorFixed;
 
+    FitText m_fitText = FitText::Off;
     bool m_relayingOut = false;
     bool m_hasFocus = false; // focus as the screens see it: not lost to another window
     bool m_selectingByMouse = false;

@@ -295,6 +295,24 @@ double parseLeadingNumber(const QString &text) {
     return tryParseLeadingNumber(text).value_or(0.0);
 }
 
+QString halfWidthNumberText(const QString &text) {
+    QString out = text;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'＋')
+            c = u'+';
+        else if (u == u'－' || u == u'−')
+            c = u'-';
+        else if (u == u'．')
+            c = u'.';
+        else if (u == u'Ｅ' || u == u'ｅ' || u == u'Ｄ' || u == u'ｄ')
+            c = QChar(u - 0xFEE0); // the full-width Latin letters lie 0xFEE0 above ASCII
+    }
+    return out;
+}
+
 bool leadingNumberOverflows(const QString &text) {
     const ScannedNumber s = scanNumber(text, true);
     return s.hasDigits && !convertScanned(s);

@@ -43,6 +43,12 @@ double parseLeadingNumber(const QString &text);
 // read as no number; a screen that divides by typed values refuses such a text.
 bool leadingNumberOverflows(const QString &text);
 
+// A number typed with a Japanese input method in its full-width forms, taken as the half-width
+// text it stands for: the digits "０"-"９", the signs "＋" and "－" (and the minus sign "−"), the
+// point "．" and the exponent letters "Ｅ", "ｅ", "Ｄ", "ｄ" become "0"-"9", "+", "-", ".", "E",
+// "e", "D", "d"; every other character stays as it is ("１２．５" → "12.5", "１２ｃｍ" → "12ｃｍ").
+QString halfWidthNumberText(const QString &text);
+
 // A text that is one number and nothing else (blanks around it allowed, none inside), as a bare
 // item of a screen file must be to count as a number.
 std::optional<double> parseCompleteNumber(const QString &text);

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -222,6 +223,24 @@ double screenTextWidth(const QWidget &screen, const QString &text) {
 double screenTextHeight(const QWidget &screen, const QString &) {
     const QFontMetricsF metrics(screen.font(), &screen);
     return metrics.height() * TwipsPerPixel;
+}
+
+FittedFont::FittedFont(PrintTarget &target, const QString &text, double width)
+    : m_target(target), m_size(target.fontSize()) {
+    const double natural = target.textWidth(text);
+    if (natural <= width || width <= 0)
+        return;
+    // Text widths follow the size closely; the loop takes up what hinting leaves over.
+    double size = std::max(MinimumSize, std::floor(m_size * width / natural * 10) / 10);
+    target.setFontSize(size);
+    while (size > MinimumSize && target.textWidth(text) > width) {
+        size = std::max(MinimumSize, size - 0.1);
+        target.setFontSize(size);
+    }
+}
+
+FittedFont::~FittedFont() {
+    m_target.setFontSize(m_size);
 }
 
 } // namespace platform

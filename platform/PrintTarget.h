@@ -158,6 +158,24 @@ private:
     QColor m_dotColour;
 };
 
+// The target's font made small enough, for one text, that the text is no wider than `width`
+// (in the current scale): the size stays when the text fits, else it shrinks to fit, though
+// never below MinimumSize points. The size in force before comes back when the object goes, so
+// a cell's text can be printed whole inside its rules while its neighbours keep the size.
+class FittedFont {
+public:
+    static constexpr double MinimumSize = 4.0;
+
+    FittedFont(PrintTarget &target, const QString &text, double width);
+    ~FittedFont();
+    FittedFont(const FittedFont &) = delete;
+    FittedFont &operator=(const FittedFont &) = delete;
+
+private:
+    PrintTarget &m_target;
+    double m_size;
+};
+
 // A screen's own text metrics, in twips: the width and height of a text in the widget's font.
 // Drawings that centre a title measured on the screen rather than on the target use these.
 double screenTextWidth(const QWidget &screen, const QString &text);

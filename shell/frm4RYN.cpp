@@ -4,6 +4,7 @@
 
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
+#include "datainput/frm2SujHyoki.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/AppInfo.h"
@@ -698,6 +699,7 @@ void frm4RYN::Text3_Change() {
     // The linear graph and the level values were laid out for the old number of outer levels.
     if (basL8Only::LinearGraphForm)
         basL8Only::LinearGraphForm->Unload();
+    frm2SujHyoki::Unload();
 }
 
 void frm4RYN::Option4_Click(int Index) {

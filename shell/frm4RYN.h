@@ -137,9 +137,15 @@ public:
     // screen unchanged) when it could not.
     bool ReadSpecFile();
 
-    // The notes value as the file, the plan and the history hold it.
+    // The notes value as the specification file and the history hold it: the notes' rich
+    // text, with their formatting.
     QString notesValue() const;
+    // Takes either form: rich text (a text that opens as an HTML document does) with its
+    // formatting, anything else as plain text, line for line.
     void setNotesValue(const QString &value);
+    // The plain text of a notes value of either form, one line a paragraph, as the plan file
+    // keeps the notes.
+    static QString notesPlainText(const QString &value);
 
     // --- Printing, run by the print-settings dialog; each tells the user when it failed ---
     // The notes as a document of their own: the selection when there is one, else all of them.

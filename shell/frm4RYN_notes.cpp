@@ -2,8 +2,10 @@
 //
 // The notes are held as the box's HTML (QTextEdit::toHtml), the empty text for empty notes.
 // The history steps back through formatting as well as text, so the value must carry the
-// formatting; the specification file and the plan keep the same value, so notes read back from
-// a file look as they were written and a history step can be restored from either.
+// formatting, and the specification file keeps the same value, so notes read back from it look
+// as they were written. The plan file keeps the notes' plain text. Either form reads back: a
+// value that opens as an HTML document is rich text, anything else plain text whose lines are
+// the notes' lines.
 
 #include "platform/Clipboard.h"
 #include "platform/Controls.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -67,13 +70,43 @@ QString frm4RYN::notesValue() const {
     return RichTextBox1->toHtml();
 }
 
+namespace {
+
+// Rich text as the notes box and other HTML writers open it; a plain note that merely holds a
+// tag-like word ("<A>") is no document.
+bool isRichNotes(const QString &value) {
+    const QString start = value.trimmed().left(14);
+    return start.startsWith(QStringLiteral("<!DOCTYPE"), Qt::CaseInsensitive) ||
+           start.startsWith(QStringLiteral("<html"), Qt::CaseInsensitive);
+}
+
+// Plain notes line by line, whatever line ends they came with.
+QStringList plainLines(const QString &text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines.split(u'\n');
+}
+
+} // namespace
+
+QString frm4RYN::notesPlainText(const QString &value) {
+    if (!isRichNotes(value))
+        return plainLines(value).join(QStringLiteral("\r\n"));
+    QTextDocument document;
+    document.setHtml(value);
+    return plainLines(document.toPlainText()).join(QStringLiteral("\r\n"));
+}
+
 void frm4RYN::setNotesValue(const QString &value) {
     if (value.isEmpty()) {
         RichTextBox1->clear();
-    } else {
+    } else if (isRichNotes(value)) {
         // Into the document itself: the box would also bring its caret into view at the start,
         // laying the whole text out once more before the caret goes to the end below.
         RichTextBox1->document()->setHtml(value);
+    } else {
+        RichTextBox1->document()->setPlainText(plainLines(value).join(u'\n'));
     }
     // Writing goes on where the restored notes end.
     RichTextBox1->moveCursor(QTextCursor::End);

@@ -173,6 +173,40 @@ TEST_F(AnovaFile, ACancelledOpenChangesNothingAndSaysNothing) {
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+TEST_F(AnovaFile, MarksAndRatiosReadFromAFileGiveWayToTheNewEvaluation) {
+    // The worked table after all three steps: C (row 5) carries "*" and the ratio 3.16. Read
+    // back into a fresh hand-over, the user pools C as well:
+    //   (e1) = e1 + AB + C + D = 5 df, 1.225 + 1.563 + 7.023 + 0.563 = 10.374, V 2.075;
+    //   against e2 (V 0.20): 10.375 > F5%(5, 8) = 3.69, so (e1) is the error with 5 df.
+    //   A 138.06 / 2.075 = 66.53 and B 45.56 / 2.075 = 21.96, both above F1%(1, 5) = 16.26.
+    //   Contributions: A (138.063 − 2.075) / 195.618 = 69.52 %, B 22.23 %; C none.
+    handOver();
+    runSteps(3);
+    ASSERT_EQ(cell(5, 6), q("*"));
+    ASSERT_EQ(cell(5, 7), q("3.16"));
+    const QString file = path("table.txt");
+    saveAs(file);
+    frm6BS::Unload();
+    handOver();
+    open(file);
+    ASSERT_EQ(stepStates(), Proposed);
+    screen().optMarutuika->setValue(true);
+    clickCell(5, 8);
+    ASSERT_EQ(cell(5, 8), q("○"));
+
+    runSteps(2);
+    EXPECT_EQ(cell(10, 4), q("2.075"));
+    EXPECT_EQ(cell(2, 5), q("66.53"));
+    EXPECT_EQ(cell(3, 5), q("21.96"));
+    for (int col : {5, 6, 7})
+        EXPECT_EQ(cell(5, col), QString()) << col;
+    platform::pressButton(screen().cmdKiyo);
+    EXPECT_EQ(cell(2, 7), q("69.52"));
+    EXPECT_EQ(cell(3, 7), q("22.23"));
+    EXPECT_EQ(cell(5, 7), QString());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 // A refused file does not become the file "上書き" writes to; and a save that the disk cannot
 // hold leaves the old file whole and says so.
 TEST_F(AnovaFile, ARefusedFileIsNotOverwrittenAndAFullDiskKeepsTheOldFile) {

@@ -657,3 +657,59 @@ TEST_F(AnovaSplitPlot, WithAnOuterFactorTheOuterPartIsAStageOfItsOwn) {
     for (int r : {1, 2, 6, 19})
         EXPECT_EQ(cell(r, 7), QString()) << r;
 }
+
+TEST_F(AnovaSplitPlot, MarksAndRatiosOfATableReadFromAFileNeverOutliveTheEvaluation) {
+    // The data of the test where no stage differs. Its table after all three steps, saved and
+    // read back into a fresh hand-over, shows "**" on (m), A and B and the ratios 73.43 and
+    // 14.53. The user now pools B as well:
+    //   (e1) 0 df; (e2) = B + e2 = 2 df, 26.000, V 13.000; (e3) = C + D + e3 = 4 df, V 1.000.
+    // Against e4 (V 1.50, 8 df): stage 2 13/1.5 = 8.67 > F5%(2, 8) = 4.46 differs, stage 3
+    // (1/1.5) does not. "(e)" row 10: stages 1 and 2, 2 df, 26.000, V 13.000; "(e)" row 19:
+    // stage 3 with e4, 12 df, 16.000, V 1.333.
+    // F against (e) row 10, F(1, 2): 5 % 18.51, 1 % 98.50: (m) 625/13 = 48.08 "*",
+    // A 121/13 = 9.31 no mark. B is pooled: no ratio, no mark, and so no contribution ratio.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    typeTwoRepetitions(screen);
+    handOver(screen);
+    for (QPushButton *step :
+         {frm6BS::instance().cmdGtougou.data(), frm6BS::instance().cmdFhyouka.data(),
+          frm6BS::instance().cmdKiyo.data()})
+        platform::pressButton(step);
+    ASSERT_EQ(cell(6, 6), QStringLiteral("**"));
+    ASSERT_EQ(cell(6, 7), QStringLiteral("14.53"));
+    const QString file = path(QStringLiteral("table.txt"));
+    dialogs.answerFile(file);
+    frm6BS::instance().mnuFileItem[3]->trigger();
+
+    frm6BS::Unload();
+    handOver(screen);
+    frm6BS &anova = frm6BS::instance();
+    dialogs.answerFile(file);
+    anova.mnuFileItem[1]->trigger();
+    ASSERT_EQ(cell(2, 6), QStringLiteral("**"));
+    ASSERT_EQ(cell(2, 7), QStringLiteral("73.43"));
+    anova.optMarutuika->setValue(true);
+    clickTableCell(6, 8);
+    ASSERT_EQ(cell(6, 8), QStringLiteral("○"));
+
+    platform::pressButton(anova.cmdGtougou);
+    EXPECT_EQ(cell(9, 3), QStringLiteral("26.000"));
+    platform::pressButton(anova.cmdFhyouka);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(cell(10, 1), QStringLiteral("(e)"));
+    EXPECT_EQ(cell(10, 4), QStringLiteral("13.000"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("48.08"));
+    EXPECT_EQ(cell(2, 5), QStringLiteral("9.31"));
+    EXPECT_EQ(cell(6, 5), QString());
+    EXPECT_EQ(cell(1, 6), QStringLiteral("*"));
+    for (int r : {2, 6, 11, 12}) {
+        EXPECT_EQ(cell(r, 6), QString()) << r;
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+    }
+
+    platform::pressButton(anova.cmdKiyo);
+    for (int r : {1, 2, 6, 11, 12})
+        EXPECT_EQ(cell(r, 7), QString()) << r;
+}

@@ -15,6 +15,7 @@
 #include "shell/mdlDeclare.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,14 @@ protected:
         AnovaPoolingProposal::RestoreRowOrder();
         mdlKurankankei::HideBlankAnovaRows();
         screen().Show();
+    }
+
+    // A left click in the middle of a cell of the table, as the marking options take it.
+    void clickCell(int row, int col) {
+        platform::Grid &g = grid();
+        const QPoint inGrid(g.ColPos(col) / 15 + g.ColWidth(col) / 30,
+                            g.RowPos(row) / 15 + g.RowHeight(row) / 30);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, inGrid - g.viewport()->pos());
     }
 
     // The steps after the hand-over, as far as `steps` of pooling, F evaluation, contributions.

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <set>
+
 namespace {
 
 constexpr double Cm = 567.0;
@@ -108,6 +110,47 @@ TEST_F(ArrayPrint, TableStandsCentredAndMovesWithTheOffsetsAndThePaper) {
         EXPECT_NEAR(name->a.x() / Cm + rec.textWidth(name->text) / 2,
                     rec.scaleWidth() / 2 + c.hidari, 0.01);
     }
+}
+
+TEST_F(ArrayPrint, TheHeadingRowAndTheOddRunsAreShaded) {
+    basPrtPreView::PrintArrayScreen(rec, 1.0);
+    const double *X = mdlTxtPrtOK::ColumnEdgesCm.data();
+    const double *Y = mdlTxtPrtOK::RowEdgesCm.data();
+    // Rows of the table: 0 the headings, 1 the column numbers, 2 + r - 1 run r.
+    std::set<int> shadedRows;
+    for (const auto &dot : rec.dots()) {
+        const double x = dot.a.x() / Cm, y = dot.a.y() / Cm;
+        EXPECT_EQ(dot.colour, QColor(0, 255, 255));
+        for (int row = 0; row < 10; ++row)
+            if (y > Y[row] && y <= Y[row + 1]) {
+                shadedRows.insert(row);
+                // The corner cell stays white.
+                if (row < 2) {
+                    EXPECT_GT(x, X[1]);
+                }
+            }
+    }
+    EXPECT_EQ(shadedRows, (std::set<int>{0, 2, 4, 6, 8})); // headings, runs 1, 3, 5 and 7
+
+    // The preview draws the same page: five bands of shading down the picture.
+    frm3Ck::instance().FileMenuIndex2[1]->trigger();
+    basPrtPreView::ArrayPrintPreview *preview = basPrtPreView::ArrayPreview();
+    ASSERT_TRUE(preview);
+    const QImage image = preview->Picture1->image();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool cyan = false;
+        for (int x = 0; x < image.width() && !cyan; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            cyan = c.red() < 100 && c.green() > 200 && c.blue() > 200;
+        }
+        if (cyan && !inBand)
+            ++bands;
+        inBand = cyan;
+    }
+    EXPECT_EQ(bands, 5);
+    QTest::mouseClick(preview->CmdHei, Qt::LeftButton);
 }
 
 TEST_F(ArrayPrint, SplitGroupRowFollowsThePattern) {

@@ -10,6 +10,7 @@
 #include "shell/mdlDeclare.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenu>
 
@@ -288,4 +289,59 @@ TEST_F(DataGridPrint, PreviewOfAWideGridPagesThroughAndWrapsAround) {
     EXPECT_TRUE(screen.Timer2->isRunning());
     screen.Timer2->tick();
     EXPECT_EQ(screen.Command4->text(), QStringLiteral("ページ1"));
+}
+
+TEST_F(DataGridPrint, LeavingThePreviewPictureDisablesNextPage) {
+    frm5DBf &screen = open(20); // two pages: next page is offered
+    screen.menuFileIndex2[1]->trigger();
+    ASSERT_TRUE(screen.Command4->isEnabled());
+    screen.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.window()));
+    QTest::mouseClick(screen.Picture1, Qt::LeftButton);
+    ASSERT_TRUE(screen.Picture1->hasFocus());
+    EXPECT_TRUE(screen.Command4->isEnabled());
+    QTest::keyClick(screen.Picture1, Qt::Key_Tab); // on to the next control
+    EXPECT_FALSE(screen.Picture1->hasFocus());
+    EXPECT_FALSE(screen.Command4->isEnabled());
+}
+
+TEST_F(DataGridPrint, LargeFiguresShowWholeInTheGridAndStayInsideTheirRulesOnPaper) {
+    // A hundred samples a run, a measured value of six digits and three decimals among them.
+    const struct { int repetitions, outerLevels; } cases[] = {{4, 0}, {100, 0}, {20, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.repetitions);
+        frm5DBf &screen = open(c.repetitions, c.outerLevels);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QStringLiteral("112.5"));
+        const int wide[] = {1, grid->Cols() / 2, grid->Cols() - 2};
+        for (const int col : wide)
+            typeCell(screen, 5, col, QStringLiteral("123456.789"));
+        for (const int col : wide) {
+            EXPECT_EQ(grid->TextMatrix(5, col), QStringLiteral("123456.789"));
+            EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("123456.789")) +
+                          6,
+                      grid->ColWidth(col) / 15)
+                << col;
+        }
+        // The grid makes room for the grown columns: a narrow grid shows all of them.
+        if (grid->Cols() <= 7) {
+            double columns = 0;
+            for (int col = 0; col < grid->Cols(); ++col)
+                columns += grid->ColWidth(col);
+            EXPECT_GE(platform::widthTwips(grid), columns);
+        }
+        rec.ops.clear();
+        rec.page = 1;
+        print(screen);
+        EXPECT_GE(rec.page, grid->Cols() <= 7 ? 1 : 2);
+        int printed = 0;
+        for (const auto &op : rec.texts())
+            printed += op.text == QStringLiteral("123456.789");
+        EXPECT_EQ(printed, 3);
+        const QStringList across = rec.textsAcrossRules();
+        EXPECT_TRUE(across.isEmpty()) << across.join('\n').toStdString();
+        screen.ChangeCount = 0;
+    }
 }

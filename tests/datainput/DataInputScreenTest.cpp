@@ -3,6 +3,7 @@
 #include "anova/basMltiR.h"
 #include "anova/frm6BS.h"
 #include "datainput/basDateInput.h"
+#include "lineargraph/mdlProTect.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
 #include "platform/Placement.h"
@@ -577,12 +578,14 @@ TEST_F(DataInputGuard, WithoutEditsTheWaysOffAskNothing) {
 TEST_F(DataInputGuard, BackAfterAPlanCallUpAsksOnceAboutThePlan) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
     screen.PlanCalledUp = true;
+    mdlProTect::LoadingFlag = -1; // as the call-up leaves it
     dialogs.answer(platform::MsgResult::Cancel);
     platform::pressButton(screen.cmdBack);
     EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("計画を確認しますか？")});
     EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("計画の確認"));
     EXPECT_TRUE(screen.visible());
     EXPECT_FALSE(screen.PlanCalledUp);
+    EXPECT_EQ(mdlProTect::LoadingFlag, 0);
 
     platform::pressButton(screen.cmdBack);
     EXPECT_TRUE(takeBoxes().isEmpty());
@@ -590,9 +593,11 @@ TEST_F(DataInputGuard, BackAfterAPlanCallUpAsksOnceAboutThePlan) {
 
     frm5DBf &again = openDataScreen({Kind::Measured, 0, 0, 3, false});
     again.PlanCalledUp = true;
+    mdlProTect::LoadingFlag = -1;
     dialogs.answer(platform::MsgResult::No);
     platform::pressButton(again.cmdBack);
     EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(mdlProTect::LoadingFlag, 0);
     EXPECT_FALSE(frm5DBf::isLoaded());
     EXPECT_FALSE(frm4RYN::isLoaded());
     EXPECT_TRUE(frm0Start::instance().visible());
@@ -623,7 +628,7 @@ TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
     grid->setTextMatrix(2, 1, QStringLiteral("12.5"));
     grid->setTextMatrix(3, 2, QStringLiteral("1 2"));
     grid->setTextMatrix(4, 3, QStringLiteral("3abc"));
-    grid->setTextMatrix(5, 1, QStringLiteral("abc"));
+    grid->setTextMatrix(5, 1, QStringLiteral("  "));     // blanks alone: an empty cell
     grid->setTextMatrix(6, 5, QStringLiteral("-2.5E1")); // block 2, repetition 1
     typeCell(screen, 9, 7, QStringLiteral("8"));         // block 2, repetition 3, run 8
     dialogs.answer(platform::MsgResult::No);
@@ -643,6 +648,86 @@ TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
     EXPECT_DOUBLE_EQ(data.value(2, 8, 3), 8);
     // Nothing is written back into the grid.
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("***"));
+}
+
+TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsAnalysed) {
+    const struct {
+        DataSpec spec;
+        int row, col;
+        const char *typed;
+        const char *cell;  // as the message names it
+        const char *shown; // the cell's text in the message
+    } cases[] = {
+        {{Kind::Measured, 0, 0, 3, false}, 4, 2, "abc", "実験ＮＯ 3 の「2」列", "abc"},
+        // Full-width forms are taken as half-width ones first: a lone sign is still no number.
+        {{Kind::Measured, 0, 2, 3, false}, 6, 6, "－", "R2 の実験ＮＯ 5 の「2」列", "-"},
+        {{Kind::Measured, 0, 0, 4, true}, 9, 5, "ｘ", "実験ＮＯ 8 の「サンプル数」列", "ｘ"},
+        {{Kind::Counted, 0, 0, 2, false}, 2, 1, "#", "実験ＮＯ 1 の「1」列", "#"},
+        {{Kind::ClassifiedCounts, 2, 0, 10}, 3, 1, "x", "実験ＮＯ 2 の「データ」列", "x"},
+    };
+    for (const auto &c : cases) {
+        const QString message =
+            QString::fromUtf8(c.cell) + QStringLiteral("のデータ「") + QString::fromUtf8(c.shown) +
+            QStringLiteral("」は数値として読めません。数値を入力し直してください。");
+        SCOPED_TRACE(message.toStdString());
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QString::number(row + col));
+        if (c.spec.varying)
+            for (int row = 2; row <= 9; ++row)
+                grid->setTextMatrix(row, 5, QStringLiteral("2"));
+        typeCell(screen, c.row, c.col, QString::fromUtf8(c.typed));
+        grid->setRow(2);
+        grid->setCol(1);
+        dialogs.answer(platform::MsgResult::No); // not saved
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command1);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+        EXPECT_EQ(boxes[1], message);
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_TRUE(screen.visible());
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->Col(), c.col);
+
+        // Corrected, the data go on.
+        typeCell(screen, c.row, c.col, QStringLiteral("2"));
+        dialogs.answer(platform::MsgResult::No);
+        platform::pressButton(screen.Command1);
+        EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("データをセーブしますか？")});
+        EXPECT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
+        frm6BS::Unload();
+    }
+}
+
+TEST_F(DataInputNext, FullWidthNumbersTypedOrPastedAreTakenAsHalfWidth) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    platform::Grid *grid = screen.grid();
+    for (int row = 2; row <= 9; ++row)
+        for (int col = 1; col <= 2; ++col)
+            grid->setTextMatrix(row, col, QStringLiteral("100"));
+    typeCell(screen, 2, 1, QStringLiteral("１１４"));
+    EXPECT_EQ(grid->TextMatrix(2, 1), QStringLiteral("114"));
+    typeCell(screen, 3, 2, QStringLiteral("－１．２５Ｅ２"));
+    EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("-1.25E2"));
+    // A block pasted from another program, with one full-width figure in it.
+    platform::setClipboardText(QStringLiteral("９８\t99\r\n97\t９６．５"));
+    grid->setRow(4);
+    grid->setCol(1);
+    grid->setRowSel(5);
+    grid->setColSel(2);
+    screen.PasteSelection();
+    EXPECT_EQ(rowTexts(screen, 4).mid(1, 2), QStringList({"98", "99"}));
+    EXPECT_EQ(rowTexts(screen, 5).mid(1, 2), QStringList({"97", "96.5"}));
+
+    dialogs.answer(platform::MsgResult::No);
+    nextPasses(screen);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 1), 114);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 2, 2), -125);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 4, 2), 96.5);
 }
 
 TEST_F(DataInputNext, ClassDataAreRunningSumsWhenTheClassesAreOrdered) {

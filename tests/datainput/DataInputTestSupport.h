@@ -10,10 +10,13 @@
 #include "shell/frm0Start.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // A specification as the user answers it on the specification screen.
 struct DataSpec {
@@ -104,14 +107,21 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
 }
 
 // Types a text into a cell as the user does: the first character opens the editor on the
-// cell, the rest goes into the editor, Enter writes it back.
+// cell, the rest goes into the editor, Enter writes it back. A text beyond ASCII (full-width
+// digits, Japanese) arrives as a Japanese input method commits it, all at once.
 inline void typeCell(frm5DBf &screen, int row, int col, const QString &text) {
     platform::Grid *grid = screen.grid();
     grid->setRow(row);
     grid->setCol(col);
     grid->setFocus();
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
     if (text.isEmpty()) {
         QTest::keyClick(grid, Qt::Key_Delete);
+    } else if (!ascii) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(grid, &commit);
     } else {
         QTest::keyClicks(grid, text.left(1));
         QTest::keyClicks(screen.txtForEdit, text.mid(1));

@@ -155,3 +155,21 @@ TEST_F(LevelValuesPrint, PrintMenuGoesThroughTheDialog) {
     ASSERT_EQ(pdfs.files().size(), 1);
     EXPECT_TRUE(isCompletePdf(pdfs.file(1)));
 }
+
+TEST_F(LevelValuesPrint, LineCountDividesWholeNumbersRoundedHalfToEven) {
+    // lines = (text width) \ (column width) + 1, each operand rounded halves to even first.
+    const struct {
+        double text, column;
+        int lines;
+    } cases[] = {
+        {7154.5, 2385, 3}, // 7154 \ 2385 = 2; rounding the half up would give 7155 \ 2385 = 3
+        {7155.5, 2385, 4}, // 7156 \ 2385 = 3
+        {2384.4, 2385, 1}, // narrower than the column: one line
+        {4770, 2385, 3},   // exactly two widths: the count adds a line after them
+        {2001, 1000.5, 3}, // the column rounds to 1000: 2001 \ 1000 = 2, not 2001 \ 1001 = 1
+        {2001, 999.5, 3},  // and to 1000 from below as well
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(basSuj::WrappedLineCount(c.text, c.column), c.lines)
+            << c.text << " in " << c.column;
+}

@@ -4,6 +4,7 @@
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
+#include "platform/Cp932.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/frm1SseLect.h"
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -189,6 +191,65 @@ TEST_F(PlanFile, PlanSaveDialogWithoutSavingEndsOrGoesOn) {
     EXPECT_FALSE(frm2tHozon::isLoaded());
     EXPECT_TRUE(frm5DBf::instance().visible());
     EXPECT_TRUE(dialogs.files().empty());
+}
+
+TEST_F(PlanFile, NotesTravelAsPlainTextAndPlainNotesReadBackLineForLine) {
+    makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+    frm4RYN &spec = frm4RYN::instance();
+    spec.RichTextBox1->setFocus();
+    // Japanese text arrives as the input method commits it.
+    const auto commit = [&spec](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(spec.RichTextBox1, &event);
+    };
+    commit(QStringLiteral("焼成温度"));
+    QTest::keyClick(spec.RichTextBox1, Qt::Key_Return);
+    commit(QStringLiteral("<A> と \"B\""));
+    spec.RichTextBox1->selectAll();
+    QTest::mouseClick(spec.Toolbar2->button(QStringLiteral("太字")), Qt::LeftButton);
+    const QString saved = path(QStringLiteral("notes.txt"));
+    frm5DBf &screen = frm5DBf::instance();
+    screen.S = 1;
+    dialogs.answerFile(saved);
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("計画を保存しました")});
+
+    // Item 2, after the experiment name: the notes' text, one line a line, without markup.
+    const QByteArray bytes = bytesOf(saved);
+    const int second = bytes.indexOf("\r\n") + 2;
+    const QByteArray notesItem =
+        platform::encodeCp932(QStringLiteral("\"焼成温度\r\n<A> と \"\"B\"\"\"\r\n")).bytes;
+    EXPECT_EQ(bytes.mid(second, notesItem.size()), notesItem);
+    EXPECT_FALSE(bytes.contains("DOCTYPE"));
+
+    // Called up again, and a plan whose plain notes came from another writer: both keep their
+    // lines.
+    QByteArray other = bytes;
+    const QByteArray otherNotes =
+        platform::encodeCp932(QStringLiteral("\"一行目\r\n<b>二行目</b>\r\n\r\n四行目\"\r\n"))
+            .bytes;
+    other.replace(second, notesItem.size(), otherNotes);
+    const QString otherPath = path(QStringLiteral("other.txt"));
+    QFile otherFile(otherPath);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write(other);
+    otherFile.close();
+    const std::vector<std::pair<QString, QString>> cases = {
+        {saved, QStringLiteral("焼成温度\n<A> と \"B\"")},
+        {otherPath, QStringLiteral("一行目\n<b>二行目</b>\n\n四行目")},
+    };
+    for (const auto &[file, notes] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        frm5DBf &current = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+        frm4RYN::instance().RichTextBox1->clear();
+        dialogs.answerFile(file);
+        platform::pressButton(current.cmdYobidashi);
+        const QStringList boxes = takeBoxes();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        EXPECT_EQ(frm4RYN::instance().RichTextBox1->toPlainText(), notes);
+    }
 }
 
 namespace {

@@ -6,11 +6,13 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStringList>
 #include <QTextItem>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A print target that keeps what is drawn on it as a list of operations in page twips (one device
@@ -23,6 +25,7 @@ public:
         QString text;
         QPointF a, b; // text: top-left corner; line: its ends; dot: its centre
         QColor colour;
+        double width; // text: its width as drawn, in the font it was drawn in; else 0
     };
 
     RecordingTarget() : m_device(this) {}
@@ -53,6 +56,47 @@ public:
                 return &op;
         return nullptr;
     }
+    // For a text drawn inside a ruled table: the vertical rules on its page either side of its
+    // middle, at its height. Texts outside every table (titles) have none.
+    std::optional<std::pair<double, double>> rulesAround(const Op &text) const {
+        const double middle = text.a.x() + text.width / 2;
+        double left = -1e18, right = 1e18;
+        bool any = false;
+        for (const Op &line : ops) {
+            if (line.kind != Op::Kind::Line || line.page != text.page || line.a.x() != line.b.x())
+                continue;
+            const double top = std::min(line.a.y(), line.b.y());
+            const double bottom = std::max(line.a.y(), line.b.y());
+            if (text.a.y() < top || text.a.y() > bottom)
+                continue;
+            any = true;
+            if (line.a.x() <= middle)
+                left = std::max(left, line.a.x());
+            else
+                right = std::min(right, line.a.x());
+        }
+        if (!any || left < -1e17 || right > 1e17)
+            return std::nullopt;
+        return std::make_pair(left, right);
+    }
+    // Texts that cross a rule of the table they stand in, as "text [left, right] at x..x".
+    QStringList textsAcrossRules() const {
+        QStringList found;
+        for (const Op &op : ops) {
+            if (op.kind != Op::Kind::Text)
+                continue;
+            const auto rules = rulesAround(op);
+            if (rules && (op.a.x() < rules->first || op.a.x() + op.width > rules->second))
+                found << QStringLiteral("%1 [%2, %3] at %4..%5")
+                             .arg(op.text)
+                             .arg(rules->first)
+                             .arg(rules->second)
+                             .arg(op.a.x())
+                             .arg(op.a.x() + op.width);
+        }
+        return found;
+    }
+
     // Width of a text in the font last set, in twips of the page.
     double widthTwips(const QString &content) const { return textWidth(content) * twipsPerUnit(); }
     double twipsPerUnit() const {
@@ -111,28 +155,31 @@ private:
                                         {},
                                         lines[i].p1(),
                                         lines[i].p2(),
-                                        m_pen.color()});
+                                        m_pen.color(),
+                                        0});
         }
         void drawRects(const QRectF *rects, int count) override {
             for (int i = 0; i < count; ++i)
                 m_owner->ops.push_back(
-                    {Op::Kind::Dot, m_owner->page, {}, rects[i].center(), {}, m_brush.color()});
+                    {Op::Kind::Dot, m_owner->page, {}, rects[i].center(), {}, m_brush.color(), 0});
         }
         void drawTextItem(const QPointF &p, const QTextItem &item) override {
             // A text in several faces arrives in runs: they belong to the one text printed.
+            const QFontMetricsF metrics(item.font(), m_owner->metricsDevice());
             if (!m_owner->m_newDrawing && !m_owner->ops.empty() &&
                 m_owner->ops.back().kind == Op::Kind::Text) {
                 m_owner->ops.back().text += item.text();
+                m_owner->ops.back().width += metrics.horizontalAdvance(item.text());
                 return;
             }
             m_owner->m_newDrawing = false;
-            const QFontMetricsF metrics(item.font(), m_owner->metricsDevice());
             m_owner->ops.push_back({Op::Kind::Text,
                                     m_owner->page,
                                     item.text(),
                                     QPointF(p.x(), p.y() - metrics.ascent()),
                                     {},
-                                    m_pen.color()});
+                                    m_pen.color(),
+                                    metrics.horizontalAdvance(item.text())});
         }
         Type type() const override { return User; }
 

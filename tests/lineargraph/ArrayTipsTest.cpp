@@ -136,7 +136,7 @@ TEST_F(ArrayTips, FirstRunOpensAtItsPlaceWithTheBoxTickedOnTheFirstTipAndOkStore
     EXPECT_EQ(storedSetting(QStringLiteral("Show Tips at Startup")), QStringLiteral("(none)"));
 }
 
-TEST_F(ArrayTips, UntickedBoxIsStoredAtOnceAndTheStepNoLongerOpensTheWindowButTheMenuDoes) {
+TEST_F(ArrayTips, UntickedBoxIsStoredAtOnceAndNeitherTheStepNorTheMenuOpensTheWindowAgain) {
     basKoment::ShowTips3cIfEnabled();
     frmTip3c &tips = frmTip3c::instance();
     tips.chkLoadTipsAtStartup->click();
@@ -149,10 +149,25 @@ TEST_F(ArrayTips, UntickedBoxIsStoredAtOnceAndTheStepNoLongerOpensTheWindowButTh
     basKoment::ShowTips3cIfEnabled();
     EXPECT_FALSE(frmTip3c::isLoaded());
 
-    frm3Ck::instance().komentHyouji->trigger();
-    ASSERT_TRUE(frmTip3c::isLoaded());
-    EXPECT_TRUE(frmTip3c::instance().visible());
-    EXPECT_FALSE(frmTip3c::instance().chkLoadTipsAtStartup->isChecked());
+    // Loading the window with the setting "0" puts it away again at once, so the menu shows
+    // nothing either, however often it is chosen.
+    for (int i = 0; i < 2; ++i) {
+        frm3Ck::instance().komentHyouji->trigger();
+        EXPECT_FALSE(frmTip3c::isLoaded()) << i;
+    }
+    EXPECT_EQ(storedSetting(ArrayTipsKey), QStringLiteral("0"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(ArrayTips, TheGraphStepsWindowStaysAwayFromItsMenuOnceUnticked) {
+    const QString key = QStringLiteral("Show Tips at Startup");
+    platform::SaveSetting(platform::exeName(), QStringLiteral("Options"), key, QStringLiteral("0"));
+    frm2Stz2L &graph = frm2Stz2L::instance();
+    basKoment::ShowTipsIfEnabled();
+    EXPECT_FALSE(frmTip::isLoaded());
+    graph.komentHyouji->trigger();
+    EXPECT_FALSE(frmTip::isLoaded());
+    EXPECT_EQ(storedSetting(key), QStringLiteral("0"));
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -112,25 +112,25 @@ TEST_F(Hints, NextFreeLetterSkipsTheLettersInUse) {
 
 TEST_F(Hints, NeighbourTestsReadTheOtherNodes) {
     LinearGraphForm &screen = graph(2);
-    EXPECT_TRUE(OtherNodesEmpty(screen, 0));
+    EXPECT_TRUE(OthersEmpty(screen, 0));
     enter(screen, {{0, "A"}});
-    EXPECT_TRUE(OtherNodesEmpty(screen, 0));
-    EXPECT_FALSE(OtherNodesEmpty(screen, 1));
-    EXPECT_EQ(SmallLetterOfNode(screen, 1, 0), "a");
-    EXPECT_TRUE(StartsWithSmallLetter(screen, 0) == false);
+    EXPECT_TRUE(OthersEmpty(screen, 0));
+    EXPECT_FALSE(OthersEmpty(screen, 1));
+    EXPECT_EQ(LowerLetterOf(screen, 1, 0), "a");
+    EXPECT_TRUE(StartsLowerCase(screen, 0) == false);
 
     enter(screen, {{1, "aB"}, {3, "3A"}});
-    EXPECT_TRUE(StartsWithSmallLetter(screen, 1));
-    EXPECT_EQ(SmallLetterOfNode(screen, 0, 3), " ");
-    EXPECT_EQ(IdleVertexBox(screen, 0), NoIdleVertex);
+    EXPECT_TRUE(StartsLowerCase(screen, 1));
+    EXPECT_EQ(LowerLetterOf(screen, 0, 3), " ");
+    EXPECT_EQ(FindIdleVertex(screen, 0), NoIdleVertex);
 
     enter(screen, {{6, "0"}});
-    EXPECT_EQ(IdleVertexBox(screen, 1), NoIdleVertex) << "box 6 is never the idle vertex";
+    EXPECT_EQ(FindIdleVertex(screen, 1), NoIdleVertex) << "box 6 is never the idle vertex";
     enter(screen, {{1, "ア"}});
-    EXPECT_EQ(IdleVertexBox(screen, 0), 1);
-    EXPECT_EQ(IdleVertexBox(screen, 1), NoIdleVertex);
+    EXPECT_EQ(FindIdleVertex(screen, 0), 1);
+    EXPECT_EQ(FindIdleVertex(screen, 1), NoIdleVertex);
     enter(screen, {{0, "0"}});
-    EXPECT_EQ(IdleVertexBox(screen, 3), 0) << "two idle vertices";
+    EXPECT_EQ(FindIdleVertex(screen, 3), 0) << "two idle vertices";
 }
 
 TEST_F(Hints, KeyFilterLetsThroughDigitsLettersSpaceAndBackspaceOnly) {

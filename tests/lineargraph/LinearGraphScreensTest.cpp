@@ -394,12 +394,18 @@ TEST_F(LinearGraphFiles, FileFromAnotherTableSizeLoadsAndBadFilesChangeNothing) 
     badFile.addText(QStringLiteral("yes"));
     const QString bad = folder.filePath(QStringLiteral("bad.txt"));
     ASSERT_TRUE(badFile.writeTo(bad));
+    // The load is over after a refused file too: the loading flags a plan call-up or a worked
+    // example left set are cleared, so the user's own typing is checked again.
     for (const QString &path : {folder.filePath(QStringLiteral("none.txt")), cut, bad}) {
         const auto shown = dialogs.boxes().size();
         screen.stzMyfile = path;
+        mdlProTect::LoadingFlag = -1;
+        basStzLandSave::FileLoadingFlag = -1;
         basStzLandSave::LoadLinearGraphFile();
         EXPECT_EQ(dialogs.boxes().size(), shown + 1) << path.toStdString();
         EXPECT_EQ(nodeTexts(screen), entries) << path.toStdString();
+        EXPECT_EQ(mdlProTect::LoadingFlag, 0) << path.toStdString();
+        EXPECT_EQ(basStzLandSave::FileLoadingFlag, 0) << path.toStdString();
     }
 }
 

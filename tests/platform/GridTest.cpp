@@ -717,3 +717,75 @@ TEST_F(GridTest, FocusComingAndGoingRaisesGotAndLostFocus) {
 }
 
 } // namespace
+
+TEST_F(GridTest, ColumnsFitTextWidenAColumnToItsWidestTextAndNeverNarrowIt) {
+    const QString figure = QStringLiteral("13520000.000");
+    const auto needed = [&](bool bold) {
+        QFont face = grid->font();
+        face.setBold(bold);
+        return (QFontMetrics(face).horizontalAdvance(figure) + 7) * 15; // padding, rule
+    };
+    fill({{"a", "b", "c"}, {"1", "2", "3"}});
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    for (int c = 0; c < 3; ++c)
+        grid->setColWidth(c, 300);
+    grid->setColWidth(2, 0);
+
+    grid->setTextMatrix(1, 0, figure);
+    EXPECT_EQ(grid->ColWidth(0), 300) << "off: the layout's width stays";
+
+    grid->setColumnsFitText(Grid::FitText::EachColumn);
+    EXPECT_EQ(grid->ColWidth(0), needed(false)) << "on: the text already there counts";
+    QSignalSpy widened(grid, &Grid::ColumnsWidened);
+    grid->setTextMatrix(1, 1, figure);
+    EXPECT_EQ(grid->ColWidth(1), needed(false));
+    EXPECT_EQ(widened.count(), 1) << "the screen hears of it";
+    grid->setTextMatrix(1, 0, figure);
+    EXPECT_EQ(widened.count(), 1) << "a column wide enough already does not widen again";
+    grid->setTextMatrix(1, 2, figure);
+    EXPECT_EQ(grid->ColWidth(2), 0) << "a hidden column stays hidden";
+    grid->setColWidth(1, 300);
+    EXPECT_EQ(grid->ColWidth(1), needed(false)) << "a width too narrow for the text";
+    grid->setColWidth(1, 6000);
+    grid->setTextMatrix(1, 1, QStringLiteral("1"));
+    EXPECT_EQ(grid->ColWidth(1), 6000) << "never narrows by itself";
+    grid->setCellFontBold(1, 0, true);
+    EXPECT_EQ(grid->ColWidth(0), needed(true));
+
+    // A caption of the fixed rows keeps the layout's width: it is no figure.
+    grid->setColWidth(1, 300);
+    grid->setTextMatrix(1, 1, QStringLiteral("1"));
+    grid->setTextMatrix(0, 1, figure);
+    EXPECT_EQ(grid->ColWidth(1), 300);
+
+    // Pasted texts count as well.
+    select(1, 1, 1, 1);
+    grid->setClip(figure);
+    EXPECT_EQ(grid->ColWidth(1), needed(false));
+    grid->setFontSize(grid->FontSize() * 2);
+    EXPECT_GE(grid->ColWidth(1), needed(false)) << "a larger font widens again";
+}
+
+TEST_F(GridTest, ScrollableColumnsAlikeGrowTogetherAndTheFixedOnesAlone) {
+    const QString figure = QStringLiteral("123456.789");
+    const int needed = (QFontMetrics(grid->font()).horizontalAdvance(figure) + 7) * 15;
+    fill({{"", "1", "2", "3", "4"}, {"1", "", "", "", ""}});
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    for (int c = 0; c < 5; ++c)
+        grid->setColWidth(c, 300);
+    grid->setColWidth(4, 0);
+    grid->setColumnsFitText(Grid::FitText::ScrollableAlike);
+    grid->setTextMatrix(1, 2, figure);
+    EXPECT_EQ(grid->ColWidth(0), 300);
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(grid->ColWidth(c), needed) << c;
+    EXPECT_EQ(grid->ColWidth(4), 0);
+    // A column laid out again takes the shared width back.
+    grid->setColWidth(1, 300);
+    EXPECT_EQ(grid->ColWidth(1), needed);
+    grid->setTextMatrix(1, 0, figure + figure);
+    EXPECT_EQ(grid->ColWidth(0), 300) << "the run numbers' column keeps its width";
+    EXPECT_EQ(grid->ColWidth(3), needed);
+}

@@ -110,6 +110,26 @@ TEST(CompleteNumber, AcceptsOnlyATextThatIsOneNumber) {
         EXPECT_FALSE(parseCompleteNumber(QString::fromUtf8(text))) << text;
 }
 
+TEST(HalfWidthNumberText, TakesFullWidthDigitsSignsPointAndExponentAsTheirHalfWidthForms) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"１１４", "114"},
+        {"－１２．５", "-12.5"},
+        {"−３", "-3"}, // the minus sign some input methods give
+        {"＋１．５Ｅ－３", "+1.5E-3"},
+        {"２ｅ３", "2e3"},
+        {"１Ｄ２", "1D2"},
+        {"１ｄ２", "1d2"},
+        {"０９", "09"},
+        {"１２ｃｍ", "12ｃｍ"}, // other full-width letters stay
+        {"ａｂｃ", "ａｂｃ"},
+        {"１，０００", "1，000"}, // so does the comma: it ends a number, as "," does
+        {"12.5", "12.5"},
+        {"", ""},
+    };
+    for (const auto &[typed, taken] : cases)
+        EXPECT_EQ(halfWidthNumberText(QString::fromUtf8(typed)), QString::fromUtf8(taken)) << typed;
+}
+
 TEST(GeneralNumberText, ShortestTextOfFifteenDigitsReadsBack) {
     const struct {
         double value;

@@ -100,6 +100,27 @@ TEST_P(AnyTarget, TextOfTwelvePointsIsAboutTwelvePointsHighOnThePage) {
     EXPECT_LT(height, 240 * 1.8);
 }
 
+TEST_P(AnyTarget, AFittedFontSetsOneTextNoWiderThanItsCellAndGivesTheSizeBack) {
+    const QString figure = QStringLiteral("89780000.000");
+    target->setFontSize(10);
+    const double natural = target->textWidth(figure);
+    {
+        const platform::FittedFont fitted(*target, figure, natural + 1);
+        EXPECT_EQ(target->fontSize(), 10) << "a text that fits keeps the size";
+    }
+    {
+        const platform::FittedFont fitted(*target, figure, natural * 0.6);
+        EXPECT_LE(target->textWidth(figure), natural * 0.6);
+        EXPECT_GT(target->fontSize(), 5) << "no smaller than needed";
+    }
+    EXPECT_EQ(target->fontSize(), 10);
+    {
+        const platform::FittedFont fitted(*target, figure, 1);
+        EXPECT_EQ(target->fontSize(), platform::FittedFont::MinimumSize);
+    }
+    EXPECT_EQ(target->fontSize(), 10);
+}
+
 TEST(DrawingDefaults, TargetsStartWithTheDefinedFontInBlack) {
     PrinterTarget printer;
     EXPECT_EQ(printer.fontName(), platform::DefaultPrintFontName);

@@ -1,4 +1,5 @@
 #include "SpecScreenTestSupport.h"
+#include "platform/Cp932.h"
 #include "shell/mdlDeclare.h"
 #include "support/FullDisk.h"
 
@@ -197,6 +198,23 @@ TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {
     saveAs(spec, path("plain") + QStringLiteral("/spec.txt"));
     EXPECT_EQ(takeBoxes().size(), 1);
     EXPECT_EQ(fileBytes(path("plain")), QByteArray("not a folder"));
+}
+
+TEST_F(SpecFile, PlainNotesFromAnotherWriterReadBackLineForLine) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    saveAs(spec, path("plain.txt"));
+    QByteArray bytes = fileBytes(path("plain.txt"));
+    ASSERT_TRUE(bytes.startsWith("\"\"\r\n")); // empty notes
+    bytes.replace(
+        0, 2,
+        platform::encodeCp932(QStringLiteral("\"焼成の記録\r\n<A>は温度\r\n\r\n以上\"")).bytes);
+    writeBytes(path("plain.txt"), bytes);
+
+    frm4RYN &fresh = reopenSpecScreen();
+    open(fresh, path("plain.txt"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(fresh.RichTextBox1->toPlainText(), QStringLiteral("焼成の記録\n<A>は温度\n\n以上"));
 }
 
 // A count beyond what the screen accepts when typed would lay out grids no screen can show.

@@ -1,9 +1,11 @@
 #include "SpecScreenTestSupport.h"
+#include "datainput/frm2SujHyoki.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
+#include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -209,13 +211,20 @@ TEST_F(SpecScreen, OuterFactorLevelsAreUnknownUntilConfirmed) {
     EXPECT_TRUE(spec.Text3->text().isEmpty());
 }
 
-TEST_F(SpecScreen, TypingOuterLevelsUnloadsTheLinearGraphScreen) {
+TEST_F(SpecScreen, TypingOuterLevelsUnloadsTheLinearGraphAndLevelValuesScreens) {
     basL8Only::LinearGraphForm = &frm2Stz2L::instance();
     frm4RYN &spec = openSpecScreen();
     clickOption(spec.Option2[0]);
     frm2Stz2L::instance();
+    // Level values typed while the outer factor had its old number of levels go with the
+    // screen they were typed on.
+    frm2SujHyoki::instance().SujFlxGrid->setTextMatrix(1, 1, QStringLiteral("高温"));
     typeInto(spec.Text3, QStringLiteral("2"));
     EXPECT_FALSE(frm2Stz2L::isLoaded());
+    EXPECT_FALSE(frm2SujHyoki::isLoaded());
+    // Neither screen needs to be loaded for the levels to change.
+    typeInto(spec.Text3, QStringLiteral("3"));
+    EXPECT_FALSE(frm2SujHyoki::isLoaded());
 }
 
 TEST_F(SpecScreen, RepetitionsRuleSetsTheCountBoxes) {
