@@ -4,6 +4,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Placement.h"
+#include "platform/ScreenArea.h"
 
 #include <QActionEvent>
 #include <QCloseEvent>
@@ -136,10 +137,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override {
-        // The close box unloads the screen; a cancelled unload keeps it open.
+        // The window never closes by itself: the screen's close request decides what happens.
         event->ignore();
         if (m_form)
-            m_form->Unload();
+            m_form->requestClose();
     }
 
     void resizeEvent(QResizeEvent *) override {
@@ -209,6 +210,10 @@ void Form::createWindow() {
     m_backColor = QColor();
     m_borderStyle = BorderStyle::Sizable;
     m_controlBox = m_minButton = m_maxButton = m_showInTaskbar = true;
+    m_closeRequest = CloseRequest::Unload;
+    m_closeHandler = nullptr;
+    m_positionGiven = false;
+    m_shownSinceLoad = false;
 
     m_window = new FormWindow(this);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -242,10 +247,24 @@ void Form::quitModalLoop() {
         m_modalLoop->quit();
 }
 
+void Form::placeForShowing() {
+    if (!m_window || m_window->isVisible())
+        return;
+    // The nominal frame stands in for the window manager's until the window has been shown.
+    const int border = frameWidthPixels() / 2;
+    const QMargins frame(border, frameHeightPixels() - border, border, border);
+    if (!m_positionGiven && !m_shownSinceLoad)
+        centreOnScreen(m_window, frame);
+    else
+        keepInsideScreen(m_window, frame);
+    m_shownSinceLoad = true;
+}
+
 void Form::Show() {
     Load();
     if (!m_window)
         return;
+    placeForShowing();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -264,6 +283,7 @@ void Form::ShowModal() {
     if (m_window->isVisible())
         m_window->hide();
     m_window->setWindowModality(Qt::ApplicationModal);
+    placeForShowing();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -411,14 +431,21 @@ bool Form::setTop(double twips) {
 }
 
 bool Form::setWidth(double twips) {
-    return move(left(), top(), twips, height());
+    return place(left(), top(), twips, height());
 }
 
 bool Form::setHeight(double twips) {
-    return move(left(), top(), width(), twips);
+    return place(left(), top(), width(), twips);
 }
 
 bool Form::move(double left, double top, double width, double height) {
+    if (!place(left, top, width, height))
+        return false;
+    m_positionGiven = true;
+    return true;
+}
+
+bool Form::place(double left, double top, double width, double height) {
     Load();
     if (!m_window)
         return false;
@@ -542,6 +569,37 @@ void Form::applyWindowFlags() {
     if (wasVisible)
         m_window->show();
     m_window->reflagging = false;
+}
+
+void Form::setCloseRequest(CloseRequest request, std::function<void()> handler) {
+    Load();
+    m_closeRequest = request;
+    m_closeHandler = std::move(handler);
+}
+
+CloseRequest Form::closeRequest() {
+    Load();
+    if (!m_controlBox)
+        return CloseRequest::Ignore;
+    if (m_closeRequest == CloseRequest::Handler && !m_closeHandler)
+        return CloseRequest::Unload;
+    return m_closeRequest;
+}
+
+void Form::requestClose() {
+    switch (closeRequest()) {
+    case CloseRequest::Ignore:
+        break;
+    case CloseRequest::Handler: {
+        // The handler may unload this screen and with it the stored handler.
+        const std::function<void()> handler = m_closeHandler;
+        handler();
+        break;
+    }
+    case CloseRequest::Unload:
+        Unload();
+        break;
+    }
 }
 
 void Form::sendToBack() {

@@ -1,6 +1,7 @@
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basNyuRyokuAsist.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frm1SseLect.h"
@@ -239,6 +240,33 @@ TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
         EXPECT_EQ(screen.Text1[c.box]->text(), c.left) << c.keys.toStdString();
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
     }
+}
+
+TEST_F(LinearGraphScreens, EditingKeysInANodeBoxAreCommandsNotRefusedCharacters) {
+    LinearGraphForm &screen = open(1, false);
+    QLineEdit *box = screen.Text1[0];
+    type(screen, 0, QStringLiteral("AB"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("AB"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("AB"));
+    EXPECT_EQ(newMessages(), QStringList());
+}
+
+TEST_F(LinearGraphScreens, NodeBoxesLockedWhileInputIsOffStayFullyLegible) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    basNyuRyokuAsist::SetNodesEnabled(screen, 0);
+    QLineEdit *box = screen.Text1[0];
+    ASSERT_FALSE(box->isEnabled());
+    const QPalette &palette = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        EXPECT_EQ(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
+            << role;
 }
 
 TEST_F(LinearGraphScreens, WithoutTheAssistantNothingIsCheckedOnChange) {
