@@ -11,8 +11,15 @@
 namespace basKoment {
 
 void ShowTipsIfEnabled() {
-    if (frmTip::object().startupSetting() == QStringLiteral("1") && !basCmdBack::AnalysisMode)
-        frmTip::instance().Show();
+    if (frmTip::object().startupSetting() != QStringLiteral("1") || basCmdBack::AnalysisMode)
+        return;
+    frmTip::instance().Show();
+    // The linear-graph screen that is being laid out is shown after this; the tips come forward
+    // over it once it is.
+    QTimer::singleShot(0, frmTip::object().window(), [] {
+        if (frmTip::isLoaded())
+            frmTip::object().bringToFront();
+    });
 }
 
 void ShowTips3cIfEnabled() {

@@ -1,9 +1,11 @@
 #include "platform/ScreenStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -54,6 +56,23 @@ public:
         QStyleOptionGroupBox rest(*box);
         rest.subControls &= ~SC_GroupBoxFrame;
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        // The frame fills the rectangle it is given: its top is already the caption's middle.
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        if (element == PE_FrameGroupBox && box && !box->title().isEmpty() && !box->isFlat()) {
+            static const QPixmap panel(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            if (!panel.isNull()) {
+                qDrawBorderPixmap(painter, option->rect, QMargins(6, 6, 6, 6), panel);
+                return;
+            }
+            qDrawShadeRect(painter, option->rect, option->palette, true, 1);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
