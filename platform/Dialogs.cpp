@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -103,6 +104,12 @@ void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    // The side list of places wide enough for their names ("コンピュータ").
+    if (auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"))) {
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] + sizes[1] > 0)
+            splitter->setSizes({150, std::max(1, sizes[0] + sizes[1] - 150)});
+    }
     if (!initialPath.isEmpty()) {
         const QFileInfo offered(initialPath);
         dialog.setDirectory(offered.absolutePath());

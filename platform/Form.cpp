@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,30 @@ private:
     Form *m_form;
 };
 
+// Brings a window forward once another window has first been drawn on the screen, then goes.
+class ForwardWhenExposed : public QObject {
+public:
+    ForwardWhenExposed(QWindow *watched, QWidget *window) : QObject(window), m_window(window) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (m_window && m_window->isVisible()) {
+                m_window->raise();
+                m_window->activateWindow();
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 Form::Form() = default;
 
 Form::~Form() {
@@ -212,6 +237,7 @@ void Form::createWindow() {
     m_controlBox = m_minButton = m_maxButton = m_showInTaskbar = true;
     m_closeRequest = CloseRequest::Unload;
     m_closeHandler = nullptr;
+    m_owned = false;
     m_positionGiven = false;
     m_shownSinceLoad = false;
 
@@ -268,6 +294,35 @@ void Form::Show() {
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void Form::Show(Form &owner) {
+    Load();
+    QWidget *ownerWindow = owner.window();
+    if (!m_window || !ownerWindow || ownerWindow == m_window) {
+        Show();
+        return;
+    }
+    // The owner is named before the window is mapped: the window manager reads it then, and
+    // keeps an owned window (a dialog of the owner) in front of it.
+    if (!m_window->isVisible()) {
+        m_owned = true;
+        applyWindowFlags();
+        // Making the native window early reads the position given so far as the client's;
+        // it is given again as the frame's, as everywhere else.
+        for (QWidget *window : {static_cast<QWidget *>(m_window), ownerWindow}) {
+            const QPoint framePosition = window->pos();
+            window->winId();
+            window->move(framePosition);
+        }
+        if (QWindow *handle = m_window->windowHandle())
+            handle->setTransientParent(ownerWindow->windowHandle());
+    }
+    Show();
+    // An owner that is not on the screen yet (it is shown after this, by the same command)
+    // would come up over its window: the window comes forward again once the owner is drawn.
+    if (QWindow *ownerHandle = ownerWindow->windowHandle(); ownerHandle && !ownerHandle->isExposed())
+        new ForwardWhenExposed(ownerHandle, m_window);
 }
 
 void Form::ShowModal() {
@@ -515,7 +570,7 @@ void Form::setBorderStyle(BorderStyle style) {
     const double l = left(), t = top(), w = width(), h = height();
     m_borderStyle = style;
     applyWindowFlags();
-    move(l, t, w, h);
+    place(l, t, w, h);
 }
 
 void Form::setControlBox(bool on) {
@@ -546,7 +601,7 @@ void Form::applyWindowFlags() {
     if (!m_window)
         return;
     const bool tool = isToolWindow(m_borderStyle) || !m_showInTaskbar;
-    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags flags = tool ? Qt::Tool : m_owned ? Qt::Dialog : Qt::Window;
     if (m_borderStyle == BorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {

@@ -80,6 +80,9 @@ public:
     // the screen area the first time it is shown after a load, and every showing keeps the whole
     // window, frame included, inside the available screen area.
     void Show();      // modeless; a screen already shown comes to the front
+    // Modeless and owned: the window manager keeps it in front of its owner's window (a tip
+    // window over the screen it helps with).
+    void Show(Form &owner);
     void ShowModal(); // returns once the screen is hidden or unloaded
     void Hide();
     bool visible();
@@ -180,6 +183,7 @@ private:
     bool m_showInTaskbar = true;
     CloseRequest m_closeRequest = CloseRequest::Unload;
     std::function<void()> m_closeHandler;
+    bool m_owned = false; // shown over an owner screen (Show(Form &))
     bool m_positionGiven = false;
     bool m_shownSinceLoad = false;
 };

@@ -483,6 +483,7 @@ TEST_F(Forms, CloseRequestIsSetPerLoad) {
 TEST_F(Forms, AScreenWithoutAPositionOpensCentredOnTheScreenArea) {
     // The test display's work area is 1280 x 1024 pixels.
     frmSample &f = frmSample::instance();
+    f.setBorderStyle(BorderStyle::FixedDialog); // a frame and a size are not a position
     f.setWidth(6000);
     f.setHeight(4500);
     f.Show();

@@ -123,7 +123,7 @@ TEST_F(CloseRequests, ScreensWithoutACloseBoxIgnoreIt) {
         EXPECT_TRUE(shown(*screen)) << screen->caption().toStdString();
         EXPECT_EQ(screen->closeRequest(), platform::CloseRequest::Ignore);
     }
-    EXPECT_FALSE(frm0Start::isLoaded());
+    EXPECT_FALSE(shown(frm0Start::object()));
     EXPECT_FALSE(ending.ended());
 }
 
@@ -173,4 +173,18 @@ TEST_F(CloseRequests, DialogsAndTipWindowsCloseAndLeaveTheScreenBeneath) {
         EXPECT_TRUE(shown(frm2SujHyoki::object())) << window->caption().toStdString();
     }
     EXPECT_FALSE(ending.ended());
+}
+
+TEST_F(CloseRequests, DialogsAndTipsWithoutAPlaceOpenCentredOnTheScreen) {
+    // The test display is 1280 x 1024 pixels; a window's position is its frame's corner.
+    frm2SujHyoki::instance().Show();
+    for (platform::Form *window : std::initializer_list<platform::Form *>{
+             &frm2tHozon::instance(), &frmTip::instance()}) {
+        window->Show();
+        const QRect outer = window->window()->frameGeometry();
+        const double outerWidth = window->width() / 15.0;
+        const double outerHeight = window->height() / 15.0;
+        EXPECT_NEAR(outer.left() + outerWidth / 2, 640, 3) << window->caption().toStdString();
+        EXPECT_NEAR(outer.top() + outerHeight / 2, 512, 3) << window->caption().toStdString();
+    }
 }
