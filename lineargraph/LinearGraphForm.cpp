@@ -226,8 +226,8 @@ void LinearGraphForm::buildGraph() {
         // While input is off the boxes are locked, not greyed: the assignment stays as legible
         // on the screen and on paper as while it is typed.
         QPalette locked = box->palette();
-        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText,
-                                               QPalette::Base, QPalette::Window})
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
             locked.setColor(QPalette::Disabled, role, locked.color(QPalette::Active, role));
         box->setPalette(locked);
         setGeometryTwips(box, places[i].x, places[i].y, 900, 270);

@@ -7,11 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QStandardPaths>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -203,8 +203,7 @@ QStringList toQtNameFilters(const QString &filter) {
 QString fileDialogStartFolder() {
     if (!g_lastChosenFolder.isEmpty() && QFileInfo(g_lastChosenFolder).isDir())
         return g_lastChosenFolder;
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

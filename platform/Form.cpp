@@ -321,7 +321,8 @@ void Form::Show(Form &owner) {
     Show();
     // An owner that is not on the screen yet (it is shown after this, by the same command)
     // would come up over its window: the window comes forward again once the owner is drawn.
-    if (QWindow *ownerHandle = ownerWindow->windowHandle(); ownerHandle && !ownerHandle->isExposed())
+    if (QWindow *ownerHandle = ownerWindow->windowHandle();
+        ownerHandle && !ownerHandle->isExposed())
         new ForwardWhenExposed(ownerHandle, m_window);
 }
 

@@ -79,7 +79,7 @@ public:
     // Placement when shown: a screen whose load and callers gave it no position opens centred on
     // the screen area the first time it is shown after a load, and every showing keeps the whole
     // window, frame included, inside the available screen area.
-    void Show();      // modeless; a screen already shown comes to the front
+    void Show(); // modeless; a screen already shown comes to the front
     // Modeless and owned: the window manager keeps it in front of its owner's window (a tip
     // window over the screen it helps with).
     void Show(Form &owner);

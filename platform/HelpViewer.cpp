@@ -155,8 +155,7 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
     auto *toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar->setIconSize(QSize(16, 16));
-    contentsAction =
-        toolbar->addAction(toolIcon(ToolIcon::Contents), QStringLiteral("目次(&C)"));
+    contentsAction = toolbar->addAction(toolIcon(ToolIcon::Contents), QStringLiteral("目次(&C)"));
     searchAction =
         toolbar->addAction(toolIcon(ToolIcon::Search), QStringLiteral("キーワード検索(&S)"));
     backAction = toolbar->addAction(toolIcon(ToolIcon::Back), QStringLiteral("戻る(&B)"));

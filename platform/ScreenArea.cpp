@@ -28,8 +28,7 @@ QMargins windowFrame(const QWidget *window, const QMargins &nominal) {
     const bool framed = reported != QMargins() || window->windowFlags() & Qt::FramelessWindowHint;
     const QMargins floor = framed ? nominal : assumed;
     return {std::max(floor.left(), reported.left()), std::max(floor.top(), reported.top()),
-            std::max(floor.right(), reported.right()),
-            std::max(floor.bottom(), reported.bottom())};
+            std::max(floor.right(), reported.right()), std::max(floor.bottom(), reported.bottom())};
 }
 
 void centreOnScreen(QWidget *window, const QMargins &nominalFrame) {

@@ -201,10 +201,9 @@ void frm4RYN::buildToolbar1() {
         QStringLiteral("カーボン抵抗実験ー部品構成が直列の場合の一括実験"),
         QStringLiteral("鋳造実験ー繰り返し数が不揃いの実験"),
     };
-    const platform::ToolIcon examples[] = {platform::ToolIcon::Example1,
-                                           platform::ToolIcon::Example2,
-                                           platform::ToolIcon::Example3,
-                                           platform::ToolIcon::Example4};
+    const platform::ToolIcon examples[] = {
+        platform::ToolIcon::Example1, platform::ToolIcon::Example2, platform::ToolIcon::Example3,
+        platform::ToolIcon::Example4};
     for (int n = 1; n <= 4; ++n)
         Toolbar1->addButton(QStringLiteral("CASE%1").arg(n), cases[n - 1],
                             platform::toolIcon(examples[n - 1]));
@@ -333,7 +332,8 @@ void frm4RYN::buildNotes() {
     Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"));
     Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"));
     Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"));
-    Toolbar2->addButton(QStringLiteral("RPRINT"), QStringLiteral("印刷"), toolIcon(ToolIcon::Print));
+    Toolbar2->addButton(QStringLiteral("RPRINT"), QStringLiteral("印刷"),
+                        toolIcon(ToolIcon::Print));
     const QRect last = Toolbar2->button(Toolbar2->count())->geometry();
     Toolbar2->resize(last.right() + 3, Toolbar2->height());
 

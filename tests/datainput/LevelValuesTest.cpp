@@ -17,9 +17,9 @@
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
-#include "shell/basPrterDiaLog.h"
 #include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
 

@@ -8,22 +8,23 @@
 #include "lineargraph/frm2Stz2L.h"
 #include "lineargraph/frm2Stz2L_2.h"
 #include "lineargraph/mdlProTect.h"
+#include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
 #include "platform/Placement.h"
-#include "platform/AppInfo.h"
-#include "platform/Shapes.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Shapes.h"
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
-#include <QLineF>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,8 +152,8 @@ TEST_F(LinearGraphScreens, EveryCaptionShowsWholeAndNumbersStayOffTheLines) {
         SCOPED_TRACE(graph);
         LinearGraphForm &screen = open(graph, false);
         // Each inner button, with each caption it can show, keeps room for its bevel.
-        for (QPushButton *button : {screen.Command5.data(), screen.Command4.data(),
-                                    screen.Command3.data()}) {
+        for (QPushButton *button :
+             {screen.Command5.data(), screen.Command4.data(), screen.Command3.data()}) {
             for (const QString &caption : {button->text(), QStringLiteral("アシストＯＦＦ")}) {
                 if (button != screen.Command3 && caption != button->text())
                     continue;
@@ -173,15 +174,14 @@ TEST_F(LinearGraphScreens, EveryCaptionShowsWholeAndNumbersStayOffTheLines) {
             const QRect number = screen.Label1[i]->geometry();
             const QRect box = screen.Text1[i]->geometry();
             EXPECT_EQ(number.top(), box.top()) << i;
-            EXPECT_TRUE(number.right() + 1 == box.left() || number.left() == box.right() + 1)
-                << i;
+            EXPECT_TRUE(number.right() + 1 == box.left() || number.left() == box.right() + 1) << i;
             for (int l = 0; l < 3; ++l) {
                 const platform::Line *line = screen.Line1[l];
                 const QLineF segment(line->x1() / 15, line->y1() / 15, line->x2() / 15,
                                      line->y2() / 15);
                 for (int step = 0; step <= 100; ++step)
-                    ASSERT_FALSE(number.adjusted(2, 2, -2, -2).contains(
-                        segment.pointAt(step / 100.0).toPoint()))
+                    ASSERT_FALSE(number.adjusted(2, 2, -2, -2)
+                                     .contains(segment.pointAt(step / 100.0).toPoint()))
                         << "number " << i + 1 << " on line " << l;
             }
         }
@@ -338,6 +338,13 @@ TEST_F(LinearGraphScreens, NodeBoxesLockedWhileInputIsOffStayFullyLegible) {
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
         EXPECT_EQ(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
             << role;
+    // As the screen print takes it: the letter in full black, not greyed.
+    const QImage image = box->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    EXPECT_LT(darkest, 60);
 }
 
 TEST_F(LinearGraphScreens, WithoutTheAssistantNothingIsCheckedOnChange) {

@@ -436,8 +436,7 @@ TEST_F(Forms, CloseRequestUnloadsIgnoresOrRunsTheScreensHandlerAsSet) {
     };
     const std::vector<Case> cases = {
         {"default", [](frmSample &, int &) {}, false, 0},
-        {"ignored", [](frmSample &f, int &) { f.setCloseRequest(CloseRequest::Ignore); }, true,
-         0},
+        {"ignored", [](frmSample &f, int &) { f.setCloseRequest(CloseRequest::Ignore); }, true, 0},
         {"handler",
          [](frmSample &f, int &runs) {
              f.setCloseRequest(CloseRequest::Handler, [&runs] { ++runs; });

@@ -83,8 +83,8 @@ TEST_F(HelpViewerTest, OpensOverItsScreenAndWhollyInsideTheScreenArea) {
         const HelpOpened opened = openHelpContents(screen.get());
         ASSERT_TRUE(opened) << opened.error.toStdString();
         const QRect help = opened.viewer->frameGeometry();
-        EXPECT_TRUE(area.contains(help)) << help.x() << "," << help.y() << " " << help.width()
-                                         << "x" << help.height();
+        EXPECT_TRUE(area.contains(help))
+            << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
         // The frame the window manager will add counts too.
         EXPECT_LE(opened.viewer->geometry().bottom() + 4, area.bottom());
         EXPECT_NEAR(help.center().x(), place.center().x(), 40);

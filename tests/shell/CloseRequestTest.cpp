@@ -43,12 +43,11 @@ bool shown(platform::Form &screen) {
 }
 
 void unloadEverything() {
-    for (platform::Form *screen :
-         std::initializer_list<platform::Form *>{
+    for (platform::Form *screen : std::initializer_list<platform::Form *>{
              &frm6BS::object(), &frm5DBf::object(), &frm2SujHyoki::object(), &frm3Ck::object(),
              &frm2Stz2L::object(), &frm2Stz2L_2::object(), &frm1SseLect::object(),
-             &frm4RYN::object(), &frm2tHozon::object(), &frmPrint::object(),
-             &frmTip::object(), &frmTip3c::object()})
+             &frm4RYN::object(), &frm2tHozon::object(), &frmPrint::object(), &frmTip::object(),
+             &frmTip3c::object()})
         screen->Unload();
     // Unloading the top screen would end the program: it is only hidden.
     if (frm0Start::isLoaded())
@@ -83,7 +82,7 @@ TEST_F(CloseRequests, PlanStepsWithACloseBoxGoToTheTopScreen) {
         std::function<platform::Form &()> open;
     };
     const std::vector<Case> cases = {
-        {"specification", [] () -> platform::Form & { return openSpecScreen(); }},
+        {"specification", []() -> platform::Form & { return openSpecScreen(); }},
         {"linear-graph selection",
          []() -> platform::Form & {
              frm1SseLect::instance().Show();
@@ -116,8 +115,8 @@ TEST_F(CloseRequests, PlanStepsWithACloseBoxGoToTheTopScreen) {
 }
 
 TEST_F(CloseRequests, ScreensWithoutACloseBoxIgnoreIt) {
-    for (platform::Form *screen : std::initializer_list<platform::Form *>{
-             &frm3Ck::instance(), &frm2SujHyoki::instance()}) {
+    for (platform::Form *screen :
+         std::initializer_list<platform::Form *>{&frm3Ck::instance(), &frm2SujHyoki::instance()}) {
         screen->Show();
         screen->window()->close();
         EXPECT_TRUE(shown(*screen)) << screen->caption().toStdString();
@@ -178,8 +177,8 @@ TEST_F(CloseRequests, DialogsAndTipWindowsCloseAndLeaveTheScreenBeneath) {
 TEST_F(CloseRequests, DialogsAndTipsWithoutAPlaceOpenCentredOnTheScreen) {
     // The test display is 1280 x 1024 pixels; a window's position is its frame's corner.
     frm2SujHyoki::instance().Show();
-    for (platform::Form *window : std::initializer_list<platform::Form *>{
-             &frm2tHozon::instance(), &frmTip::instance()}) {
+    for (platform::Form *window :
+         std::initializer_list<platform::Form *>{&frm2tHozon::instance(), &frmTip::instance()}) {
         window->Show();
         const QRect outer = window->window()->frameGeometry();
         const double outerWidth = window->width() / 15.0;

@@ -1,6 +1,7 @@
 // One look for the toolbars of every screen: each toolbar button shows a picture of the one set,
 // and the step buttons look alike wherever they stand.
 
+#include "platform/ToolbarLook.h"
 #include "anova/frm6BS.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
@@ -10,7 +11,6 @@
 #include "lineargraph/frm2Stz2L_2.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Toolbar.h"
-#include "platform/ToolbarLook.h"
 #include "shell/basL8Only.h"
 #include "shell/frm4RYN.h"
 
@@ -76,7 +76,8 @@ TEST(ToolbarLook, EveryToolbarButtonOfEveryScreenShowsAPictureOfTheSet) {
             if (style == platform::ToolbarButtonStyle::Separator ||
                 style == platform::ToolbarButtonStyle::Placeholder)
                 continue;
-            EXPECT_TRUE(drawsSomething(button->icon())) << s.name << " " << button->key().toStdString();
+            EXPECT_TRUE(drawsSomething(button->icon()))
+                << s.name << " " << button->key().toStdString();
             // A picture, not a character standing in for one.
             EXPECT_TRUE(button->text().isEmpty()) << s.name << " " << button->key().toStdString();
             ++pictured;
@@ -112,8 +113,8 @@ TEST(ToolbarLook, StepButtonsLookAlikeOnEveryScreen) {
             {analysis ? "cmdNext" : "Command1", QStringLiteral("次へ")},
         };
         for (const Role &role : roles) {
-            auto *button =
-                qobject_cast<QAbstractButton *>(screen.controlByName(QString::fromLatin1(role.name)));
+            auto *button = qobject_cast<QAbstractButton *>(
+                screen.controlByName(QString::fromLatin1(role.name)));
             ASSERT_TRUE(button) << s.name << " " << role.name;
             EXPECT_EQ(button->text(), role.caption) << s.name << " " << role.name;
             EXPECT_TRUE(drawsSomething(button->icon())) << s.name << " " << role.name;
