@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both install what is missing from Debian's packages, configure and build.
 
-PACKAGES := cmake g++ make qt6-base-dev libboost-math-dev libgtest-dev \
+PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n libboost-math-dev libgtest-dev \
             fonts-ipafont fonts-liberation xvfb xauth poppler-utils \
             libbenchmark-dev
 BUILD    := build

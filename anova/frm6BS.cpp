@@ -12,6 +12,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
@@ -43,19 +44,16 @@ void frm6BS::build() {
     setAlign(Toolbar2, Align::Top);
     // The step buttons come first among the toolbar's children, so that reaching them by name
     // finds them rather than the placeholders they lie over.
-    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack = new QPushButton(Toolbar2);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setFont(makeFont(Gothic, 12, true));
-    cmdNext = new QPushButton(QStringLiteral("次へ ▶"), Toolbar2);
+    styleStepButton(cmdBack, StepButton::Back);
+    cmdNext = new QPushButton(Toolbar2);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setFont(makeFont(Gothic, 12, true));
+    styleStepButton(cmdNext, StepButton::Next);
     cmdNext->setEnabled(false);
     Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"));
     Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存します"));
     Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
-    Toolbar2->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
-    Toolbar2->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
-    Toolbar2->button(QStringLiteral("PRINT"))->setText(QStringLiteral("印"));
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
     Toolbar2->addPlaceholder(QStringLiteral("cmdnext"));
     connect(Toolbar2, &Toolbar::buttonClick, this, &frm6BS::Toolbar2_ButtonClick);

@@ -281,6 +281,16 @@ void PrintDataGridColumnRangeGrouped(int a, int b, platform::PrintTarget &target
 }
 
 double SetupPreviewTwips(platform::PreviewTarget &picture, frm5DBf &screen) {
+    // The page is shown whole on the screen, above its status bar: where the designed picture
+    // runs on below them, the page keeps its proportions in the room there is.
+    if (const QWidget *container = picture.parentWidget()) {
+        double room = platform::heightTwips(container) - platform::topTwips(&picture);
+        if (const QWidget *status = screen.controlByName(QStringLiteral("StatusBar1")))
+            if (!status->isHidden())
+                room -= platform::heightTwips(status);
+        if (room > 0 && platform::heightTwips(&picture) > room)
+            platform::setHeightTwips(&picture, room);
+    }
     return platform::setUpPreview(picture, platform::currentPrinterTarget(),
                                   static_cast<platform::Orientation>(screen.YosiMuki),
                                   platform::ScaleMode::Twips);

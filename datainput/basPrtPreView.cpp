@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 
 #include <optional>
 
@@ -82,8 +81,7 @@ ArrayPrintPreview::ArrayPrintPreview(frm3Ck &screen) : QObject(screen.window()),
     QWidget *client = screen.client();
     Toolbar1 = new platform::Toolbar(client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"),
-                        QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"));
     Toolbar1->addPlaceholder(QStringLiteral("cmdmuki"), 900);
     Toolbar1->addPlaceholder(QStringLiteral("combo1"), 1000);
     Toolbar1->addPlaceholder(QStringLiteral("combo2"), 1000);

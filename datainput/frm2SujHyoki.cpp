@@ -71,15 +71,12 @@ void frm2SujHyoki::build() {
     Toolbar2->addPlaceholder(QStringLiteral("command1"));
     connect(Toolbar2, &platform::Toolbar::buttonClick, this, &frm2SujHyoki::Toolbar2_ButtonClick);
 
-    const QFont stepFont = platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
     cmdBack = new QPushButton(QStringLiteral("戻る"), Toolbar2);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setFont(stepFont);
     cmdKakutei = new QPushButton(QStringLiteral("確定"), Toolbar2);
     cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
     Command1 = new QPushButton(QStringLiteral("次へ"), Toolbar2);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(stepFont);
     connect(cmdBack, &QPushButton::clicked, this, &frm2SujHyoki::cmdBack_Click);
     connect(cmdKakutei, &QPushButton::clicked, this, &frm2SujHyoki::cmdKakutei_Click);
     connect(Command1, &QPushButton::clicked, this, &frm2SujHyoki::Command1_Click);

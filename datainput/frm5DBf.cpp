@@ -14,6 +14,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/SpecLimits.h"
 #include "shell/basCmdBack.h"
 #include "shell/basFrameAll.h"
@@ -29,8 +30,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QStyle>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,17 +45,6 @@ constexpr int RunRows = 10; // two header rows and the eight runs
 template <class T> T *named(T *control, const QString &name) {
     control->setObjectName(name);
     return control;
-}
-
-// A small icon drawn from one or two characters, for toolbar buttons without a stock image.
-QIcon glyphIcon(const QString &glyph) {
-    QPixmap image(16, 16);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(platform::makeFont(ScreenFace, glyph.size() > 1 ? 6.5 : 9, true));
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(image.rect(), Qt::AlignCenter, glyph);
-    return QIcon(image);
 }
 
 // The repetition count the layout takes from the specification screen: the count box, or its
@@ -78,6 +66,15 @@ platform::Grid *frm5DBf::grid() {
 void frm5DBf::build() {
     setBorderStyle(platform::BorderStyle::FixedSingle);
     setMaxButton(false);
+    // Closing the window on the plan path unloads the screen, which goes back to the level
+    // values; on the analysis path nothing lies behind it, so it goes to the top screen as
+    // "トップへ" does. Unsaved data are offered for saving either way.
+    setCloseRequest(platform::CloseRequest::Handler, [this] {
+        if (basCmdBack::AnalysisMode)
+            goToTop();
+        else
+            Unload();
+    });
     buildMenus();
     buildToolbar();
     buildGridArea();
@@ -138,20 +135,13 @@ void frm5DBf::buildMenus() {
 void frm5DBf::buildToolbar() {
     Toolbar2 = named(new platform::Toolbar(client()), QStringLiteral("Toolbar2"));
     platform::setAlign(Toolbar2, platform::Align::Top);
-    QStyle *style = QApplication::style();
-    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("データファイルを開きます"),
-                        style->standardIcon(QStyle::SP_DialogOpenButton));
-    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("データを上書き保存します"),
-                        style->standardIcon(QStyle::SP_DialogSaveButton));
-    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"),
-                        glyphIcon(QStringLiteral("印")));
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("データファイルを開きます"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("データを上書き保存します"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
     Toolbar2->addSeparator();
-    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"),
-                        glyphIcon(QStringLiteral("切")));
-    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"),
-                        glyphIcon(QStringLiteral("写")));
-    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"),
-                        glyphIcon(QStringLiteral("貼")));
+    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"));
+    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"));
+    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"));
     Toolbar2->addSeparator();
     Toolbar2->addPlaceholder(QStringLiteral("KEIKAKU"));
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
@@ -163,15 +153,13 @@ void frm5DBf::buildToolbar() {
     lblKEIHyoji = named(new QLabel(QStringLiteral("計画"), KEIKAKU), QStringLiteral("lblKEIHyoji"));
     lblKEIHyoji->setFont(platform::makeFont(ScreenFace, 9, true));
     cmdYobidashi = named(new QPushButton(KEIKAKU), QStringLiteral("cmdYobidashi"));
-    cmdYobidashi->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+    cmdYobidashi->setIcon(platform::toolIcon(platform::ToolIcon::Open));
     connect(cmdYobidashi, &QPushButton::clicked, this, &frm5DBf::cmdYobidashi_Click);
 
     cmdBack = named(new QPushButton(Toolbar2), QStringLiteral("cmdBack"));
-    cmdBack->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
-    cmdBack->setText(QStringLiteral("戻る"));
+    platform::styleStepButton(cmdBack, platform::StepButton::Back);
     Command1 = named(new QPushButton(Toolbar2), QStringLiteral("Command1"));
-    Command1->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
-    Command1->setText(QStringLiteral("次へ"));
+    platform::styleStepButton(Command1, platform::StepButton::Next);
     connect(cmdBack, &QPushButton::clicked, this, &frm5DBf::cmdBack_Click);
     connect(Command1, &QPushButton::clicked, this, &frm5DBf::Command1_Click);
 }

@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStyle>
 
 #include <algorithm>
 #include <functional>
@@ -86,8 +85,7 @@ void frm5DBf::buildPrintControls() {
 
     Toolbar1 = new platform::Toolbar(client());
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"),
-                        QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
     Toolbar1->addPlaceholder(QStringLiteral("command5"), 900);
     Toolbar1->addPlaceholder(QStringLiteral("combo1"), 1000);
     Toolbar1->addPlaceholder(QStringLiteral("combo2"), 1000);

@@ -23,6 +23,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
@@ -87,6 +88,8 @@ void LinearGraphForm::SetInshiInside(int number) {
 void LinearGraphForm::build() {
     using namespace platform;
     QWidget *area = client();
+    // Closing the window goes to the top screen as "トップへ" does.
+    setCloseRequest(CloseRequest::Handler, [this] { FileMenu_Click(5); });
 
     Toolbar2 = new Toolbar(area);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
@@ -94,17 +97,14 @@ void LinearGraphForm::build() {
     Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存"));
     Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷"));
     Toolbar2->addSeparator();
-    Toolbar2->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
-    Toolbar2->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
-    Toolbar2->button(QStringLiteral("PRINT"))->setText(QStringLiteral("印"));
     setAlign(Toolbar2, Align::Top);
     connect(Toolbar2, &Toolbar::buttonClick, this, &LinearGraphForm::Toolbar2_ButtonClick);
 
-    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack = new QPushButton(QStringLiteral("戻る"), Toolbar2);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdKakutei = new QPushButton(QStringLiteral("確定"), Toolbar2);
     cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
-    Command1 = new QPushButton(QStringLiteral("次へ ▶"), Toolbar2);
+    Command1 = new QPushButton(QStringLiteral("次へ"), Toolbar2);
     Command1->setObjectName(QStringLiteral("Command1"));
     // The step buttons come first among the toolbar's children, so that reaching them by name
     // finds them rather than the placeholders they lie over.
@@ -144,10 +144,10 @@ void LinearGraphForm::build() {
     Toolbar1->addPlaceholder(QStringLiteral("cmd5"), 1215);
     Toolbar1->addPlaceholder(QStringLiteral("cmd4"), 1215);
     Toolbar1->addPlaceholder(QStringLiteral("cmd3"), 1215);
-    Toolbar1->addButton(QStringLiteral("BS"), QStringLiteral("一つ前へ戻る"));
-    Toolbar1->addButton(QStringLiteral("AC"), QStringLiteral("オールクリヤー"));
-    Toolbar1->button(QStringLiteral("BS"))->setText(QStringLiteral("BS"));
-    Toolbar1->button(QStringLiteral("AC"))->setText(QStringLiteral("AC"));
+    Toolbar1->addButton(QStringLiteral("BS"), QStringLiteral("一つ前へ戻る"),
+                        toolIcon(ToolIcon::Undo));
+    Toolbar1->addButton(QStringLiteral("AC"), QStringLiteral("オールクリヤー"),
+                        toolIcon(ToolIcon::Clear));
     Toolbar1->placeButtons();
     {
         ToolbarButton *last = Toolbar1->button(QStringLiteral("AC"));
@@ -224,6 +224,13 @@ void LinearGraphForm::buildGraph() {
         auto *box = Text1.set(i, new QLineEdit(Frame2));
         box->setObjectName(QStringLiteral("Text1"));
         box->setFont(makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+        // While input is off the boxes are locked, not greyed: the assignment stays as legible
+        // on the screen and on paper as while it is typed.
+        QPalette locked = box->palette();
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
+            locked.setColor(QPalette::Disabled, role, locked.color(QPalette::Active, role));
+        box->setPalette(locked);
         setGeometryTwips(box, places[i].x, places[i].y, 900, 270);
         auto *number = Label1.set(i, new QLabel(QString::number(i + 1), Frame2));
         number->setObjectName(QStringLiteral("Label1"));

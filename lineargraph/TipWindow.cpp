@@ -27,10 +27,13 @@ void TipWindow::build() {
     setCaption(d.caption);
     setMinButton(false);
     setMaxButton(false);
-    if (d.place)
+    // A window without a place of its own opens centred on the screen.
+    if (d.place) {
         move(d.place->x(), d.place->y(), d.width, d.height);
-    else
-        move(left(), top(), d.width, d.height);
+    } else {
+        setWidth(d.width);
+        setHeight(d.height);
+    }
 
     // The buttons keep a column of their own at the right; the tip takes the rest.
     const double pictureWidth = scaleWidth() - 1450;

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
+#include "platform/Shapes.h"
 #include "platform/Toolbar.h"
 #include "shell/basAll.h"
 #include "shell/basCmdBack.h"
@@ -24,11 +25,13 @@
 #include "shell/mdlDeclare.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <set>
 
 namespace basStz {
@@ -66,6 +69,42 @@ void setEnabledByName(platform::Form &form, const char *name, bool on) {
         control->setEnabled(on);
 }
 
+// Whether the segment from a to b passes through the rectangle (all in twips).
+bool segmentCrosses(QPointF a, QPointF b, const QRectF &rect) {
+    // Sampled finely enough for boxes of a few hundred twips.
+    for (int step = 0; step <= 200; ++step) {
+        const double t = step / 200.0;
+        if (rect.contains(a + (b - a) * t))
+            return true;
+    }
+    return false;
+}
+
+// Whether a line runs through the digit of a number label; a line along the label's edge (as
+// along the top of a box) does not.
+bool crossesGraphLine(LinearGraphForm &screen, const QRectF &label) {
+    const QRectF rect = label.adjusted(30, 30, -30, -30);
+    for (int i : screen.Line1.indices()) {
+        const platform::Line *line = screen.Line1[i];
+        if (segmentCrosses({line->x1(), line->y1()}, {line->x2(), line->y2()}, rect))
+            return true;
+    }
+    return false;
+}
+
+// The inner toolbar's buttons show every caption they take whole ("アシストＯＦＦ" as well as
+// "入力アシスト"): as wide as designed, or wider where a caption needs it.
+double innerButtonWidth(LinearGraphForm &screen) {
+    double width = 1215;
+    const QStringList captions = {screen.Command5->text(), screen.Command4->text(),
+                                  screen.Command3->text(), QStringLiteral("入力アシスト"),
+                                  QStringLiteral("アシストＯＦＦ")};
+    const QFontMetrics metrics(screen.Command3->font());
+    for (const QString &caption : captions)
+        width = std::max(width, platform::pixelsToTwips(metrics.horizontalAdvance(caption) + 16));
+    return width;
+}
+
 } // namespace
 
 // --- Layout ------------------------------------------------------------------------------
@@ -95,7 +134,10 @@ void LayoutLinearGraphForm(LinearGraphForm &screen) {
     grid.setRows(VisibleGridRows(screen));
     grid.setColWidth(0, 700);
     grid.setColWidth(1, 850);
-    grid.setColWidth(2, 3645 - 1550);
+    // The names take the rest of the width inside the grid's border, so the three columns fit
+    // side by side and nothing scrolls the symbols out of view.
+    grid.setColWidth(2, pixelsToTwips(grid.contentsRect().width()) - grid.ColWidth(0) -
+                            grid.ColWidth(1));
     grid.setColAlignment(0, Grid::Align::Center);
     grid.setColAlignment(1, Grid::Align::Center);
     grid.setColAlignment(2, Grid::Align::General);
@@ -128,11 +170,22 @@ void LayoutLinearGraphForm(LinearGraphForm &screen) {
         setImeEnabled(box, false);
         QLabel *number = screen.Label1[i];
         setGeometryTwips(number, leftTwips(box) - 255, topTwips(box), 255, 255);
+        // A number that would sit on a line of the graph goes to the other side of its box.
+        const QRectF right(leftTwips(box) + widthTwips(box), topTwips(box), 255, 255);
+        if (crossesGraphLine(screen, QRectF(leftTwips(number), topTwips(number), 255, 255)) &&
+            !crossesGraphLine(screen, right))
+            setLeftTwips(number, right.left());
     }
 
     basKoment::ShowTipsIfEnabled();
 
     Toolbar &inner = *screen.Toolbar1;
+    const double buttonWidth = innerButtonWidth(screen);
+    for (const char *key : {"cmd5", "cmd4", "cmd3"})
+        inner.button(QString::fromLatin1(key))->setPlaceholderWidth(buttonWidth);
+    inner.placeButtons();
+    if (ToolbarButton *last = inner.button(inner.count()))
+        setWidthTwips(&inner, leftTwips(last) + widthTwips(last) + 30);
     setTopTwips(&inner, 100);
     setLeftTwips(&inner, widthTwips(screen.Frame2) - widthTwips(&inner) - 50);
     const std::array<std::pair<const char *, QPushButton *>, 3> laid = {{
@@ -142,8 +195,6 @@ void LayoutLinearGraphForm(LinearGraphForm &screen) {
     }};
     for (const auto &[key, button] : laid) {
         ToolbarButton *place = inner.button(QString::fromLatin1(key));
-        place->setPlaceholderWidth(1215);
-        inner.placeButtons();
         setGeometryTwips(button, leftTwips(place), topTwips(place), widthTwips(place),
                          heightTwips(place));
         button->raise();

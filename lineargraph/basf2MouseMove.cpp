@@ -88,6 +88,12 @@ QString LowerLetterOf(LinearGraphForm &screen, int /*callerBox*/, int box) {
 void FilterNodeKey(int /*box*/, int &KeyAscii) {
     if (KeyAscii >= '0' && KeyAscii <= '9')
         return;
+    // Select all, copy, paste, cut and undo (Ctrl+A, C, V, X, Z) are editing commands, not
+    // characters typed into the box; the entry checks still see whatever they put there.
+    constexpr int CtrlA = 1, CtrlC = 3, CtrlV = 22, CtrlX = 24, CtrlZ = 26;
+    if (KeyAscii == CtrlA || KeyAscii == CtrlC || KeyAscii == CtrlV || KeyAscii == CtrlX ||
+        KeyAscii == CtrlZ)
+        return;
     if (KeyAscii < 65 || KeyAscii > 122) {
         if (KeyAscii == ' ' || KeyAscii == Backspace)
             return;

@@ -40,22 +40,22 @@ const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*
 void frm1SseLect::build() {
     using namespace platform;
     QWidget *area = client();
+    // Closing the window goes to the top screen as "トップへ" does.
+    setCloseRequest(CloseRequest::Handler, [this] { menuFileIndex_Click(5); });
 
     Toolbar1 = new Toolbar(area);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->addButton(QStringLiteral("OPEN"), QStringLiteral("開く"));
     Toolbar1->addButton(QStringLiteral("SAVE"), QStringLiteral("上書き"));
-    Toolbar1->button(QStringLiteral("OPEN"))->setText(QStringLiteral("開"));
-    Toolbar1->button(QStringLiteral("SAVE"))->setText(QStringLiteral("保"));
     Toolbar1->addSeparator();
     setAlign(Toolbar1, Align::Top);
     connect(Toolbar1, &Toolbar::buttonClick, this, &frm1SseLect::Toolbar1_ButtonClick);
 
-    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar1);
+    cmdBack = new QPushButton(QStringLiteral("戻る"), Toolbar1);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdKakutei = new QPushButton(QStringLiteral("確定"), Toolbar1);
     cmdKakutei->setObjectName(QStringLiteral("cmdKakutei"));
-    Command1 = new QPushButton(QStringLiteral("次へ ▶"), Toolbar1);
+    Command1 = new QPushButton(QStringLiteral("次へ"), Toolbar1);
     Command1->setObjectName(QStringLiteral("Command1"));
     // The step buttons come first among the toolbar's children, so that reaching them by name
     // finds them rather than the placeholders they lie over.

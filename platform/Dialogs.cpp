@@ -3,11 +3,15 @@
 #include "platform/AppInfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -16,6 +20,14 @@ namespace platform {
 namespace {
 
 DialogService *g_service = nullptr;
+QString g_lastChosenFolder;
+
+// Remembered for the next dialog that has no file name to offer.
+std::optional<QString> noteChosen(std::optional<QString> chosen) {
+    if (chosen && !chosen->isEmpty())
+        g_lastChosenFolder = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
 
 QtDialogService &qtDialogs() {
     static QtDialogService service;
@@ -67,6 +79,19 @@ QWidget *boxParent(QWidget *given) {
     return given ? given : QApplication::activeWindow();
 }
 
+// A box is at least as wide as its title needs, so the window manager does not cut the title
+// short: the title's width in a bold face a little larger than the box's, and room for the caption
+// bar's icon and buttons.
+void fitTitle(QMessageBox &box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString &initialPath) {
     // The descriptions are shown as written ("テキスト(*.txt)"), not with Qt's pattern suffix.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -79,10 +104,18 @@ void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    // The side list of places wide enough for their names ("コンピュータ").
+    if (auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"))) {
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] + sizes[1] > 0)
+            splitter->setSizes({150, std::max(1, sizes[0] + sizes[1] - 150)});
+    }
     if (!initialPath.isEmpty()) {
         const QFileInfo offered(initialPath);
         dialog.setDirectory(offered.absolutePath());
         dialog.selectFile(offered.fileName());
+    } else {
+        dialog.setDirectory(fileDialogStartFolder());
     }
 }
 
@@ -167,6 +200,15 @@ QStringList toQtNameFilters(const QString &filter) {
     return result;
 }
 
+QString fileDialogStartFolder() {
+    if (!g_lastChosenFolder.isEmpty() && QFileInfo(g_lastChosenFolder).isDir())
+        return g_lastChosenFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 DialogService &dialogs() {
     return g_service ? *g_service : qtDialogs();
 }
@@ -207,6 +249,7 @@ MsgResult QtDialogService::messageBox(const QString &text, MsgButtons buttons, M
         box.setEscapeButton(pushButtons[cancel]);
     else if (answers.size() == 1)
         box.setEscapeButton(pushButtons.first());
+    fitTitle(box);
 
     box.exec();
     const qsizetype pressed = pushButtons.indexOf(box.clickedButton());
@@ -241,7 +284,7 @@ std::optional<QString> QtDialogService::openFileName(QWidget *parent, const QStr
     prepareFileDialog(dialog, filter, initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return noteChosen(dialog.selectedFiles().first());
 }
 
 std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QString &filter,
@@ -259,12 +302,12 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().first();
         if (!QFileInfo::exists(chosen))
-            return chosen;
+            return noteChosen(chosen);
         const QString question = QStringLiteral("%1 は既に存在します。\n上書きしますか?")
                                      .arg(QFileInfo(chosen).fileName());
         if (messageBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, caption, 1) ==
             MsgResult::Yes)
-            return chosen;
+            return noteChosen(chosen);
     }
 }
 

@@ -63,6 +63,11 @@ public:
                                                 const QString &initialPath) = 0;
 };
 
+// The folder a file dialog opens in when the screen offers no file name of its own: the folder
+// of the file last chosen in a file dialog during this run, else the user's documents folder (the
+// home folder when there is none). Never the program's own folder, where files of the program lie.
+QString fileDialogStartFolder();
+
 // The service in use: the Qt dialogs unless another one was installed.
 DialogService &dialogs();
 // Installs a service (nullptr: back to the Qt dialogs) and returns the one installed before

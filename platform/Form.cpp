@@ -4,6 +4,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Placement.h"
+#include "platform/ScreenArea.h"
 
 #include <QActionEvent>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -136,10 +138,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override {
-        // The close box unloads the screen; a cancelled unload keeps it open.
+        // The window never closes by itself: the screen's close request decides what happens.
         event->ignore();
         if (m_form)
-            m_form->Unload();
+            m_form->requestClose();
     }
 
     void resizeEvent(QResizeEvent *) override {
@@ -158,6 +160,30 @@ protected:
 
 private:
     Form *m_form;
+};
+
+// Brings a window forward once another window has first been drawn on the screen, then goes.
+class ForwardWhenExposed : public QObject {
+public:
+    ForwardWhenExposed(QWindow *watched, QWidget *window) : QObject(window), m_window(window) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (m_window && m_window->isVisible()) {
+                m_window->raise();
+                m_window->activateWindow();
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
 };
 
 Form::Form() = default;
@@ -209,6 +235,11 @@ void Form::createWindow() {
     m_backColor = QColor();
     m_borderStyle = BorderStyle::Sizable;
     m_controlBox = m_minButton = m_maxButton = m_showInTaskbar = true;
+    m_closeRequest = CloseRequest::Unload;
+    m_closeHandler = nullptr;
+    m_owned = false;
+    m_positionGiven = false;
+    m_shownSinceLoad = false;
 
     m_window = new FormWindow(this);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -242,13 +273,57 @@ void Form::quitModalLoop() {
         m_modalLoop->quit();
 }
 
+void Form::placeForShowing() {
+    if (!m_window || m_window->isVisible())
+        return;
+    // The nominal frame stands in for the window manager's until the window has been shown.
+    const int border = frameWidthPixels() / 2;
+    const QMargins frame(border, frameHeightPixels() - border, border, border);
+    if (!m_positionGiven && !m_shownSinceLoad)
+        centreOnScreen(m_window, frame);
+    else
+        keepInsideScreen(m_window, frame);
+    m_shownSinceLoad = true;
+}
+
 void Form::Show() {
     Load();
     if (!m_window)
         return;
+    placeForShowing();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void Form::Show(Form &owner) {
+    Load();
+    QWidget *ownerWindow = owner.window();
+    if (!m_window || !ownerWindow || ownerWindow == m_window) {
+        Show();
+        return;
+    }
+    // The owner is named before the window is mapped: the window manager reads it then, and
+    // keeps an owned window (a dialog of the owner) in front of it.
+    if (!m_window->isVisible()) {
+        m_owned = true;
+        applyWindowFlags();
+        // Making the native window early reads the position given so far as the client's;
+        // it is given again as the frame's, as everywhere else.
+        for (QWidget *window : {static_cast<QWidget *>(m_window), ownerWindow}) {
+            const QPoint framePosition = window->pos();
+            window->winId();
+            window->move(framePosition);
+        }
+        if (QWindow *handle = m_window->windowHandle())
+            handle->setTransientParent(ownerWindow->windowHandle());
+    }
+    Show();
+    // An owner that is not on the screen yet (it is shown after this, by the same command)
+    // would come up over its window: the window comes forward again once the owner is drawn.
+    if (QWindow *ownerHandle = ownerWindow->windowHandle();
+        ownerHandle && !ownerHandle->isExposed())
+        new ForwardWhenExposed(ownerHandle, m_window);
 }
 
 void Form::ShowModal() {
@@ -264,6 +339,7 @@ void Form::ShowModal() {
     if (m_window->isVisible())
         m_window->hide();
     m_window->setWindowModality(Qt::ApplicationModal);
+    placeForShowing();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -411,14 +487,21 @@ bool Form::setTop(double twips) {
 }
 
 bool Form::setWidth(double twips) {
-    return move(left(), top(), twips, height());
+    return place(left(), top(), twips, height());
 }
 
 bool Form::setHeight(double twips) {
-    return move(left(), top(), width(), twips);
+    return place(left(), top(), width(), twips);
 }
 
 bool Form::move(double left, double top, double width, double height) {
+    if (!place(left, top, width, height))
+        return false;
+    m_positionGiven = true;
+    return true;
+}
+
+bool Form::place(double left, double top, double width, double height) {
     Load();
     if (!m_window)
         return false;
@@ -488,7 +571,7 @@ void Form::setBorderStyle(BorderStyle style) {
     const double l = left(), t = top(), w = width(), h = height();
     m_borderStyle = style;
     applyWindowFlags();
-    move(l, t, w, h);
+    place(l, t, w, h);
 }
 
 void Form::setControlBox(bool on) {
@@ -519,7 +602,7 @@ void Form::applyWindowFlags() {
     if (!m_window)
         return;
     const bool tool = isToolWindow(m_borderStyle) || !m_showInTaskbar;
-    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags flags = tool ? Qt::Tool : m_owned ? Qt::Dialog : Qt::Window;
     if (m_borderStyle == BorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -542,6 +625,37 @@ void Form::applyWindowFlags() {
     if (wasVisible)
         m_window->show();
     m_window->reflagging = false;
+}
+
+void Form::setCloseRequest(CloseRequest request, std::function<void()> handler) {
+    Load();
+    m_closeRequest = request;
+    m_closeHandler = std::move(handler);
+}
+
+CloseRequest Form::closeRequest() {
+    Load();
+    if (!m_controlBox)
+        return CloseRequest::Ignore;
+    if (m_closeRequest == CloseRequest::Handler && !m_closeHandler)
+        return CloseRequest::Unload;
+    return m_closeRequest;
+}
+
+void Form::requestClose() {
+    switch (closeRequest()) {
+    case CloseRequest::Ignore:
+        break;
+    case CloseRequest::Handler: {
+        // The handler may unload this screen and with it the stored handler.
+        const std::function<void()> handler = m_closeHandler;
+        handler();
+        break;
+    }
+    case CloseRequest::Unload:
+        Unload();
+        break;
+    }
 }
 
 void Form::sendToBack() {

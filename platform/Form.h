@@ -31,6 +31,15 @@ enum class BorderStyle {
     SizableToolWindow = 5,
 };
 
+// What a close request does: the window's close box, Alt+F4 or the window manager's close
+// command. Whatever a screen chooses, a screen without a close box ignores close requests, since
+// a window manager may draw a close box on any window.
+enum class CloseRequest {
+    Unload,  // the screen is unloaded; its Form_Unload runs and may cancel (the default)
+    Ignore,  // nothing happens; the screen is left through its own commands only
+    Handler, // the screen's close handler runs (a step screen's "to the top", for instance)
+};
+
 // Mouse buttons and shift keys as the screens' mouse handlers receive them.
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftKey { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
@@ -67,7 +76,13 @@ public:
     // Returns false when Form_Unload cancelled. Unloading an unloaded screen, or a screen whose
     // unload is already under way (an unload chain that comes back to it), does nothing.
     bool Unload();
-    void Show();      // modeless; a screen already shown comes to the front
+    // Placement when shown: a screen whose load and callers gave it no position opens centred on
+    // the screen area the first time it is shown after a load, and every showing keeps the whole
+    // window, frame included, inside the available screen area.
+    void Show(); // modeless; a screen already shown comes to the front
+    // Modeless and owned: the window manager keeps it in front of its owner's window (a tip
+    // window over the screen it helps with).
+    void Show(Form &owner);
     void ShowModal(); // returns once the screen is hidden or unloaded
     void Hide();
     bool visible();
@@ -106,6 +121,12 @@ public:
     void setMaxButton(bool on);
     void setShowInTaskbar(bool on);
 
+    // Set per load, like the frame: the next load starts with CloseRequest::Unload again.
+    void setCloseRequest(CloseRequest request, std::function<void()> handler = {});
+    CloseRequest closeRequest(); // as it acts now: Ignore while the screen has no close box
+    // Does what the close box does now.
+    void requestClose();
+
     void sendToBack();   // behind every other window of the program
     void bringToFront(); // in front, without showing a hidden screen
 
@@ -142,6 +163,8 @@ private:
     void destroyWindow();
     void applyWindowFlags();
     void placeClient();
+    bool place(double left, double top, double width, double height);
+    void placeForShowing();
     void quitModalLoop();
     int frameWidthPixels() const;
     int frameHeightPixels() const;
@@ -158,6 +181,11 @@ private:
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_showInTaskbar = true;
+    CloseRequest m_closeRequest = CloseRequest::Unload;
+    std::function<void()> m_closeHandler;
+    bool m_owned = false; // shown over an owner screen (Show(Form &))
+    bool m_positionGiven = false;
+    bool m_shownSinceLoad = false;
 };
 
 // The accessor pattern of every screen:

@@ -113,8 +113,14 @@ bool GridCellEditor::begin(int keyAscii) {
 }
 
 void GridCellEditor::placeOverCurrentCell() {
-    setGeometry(twipsToPixels(m_grid->CellLeft()), twipsToPixels(m_grid->CellTop()),
-                twipsToPixels(m_grid->CellWidth()), twipsToPixels(m_grid->CellHeight()));
+    QRect cell(twipsToPixels(m_grid->CellLeft()), twipsToPixels(m_grid->CellTop()),
+               twipsToPixels(m_grid->CellWidth()), twipsToPixels(m_grid->CellHeight()));
+    // A cell that runs on under a scroll bar or the border gives the editor only the part of it
+    // that shows, so the editor stays inside the grid.
+    const QRect shown = m_grid->viewport()->geometry();
+    if (shown.isValid() && cell.intersects(shown))
+        cell = cell.intersected(shown);
+    setGeometry(cell);
 }
 
 void GridCellEditor::commit() {

@@ -1,6 +1,8 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/AppInfo.h"
+#include "platform/ScreenArea.h"
+#include "platform/ToolbarLook.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,6 +111,11 @@ HelpOpened openHelp(QWidget *owner, const std::function<bool(HelpViewer &, QStri
             delete viewer;
         return {nullptr, error};
     }
+    // A new help window opens over the screen that asked for it, and no window of the help
+    // reaches beyond the work area.
+    if (created)
+        centreOver(viewer, ownerWindow);
+    keepInsideScreen(viewer);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
@@ -146,10 +153,13 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
     resize(760, 560);
 
     auto *toolbar = new QToolBar(this);
-    contentsAction = toolbar->addAction(QStringLiteral("目次(&C)"));
-    searchAction = toolbar->addAction(QStringLiteral("キーワード検索(&S)"));
-    backAction = toolbar->addAction(QStringLiteral("戻る(&B)"));
-    forwardAction = toolbar->addAction(QStringLiteral("進む(&F)"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbar->setIconSize(QSize(16, 16));
+    contentsAction = toolbar->addAction(toolIcon(ToolIcon::Contents), QStringLiteral("目次(&C)"));
+    searchAction =
+        toolbar->addAction(toolIcon(ToolIcon::Search), QStringLiteral("キーワード検索(&S)"));
+    backAction = toolbar->addAction(toolIcon(ToolIcon::Back), QStringLiteral("戻る(&B)"));
+    forwardAction = toolbar->addAction(toolIcon(ToolIcon::Next), QStringLiteral("進む(&F)"));
     backAction->setEnabled(false);
     forwardAction->setEnabled(false);
 

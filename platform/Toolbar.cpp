@@ -1,6 +1,7 @@
 #include "platform/Toolbar.h"
 
 #include "platform/AppInfo.h"
+#include "platform/ToolbarLook.h"
 
 #include <QFontMetrics>
 
@@ -70,7 +71,8 @@ ToolbarButton *Toolbar::addButton(const QString &key, const QString &toolTip, co
                                   ToolbarButtonStyle style) {
     auto *button = new ToolbarButton(key, style, this);
     button->setToolTip(toolTip);
-    button->setIcon(image);
+    // The buttons the screens share (open, save, print, cut, copy, paste) bring their picture.
+    button->setIcon(image.isNull() ? standardToolIcon(key) : image);
     connect(button, &QToolButton::clicked, this,
             [this, button] { emit buttonClick(button->key()); });
     return add(button);

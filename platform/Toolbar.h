@@ -59,6 +59,8 @@ class Toolbar : public QWidget {
 public:
     explicit Toolbar(QWidget *parent = nullptr);
 
+    // A button without an image of its own shows the picture of its key when the key is one the
+    // screens share ("OPEN", "SAVE", "PRINT", "CUT", "COPY", "PASTE"; see ToolbarLook.h).
     ToolbarButton *addButton(const QString &key, const QString &toolTip = {},
                              const QIcon &image = {},
                              ToolbarButtonStyle style = ToolbarButtonStyle::Default);

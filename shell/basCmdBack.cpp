@@ -4,8 +4,10 @@
 #include "datainput/frm3Ck.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ToolbarLook.h"
 #include "shell/basApi.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace basCmdBack {
@@ -98,9 +100,14 @@ void StyleBackButton(platform::Form &screen) {
     QWidget *button = backButton(screen);
     if (!button)
         return;
-    QFont font = button->font();
-    font.setPointSizeF(11);
-    button->setFont(font);
+    // The back buttons' one look: their picture and caption in the bold 11-point face.
+    if (auto *pushButton = qobject_cast<QAbstractButton *>(button)) {
+        platform::styleStepButton(pushButton, platform::StepButton::Back);
+    } else {
+        QFont font = button->font();
+        font.setPointSizeF(11);
+        button->setFont(font);
+    }
     platform::setBackColor(button, PaleBlue);
 }
 

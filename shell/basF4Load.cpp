@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/basCmdBack.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
@@ -45,20 +46,24 @@ void layOver(platform::Toolbar &toolbar, const char *key, double width, QWidget 
 void SetUpStepToolbar(platform::Form &screen, platform::Toolbar &toolbar,
                       const QString &patternFlag) {
     if (QAbstractButton *back = stepButton(screen, "cmdBack")) {
+        platform::styleStepButton(back, platform::StepButton::Back);
         layOver(toolbar, "cmdback", 1400, back);
         platform::setBackColor(back, PaleBlue);
     }
     if (patternFlag == QStringLiteral("1")) {
         if (QAbstractButton *pattern = stepButton(screen, "Command3")) {
+            platform::styleStepButton(pattern, platform::StepButton::Pattern);
             layOver(toolbar, "command3", 1400, pattern);
             pattern->setToolTip(QStringLiteral("このボタンを押す毎にパターンが変化します。"));
         }
     }
     if (QAbstractButton *confirm = stepButton(screen, "cmdKakutei")) {
+        platform::styleStepButton(confirm, platform::StepButton::Confirm);
         layOver(toolbar, "cmdKakutei", 750, confirm);
         platform::setBackColor(confirm, Pink);
     }
     if (QAbstractButton *next = stepButton(screen, "Command1")) {
+        platform::styleStepButton(next, platform::StepButton::Next);
         layOver(toolbar, "command1", 1400, next);
         next->setEnabled(false);
         platform::setBackColor(next, screen.backColor());

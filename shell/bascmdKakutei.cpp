@@ -23,10 +23,15 @@ void setArmed(platform::Form &screen, bool armed) {
     Q_ASSERT(confirm && next);
     if (!confirm || !next)
         return;
+    // A confirm that goes off under the user's hand hands the focus to next, the step's way
+    // on, rather than letting it fall on whatever box follows in the tab order.
+    const bool confirmHadFocus = !armed && confirm->hasFocus();
     confirm->setEnabled(armed);
     platform::setBackColor(confirm, armed ? Pink : screen.backColor());
     next->setEnabled(!armed);
     platform::setBackColor(next, armed ? screen.backColor() : Pink);
+    if (confirmHadFocus)
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace

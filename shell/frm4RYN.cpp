@@ -17,6 +17,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/SpecLimits.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
@@ -40,9 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -87,36 +86,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, doub
     return text;
 }
 
-// Toolbar images: a short glyph drawn on the button's 16-pixel image.
-QIcon glyphIcon(const QString &glyph, const QFont &base = QFont()) {
-    QPixmap image(16, 16);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QFont font = platform::makeFont(ScreenFace, glyph.size() > 1 ? 6.5 : 9, true);
-    font.setItalic(base.italic());
-    font.setUnderline(base.underline());
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(image.rect(), Qt::AlignCenter, glyph);
-    return QIcon(image);
-}
-
-// Four lines of text aligned left, centred or right.
-QIcon alignmentIcon(Qt::Alignment alignment) {
-    QPixmap image(16, 16);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(QColor(0, 0, 128));
-    for (int line = 0; line < 4; ++line) {
-        const int length = line % 2 == 0 ? 12 : 8;
-        const int x = alignment == Qt::AlignLeft      ? 2
-                      : alignment == Qt::AlignHCenter ? (16 - length) / 2
-                                                      : 14 - length;
-        painter.drawLine(x, 3 + 3 * line, x + length - 1, 3 + 3 * line);
-    }
-    return QIcon(image);
-}
-
 bool shown(const QWidget *control) {
     return control && !control->isHidden();
 }
@@ -135,6 +104,9 @@ void focusTo(QWidget *control) {
 void frm4RYN::build() {
     QWidget *area = client();
     useFont(area, 9, false);
+    // Closing the window goes to the top screen as "トップへ" does, so a screen to work on is
+    // always shown.
+    setCloseRequest(platform::CloseRequest::Handler, [this] { FileMenuItem_Click(5); });
     buildMenus();
     buildToolbar1();
 
@@ -217,13 +189,9 @@ void frm4RYN::buildMenus() {
 void frm4RYN::buildToolbar1() {
     Toolbar1 = named(new platform::Toolbar(client()), QStringLiteral("Toolbar1"));
     platform::setAlign(Toolbar1, platform::Align::Top);
-    QStyle *style = QApplication::style();
-    Toolbar1->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"),
-                        style->standardIcon(QStyle::SP_DialogOpenButton));
-    Toolbar1->addButton(QStringLiteral("SAVE"), QStringLiteral("同じ名前で保存します"),
-                        style->standardIcon(QStyle::SP_DialogSaveButton));
-    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"),
-                        glyphIcon(QStringLiteral("印")));
+    Toolbar1->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"));
+    Toolbar1->addButton(QStringLiteral("SAVE"), QStringLiteral("同じ名前で保存します"));
+    Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
     Toolbar1->addSeparator();
     for (const QString key :
          {QStringLiteral("cmdback"), QStringLiteral("cmdKakutei"), QStringLiteral("command1")})
@@ -235,17 +203,17 @@ void frm4RYN::buildToolbar1() {
         QStringLiteral("カーボン抵抗実験ー部品構成が直列の場合の一括実験"),
         QStringLiteral("鋳造実験ー繰り返し数が不揃いの実験"),
     };
+    const platform::ToolIcon examples[] = {
+        platform::ToolIcon::Example1, platform::ToolIcon::Example2, platform::ToolIcon::Example3,
+        platform::ToolIcon::Example4};
     for (int n = 1; n <= 4; ++n)
         Toolbar1->addButton(QStringLiteral("CASE%1").arg(n), cases[n - 1],
-                            glyphIcon(QStringLiteral("C%1").arg(n)));
+                            platform::toolIcon(examples[n - 1]));
 
-    QStyle *look = QApplication::style();
-    cmdBack = named(new QPushButton(Toolbar1), QStringLiteral("cmdBack"));
-    cmdBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    cmdBack = named(new QPushButton(QStringLiteral("戻る"), Toolbar1), QStringLiteral("cmdBack"));
     cmdKakutei =
         named(new QPushButton(QStringLiteral("確定"), Toolbar1), QStringLiteral("cmdKakutei"));
-    Command1 = named(new QPushButton(Toolbar1), QStringLiteral("Command1"));
-    Command1->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    Command1 = named(new QPushButton(QStringLiteral("次へ"), Toolbar1), QStringLiteral("Command1"));
 }
 
 void frm4RYN::buildQuestions() {
@@ -347,34 +315,27 @@ void frm4RYN::buildQuestions() {
 
 void frm4RYN::buildNotes() {
     Toolbar2 = named(new platform::Toolbar(Frame5), QStringLiteral("Toolbar2"));
-    Toolbar2->addButton(QStringLiteral("BAK"), {}, glyphIcon(QStringLiteral("←")));
-    Toolbar2->addButton(QStringLiteral("FWD"), {}, glyphIcon(QStringLiteral("→")));
-    Toolbar2->addButton(QStringLiteral("太字"), QStringLiteral("太字"),
-                        glyphIcon(QStringLiteral("B")));
-    QFont italic;
-    italic.setItalic(true);
-    Toolbar2->addButton(QStringLiteral("斜体"), QStringLiteral("斜体"),
-                        glyphIcon(QStringLiteral("I"), italic));
-    QFont underline;
-    underline.setUnderline(true);
+    using platform::ToolIcon;
+    using platform::toolIcon;
+    Toolbar2->addButton(QStringLiteral("BAK"), {}, toolIcon(ToolIcon::Undo));
+    Toolbar2->addButton(QStringLiteral("FWD"), {}, toolIcon(ToolIcon::Redo));
+    Toolbar2->addButton(QStringLiteral("太字"), QStringLiteral("太字"), toolIcon(ToolIcon::Bold));
+    Toolbar2->addButton(QStringLiteral("斜体"), QStringLiteral("斜体"), toolIcon(ToolIcon::Italic));
     Toolbar2->addButton(QStringLiteral("下線"), QStringLiteral("下線"),
-                        glyphIcon(QStringLiteral("U"), underline));
-    Toolbar2->addButton(QStringLiteral("拡大"), {}, glyphIcon(QStringLiteral("A+")));
-    Toolbar2->addButton(QStringLiteral("縮小"), {}, glyphIcon(QStringLiteral("A-")));
+                        toolIcon(ToolIcon::Underline));
+    Toolbar2->addButton(QStringLiteral("拡大"), {}, toolIcon(ToolIcon::Grow));
+    Toolbar2->addButton(QStringLiteral("縮小"), {}, toolIcon(ToolIcon::Shrink));
     Toolbar2->addButton(QStringLiteral("左揃え"), QStringLiteral("左揃え"),
-                        alignmentIcon(Qt::AlignLeft));
+                        toolIcon(ToolIcon::AlignLeft));
     Toolbar2->addButton(QStringLiteral("中央揃え"), QStringLiteral("中央揃え"),
-                        alignmentIcon(Qt::AlignHCenter));
+                        toolIcon(ToolIcon::AlignCenter));
     Toolbar2->addButton(QStringLiteral("右揃え"), QStringLiteral("右揃え"),
-                        alignmentIcon(Qt::AlignRight));
-    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"),
-                        glyphIcon(QStringLiteral("切")));
-    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"),
-                        glyphIcon(QStringLiteral("写")));
-    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"),
-                        glyphIcon(QStringLiteral("貼")));
+                        toolIcon(ToolIcon::AlignRight));
+    Toolbar2->addButton(QStringLiteral("CUT"), QStringLiteral("切り取り"));
+    Toolbar2->addButton(QStringLiteral("COPY"), QStringLiteral("コピー"));
+    Toolbar2->addButton(QStringLiteral("PASTE"), QStringLiteral("貼り付け"));
     Toolbar2->addButton(QStringLiteral("RPRINT"), QStringLiteral("印刷"),
-                        glyphIcon(QStringLiteral("印")));
+                        toolIcon(ToolIcon::Print));
     const QRect last = Toolbar2->button(Toolbar2->count())->geometry();
     Toolbar2->resize(last.right() + 3, Toolbar2->height());
 

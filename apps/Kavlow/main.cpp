@@ -1,10 +1,9 @@
 #include "platform/AppInfo.h"
+#include "platform/ScreenStyle.h"
+#include "platform/Translations.h"
 #include "selector/basMain.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -13,14 +12,8 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setVersionText(QStringLiteral("8.9.7"));
     platform::setApplicationTitle(QStringLiteral("Kavlow"));
-
-    // Qt's own texts (standard buttons, file dialogs) in Japanese, when the translations are
-    // installed.
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    platform::installScreenStyle();
+    platform::installJapaneseQtTexts();
 
     basMain::Main();
     return QApplication::exec();

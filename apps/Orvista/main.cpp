@@ -1,12 +1,11 @@
 #include "platform/AppInfo.h"
+#include "platform/ScreenStyle.h"
+#include "platform/Translations.h"
 #include "shell/frm0Bgr.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,13 +48,8 @@ int main(int argc, char *argv[]) {
     platform::setVersionText(QStringLiteral("8.14.1"));
     platform::setApplicationTitle(QStringLiteral("Orvista"));
 
-    // Qt's own texts (standard buttons, file dialogs) in Japanese, when the translations are
-    // installed.
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    platform::installScreenStyle();
+    platform::installJapaneseQtTexts();
 
     EndWhenNoScreenShown endWhenNoScreenShown;
     app.installEventFilter(&endWhenNoScreenShown);

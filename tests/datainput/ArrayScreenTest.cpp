@@ -16,9 +16,11 @@
 #include "shell/bascmdKakutei.h"
 #include "shell/mdlDeclare.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,20 @@ TEST_F(ArrayScreen, ConfirmAndNextFollowTheStepStates) {
     EXPECT_EQ(frm2SujHyoki::instance().LabelJmei->text(), QStringLiteral("射出成形の実験"));
     EXPECT_GT(frm2SujHyoki::instance().LabelJmei->width(), 0);
     expectArmed(true); // coming back means confirming again
+}
+
+TEST_F(ArrayScreen, ConfirmByKeyboardOrMouseHandsTheFocusToNext) {
+    frm3Ck &s = screen();
+    s.Show();
+    QApplication::setActiveWindow(s.window());
+    s.cmdKakutei->setFocus();
+    ASSERT_TRUE(s.cmdKakutei->hasFocus());
+    QTest::keyClick(s.cmdKakutei, Qt::Key_Space);
+    expectArmed(false);
+    EXPECT_TRUE(s.Command1->hasFocus());
+    // Not a column heading with its text selected, where typing would overwrite it.
+    for (int c = 0; c < 7; ++c)
+        EXPECT_FALSE(s.Text1[c]->hasFocus()) << c;
 }
 
 TEST_F(ArrayScreen, BackShowsTheLinearGraphAndArmsTheStep) {

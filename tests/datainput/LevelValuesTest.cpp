@@ -7,6 +7,7 @@
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frm1SseLect.h"
+#include "platform/Clipboard.h"
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
@@ -15,9 +16,11 @@
 #include "platform/Placement.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Timer.h"
+#include "platform/Toolbar.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
+#include "shell/basPrterDiaLog.h"
 #include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
 #include "support/FullDisk.h"
@@ -411,4 +414,45 @@ TEST_F(PlanRoad, NextDuringAWorkedExampleGoesStraightToDataInput) {
     EXPECT_TRUE(frm5DBf::instance().Timer1->enabled());
     EXPECT_FALSE(frm2tHozon::isLoaded());
     basApi::AutoRunCase = 0;
+}
+
+TEST_F(PlanRoad, ToolbarButtonsDoWhatTheirMenusDo) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &grid = *levels.SujFlxGrid;
+    const auto click = [&levels](const char *key) {
+        QTest::mouseClick(levels.Toolbar2->button(QString::fromLatin1(key)), Qt::LeftButton);
+    };
+
+    // Copy, then paste into another cell; cut empties the cell and keeps its text.
+    grid.setTextMatrix(1, 1, QStringLiteral("1200℃"));
+    grid.setRow(1);
+    grid.setCol(1);
+    click("COPY");
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("1200℃"));
+    grid.setRow(2);
+    grid.setCol(1);
+    click("PASTE");
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("1200℃"));
+    grid.setTextMatrix(1, 2, QStringLiteral("1300℃"));
+    grid.setRow(1);
+    grid.setCol(2);
+    click("CUT");
+    EXPECT_EQ(grid.TextMatrix(1, 2), QString());
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("1300℃"));
+
+    // Open and save ask for a file (no name yet: save asks for one); print opens the print
+    // dialog for this screen.
+    dialogs.cancelFile();
+    click("OPEN");
+    dialogs.cancelFile();
+    click("SAVE");
+    ASSERT_EQ(dialogs.files().size(), 2u);
+    EXPECT_EQ(dialogs.files()[0].kind, platform::ScriptedDialogs::FileKind::Open);
+    EXPECT_EQ(dialogs.files()[1].kind, platform::ScriptedDialogs::FileKind::Save);
+    click("PRINT");
+    EXPECT_EQ(basPrterDiaLog::PrintCaller, basPrterDiaLog::PrintCallerCode::LevelValues);
 }

@@ -150,6 +150,13 @@ TEST_F(Hints, KeyFilterLetsThroughDigitsLettersSpaceAndBackspaceOnly) {
         {13, 8, "原則として英字半角以外不可"},
         {'{', 8, "原則として英字半角以外不可"},
         {-32095, 8, "原則として英字半角以外不可"},
+        // Select all, copy, paste, cut and undo are editing commands, not characters.
+        {1, 1, nullptr},
+        {3, 3, nullptr},
+        {22, 22, nullptr},
+        {24, 24, nullptr},
+        {26, 26, nullptr},
+        {2, 8, "原則として英字半角以外不可"}, // Ctrl+B types nothing the box could take
     };
     for (const Case &c : cases) {
         platform::ScriptedDialogs shown;

@@ -1,24 +1,31 @@
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basNyuRyokuAsist.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
 #include "lineargraph/frm2Stz2L_2.h"
 #include "lineargraph/mdlProTect.h"
+#include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
 #include "platform/Placement.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Shapes.h"
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "support/FullDisk.h"
 
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,18 +134,83 @@ TEST_F(LinearGraphScreens, GraphScreenLaysOutAsDesigned) {
         EXPECT_EQ(platform::widthTwips(screen.fGrid), 3645);
         EXPECT_NEAR(screen.fGrid->ColWidth(0), 700, 15);
         EXPECT_NEAR(screen.fGrid->ColWidth(1), 850, 15);
-        EXPECT_NEAR(screen.fGrid->ColWidth(2), 2095, 15);
+        // The names take the rest of the width inside the grid's border.
+        EXPECT_NEAR(screen.fGrid->ColWidth(2),
+                    platform::pixelsToTwips(screen.fGrid->contentsRect().width()) - 1550, 15);
         EXPECT_GE(screen.fGrid->Rows(), 9);
         EXPECT_LT(screen.fGrid->Rows(), 30);
         EXPECT_EQ(screen.fGrid->TextMatrix(0, 2), QStringLiteral("因子名"));
         EXPECT_EQ(platform::widthTwips(screen.Text1[0]), 900);
-        EXPECT_EQ(platform::widthTwips(screen.Command4), 1215);
+        // As designed, or wider where a caption needs the room.
+        EXPECT_GE(platform::widthTwips(screen.Command4), 1215);
         screen.Hide();
     }
     // The node boxes sit where each graph's design puts them.
     EXPECT_EQ(platform::leftTwips(frm2Stz2L::instance().Text1[0]), 2400);
     EXPECT_EQ(platform::leftTwips(frm2Stz2L_2::instance().Text1[0]), 420);
     EXPECT_EQ(platform::topTwips(frm2Stz2L_2::instance().Text1[6]), 3990);
+}
+
+TEST_F(LinearGraphScreens, EveryCaptionShowsWholeAndNumbersStayOffTheLines) {
+    for (int graph : {1, 2}) {
+        SCOPED_TRACE(graph);
+        LinearGraphForm &screen = open(graph, false);
+        // Each inner button, with each caption it can show, keeps room for its bevel.
+        for (QPushButton *button :
+             {screen.Command5.data(), screen.Command4.data(), screen.Command3.data()}) {
+            for (const QString &caption : {button->text(), QStringLiteral("アシストＯＦＦ")}) {
+                if (button != screen.Command3 && caption != button->text())
+                    continue;
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + 8, button->width())
+                    << caption.toStdString();
+            }
+            EXPECT_TRUE(screen.Frame2->rect().contains(
+                button->geometry().translated(screen.Toolbar1->pos())));
+        }
+        // The buttons lie side by side, the inner toolbar inside the graph's frame.
+        EXPECT_LE(screen.Command5->geometry().right(), screen.Command4->geometry().left());
+        EXPECT_LE(screen.Command4->geometry().right(), screen.Command3->geometry().left());
+        EXPECT_GE(screen.Toolbar1->x(), 0);
+
+        // Every column number stands beside its box, its digit clear of the graph's lines (a line
+        // may graze the edge of the label, as it runs along the top of a box).
+        for (int i = 0; i < 7; ++i) {
+            const QRect number = screen.Label1[i]->geometry();
+            const QRect box = screen.Text1[i]->geometry();
+            EXPECT_EQ(number.top(), box.top()) << i;
+            EXPECT_TRUE(number.right() + 1 == box.left() || number.left() == box.right() + 1) << i;
+            for (int l = 0; l < 3; ++l) {
+                const platform::Line *line = screen.Line1[l];
+                const QLineF segment(line->x1() / 15, line->y1() / 15, line->x2() / 15,
+                                     line->y2() / 15);
+                for (int step = 0; step <= 100; ++step)
+                    ASSERT_FALSE(number.adjusted(2, 2, -2, -2)
+                                     .contains(segment.pointAt(step / 100.0).toPoint()))
+                        << "number " << i + 1 << " on line " << l;
+            }
+        }
+        screen.Hide();
+    }
+}
+
+TEST_F(LinearGraphScreens, TypingAFactorNameKeepsTheSymbolsInViewAndTheEditorInTheGrid) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    platform::Grid &grid = *screen.fGrid;
+    grid.setRow(1);
+    grid.setCol(2);
+    grid.setFocus();
+    QTest::keyClicks(&grid, QStringLiteral("t"));
+    QTest::keyClicks(screen.txtForEdit, QStringLiteral("emperature"));
+    EXPECT_TRUE(screen.txtForEdit->isVisible());
+    EXPECT_TRUE(grid.viewport()->geometry().contains(screen.txtForEdit->geometry()));
+    EXPECT_EQ(grid.LeftCol(), 1);
+    EXPECT_TRUE(grid.ColIsVisible(1));
+    EXPECT_TRUE(grid.ColIsVisible(2));
+    QTest::keyClick(screen.txtForEdit, Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("temperature"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(grid.LeftCol(), 1);
 }
 
 TEST_F(LinearGraphScreens, FactorsOnColumns124WithInteractionsFollowOnTheArrayScreen) {
@@ -243,6 +315,40 @@ TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
         EXPECT_EQ(screen.Text1[c.box]->text(), c.left) << c.keys.toStdString();
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
     }
+}
+
+TEST_F(LinearGraphScreens, EditingKeysInANodeBoxAreCommandsNotRefusedCharacters) {
+    LinearGraphForm &screen = open(1, false);
+    QLineEdit *box = screen.Text1[0];
+    type(screen, 0, QStringLiteral("AB"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("AB"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("AB"));
+    EXPECT_EQ(newMessages(), QStringList());
+}
+
+TEST_F(LinearGraphScreens, NodeBoxesLockedWhileInputIsOffStayFullyLegible) {
+    LinearGraphForm &screen = open(1, false);
+    type(screen, 0, QStringLiteral("A"));
+    basNyuRyokuAsist::SetNodesEnabled(screen, 0);
+    QLineEdit *box = screen.Text1[0];
+    ASSERT_FALSE(box->isEnabled());
+    const QPalette &palette = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        EXPECT_EQ(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
+            << role;
+    // As the screen print takes it: the letter in full black, not greyed.
+    const QImage image = box->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    EXPECT_LT(darkest, 60);
 }
 
 TEST_F(LinearGraphScreens, WithoutTheAssistantNothingIsCheckedOnChange) {

@@ -1,18 +1,23 @@
 #include "platform/Dialogs.h"
 #include "platform/AppInfo.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -311,7 +316,9 @@ TEST(QtDialogs, SaveDialogAsksBeforeOverwritingAndOffersTheLastName) {
             buttonWithText(box, "いいえ")->click();
         }),
         ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
-            // A new name typed without an extension.
+            // A new name typed without an extension, once the dialog shown again has settled
+            // (it puts the offered name back into the box when it has reread the folder).
+            QTest::qWait(300);
             dialog->findChild<QLineEdit *>("fileNameEdit")->setText(QFileInfo(fresh).fileName());
             static_cast<QDialog *>(dialog)->accept();
         }),
@@ -329,4 +336,72 @@ TEST(QtDialogs, CancelledOpenDialogGivesNothing) {
         {ModalDriver::on<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })});
     EXPECT_EQ(dialogs().openFileName(nullptr, StandardFilter, {}), std::nullopt);
     EXPECT_EQ(driver.stepsLeft(), 0u);
+}
+
+TEST(QtDialogs, MessageBoxIsWideEnoughToShowItsWholeTitle) {
+    // A short text under a long title: the window manager would cut the title short.
+    const QString title = QStringLiteral("入力アシスト（候補の因子を表示します）の使い方について");
+    int width = 0;
+    int titleWidth = 0;
+    ModalDriver driver({ModalDriver::on<QMessageBox>([&](QMessageBox *box) {
+        width = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        box->buttons().first()->click();
+    })});
+    MsgBox(QStringLiteral("はい"), 0, title);
+    EXPECT_EQ(driver.stepsLeft(), 0u);
+    // Room for the title and for the caption bar's icon and buttons beside it.
+    EXPECT_GE(width, titleWidth + 100);
+}
+
+TEST(QtDialogs, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWasChosen) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QTemporaryDir chosenFolder;
+    const QString chosen = chosenFolder.filePath("tile.txt");
+    {
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QString firstFolder;
+    QString secondFolder;
+    ModalDriver driver({
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+            firstFolder = dialog->directory().absolutePath();
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+            static_cast<QDialog *>(dialog)->accept();
+        }),
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+            secondFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }),
+    });
+    EXPECT_EQ(dialogs().openFileName(nullptr, StandardFilter, {}), chosen);
+    // Another screen with no name of its own to offer.
+    EXPECT_EQ(dialogs().openFileName(nullptr, StandardFilter, {}), std::nullopt);
+    EXPECT_EQ(driver.stepsLeft(), 0u);
+    EXPECT_EQ(firstFolder, QDir(expected).absolutePath());
+    EXPECT_NE(firstFolder, QDir(programFolder()).absolutePath());
+    EXPECT_EQ(secondFolder, QDir(chosenFolder.path()).absolutePath());
+}
+
+TEST(QtDialogs, FileDialogSpeaksJapaneseOnceQtsTranslationsAreLoaded) {
+    ASSERT_TRUE(installJapaneseQtTexts()) << "Qt's Japanese translations are not installed";
+    QStringList headings;
+    ModalDriver driver({ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+        if (auto *list = dialog->findChild<QTreeView *>("treeView")) {
+            for (int column = 0; column < list->model()->columnCount(); ++column)
+                headings << list->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        dialog->reject();
+    })});
+    dialogs().openFileName(nullptr, StandardFilter, {});
+    EXPECT_EQ(driver.stepsLeft(), 0u);
+    ASSERT_FALSE(headings.isEmpty());
+    EXPECT_EQ(headings.first(), QStringLiteral("名前")) << headings.join(", ").toStdString();
+    EXPECT_FALSE(headings.contains(QStringLiteral("Size")));
+    EXPECT_FALSE(headings.contains(QStringLiteral("Date Modified")));
 }

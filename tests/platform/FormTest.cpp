@@ -425,3 +425,87 @@ TEST_F(Forms, UnloadForgetsControlArrayElementsLoadedAtRunTime) {
     frmSample::instance();
     EXPECT_EQ(f.Label1.indices(), (std::vector<int>{0, 2}));
 }
+
+TEST_F(Forms, CloseRequestUnloadsIgnoresOrRunsTheScreensHandlerAsSet) {
+    // Each case closes a shown screen through its window, as the close box or Alt+F4 does.
+    struct Case {
+        const char *what;
+        std::function<void(frmSample &, int &)> set;
+        bool stillLoaded;
+        int handlerRuns;
+    };
+    const std::vector<Case> cases = {
+        {"default", [](frmSample &, int &) {}, false, 0},
+        {"ignored", [](frmSample &f, int &) { f.setCloseRequest(CloseRequest::Ignore); }, true, 0},
+        {"handler",
+         [](frmSample &f, int &runs) {
+             f.setCloseRequest(CloseRequest::Handler, [&runs] { ++runs; });
+         },
+         true, 1},
+        {"handler that unloads its screen",
+         [](frmSample &f, int &runs) {
+             f.setCloseRequest(CloseRequest::Handler, [&runs] {
+                 ++runs;
+                 frmSample::Unload();
+             });
+         },
+         false, 1},
+        {"no close box, whatever else is set",
+         [](frmSample &f, int &runs) {
+             f.setControlBox(false);
+             f.setCloseRequest(CloseRequest::Handler, [&runs] { ++runs; });
+         },
+         true, 0},
+    };
+    for (const Case &c : cases) {
+        frmSample::Unload();
+        flushDeletes();
+        frmSample &f = frmSample::instance();
+        int runs = 0;
+        c.set(f, runs);
+        f.Show();
+        f.window()->close();
+        EXPECT_EQ(frmSample::isLoaded(), c.stillLoaded) << c.what;
+        if (c.stillLoaded)
+            EXPECT_TRUE(f.window()->isVisible()) << c.what;
+        EXPECT_EQ(runs, c.handlerRuns) << c.what;
+    }
+}
+
+TEST_F(Forms, CloseRequestIsSetPerLoad) {
+    frmSample &f = frmSample::instance();
+    f.setCloseRequest(CloseRequest::Ignore);
+    frmSample::Unload();
+    EXPECT_EQ(frmSample::instance().closeRequest(), CloseRequest::Unload);
+}
+
+TEST_F(Forms, AScreenWithoutAPositionOpensCentredOnTheScreenArea) {
+    // The test display's work area is 1280 x 1024 pixels.
+    frmSample &f = frmSample::instance();
+    f.setBorderStyle(BorderStyle::FixedDialog); // a frame and a size are not a position
+    f.setWidth(6000);
+    f.setHeight(4500);
+    f.Show();
+    const QRect outer = f.window()->frameGeometry();
+    const int frameHeight = twipsToPixels(f.height()) - f.window()->height();
+    const int frameWidth = twipsToPixels(f.width()) - f.window()->width();
+    EXPECT_NEAR(outer.left() + (f.window()->width() + frameWidth) / 2.0, 640, 1);
+    EXPECT_NEAR(outer.top() + (f.window()->height() + frameHeight) / 2.0, 512, 1);
+}
+
+TEST_F(Forms, AScreenWithAPositionKeepsItWhenItFitsAndIsPulledInsideWhenItDoesNot) {
+    frmSample &f = frmSample::instance();
+    f.move(1500, 900, 6000, 4500);
+    f.Show();
+    EXPECT_EQ(f.left(), 1500);
+    EXPECT_EQ(f.top(), 900);
+    f.Hide();
+
+    // Placed so that its bottom right would run off the 1280 x 1024 display.
+    f.move(1200 * 15, 1000 * 15, 6000, 4500);
+    f.Show();
+    EXPECT_LE(f.left() + f.width(), 1280 * 15);
+    EXPECT_LE(f.top() + f.height(), 1024 * 15);
+    EXPECT_GE(f.left(), 0);
+    EXPECT_GE(f.top(), 0);
+}

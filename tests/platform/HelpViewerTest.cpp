@@ -72,6 +72,25 @@ TEST_F(HelpViewerTest, OpensAtContentsOwnedByTheScreenAndReusesItsWindow) {
     EXPECT_TRUE(viewer.isNull());
 }
 
+TEST_F(HelpViewerTest, OpensOverItsScreenAndWhollyInsideTheScreenArea) {
+    // A screen low on the 1280 x 1024 display, so that a help window centred on it would run
+    // off the bottom; and one in the middle.
+    const QRect area(0, 0, 1280, 1024);
+    for (const QRect &place : {QRect(300, 700, 667, 300), QRect(306, 300, 667, 417)}) {
+        screen = std::make_unique<QWidget>();
+        screen->setGeometry(place);
+        screen->show();
+        const HelpOpened opened = openHelpContents(screen.get());
+        ASSERT_TRUE(opened) << opened.error.toStdString();
+        const QRect help = opened.viewer->frameGeometry();
+        EXPECT_TRUE(area.contains(help))
+            << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+        // The frame the window manager will add counts too.
+        EXPECT_LE(opened.viewer->geometry().bottom() + 4, area.bottom());
+        EXPECT_NEAR(help.center().x(), place.center().x(), 40);
+    }
+}
+
 TEST_F(HelpViewerTest, KeywordSearchListsKeywordsAndShowsTheChosenPage) {
     const HelpOpened opened = openHelpSearch(screen.get(), QString());
     ASSERT_TRUE(opened) << opened.error.toStdString();

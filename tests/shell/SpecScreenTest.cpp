@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -120,6 +123,35 @@ TEST_F(SpecScreen, LayoutPlacesTheControlsInTwips) {
     }
     EXPECT_EQ(platform::heightTwips(spec.Option3[1]), 255);
     EXPECT_EQ(platform::heightTwips(spec.Toolbar1), 420);
+}
+
+TEST_F(SpecScreen, QuestionsStandInsideTheirFramesClearOfTheBorder) {
+    frm4RYN &spec = openSpecScreen();
+    // Every box that a question can show.
+    clickOption(spec.optBunKSuu);
+    clickOption(spec.Option2[0]);
+    clickOption(spec.Option3[1]);
+    for (QGroupBox *frame : {spec.Frame6.data(), spec.Frame2.data(), spec.Frame4.data(),
+                             spec.Frame3.data(), spec.Frame8.data()}) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect border = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                            QStyle::SC_GroupBoxFrame, frame);
+        const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, frame);
+        // The border runs through the caption, as the questions were laid out for.
+        EXPECT_GT(border.top(), caption.top()) << frame->title().toStdString();
+        EXPECT_LT(border.top(), caption.bottom()) << frame->title().toStdString();
+        for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden() || qobject_cast<QPushButton *>(child))
+                continue; // the support buttons stand at the frame's top right by design
+            SCOPED_TRACE(child->objectName().toStdString());
+            EXPECT_GT(child->geometry().top(), border.top());
+            EXPECT_LT(child->geometry().bottom(), border.bottom());
+        }
+    }
 }
 
 TEST_F(SpecScreen, KindRulesShowTheBoxesEachKindNeeds) {

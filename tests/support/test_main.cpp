@@ -1,4 +1,5 @@
 #include "platform/Grid.h"
+#include "platform/ScreenStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +33,7 @@ int main(int argc, char **argv) {
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
     QApplication app(argc, argv);
+    platform::installScreenStyle(); // the screens' look, as the programs have it
     // A grid cell outside the grid is a programming error: it fails the test that touches it.
     platform::Grid::setInternalErrorHandler(
         [](const QString &what) { ADD_FAILURE() << "grid: " << what.toStdString(); });

@@ -1,0 +1,189 @@
+// Closing a window with its close box (or Alt+F4, or the window manager's close command) never
+// leaves the user without a screen to work on: each screen does what its close is meant to do.
+
+#include "anova/frm6BS.h"
+#include "datainput/frm2SujHyoki.h"
+#include "datainput/frm3Ck.h"
+#include "datainput/frm5DBf.h"
+#include "lineargraph/frm1SseLect.h"
+#include "lineargraph/frm2Stz2L.h"
+#include "lineargraph/frm2Stz2L_2.h"
+#include "lineargraph/frmTip.h"
+#include "lineargraph/frmTip3c.h"
+#include "platform/EndProgram.h"
+#include "platform/ScriptedDialogs.h"
+#include "shell/basCmdBack.h"
+#include "shell/basL8Only.h"
+#include "shell/frm0Start.h"
+#include "shell/frm2tHozon.h"
+#include "shell/frm41Spt.h"
+#include "shell/frm42Spt.h"
+#include "shell/frm4RYN.h"
+#include "shell/frmPrint.h"
+
+#include "datainput/DataInputTestSupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the user sees after the close: the screens still on show.
+bool shown(platform::Form &screen) {
+    return screen.loaded() && screen.window()->isVisible();
+}
+
+void unloadEverything() {
+    for (platform::Form *screen : std::initializer_list<platform::Form *>{
+             &frm6BS::object(), &frm5DBf::object(), &frm2SujHyoki::object(), &frm3Ck::object(),
+             &frm2Stz2L::object(), &frm2Stz2L_2::object(), &frm1SseLect::object(),
+             &frm4RYN::object(), &frm2tHozon::object(), &frmPrint::object(), &frmTip::object(),
+             &frmTip3c::object()})
+        screen->Unload();
+    // Unloading the top screen would end the program: it is only hidden.
+    if (frm0Start::isLoaded())
+        frm0Start::object().Hide();
+    flushDeletes();
+}
+
+class CloseRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frm5DBf::object().ChangeCount = 0;
+        unloadEverything();
+        basL8Only::LinearGraphForm = nullptr;
+        basCmdBack::AnalysisMode = false;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(dialogs.unexpected().isEmpty())
+            << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();
+        frm5DBf::object().ChangeCount = 0;
+        unloadEverything();
+    }
+
+    platform::ScriptedDialogs dialogs;
+    platform::EndProgramRecorder ending;
+};
+
+} // namespace
+
+TEST_F(CloseRequests, PlanStepsWithACloseBoxGoToTheTopScreen) {
+    struct Case {
+        const char *what;
+        std::function<platform::Form &()> open;
+    };
+    const std::vector<Case> cases = {
+        {"specification", []() -> platform::Form & { return openSpecScreen(); }},
+        {"linear-graph selection",
+         []() -> platform::Form & {
+             frm1SseLect::instance().Show();
+             return frm1SseLect::object();
+         }},
+        {"linear graph 1",
+         []() -> platform::Form & {
+             basL8Only::LinearGraphForm = &frm2Stz2L::instance();
+             frm2Stz2L::object().Show();
+             return frm2Stz2L::object();
+         }},
+        {"linear graph 2",
+         []() -> platform::Form & {
+             basL8Only::LinearGraphForm = &frm2Stz2L_2::instance();
+             frm2Stz2L_2::object().Show();
+             return frm2Stz2L_2::object();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        unloadEverything();
+        platform::Form &screen = c.open();
+        ASSERT_TRUE(shown(screen));
+        screen.window()->close();
+        EXPECT_FALSE(screen.loaded());
+        EXPECT_FALSE(frm4RYN::isLoaded()); // the road back to the specification is unloaded
+        EXPECT_TRUE(shown(frm0Start::object()));
+        EXPECT_FALSE(ending.ended());
+    }
+}
+
+TEST_F(CloseRequests, ScreensWithoutACloseBoxIgnoreIt) {
+    for (platform::Form *screen :
+         std::initializer_list<platform::Form *>{&frm3Ck::instance(), &frm2SujHyoki::instance()}) {
+        screen->Show();
+        screen->window()->close();
+        EXPECT_TRUE(shown(*screen)) << screen->caption().toStdString();
+        EXPECT_EQ(screen->closeRequest(), platform::CloseRequest::Ignore);
+    }
+    EXPECT_FALSE(shown(frm0Start::object()));
+    EXPECT_FALSE(ending.ended());
+}
+
+TEST_F(CloseRequests, DataScreenOnTheAnalysisPathGoesToTheTopAfterItsSaveQuestion) {
+    frm5DBf &screen = openDataScreen({});
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+
+    dialogs.answer(platform::MsgResult::Cancel);
+    screen.window()->close();
+    EXPECT_TRUE(shown(screen)); // Cancel keeps the user and the data
+    EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+
+    dialogs.answer(platform::MsgResult::No);
+    screen.window()->close();
+    EXPECT_FALSE(frm5DBf::isLoaded());
+    EXPECT_TRUE(shown(frm0Start::object()));
+    EXPECT_EQ(dialogs.boxTexts(), QStringList(2, QStringLiteral("データをセーブしますか？")));
+    EXPECT_FALSE(ending.ended());
+}
+
+TEST_F(CloseRequests, DataScreenOnThePlanPathGoesBackToTheLevelValues) {
+    frm5DBf &screen = openDataScreen({});
+    basCmdBack::AnalysisMode = false;
+    screen.window()->close();
+    EXPECT_FALSE(frm5DBf::isLoaded());
+    EXPECT_TRUE(shown(frm2SujHyoki::object()));
+}
+
+TEST_F(CloseRequests, AnalysisOfVarianceGoesBackToTheDataScreen) {
+    openDataScreen({});
+    frm5DBf::object().Hide();
+    frm6BS::instance().Show();
+    frm6BS::object().window()->close();
+    EXPECT_FALSE(frm6BS::isLoaded());
+    EXPECT_TRUE(shown(frm5DBf::object()));
+}
+
+TEST_F(CloseRequests, DialogsAndTipWindowsCloseAndLeaveTheScreenBeneath) {
+    frm2SujHyoki::instance().Show();
+    for (platform::Form *window : std::initializer_list<platform::Form *>{
+             &frm2tHozon::instance(), &frmPrint::instance(), &frmTip::instance(),
+             &frmTip3c::instance(), &frm41Spt::instance(), &frm42Spt::instance()}) {
+        window->Show();
+        window->window()->close();
+        EXPECT_FALSE(window->loaded() && window->window()->isVisible())
+            << window->caption().toStdString();
+        EXPECT_TRUE(shown(frm2SujHyoki::object())) << window->caption().toStdString();
+    }
+    EXPECT_FALSE(ending.ended());
+}
+
+TEST_F(CloseRequests, DialogsAndTipsWithoutAPlaceOpenCentredOnTheScreen) {
+    // The test display is 1280 x 1024 pixels; a window's position is its frame's corner.
+    frm2SujHyoki::instance().Show();
+    for (platform::Form *window :
+         std::initializer_list<platform::Form *>{&frm2tHozon::instance(), &frmTip::instance()}) {
+        window->Show();
+        const QRect outer = window->window()->frameGeometry();
+        const double outerWidth = window->width() / 15.0;
+        const double outerHeight = window->height() / 15.0;
+        EXPECT_NEAR(outer.left() + outerWidth / 2, 640, 3) << window->caption().toStdString();
+        EXPECT_NEAR(outer.top() + outerHeight / 2, 512, 3) << window->caption().toStdString();
+    }
+}
