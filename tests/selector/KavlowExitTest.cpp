@@ -45,8 +45,8 @@ protected:
 } // namespace
 
 // Every way out of every screen, each from a fresh settings store: the File menu's "終了" and
-// "トップへ", the first screen's BACK, and a close request from the window manager, which leaves
-// the tool as "終了" does instead of hiding a screen and leaving the program without a window.
+// "トップへ", the first screen's BACK, and a close request from the window manager on the top
+// page, which leaves the tool as "終了" does.
 TEST_F(KavlowExits, EveryExitLeavesItsSignalAndEndsTheProgram) {
     frm1CKSelect_3 &array = toArrayScreen();
     frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
@@ -70,9 +70,6 @@ TEST_F(KavlowExits, EveryExitLeavesItsSignalAndEndsTheProgram) {
              click(kind.cmdBack);
          },
          "Ktop"},
-        {"close characteristic", [&] { kind.window()->close(); }, "Koff"},
-        {"close repetition", [&] { repetition.window()->close(); }, "Koff"},
-        {"close array", [&] { array.window()->close(); }, "Koff"},
         {"close top page", [&] { top.window()->close(); }, "Koff"},
     };
     for (const auto &c : cases) {
@@ -88,6 +85,25 @@ TEST_F(KavlowExits, EveryExitLeavesItsSignalAndEndsTheProgram) {
         EXPECT_TRUE(frm0Syogen_3::isLoaded() && frm1CKSelect_0::isLoaded() &&
                     frm1CKSelect_3::isLoaded() && F0BackG::isLoaded());
     }
+}
+
+// The working screens have no close box: a close request from the window manager (Alt+F4) is
+// ignored and the screen stays, so the tool never ends or loses a window behind the user's back.
+TEST_F(KavlowExits, CloseRequestOnAWorkingScreenIsIgnored) {
+    const int before = ending.calls();
+    auto closeIsIgnored = [](SelectionScreen &screen) {
+        SCOPED_TRACE(screen.caption().toStdString());
+        EXPECT_FALSE(screen.window()->close());
+        EXPECT_TRUE(screen.visible());
+    };
+    frm0Syogen_3 &kind = startTool();
+    closeIsIgnored(kind);
+    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
+    closeIsIgnored(repetition);
+    typeInto(repetition.txtInpR, QStringLiteral("3"));
+    click(repetition.Command1);
+    closeIsIgnored(frm1CKSelect_3::instance());
+    EXPECT_EQ(ending.calls(), before);
 }
 
 TEST_F(KavlowExits, MenusAndToolbars_CarryTheCommonCommands) {
