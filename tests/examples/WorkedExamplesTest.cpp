@@ -15,7 +15,9 @@
 //      a run give ±22.98, six give ±24.78; no whole count of parts gives 23.3, so the nearest
 //      is shipped;
 //   3  2.63 ±0.44 for one run;
-//   4  no answer in the hints: A2 B1 of the casting, 430.60 + 429.10 - 420.00 = 439.70.
+//   4  no answer in the hints: A2 B1 of the casting, 430.60 + 429.10 - 420.00 = 439.70, and for
+//      200 runs √(F(0.05; 1, 12) 4.7472 × Ve 14.773 × (1/3.2 + 1/200)) = 4.72, with
+//      n_e = 1 / (1/4 + 1/8 - 1/16) = 3.2 (A2 holds 4 values of the pseudo-level column, B1 8).
 namespace {
 
 using Stage = std::pair<const char *, std::vector<const char *>>; // caption, levels picked
