@@ -1,0 +1,312 @@
+#pragma once
+
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "datainput/frm2SujHyoki.h"
+#include "datainput/frm3Ck.h"
+#include "lineargraph/LinearGraphForm.h"
+#include "lineargraph/frm1SseLect.h"
+#include "platform/AppInfo.h"
+#include "results/frm8Kk.h"
+#include "shell/basL8Only.h"
+#include "shell/frm2tHozon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+// Failures name the texts, not their bytes.
+inline void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// The plan road of a worked example as the user takes it with its hints at hand: every screen
+// from the specification to the confirmation, each example file opened from its own screen
+// through the file dialog.
+class ExampleRoad : public LevelTablesFixture {
+public:
+    // The folder of the shipped examples, beside the program.
+    static QString exampleFolder() {
+        return platform::programFolder() + QStringLiteral("/データファイル");
+    }
+    // "KS8-<example>_<kind><word>-<kind word>.txt" in that folder.
+    static QString exampleFile(int example, int kind) {
+        static const char *const words[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
+        static const char *const kinds[] = {"サンプリング諸元", "線点図", "因子と水準値詳細",
+                                            "データ"};
+        return exampleFolder() + QStringLiteral("/KS8-%1_%2%3-%4.txt")
+                                     .arg(example)
+                                     .arg(kind)
+                                     .arg(QString::fromUtf8(words[example - 1]),
+                                          QString::fromUtf8(kinds[kind - 1]));
+    }
+
+protected:
+    void SetUp() override {
+        LevelTablesFixture::SetUp();
+        // What start-up does: the pristine array is kept from the array screen as first drawn.
+        basCyk8::BackupArrayLabels();
+    }
+    void TearDown() override {
+        frm8Kk::Unload();
+        LevelTablesFixture::TearDown();
+    }
+
+    // The boxes shown since the last look, all answered with their default button.
+    QStringList newBoxes() {
+        QStringList texts = dialogs.boxTexts().mid(static_cast<qsizetype>(shownBefore));
+        shownBefore = dialogs.boxes().size();
+        return texts;
+    }
+
+    void press(QAbstractButton *button) {
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        platform::pressButton(button);
+        QCoreApplication::processEvents();
+    }
+
+    // "開く(&O)" of a screen's file menu, answered with `path` in the file dialog.
+    void openThrough(QAction *open, const QString &path) {
+        dialogs.answerFile(path);
+        open->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // --- The plan steps -------------------------------------------------------------------
+
+    frm4RYN &specStep(int example) {
+        frm4RYN &spec = reopenSpecScreen();
+        openThrough(spec.FileMenuItem[1], exampleFile(example, 1));
+        EXPECT_EQ(newBoxes(), QStringList()) << "specification file of example " << example;
+        return spec;
+    }
+    void confirmAndGoOn(frm4RYN &spec) {
+        press(spec.cmdKakutei);
+        EXPECT_EQ(newBoxes(), QStringList());
+        press(spec.Command1);
+        newBoxes(); // the tip of the step, if any
+        ASSERT_TRUE(frm1SseLect::instance().visible());
+    }
+
+    LinearGraphForm &selectGraph(int graph) {
+        frm1SseLect &select = frm1SseLect::instance();
+        clickOption(select.Option1[graph - 1]);
+        press(select.cmdKakutei);
+        press(select.Command1);
+        newBoxes();
+        LinearGraphForm &screen = *basL8Only::LinearGraphForm;
+        EXPECT_TRUE(screen.visible());
+        return screen;
+    }
+
+    void graphStep(LinearGraphForm &screen, int example) {
+        openThrough(screen.fileMenu()[1], exampleFile(example, 2));
+        EXPECT_EQ(newBoxes(), QStringList()) << "linear-graph file of example " << example;
+        press(screen.cmdKakutei);
+        EXPECT_EQ(newBoxes(), QStringList()) << "confirm of the linear graph";
+        press(screen.Command1);
+        newBoxes();
+        ASSERT_TRUE(frm3Ck::instance().visible());
+    }
+
+    QStringList nodeTexts(LinearGraphForm &screen) {
+        QStringList texts;
+        for (int i = 0; i < 7; ++i)
+            texts << (screen.Text1[i]->isHidden() ? QStringLiteral("-") : screen.Text1[i]->text());
+        return texts;
+    }
+
+    // The array: `relabelClicks` clicks on run 8 of column 3 first (the group of a four-level
+    // column relabelled each time), then confirm and next.
+    void arrayStep(int relabelClicks = 0) {
+        frm3Ck &array = frm3Ck::instance();
+        for (int i = 0; i < relabelClicks; ++i)
+            QTest::mouseClick(array.lblSjnC[7], Qt::LeftButton);
+        press(array.cmdKakutei);
+        EXPECT_EQ(newBoxes(), QStringList()) << "confirm of the array";
+        press(array.Command1);
+        newBoxes();
+        ASSERT_TRUE(frm2SujHyoki::instance().visible());
+    }
+    QStringList arrayColumn(int col) {
+        frm3Ck &array = frm3Ck::instance();
+        platform::ControlArray<QLabel> *columns[] = {&array.lblSjnA, &array.lblSjnB,
+                                                     &array.lblSjnC, &array.lblSjnD,
+                                                     &array.lblSjnE, &array.lblSjnF,
+                                                     &array.lblSjnG};
+        QStringList texts;
+        for (int r = 0; r < 8; ++r)
+            texts << (*columns[col])[r]->text();
+        return texts;
+    }
+
+    void levelsStep(int example) {
+        frm2SujHyoki &levels = frm2SujHyoki::instance();
+        openThrough(levels.FileMenuIndex[1], exampleFile(example, 3));
+        EXPECT_EQ(newBoxes(), QStringList()) << "level-values file of example " << example;
+        press(levels.cmdKakutei);
+        EXPECT_EQ(newBoxes(), QStringList());
+        // Next offers the plan-save dialog; the plan is not saved, the road goes on.
+        dialogs.answer(platform::MsgResult::OK);
+        press(levels.Command1);
+        newBoxes();
+        frm2tHozon &save = frm2tHozon::instance();
+        clickOption(save.Option1[1]);
+        clickOption(save.Option2[1]);
+        press(save.Command1);
+        newBoxes();
+        ASSERT_TRUE(frm5DBf::instance().visible());
+    }
+
+    frm5DBf &dataStep(int example) {
+        frm5DBf &data = frm5DBf::instance();
+        data.FocusHintCount = 1;
+        openThrough(data.menuFileIndex[1], exampleFile(example, 4));
+        EXPECT_EQ(newBoxes(), QStringList()) << "data file of example " << example;
+        return data;
+    }
+
+    // --- The analysis ---------------------------------------------------------------------
+
+    int anovaRow(const QString &symbol) {
+        platform::Grid &g = *frm6BS::instance().flxGrid;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == symbol)
+                return r;
+        return -1;
+    }
+    // The rows the proposal marked for pooling, by symbol.
+    QStringList proposedRows() {
+        platform::Grid &g = *frm6BS::instance().flxGrid;
+        QStringList rows;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 8) == QStringLiteral("○"))
+                rows << g.TextMatrix(r, 1);
+        return rows;
+    }
+    // The factor rows marked significant, with their marks.
+    QStringList significantRows() {
+        platform::Grid &g = *frm6BS::instance().flxGrid;
+        QStringList rows;
+        for (int r = 2; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 6).startsWith(QLatin1Char('*')))
+                rows << g.TextMatrix(r, 1) + g.TextMatrix(r, 6);
+        return rows;
+    }
+    void keepFromPooling(const QStringList &symbols) {
+        frm6BS::instance().optSyokyo->setValue(true);
+        for (const QString &symbol : symbols) {
+            const int row = anovaRow(symbol);
+            ASSERT_GT(row, 0) << symbol.toStdString();
+            clickTableCell(row, 8);
+            EXPECT_EQ(cell(row, 8), QString()) << symbol.toStdString();
+        }
+    }
+    QString anovaTable() {
+        platform::Grid &g = *frm6BS::instance().flxGrid;
+        QString text;
+        for (int r = 0; r < g.Rows(); ++r) {
+            QStringList line;
+            for (int c = 0; c <= 9; ++c)
+                line << g.TextMatrix(r, c);
+            if (!line.join(QString()).isEmpty())
+                text += line.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+        }
+        return text;
+    }
+
+    // --- The evaluation -------------------------------------------------------------------
+
+    frm7KandS &evaluation() { return frm7KandS::instance(); }
+
+    // "始めます" (or the next level's caption): its message box answered.
+    void startLevel() {
+        dialogs.answer(platform::MsgResult::OK);
+        press(evaluation().Command5);
+        newBoxes();
+    }
+    int levelRow(const QString &label) {
+        platform::Grid &g = levelGrid();
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == label)
+                return r;
+        return -1;
+    }
+    // A left click on a level-mean row's cell in `col`, scrolled into view first.
+    void pick(const QString &label, int col = 1) {
+        const int row = levelRow(label);
+        ASSERT_GT(row, 0) << label.toStdString();
+        platform::Grid &grid = levelGrid();
+        grid.setTopRow(std::max(row - 2, grid.FixedRows()));
+        const QPoint inGrid(grid.ColPos(col) / 15 + grid.ColWidth(col) / 30,
+                            grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
+        EXPECT_EQ(newBoxes(), QStringList()) << "pick " << label.toStdString();
+    }
+    QStringList levelLabels() {
+        QStringList labels;
+        for (int r = 1; r < levelGrid().Rows(); ++r)
+            if (!levelGrid().TextMatrix(r, 0).isEmpty())
+                labels << levelGrid().TextMatrix(r, 0);
+        return labels;
+    }
+    // New levels picked, completed and estimated.
+    void estimateNew(const QStringList &levels, int col = 1) {
+        for (const QString &level : levels)
+            pick(level, col);
+        press(evaluation().Command3);
+        EXPECT_EQ(newBoxes(), QStringList());
+        press(evaluation().Command2);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+    void estimateOld(const QStringList &levels) {
+        press(evaluation().Check1);
+        for (const QString &level : levels)
+            pick(level);
+        press(evaluation().Command4);
+        EXPECT_EQ(newBoxes(), QStringList());
+        press(evaluation().Command2);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+    // Next: at "Total" the confirmation screen.
+    void nextFromEvaluation() {
+        press(evaluation().Command1);
+        newBoxes();
+    }
+
+    static QStringList gridRowTexts(const platform::Grid &grid, int row) {
+        QStringList texts;
+        for (int c = 0; c < grid.Cols(); ++c)
+            texts << grid.TextMatrix(row, c);
+        return texts;
+    }
+    static QString gridText(const platform::Grid &grid) {
+        QString text;
+        for (int r = 0; r < grid.Rows(); ++r) {
+            const QStringList cells = gridRowTexts(grid, r);
+            if (!cells.join(QString()).isEmpty())
+                text += QString::number(r) + QStringLiteral(": ") +
+                        cells.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+        }
+        return text;
+    }
+
+    // --- The confirmation -----------------------------------------------------------------
+
+    frm8Kk &confirmation() { return frm8Kk::instance(); }
+    void typeActual(int col, const QString &text) {
+        platform::Grid &grid = *confirmation().flxGridHonto;
+        grid.setRow(1);
+        grid.setCol(col);
+        grid.setFocus();
+        QTest::keyClicks(&grid, text.left(1));
+        QTest::keyClicks(confirmation().txtForEdit, text.mid(1));
+        QTest::keyClick(confirmation().txtForEdit, Qt::Key_Return);
+    }
+    void calculate() {
+        QTest::mouseClick(confirmation().Command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};

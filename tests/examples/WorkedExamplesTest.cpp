@@ -1,0 +1,163 @@
+#include "examples/ExampleRoad.h"
+
+// The four worked examples shipped beside the program, followed as their hints tell the user:
+// each file opened from its own screen, the rows kept from pooling that the hints name, the
+// levels the hints pick, and the confirmation screen filled in as the hints say. What the
+// screens show at the end must be the hints' answers.
+//
+// The figures of examples 2 to 4 were made for these designs (tools/examples/design.py); the
+// checks below hold them to the answers the hints print, not to the program's own arithmetic:
+//   1  process average 1.99, ±2.25 for 1000 confirmation runs, 0.494 from an old field 6 %
+//      (the field estimate is shown to two decimals: 0.49);
+//   2  class I 90.12 ±46.42, class II (cumulative) 100 ±23.3 for one run at R1. A cumulative
+//      share of 100 % takes the boundary limit, which depends on the effective replications
+//      alone, and with class I at 90.12 ±46.42 they fix the ratio of the two limits: seven parts
+//      a run give ±22.98, six give ±24.78; no whole count of parts gives 23.3, so the nearest
+//      is shipped;
+//   3  2.63 ±0.44 for one run;
+//   4  no answer in the hints: A2 B1 of the casting, 430.60 + 429.10 - 420.00 = 439.70, and for
+//      200 runs √(F(0.05; 1, 12) 4.7472 × Ve 14.773 × (1/3.2 + 1/200)) = 4.72, with
+//      n_e = 1 / (1/4 + 1/8 - 1/16) = 3.2 (A2 holds 4 values of the pseudo-level column, B1 8).
+namespace {
+
+using Stage = std::pair<const char *, std::vector<const char *>>; // caption, levels picked
+
+struct Example {
+    int number;
+    int graph;                             // the linear graph the hints choose
+    int relabelClicks;                     // clicks on run 8 of column 3 of the array
+    std::vector<const char *> headings;    // the array's column headings after the graph
+    std::vector<const char *> proposed;    // rows the analysis proposes to pool
+    std::vector<const char *> kept;        // rows the hints keep out of the pooling
+    std::vector<const char *> significant; // rows marked after the F evaluation
+    int pickColumn;                        // the level-mean grid's column clicked
+    std::vector<Stage> stages;             // the estimates, one per caption of "始めます"
+    std::vector<const char *> oldLevels;   // compared with the old levels (example 1)
+    std::vector<const char *> estimate;    // the new process average at "Total"
+    const char *runs;                      // N of the confirmation
+    const char *oldField;                  // the old field value, when the hints give one
+    const char *outerLevel;                // the outer level chosen for the limits
+    std::vector<const char *> limits;      // the confirmation's limits row
+    const char *fieldEstimate;
+};
+
+const Example Examples[] = {
+    {1, 1, 0, {"A", "B", "C", "D", "E", "F", "G"}, {"B", "C", "D", "E"}, {"E", "D"},
+     {"A**", "D**", "E**", "F**", "G**"}, 1,
+     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, {"A2", "D1", "E2", "F2", "G2"}, {"1.99"},
+     "1000", "6", "", {"新水準", "1.99", "±2.25"}, "0.49"},
+    {2, 1, 0, {"A", "B", "e", "C", "e", "e", "D"}, {"A", "RD"}, {},
+     {"B**", "C**", "R**", "RB**"}, 7, {{"Total", {"R1B2", "C2"}}}, {},
+     {"90.12", "100.00"}, "1", "", "R1", {"R1", "90.12", "±46.42", "100.00", "±22.98"}, ""},
+    {3, 2, 0, {"C", "DF", "", "EG", "", "e", "B"}, {"F", "E", "G"}, {"E", "F"},
+     {"C**", "D**", "F*", "E**", "B**"}, 1,
+     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, {}, {"2.63"}, "1", "",
+     "", {"新水準", "2.63", "±0.44"}, ""},
+    {4, 1, 3, {"", "", "A", "B", "C", "D", "e"}, {"C", "D"}, {}, {"A**", "B**"}, 1,
+     {{"Total", {"A2", "B1"}}}, {}, {"439.70"}, "200", "", "", {"新水準", "439.70", "±4.72"},
+     ""},
+};
+
+void PrintTo(const Example &example, std::ostream *os) {
+    *os << "example " << example.number;
+}
+
+class WorkedExamples : public ExampleRoad, public ::testing::WithParamInterface<Example> {};
+
+QStringList texts(const std::vector<const char *> &list) {
+    QStringList out;
+    for (const char *text : list)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
+    const Example &ex = GetParam();
+
+    // The plan: every file opened from its screen, each step confirmed.
+    frm4RYN &spec = specStep(ex.number);
+    confirmAndGoOn(spec);
+    LinearGraphForm &graph = selectGraph(ex.graph);
+    graphStep(graph, ex.number);
+    frm3Ck &array = frm3Ck::instance();
+    QStringList headings;
+    for (int c = 0; c < 7; ++c)
+        headings << array.Text1[c]->text();
+    EXPECT_EQ(headings, texts(ex.headings));
+    arrayStep(ex.relabelClicks);
+    levelsStep(ex.number);
+    // Every factor of the plan has its level values.
+    const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
+    for (int r = 1; r < levels.Rows(); ++r)
+        if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e"))
+            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty()) << levels.TextMatrix(r, 0).toStdString();
+
+    // The data and the analysis of variance.
+    handOver(dataStep(ex.number));
+    EXPECT_EQ(proposedRows(), texts(ex.proposed)) << anovaTable().toStdString();
+    keepFromPooling(texts(ex.kept));
+    runSteps();
+    EXPECT_EQ(significantRows(), texts(ex.significant)) << anovaTable().toStdString();
+    pressNext();
+
+    // The evaluation, level by level of a nested design, then "Total".
+    startLevel();
+    for (std::size_t s = 0; s < ex.stages.size(); ++s) {
+        const auto &[caption, picks] = ex.stages[s];
+        ASSERT_EQ(evaluation().Command5->text(), q(caption));
+        QStringList picked;
+        for (const char *level : picks)
+            picked << q(level);
+        estimateNew(picked, ex.pickColumn);
+        if (s + 1 < ex.stages.size()) {
+            dialogs.answer(platform::MsgResult::OK); // "<level>の工程平均を求めます"
+            nextFromEvaluation();
+        }
+    }
+    QStringList estimate;
+    for (std::size_t i = 0; i < ex.estimate.size(); ++i)
+        estimate << evaluation().flxGridKs->TextMatrix(static_cast<int>(i + 1), 0);
+    EXPECT_EQ(estimate, texts(ex.estimate)) << gridText(*evaluation().flxGridKs).toStdString()
+                                            << gridText(*evaluation().flxGridS).toStdString()
+                                            << gridText(levelGrid()).toStdString();
+    if (!ex.oldLevels.empty())
+        estimateOld(texts(ex.oldLevels));
+    nextFromEvaluation();
+
+    // The confirmation screen as the hints fill it in.
+    frm8Kk &confirm = confirmation();
+    ASSERT_TRUE(confirm.visible());
+    typeInto(confirm.Text1, q(ex.runs));
+    if (*ex.oldField)
+        typeActual(1, q(ex.oldField));
+    if (*ex.outerLevel)
+        for (int i = 0; i < 4 && confirm.flxGridShinRai->TextMatrix(1, 0) != q(ex.outerLevel); ++i)
+            QTest::mouseClick(confirm.cmdRsentaku, Qt::LeftButton);
+    calculate();
+    EXPECT_EQ(newBoxes(), QStringList());
+    EXPECT_EQ(gridRowTexts(*confirm.flxGridShinRai, 1), texts(ex.limits))
+        << gridText(*confirm.flxGrid8).toStdString()
+        << gridText(*confirm.flxGridShinRai).toStdString();
+    if (*ex.fieldEstimate)
+        EXPECT_EQ(confirm.flxGridSuitei->TextMatrix(1, 1), q(ex.fieldEstimate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WorkedExamples, ::testing::ValuesIn(Examples),
+                         [](const ::testing::TestParamInfo<Example> &info) {
+                             return "Example" + std::to_string(info.param.number);
+                         });
+
+TEST(WorkedExampleFiles, EveryExampleHasItsFourFilesBesideTheProgram) {
+    for (int example = 1; example <= 4; ++example)
+        for (int kind = 1; kind <= 4; ++kind) {
+            const QString path = ExampleRoad::exampleFile(example, kind);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray bytes = file.readAll();
+            // Screen files are code page 932 with CR LF line ends, whatever the build machine.
+            EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString();
+            EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << path.toStdString();
+        }
+}
+
+} // namespace
