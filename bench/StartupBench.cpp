@@ -17,9 +17,10 @@ struct RunFigures {
 
 // Starts a program beside this one, waits for it, and reads its wall time and the peak memory it
 // reports of itself.
-RunFigures runProgram(const QString &name) {
+RunFigures runProgram(const QString &name, const QStringList &arguments = {}) {
     QProcess program;
     program.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    program.setArguments(arguments);
     RunFigures figures;
     figures.milliseconds = bench::millisecondsOf([&] {
         program.start();
@@ -34,27 +35,39 @@ RunFigures runProgram(const QString &name) {
     return figures;
 }
 
-// Both programs are started in turns, so a slow moment of the machine hits both alike.
+// The programs are started in turns, so a slow moment of the machine hits them alike. Beside
+// the bare window, the same window with one line of Japanese text shows how much of the
+// difference is Qt's font database and a Japanese font, which any window with text pays.
 void BM_StartUpToTitleScreen(benchmark::State &state) {
-    bench::Samples bare, orvista, bareMemory, orvistaMemory;
+    bench::Samples bare, text, orvista, bareMemory, textMemory, orvistaMemory;
     for (auto _ : state) {
         const RunFigures b = runProgram(QStringLiteral("bench_bare_window"));
+        const RunFigures t =
+            runProgram(QStringLiteral("bench_bare_window"), {QStringLiteral("text")});
         const RunFigures o = runProgram(QStringLiteral("bench_orvista_title"));
         bare.add(b.milliseconds);
+        text.add(t.milliseconds);
         orvista.add(o.milliseconds);
         bareMemory.add(b.peakMegabytes);
+        textMemory.add(t.peakMegabytes);
         orvistaMemory.add(o.peakMegabytes);
         state.SetIterationTime(o.milliseconds / 1000.0);
     }
-    bench::Figure time =
-        bench::timed(QStringLiteral("start-up to the title screen"), orvista, bare, 0);
-    time.ratioLimit = 1.1;
-    bench::record(time);
-    bench::Figure memory = bench::timed(QStringLiteral("peak memory at the title screen"),
-                                        orvistaMemory, bareMemory, 0);
-    memory.unit = bench::Unit::Megabytes;
-    memory.ratioLimit = 1.3;
-    bench::record(memory);
+    const auto figure = [](const QString &name, const bench::Samples &value,
+                           const bench::Samples &baseline, bench::Unit unit, double ratio) {
+        bench::Figure f = bench::timed(name, value, baseline, 0);
+        f.unit = unit;
+        f.ratioLimit = ratio;
+        bench::record(f);
+    };
+    figure(QStringLiteral("start-up to the title screen"), orvista, bare, bench::Unit::Milliseconds,
+           1.1);
+    figure(QStringLiteral("  the same against a window with one line of text"), orvista, text,
+           bench::Unit::Milliseconds, 1.1);
+    figure(QStringLiteral("peak memory at the title screen"), orvistaMemory, bareMemory,
+           bench::Unit::Megabytes, 1.3);
+    figure(QStringLiteral("  the same against a window with one line of text"), orvistaMemory,
+           textMemory, bench::Unit::Megabytes, 1.3);
 }
 BENCHMARK(BM_StartUpToTitleScreen)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
