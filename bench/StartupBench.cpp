@@ -62,11 +62,11 @@ void BM_StartUpToTitleScreen(benchmark::State &state) {
     };
     figure(QStringLiteral("start-up to the title screen"), orvista, bare, bench::Unit::Milliseconds,
            1.1);
-    figure(QStringLiteral("  the same against a window with one line of text"), orvista, text,
+    figure(QStringLiteral("  start-up against a window with one line of text"), orvista, text,
            bench::Unit::Milliseconds, 1.1);
     figure(QStringLiteral("peak memory at the title screen"), orvistaMemory, bareMemory,
            bench::Unit::Megabytes, 1.3);
-    figure(QStringLiteral("  the same against a window with one line of text"), orvistaMemory,
+    figure(QStringLiteral("  peak memory against a window with one line of text"), orvistaMemory,
            textMemory, bench::Unit::Megabytes, 1.3);
 }
 BENCHMARK(BM_StartUpToTitleScreen)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
