@@ -8,12 +8,16 @@
 #include "datainput/basDateInput.h"
 #include "datainput/basSuj.h"
 #include "datainput/frm3Ck.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/PrinterTarget.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -37,6 +41,10 @@ const DataSpec SmallestMeasured{DataSpec::Kind::Measured, 0, 0, 1, false, false}
 // Ten ordered classes of counted data, 10 000 samples a run.
 const DataSpec LargestCounted{DataSpec::Kind::ClassifiedCounts, 10, 0, 10000, false, false};
 const DataSpec SmallestCounted{DataSpec::Kind::ClassifiedCounts, 3, 0, 10, false, false};
+// The widest multi-value grid: ten values of each of ten samples a run, 100 data columns, every
+// one weighted on its own through the analysis of variance.
+const DataSpec LargestMultiValue{DataSpec::Kind::MultipleMeasured, 10, 0, 10, false, false};
+const DataSpec SmallestMultiValue{DataSpec::Kind::MultipleMeasured, 2, 0, 1, false, false};
 
 // Opens the data input screen for the design, with factors A to G on the seven columns and
 // every cell filled with values that differ from run to run.
@@ -49,126 +57,153 @@ frm5DBf &fillData(const DataSpec &spec) {
         for (int run = 0; run < 8; ++run) {
             int64_t left = spec.repetitions;
             for (int c = 1; c <= spec.classes; ++c) {
-                const int64_t n = c == spec.classes ? left : spec.repetitions / spec.classes +
-                                                                 (run * 7 + c * 3) % 11 - 5;
+                const int64_t n = c == spec.classes ? left
+                                                    : spec.repetitions / spec.classes +
+                                                          (run * 7 + c * 3) % 11 - 5;
                 grid->setTextMatrix(run + 2, c, QString::number(n));
                 left -= n;
             }
         }
+    } else if (spec.kind == DataSpec::Kind::MultipleMeasured) {
+        const int outer = std::max(spec.outerLevels, 1);
+        for (int run = 1; run <= 8; ++run)
+            for (int level = 1; level <= outer; ++level)
+                for (int sample = 1; sample <= spec.repetitions; ++sample)
+                    for (int c = 1; c <= spec.classes; ++c)
+                        grid->setTextMatrix(
+                            run + 1, static_cast<int>(basKRBnRui::DataColumn(level, sample, c)),
+                            QString::number(10 + c * 2 + run * 1.5 +
+                                            (sample * 7 + c * 3) % 11 * 0.5));
     } else {
         const int outer = std::max(spec.outerLevels, 1);
         for (int run = 1; run <= 8; ++run)
             for (int level = 1; level <= outer; ++level)
                 for (int m = 1; m <= spec.repetitions; ++m)
-                    grid->setTextMatrix(run + 1, (level - 1) * basDateInput::BlockWidth() + m,
-                                        QString::number(100 + run * 3.5 + level * 1.25 +
-                                                        (m * 37 % 19) * 0.1));
+                    grid->setTextMatrix(
+                        run + 1, (level - 1) * basDateInput::BlockWidth() + m,
+                        QString::number(100 + run * 3.5 + level * 1.25 + (m * 37 % 19) * 0.1));
     }
     screen.ChangeCount = 0;
     return screen;
 }
 
-// From next on the data input screen to the shown analysis-of-variance table, and back.
-double handOverMilliseconds(const DataSpec &spec, int runs) {
+// With BENCH_KEEP naming a folder, the screens and prints the figures were taken on are kept
+// there (the analysis-of-variance screen of each hand-over as PNG, the printed data grid as PDF),
+// so that a mend for speed can be checked to show the same as before.
+QString keptPath(const QString &name) {
+    const QString folder = qEnvironmentVariable("BENCH_KEEP");
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+
+void keepScreen(QWidget *window, const QString &name) {
+    const QString path = name.isEmpty() ? QString() : keptPath(name + QStringLiteral(".png"));
+    if (!path.isEmpty())
+        window->grab().save(path);
+}
+
+// Each figure is taken this many times, in turns with its baseline.
+constexpr int Runs = 11;
+
+// From next on the data input screen to the shown analysis-of-variance table, and back: every
+// run is one sample.
+void handOverTimes(const DataSpec &spec, const QString &name, bench::Samples &times) {
     frm5DBf &screen = fillData(spec);
     // The first hand-over also builds the analysis screen: that is start-up, not hand-over.
     platform::pressButton(screen.Command1);
+    QCoreApplication::processEvents();
+    if (!frm6BS::isLoaded() || !frm6BS::instance().visible())
+        std::fprintf(stderr, "the analysis-of-variance table was not shown\n");
+    else
+        keepScreen(frm6BS::instance().window(), name);
     frm6BS::instance().cmdBack_Click();
     QCoreApplication::processEvents();
-    double total = 0;
-    for (int i = 0; i < runs; ++i) {
-        total += bench::millisecondsOf([&] {
+    for (int i = 0; i < Runs; ++i) {
+        times.add(bench::millisecondsOf([&] {
             platform::pressButton(screen.Command1);
             QCoreApplication::processEvents();
-        });
+        }));
         frm6BS::instance().cmdBack_Click();
         QCoreApplication::processEvents();
     }
-    return total / runs;
+}
+
+void handOverFigure(benchmark::State &state, const QString &name, const DataSpec &largest,
+                    const DataSpec &smallest) {
+    CheckedDialogs dialogs;
+    bench::Samples value, baseline;
+    for (auto _ : state) {
+        handOverTimes(smallest, QString(), baseline);
+        handOverTimes(largest, name.section(QLatin1Char(':'), 1).simplified(), value);
+        state.SetIterationTime(value.median() / 1000.0);
+    }
+    bench::record(bench::timed(name, value, baseline, 20));
 }
 
 void BM_HandOverMeasured(benchmark::State &state) {
-    CheckedDialogs dialogs;
-    double value = 0, baseline = 0;
-    for (auto _ : state) {
-        baseline = handOverMilliseconds(SmallestMeasured, 5);
-        value = handOverMilliseconds(LargestMeasured, 5);
-        state.SetIterationTime(value / 1000.0);
-    }
-    bench::record({QStringLiteral("hand-over: measured, 100 repetitions x 5 outer levels"), value,
-                   baseline, bench::Unit::Milliseconds, 0, 20});
+    handOverFigure(state, QStringLiteral("hand-over: measured, 100 repetitions x 5 outer levels"),
+                   LargestMeasured, SmallestMeasured);
 }
 BENCHMARK(BM_HandOverMeasured)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HandOverCounted(benchmark::State &state) {
-    CheckedDialogs dialogs;
-    double value = 0, baseline = 0;
-    for (auto _ : state) {
-        baseline = handOverMilliseconds(SmallestCounted, 5);
-        value = handOverMilliseconds(LargestCounted, 5);
-        state.SetIterationTime(value / 1000.0);
-    }
-    bench::record({QStringLiteral("hand-over: 10 ordered classes, 10 000 samples a run"), value,
-                   baseline, bench::Unit::Milliseconds, 0, 20});
+    handOverFigure(state, QStringLiteral("hand-over: 10 ordered classes, 10 000 samples a run"),
+                   LargestCounted, SmallestCounted);
 }
 BENCHMARK(BM_HandOverCounted)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_HandOverMultiValue(benchmark::State &state) {
+    handOverFigure(state, QStringLiteral("hand-over: multiple values, 100 data columns"),
+                   LargestMultiValue, SmallestMultiValue);
+}
+BENCHMARK(BM_HandOverMultiValue)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 struct FileTimes {
-    double write = 0;
-    double read = 0;
+    bench::Samples write;
+    bench::Samples read;
 };
 
 // The data file of the design written with "上書き保存" and read with "開く".
-FileTimes dataFileTimes(const DataSpec &spec, CheckedDialogs &dialogs, int runs) {
+void dataFileTimes(const DataSpec &spec, CheckedDialogs &dialogs, FileTimes &times) {
     QTemporaryDir folder;
     frm5DBf &screen = fillData(spec);
     screen.DataFileName = folder.filePath(QStringLiteral("data.txt"));
-    FileTimes times;
-    for (int i = 0; i < runs; ++i) {
-        times.write += bench::millisecondsOf([&] { screen.FileWrite(); });
+    for (int i = 0; i < Runs; ++i) {
+        times.write.add(bench::millisecondsOf([&] { screen.FileWrite(); }));
         dialogs.answerFile(screen.DataFileName);
-        times.read += bench::millisecondsOf([&] { screen.mnuOpen(); });
+        times.read.add(bench::millisecondsOf([&] { screen.mnuOpen(); }));
     }
-    times.write /= runs;
-    times.read /= runs;
-    return times;
 }
 
 // The plan of the design saved from the plan-save path and called up on the analysis path.
-FileTimes planFileTimes(const DataSpec &spec, CheckedDialogs &dialogs, int runs) {
+void planFileTimes(const DataSpec &spec, CheckedDialogs &dialogs, FileTimes &times) {
     QTemporaryDir folder;
-    frm5DBf &screen = fillData(spec);
+    fillData(spec);
     frm3Ck::instance();
     basSuj::BuildLevelGrid();
     const QString plan = folder.filePath(QStringLiteral("plan.txt"));
-    FileTimes times;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < Runs; ++i) {
         frm5DBf &current = frm5DBf::instance();
         current.S = 1;
         dialogs.answerFile(plan);
         dialogs.answer(platform::MsgResult::OK);
-        times.write += bench::millisecondsOf([&] { current.menuSave(); });
+        times.write.add(bench::millisecondsOf([&] { current.menuSave(); }));
         dialogs.answerFile(plan);
-        times.read += bench::millisecondsOf([&] { platform::pressButton(current.cmdYobidashi); });
+        times.read.add(bench::millisecondsOf([&] { platform::pressButton(current.cmdYobidashi); }));
     }
-    (void)screen;
-    times.write /= runs;
-    times.read /= runs;
-    return times;
 }
 
 void BM_DataFile(benchmark::State &state) {
     CheckedDialogs dialogs;
     FileTimes largest, smallest;
     for (auto _ : state) {
-        smallest = dataFileTimes(SmallestMeasured, dialogs, 5);
-        largest = dataFileTimes(LargestMeasured, dialogs, 5);
-        state.SetIterationTime((largest.write + largest.read) / 1000.0);
+        dataFileTimes(SmallestMeasured, dialogs, smallest);
+        dataFileTimes(LargestMeasured, dialogs, largest);
+        state.SetIterationTime((largest.write.median() + largest.read.median()) / 1000.0);
     }
-    bench::record({QStringLiteral("data file write, 4000 values"), largest.write, smallest.write,
-                   bench::Unit::Milliseconds, 0, 20});
-    bench::record({QStringLiteral("data file read, 4000 values"), largest.read, smallest.read,
-                   bench::Unit::Milliseconds, 0, 20});
+    bench::record(bench::timed(QStringLiteral("data file write, 4000 values"), largest.write,
+                               smallest.write, 20));
+    bench::record(bench::timed(QStringLiteral("data file read, 4000 values"), largest.read,
+                               smallest.read, 20));
 }
 BENCHMARK(BM_DataFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -176,37 +211,44 @@ void BM_PlanFile(benchmark::State &state) {
     CheckedDialogs dialogs;
     FileTimes largest, smallest;
     for (auto _ : state) {
-        smallest = planFileTimes(SmallestMeasured, dialogs, 5);
-        largest = planFileTimes(LargestMeasured, dialogs, 5);
-        state.SetIterationTime((largest.write + largest.read) / 1000.0);
+        planFileTimes(SmallestMeasured, dialogs, smallest);
+        planFileTimes(LargestMeasured, dialogs, largest);
+        state.SetIterationTime((largest.write.median() + largest.read.median()) / 1000.0);
     }
-    bench::record({QStringLiteral("plan file write, 5 outer levels"), largest.write,
-                   smallest.write, bench::Unit::Milliseconds, 0, 20});
-    bench::record({QStringLiteral("plan file call-up, 5 outer levels"), largest.read,
-                   smallest.read, bench::Unit::Milliseconds, 0, 20});
+    bench::record(bench::timed(QStringLiteral("plan file write, 5 outer levels"), largest.write,
+                               smallest.write, 20));
+    bench::record(bench::timed(QStringLiteral("plan file call-up, 5 outer levels"), largest.read,
+                               smallest.read, 20));
 }
 BENCHMARK(BM_PlanFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The data grid printed through the printer path to a PDF file.
-double printMilliseconds(const DataSpec &spec) {
+double printMilliseconds(const DataSpec &spec, bool keep = false) {
     PrintedPdfs pdfs;
     frm5DBf &screen = fillData(spec);
     bas5BfPrt::PrintTarget = bas5BfPrt::ToPrinter;
-    return bench::millisecondsOf([&] {
-        bas5BfPrt::PrintFormVia(screen, platform::currentPrinterTarget(), 1.0);
-    });
+    const double ms = bench::millisecondsOf(
+        [&] { bas5BfPrt::PrintFormVia(screen, platform::currentPrinterTarget(), 1.0); });
+    const QString kept = keptPath(QStringLiteral("data grid.pdf"));
+    if (keep && !kept.isEmpty() && !pdfs.files().isEmpty()) {
+        QFile::remove(kept);
+        QFile::copy(pdfs.files().constFirst(), kept);
+    }
+    return ms;
 }
 
 void BM_PrintDataGrid(benchmark::State &state) {
     CheckedDialogs dialogs;
-    double value = 0, baseline = 0;
+    bench::Samples value, baseline;
     for (auto _ : state) {
-        baseline = printMilliseconds(SmallestMeasured);
-        value = printMilliseconds(LargestMeasured);
-        state.SetIterationTime(value / 1000.0);
+        for (int i = 0; i < 5; ++i) {
+            baseline.add(printMilliseconds(SmallestMeasured));
+            value.add(printMilliseconds(LargestMeasured, i == 0));
+        }
+        state.SetIterationTime(value.median() / 1000.0);
     }
-    bench::record({QStringLiteral("print of the data grid to PDF, 4000 values"), value, baseline,
-                   bench::Unit::Milliseconds, 0, 1000});
+    bench::record(bench::timed(QStringLiteral("print of the data grid to PDF, 4000 values"), value,
+                               baseline, 1000));
 }
 BENCHMARK(BM_PrintDataGrid)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

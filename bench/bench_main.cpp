@@ -33,6 +33,30 @@ void record(const Figure &figure) {
         *it = figure;
 }
 
+double Samples::median() const {
+    if (values.empty())
+        return 0;
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
+double Samples::minimum() const {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+Figure timed(const QString &name, const Samples &value, const Samples &baseline,
+             double valueLimit) {
+    Figure f;
+    f.name = name;
+    f.value = value.median();
+    f.minimum = value.minimum();
+    f.baseline = baseline.median();
+    f.valueLimit = valueLimit;
+    return f;
+}
+
 double millisecondsOf(const std::function<void()> &work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -41,7 +65,8 @@ double millisecondsOf(const std::function<void()> &work) {
 }
 
 void printTable() {
-    std::printf("\n%-58s %12s %12s %8s  %s\n", "figure", "value", "baseline", "ratio", "target");
+    std::printf("\n%-58s %12s %12s %12s %8s  %s\n", "figure", "median", "minimum", "baseline",
+                "ratio", "target");
     int missed = 0;
     for (const Figure &f : figures()) {
         const char *unit = f.unit == Unit::Milliseconds ? "ms" : "MB";
@@ -60,9 +85,11 @@ void printTable() {
         }
         if (!met)
             ++missed;
-        std::printf("%-58s %9.2f %-2s %9.2f %-2s %8.2f  %s %s\n", f.name.toUtf8().constData(),
-                    f.value, unit, f.baseline, unit, ratio, target.toUtf8().constData(),
-                    met ? "met" : "MISSED");
+        const QString minimum = f.minimum > 0 ? QString::asprintf("%9.2f %-2s", f.minimum, unit)
+                                              : QStringLiteral("%1").arg(QString(), 12);
+        std::printf("%-58s %9.2f %-2s %s %9.2f %-2s %8.2f  %s %s\n", f.name.toUtf8().constData(),
+                    f.value, unit, minimum.toUtf8().constData(), f.baseline, unit, ratio,
+                    target.toUtf8().constData(), met ? "met" : "MISSED");
     }
     std::printf("%d of %zu targets met\n", static_cast<int>(figures().size()) - missed,
                 figures().size());

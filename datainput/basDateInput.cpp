@@ -27,17 +27,6 @@ void RunTable::redim(int lastOuter, int lastRun, int lastColumn) {
     m_values.assign(static_cast<size_t>(m_outer) * m_runs * m_cols, 0.0);
 }
 
-bool RunTable::contains(int outer, int run, int column) const {
-    return outer >= 0 && outer < m_outer && run >= 0 && run < m_runs && column >= 0 &&
-           column < m_cols;
-}
-
-double RunTable::value(int outer, int run, int column) const {
-    if (!contains(outer, run, column))
-        return 0;
-    return m_values[(static_cast<size_t>(outer) * m_runs + run) * m_cols + column];
-}
-
 void RunTable::set(int outer, int run, int column, double v) {
     if (contains(outer, run, column))
         m_values[(static_cast<size_t>(outer) * m_runs + run) * m_cols + column] = v;

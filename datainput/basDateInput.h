@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,9 +27,17 @@ public:
     int lastOuter() const { return m_outer - 1; }
     int lastRun() const { return m_runs - 1; }
     int lastColumn() const { return m_cols - 1; }
-    bool contains(int outer, int run, int column) const;
+    // Both are read for every value of every sum of squares, so they are inline.
+    bool contains(int outer, int run, int column) const {
+        return outer >= 0 && outer < m_outer && run >= 0 && run < m_runs && column >= 0 &&
+               column < m_cols;
+    }
     // The element; 0 outside the bounds.
-    double value(int outer, int run, int column) const;
+    double value(int outer, int run, int column) const {
+        if (!contains(outer, run, column))
+            return 0;
+        return m_values[(static_cast<std::size_t>(outer) * m_runs + run) * m_cols + column];
+    }
     // The element; writes outside the bounds are dropped.
     void set(int outer, int run, int column, double v);
 

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -982,10 +984,50 @@ int Grid::keyAsciiOf(const QKeyEvent &event) {
 
 // --- Events ---------------------------------------------------------------------------------
 
-void Grid::paintEvent(QPaintEvent *) {
+namespace {
+
+// The cell borders of one colour, gathered while the cells are painted and drawn at the end. A
+// border that goes on in the next row (or column) of cells is lengthened instead of started
+// again, so a table of thousands of cells draws a few hundred borders, and each is filled as a
+// rectangle one pixel wide: the same pixels as a pen line, laid down far faster than the
+// painter's line drawing does.
+class BorderLines {
+public:
+    void vertical(QPoint from, QPoint to) { add(m_lastAtX, from.x(), from, to, true); }
+    void horizontal(QPoint from, QPoint to) { add(m_lastAtY, from.y(), from, to, false); }
+
+    void draw(QPainter &painter, const QColor &colour) const {
+        for (const QLine &line : m_lines)
+            painter.fillRect(QRect(line.p1(), line.p2()), colour);
+    }
+
+private:
+    void add(QHash<int, qsizetype> &last, int key, QPoint from, QPoint to, bool down) {
+        const auto found = last.constFind(key);
+        if (found != last.constEnd()) {
+            QLine &line = m_lines[static_cast<size_t>(*found)];
+            if (down ? from.y() == line.y2() + 1 : from.x() == line.x2() + 1) {
+                line.setP2(to);
+                return;
+            }
+        }
+        last.insert(key, static_cast<qsizetype>(m_lines.size()));
+        m_lines.emplace_back(from, to);
+    }
+
+    std::vector<QLine> m_lines;
+    QHash<int, qsizetype> m_lastAtX;
+    QHash<int, qsizetype> m_lastAtY;
+};
+
+} // namespace
+
+void Grid::paintEvent(QPaintEvent *event) {
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
-    painter.fillRect(area, kBeyondCells);
+    // Only the cells under the part to be painted are drawn; the painter clips the rest.
+    const QRect dirty = event->rect() & area;
+    painter.fillRect(dirty, kBeyondCells);
 
     const bool multiSelection = m_row != m_rowSel || m_col != m_colSel;
     const std::vector<Span> rows = visibleRows(area.height());
@@ -994,11 +1036,15 @@ void Grid::paintEvent(QPaintEvent *) {
     bold.setBold(true);
     const QFontMetrics metrics(font());
 
+    // Every cell paints inside its own rectangle (its text is clipped to it), so the borders of
+    // all cells can follow their fills and texts: the light edges of the fixed cells first, then
+    // their shadows, which overdraw the light ones where the two meet in a corner.
+    BorderLines light, shadow, gridLines;
     for (const Span &rs : rows) {
-        if (rs.size == 0)
+        if (rs.size == 0 || rs.start + rs.size <= dirty.top() || rs.start > dirty.bottom())
             continue;
         for (const Span &cs : cols) {
-            if (cs.size == 0)
+            if (cs.size == 0 || cs.start + cs.size <= dirty.left() || cs.start > dirty.right())
                 continue;
             const int r = rs.index;
             const int c = cs.index;
@@ -1028,22 +1074,18 @@ void Grid::paintEvent(QPaintEvent *) {
                                  horizontal | Qt::AlignVCenter | Qt::TextSingleLine, cell.text);
             }
 
-            const QPoint topLeft = rect.topLeft();
-            const QPoint topRight = rect.topRight();
-            const QPoint bottomLeft = rect.bottomLeft();
-            const QPoint bottomRight = rect.bottomRight();
+            BorderLines &edges = fixed ? shadow : gridLines;
             if (fixed) {
-                painter.setPen(kFixedLight);
-                painter.drawLine(topLeft, topRight);
-                painter.drawLine(topLeft, bottomLeft);
-                painter.setPen(kFixedShadow);
-            } else {
-                painter.setPen(kGridLine);
+                light.horizontal(rect.topLeft(), rect.topRight());
+                light.vertical(rect.topLeft(), rect.bottomLeft());
             }
-            painter.drawLine(topRight, bottomRight);
-            painter.drawLine(bottomLeft, bottomRight);
+            edges.vertical(rect.topRight(), rect.bottomRight());
+            edges.horizontal(rect.bottomLeft(), rect.bottomRight());
         }
     }
+    light.draw(painter, kFixedLight);
+    shadow.draw(painter, kFixedShadow);
+    gridLines.draw(painter, kGridLine);
 
     if (hasFocus() && m_row < Rows() && m_col < m_cols) {
         for (const Span &rs : rows) {

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHash>
 
 namespace platform {
@@ -72,11 +73,23 @@ QString iconName(ToolIcon icon) {
 } // namespace
 
 QIcon toolIcon(ToolIcon icon) {
+    // One icon a picture for the whole run: the screens that unload and load again on every
+    // step (the analysis of variance) then find their pictures decoded already.
+    static QHash<int, QIcon> *loaded = [] {
+        auto *icons = new QHash<int, QIcon>;
+        qAddPostRoutine([] { loaded->clear(); });
+        return icons;
+    }();
+    const int key = static_cast<int>(icon);
+    const auto found = loaded->constFind(key);
+    if (found != loaded->constEnd())
+        return *found;
     // Each picture comes in 16 and 32 pixels ("@2x"), the larger for high-resolution displays.
     const QString base = QStringLiteral(":/icons/") + iconName(icon);
     QIcon result;
     result.addFile(base + QStringLiteral(".png"), QSize(16, 16));
     result.addFile(base + QStringLiteral("@2x.png"), QSize(32, 32));
+    loaded->insert(key, result);
     return result;
 }
 

@@ -1,13 +1,13 @@
-// Orvista as far as its title screen: what the program does before the user sees anything,
-// ending once the title screen has been shown and its first events have run.
+// Orvista as far as its title screen: what the program does before the user sees anything, the
+// same steps as its own main, ending once the title screen has been shown and its first events
+// have run.
 #include "platform/AppInfo.h"
+#include "platform/ScreenStyle.h"
+#include "platform/Translations.h"
 #include "shell/frm0Bgr.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include "PeakMemory.h"
 
@@ -16,11 +16,10 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setVersionText(QStringLiteral("8.14.1"));
     platform::setApplicationTitle(QStringLiteral("Orvista"));
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+
+    platform::installScreenStyle();
+    platform::installJapaneseQtTexts();
+
     frm0Bgr::instance().Show();
     QTimer::singleShot(0, &app, &QApplication::quit);
     const int result = QApplication::exec();
