@@ -30,10 +30,9 @@ std::vector<Nesting> nestingEntries() {
     if (!graph)
         return entries;
     for (int i = 0; i <= 6; ++i) {
-        QLineEdit *box = graph->Text1[i];
-        if (!box)
+        if (!graph->Text1.exists(i)) // the screen is not loaded: nothing is nested
             continue;
-        const QString entry = box->text();
+        const QString entry = graph->Text1[i]->text();
         if (entry.size() <= 2 || entry[0] < QLatin1Char('a') || entry[0] > QLatin1Char('z'))
             continue;
         entries.push_back({entry.left(1).toUpper(), entry.mid(1, 1), entry.mid(3, 1)});
