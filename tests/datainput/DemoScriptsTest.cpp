@@ -156,3 +156,29 @@ TEST_F(DemoScripts, ExampleFourRelabelsTheLastGroupOfColumnThreeThenGoesOn) {
     EXPECT_FALSE(array.Timer1->enabled());
     EXPECT_EQ(array.demoTick(), 0);
 }
+
+// A demonstration cut short on the data input screen (the screen unloaded while its script ran)
+// starts again from its beginning the next time: a first tick that idles, then "OPEN".
+TEST_F(DemoScripts, ADataInputDemonstrationCutShortStartsAgainFromItsBeginning) {
+    basCmdBack::AnalysisMode = true;
+    frm5DBf &data = frm5DBf::instance();
+    data.Show();
+    basApi::AutoRunCase = 1;
+    data.Timer1->setEnabled(true);
+    step(data.Timer1);
+    step(data.Timer1);
+    ASSERT_EQ(data.DemoStep, 2);
+    frm5DBf::Unload();
+
+    frm5DBf &again = frm5DBf::instance();
+    again.Show();
+    again.Timer1->setEnabled(true);
+    EXPECT_EQ(again.DemoStep, 0);
+    platform::movePointer(again.window()->mapToGlobal(QPoint(3, 3)), again.window());
+    const QPoint before = platform::pointerPosition();
+    step(again.Timer1);
+    EXPECT_EQ(platform::pointerPosition(), before);
+    step(again.Timer1);
+    EXPECT_NE(platform::pointerPosition(), before);
+    again.Timer1->setEnabled(false);
+}
