@@ -119,6 +119,7 @@ void frm6BS::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &Timer::ticked, this, &frm6BS::Timer1_Timer);
 
     buildMenus();
 }

@@ -72,6 +72,10 @@ public:
     void mnuView_Click(int index);
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
+    // One step of the guided demonstration of a worked example.
+    void Timer1_Timer();
+    // The demonstration step the next tick carries out; 0 when idle.
+    int demoStep() const { return DemoStep; }
 
     // Put back the table as it stood when the F evaluation, pooling or the contribution step
     // started, or as the contribution step left it.

@@ -101,6 +101,7 @@ void frm2SujHyoki::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &platform::Timer::ticked, this, &frm2SujHyoki::Timer1_Timer);
 
     StatusBar1 = new platform::StatusBar(client());
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -145,6 +146,7 @@ void frm2SujHyoki::buildMenus() {
 
 void frm2SujHyoki::Form_Load() {
     Myfile.clear();
+    DemoTick = 0;
     basHyoudai::SetStepCaption(*this, 5, QString());
     basSuj::LayoutLevelScreen();
     basF4Load::SetUpStepToolbar(*this, *Toolbar2, QString());
@@ -173,6 +175,44 @@ void frm2SujHyoki::Command1_Click() {
 
 void frm2SujHyoki::cmdBack_Click() {
     basCmdBack::BackToArrayStep(*this, frm3Ck::instance());
+}
+
+// The demonstration opens the example's level-values file with the toolbar's "OPEN" button; the
+// reader starts the timer again and the script goes on from where it stopped, to confirm and
+// next.
+void frm2SujHyoki::Timer1_Timer() {
+    if (basApi::AutoRunCase >= 1 && basApi::AutoRunCase <= 4) {
+        switch (DemoTick) {
+        case 1:
+            basApi::MoveCursorToControlOffset(*this, Toolbar2, 175, 165);
+            break;
+        case 4:
+            basApi::MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
+            break;
+        case 7:
+            basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
+            break;
+        case 2:
+        case 5:
+        case 8:
+            basApi::LeftButtonDown();
+            break;
+        case 3:
+            basApi::LeftButtonUp();
+            Timer1->setEnabled(false);
+            break;
+        case 6:
+        case 9:
+            basApi::LeftButtonUp();
+            break;
+        default:
+            break;
+        }
+    }
+    if (++DemoTick > 13) {
+        Timer1->setEnabled(false);
+        DemoTick = 0;
+    }
 }
 
 void frm2SujHyoki::SujFlxGrid_KeyDown(int &KeyCode, int Shift) {

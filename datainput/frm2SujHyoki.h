@@ -65,6 +65,10 @@ public:
     void MenuKeiHozon_Click();
     void Toolbar2_ButtonClick(const QString &key);
     void SujFlxGrid_KeyDown(int &KeyCode, int Shift);
+    // One step of the guided demonstration of a worked example.
+    void Timer1_Timer();
+    // The demonstration step the next tick carries out; 0 when idle.
+    int demoTick() const { return DemoTick; }
     // Prints the level-value grid on the current printer and ends the document.
     platform::PrintResult Smartprint();
 
@@ -80,4 +84,5 @@ private:
     bool isWorkedExampleFile(const QString &path) const;
 
     QString Myfile;
+    int DemoTick = 0;
 };

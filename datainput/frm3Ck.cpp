@@ -13,6 +13,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
 #include "shell/basFrameAll.h"
@@ -241,6 +242,7 @@ void frm3Ck::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &platform::Timer::ticked, this, &frm3Ck::Timer1_Timer);
 
     StatusBar1 = new platform::StatusBar(client());
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -305,6 +307,7 @@ void frm3Ck::Form_Load() {
     Level2Runs = {};
     Level3Runs = {};
     Level4Runs = {};
+    DemoTick = 0;
     basHyoudai::SetStepCaption(*this, 4, QString());
     LayoutArrayScreen();
     basF4Load::SetUpStepToolbar(*this, *Toolbar2, QStringLiteral("1"));
@@ -458,6 +461,69 @@ void frm3Ck::Toolbar2_ButtonClick(const QString &key) {
         FileMenuIndex_Click(2);
     else if (key == QStringLiteral("PRINT"))
         FileMenuIndex2_Click(0);
+}
+
+// Examples 1 to 3 confirm the array and go on. Example 4 first clicks the last run of column 3
+// three times, so that its four-level group is relabelled as the example's plan has it.
+void frm3Ck::Timer1_Timer() {
+    const auto point = [this](QWidget *control, double dy) {
+        basApi::MoveCursorToControlPart(*this, control, 0, dy, 2, 2);
+    };
+    const int example = basApi::AutoRunCase;
+    if (example >= 1 && example <= 3) {
+        switch (DemoTick) {
+        case 0:
+            point(cmdKakutei, 0);
+            break;
+        case 3:
+            point(Command1, 0);
+            break;
+        case 1:
+        case 4:
+            basApi::LeftButtonDown();
+            break;
+        case 2:
+        case 5:
+            basApi::LeftButtonUp();
+            break;
+        default:
+            break;
+        }
+    } else if (example == 4) {
+        switch (DemoTick) {
+        case 0:
+        case 3:
+        case 6:
+            point(lblSjnC[7], platform::topTwips(Frame1));
+            break;
+        case 9:
+            point(cmdKakutei, 0);
+            break;
+        case 12:
+            point(Command1, 0);
+            break;
+        case 1:
+        case 4:
+        case 7:
+        case 10:
+        case 13:
+            basApi::LeftButtonDown();
+            break;
+        case 2:
+        case 5:
+        case 8:
+        case 11:
+        case 14:
+            basApi::LeftButtonUp();
+            break;
+        default:
+            break;
+        }
+    }
+    if (++DemoTick > 17) {
+        Timer1->setEnabled(false);
+        DemoTick = 0;
+    }
 }
 
 void frm3Ck::komentHyouji_Click() {

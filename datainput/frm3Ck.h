@@ -100,6 +100,10 @@ public:
     void Toolbar2_ButtonClick(const QString &key);
     void komentHyouji_Click();
     void lblSjn_Click(int column, int index); // lblSjnA_Click .. lblSjnG_Click
+    // One step of the guided demonstration of a worked example.
+    void Timer1_Timer();
+    // The demonstration step the next tick carries out; 0 when idle.
+    int demoTick() const { return DemoTick; }
 
     // The file path last opened or saved; empty at load.
     const QString &fileName() const { return Myfile; }
@@ -120,4 +124,5 @@ private:
     RunLists Level2Runs{};
     RunLists Level3Runs{};
     RunLists Level4Runs{};
+    int DemoTick = 0;
 };

@@ -84,6 +84,7 @@ void frm5DBf::build() {
     Timer1 = named(new platform::Timer(client()), QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &platform::Timer::ticked, this, &frm5DBf::Timer1_Timer);
 
     StatusBar1 = named(new platform::StatusBar(client()), QStringLiteral("StatusBar1"));
     StatusBar1->addPanel(platform::PanelStyle::Text, QString(), 1440, true);
@@ -217,6 +218,8 @@ void frm5DBf::buildGridArea() {
 // --- Load ----------------------------------------------------------------------------------
 
 void frm5DBf::Form_Load() {
+    // A demonstration cut short when the screen was unloaded starts again from its beginning.
+    DemoStep = 0;
     basHyoudai::SetStepCaption(*this, 6, QString());
     basFrameAll::LayoutStepFrame(*this, *Frame2, *LabelJmei, *Toolbar2, 150, 0, 1);
 

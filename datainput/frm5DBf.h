@@ -151,6 +151,9 @@ public:
     void Toolbar2_ButtonClick(const QString &key);
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
+    // One step of the guided demonstration of a worked example: open the example's data, then
+    // hand them over.
+    void Timer1_Timer();
     // Fits the height of a result screen to its grid flxGrid, so that it ends at row RL, and
     // centres the screen.
     void f6GamenCyousei(platform::Form &screen, int RL);

@@ -1,6 +1,6 @@
 // The data input screen's ways out and remaining commands: back with its questions, the
-// unload guard, next up to the checks of the data, the toolbar, the help menu, and the height
-// fit that the result screens borrow.
+// unload guard, next up to the checks of the data, the toolbar, the help menu, the guided
+// demonstration, and the height fit that the result screens borrow.
 
 #include "datainput/frm5DBf.h"
 
@@ -19,6 +19,8 @@
 #include "platform/GridCellEditor.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
 #include "shell/basAll.h"
 #include "shell/basApi.h"
 #include "shell/basCmdBack.h"
@@ -210,6 +212,38 @@ void frm5DBf::mnuHelpSearchForHelpOn_Click() {
 
 void frm5DBf::mnuHelpAbout_Click() {
     basHelpMenu::ShowVersion();
+}
+
+// The demonstration clicks the toolbar's "OPEN" button, which reads the worked example's data
+// file; its reader starts the timer again, and the script goes on to click next.
+void frm5DBf::Timer1_Timer() {
+    if (basApi::AutoRunCase >= 1 && basApi::AutoRunCase <= 4) {
+        switch (DemoStep) {
+        case 1:
+            basApi::MoveCursorToControlOffset(*this, Toolbar2, 175, 165);
+            break;
+        case 2:
+        case 5:
+            basApi::LeftButtonDown();
+            break;
+        case 3:
+            basApi::LeftButtonUp();
+            Timer1->setEnabled(false);
+            break;
+        case 4:
+            basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
+            break;
+        case 6:
+            basApi::LeftButtonUp();
+            break;
+        default:
+            break;
+        }
+    }
+    if (++DemoStep > 10) {
+        Timer1->setEnabled(false);
+        DemoStep = 0;
+    }
 }
 
 void frm5DBf::f6GamenCyousei(platform::Form &screen, int RL) {

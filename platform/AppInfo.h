@@ -16,6 +16,9 @@ double pixelsToTwips(int pixels);
 
 // The program's folder with forward slashes and no trailing separator.
 QString programFolder();
+// Puts the program's folder elsewhere, so that a test reads files beside the program (the
+// worked examples, say) of its own; an empty folder gives the real one back.
+void setProgramFolder(const QString &folder);
 // The program's file name without folder or extension ("Orvista", "Kavlow"); also the name of
 // its own section of the settings store.
 QString exeName();
