@@ -36,6 +36,7 @@ const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 // --- Build and load ----------------------------------------------------------------------
 
 void frm6BS::build() {
+    setHelpContextID(4010);
     using namespace platform;
     QWidget *area = client();
 

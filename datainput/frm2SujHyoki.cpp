@@ -50,6 +50,7 @@ QString exampleFolder() {
 } // namespace
 
 void frm2SujHyoki::build() {
+    setHelpContextID(3020);
     setBorderStyle(platform::BorderStyle::FixedSingle);
     setControlBox(false);
     setMinButton(false);

@@ -74,6 +74,7 @@ QLabel *frm3Ck::levelCell(int run, int column) {
 }
 
 void frm3Ck::build() {
+    setHelpContextID(3010);
     setBorderStyle(platform::BorderStyle::FixedSingle);
     setControlBox(false);
     setMinButton(false);

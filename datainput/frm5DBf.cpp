@@ -64,6 +64,7 @@ platform::Grid *frm5DBf::grid() {
 // --- Controls ------------------------------------------------------------------------------
 
 void frm5DBf::build() {
+    setHelpContextID(3030);
     setBorderStyle(platform::BorderStyle::FixedSingle);
     setMaxButton(false);
     // Closing the window on the plan path unloads the screen, which goes back to the level

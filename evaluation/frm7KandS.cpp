@@ -50,6 +50,7 @@ QPixmap arrowPicture() {
 // --- Build -------------------------------------------------------------------------------
 
 void frm7KandS::build() {
+    setHelpContextID(6010);
     using namespace platform;
     QWidget *area = client();
 

@@ -14,6 +14,7 @@ const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 } // namespace
 
 void frm7Back::build() {
+    setHelpContextID(5010);
     using namespace platform;
     setCaption(QStringLiteral("バックデータ"));
     move(left(), top(), 10860, 7710);

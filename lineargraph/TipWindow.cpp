@@ -25,6 +25,7 @@ void TipWindow::build() {
     using namespace platform;
     const TipWindowDesign &d = design();
     setCaption(d.caption);
+    setHelpContextID(d.helpTopic);
     setMinButton(false);
     setMaxButton(false);
     // A window without a place of its own opens centred on the screen.

@@ -23,6 +23,7 @@ struct TipWindowDesign {
     QString okCaption;
     QString tipsFileName; // in the program's folder, code page 932, one tip a line
     QString settingKey;   // under "Options" of the program's own settings
+    int helpTopic = 0;    // the page F1 opens
 };
 
 // A one-point tips window: one line of its tips file at a time, stepping through the file in

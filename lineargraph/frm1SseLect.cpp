@@ -38,6 +38,7 @@ const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*
 } // namespace
 
 void frm1SseLect::build() {
+    setHelpContextID(2010);
     using namespace platform;
     QWidget *area = client();
     // Closing the window goes to the top screen as "トップへ" does.

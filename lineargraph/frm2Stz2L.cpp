@@ -10,6 +10,7 @@
 
 void frm2Stz2L::build() {
     LinearGraphForm::build();
+    setHelpContextID(2020);
     buildTemplateMenu();
     connectEntryHints();
 }

@@ -5,6 +5,7 @@
 
 void frm2Stz2L_2::build() {
     LinearGraphForm::build();
+    setHelpContextID(2021);
     buildTemplateMenu();
     connectEntryHints();
 }

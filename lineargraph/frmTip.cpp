@@ -13,6 +13,7 @@ const TipWindowDesign &frmTip::design() const {
         .okCaption = QStringLiteral("OK(&P)"),
         .tipsFileName = QStringLiteral("TIPOFDAY_stz.TXT"),
         .settingKey = QStringLiteral("Show Tips at Startup"),
+        .helpTopic = 1061,
     };
     return d;
 }

@@ -9,6 +9,7 @@ const TipWindowDesign &frmTip3c::design() const {
         .okCaption = QStringLiteral("OK"),
         .tipsFileName = QStringLiteral("TIPOFDAY_3C.TXT"),
         .settingKey = QStringLiteral("Show Tips3c at Startup"),
+        .helpTopic = 1062,
     };
     return d;
 }

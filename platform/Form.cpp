@@ -3,6 +3,8 @@
 #include "platform/AppInfo.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
 #include "platform/Placement.h"
 #include "platform/ScreenArea.h"
 
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -243,6 +246,11 @@ void Form::createWindow() {
 
     m_window = new FormWindow(this);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // F1 reaches the screen from whichever of its controls has the focus; the help window is a
+    // window of its own, so F1 there does not reopen it.
+    auto *help =
+        new QShortcut(QKeySequence(Qt::Key_F1), m_window, nullptr, nullptr, Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, this, [this] { showHelp(); });
     applyWindowFlags();
 }
 
@@ -640,6 +648,17 @@ CloseRequest Form::closeRequest() {
     if (m_closeRequest == CloseRequest::Handler && !m_closeHandler)
         return CloseRequest::Unload;
     return m_closeRequest;
+}
+
+void Form::showHelp() {
+    if (!hasHelp()) {
+        MsgBox(noHelpText(), MsgButtons::OK, MsgIcon::Information, caption());
+        return;
+    }
+    const HelpOpened opened = m_helpContextID != 0 ? openHelpTopic(window(), m_helpContextID)
+                                                   : openHelpContents(window());
+    if (!opened)
+        MsgBox(opened.error, MsgButtons::OK);
 }
 
 void Form::requestClose() {

@@ -127,6 +127,14 @@ public:
     // Does what the close box does now.
     void requestClose();
 
+    // The help topic of the screen: F1 anywhere in its window opens the program's help at this
+    // topic, or at its contents page while the screen has none (0). Set by the screen when it
+    // builds its controls; it is kept across loads.
+    int helpContextID() const { return m_helpContextID; }
+    void setHelpContextID(int topic) { m_helpContextID = topic; }
+    // Does what F1 does in the screen's window.
+    void showHelp();
+
     void sendToBack();   // behind every other window of the program
     void bringToFront(); // in front, without showing a hidden screen
 
@@ -186,6 +194,7 @@ private:
     bool m_owned = false; // shown over an owner screen (Show(Form &))
     bool m_positionGiven = false;
     bool m_shownSinceLoad = false;
+    int m_helpContextID = 0;
 };
 
 // The accessor pattern of every screen:

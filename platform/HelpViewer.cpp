@@ -148,6 +148,11 @@ bool hasHelp() {
     return !helpPath().isEmpty();
 }
 
+QString noHelpText() {
+    return QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 "
+                          "このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。");
+}
+
 HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(applicationTitle() + QStringLiteral(" ヘルプ"));
     resize(760, 560);
@@ -230,6 +235,7 @@ bool HelpViewer::load(const QString &contentsPage, QString *error) {
 
     const QDir folder = contents.absoluteDir();
     QMap<QString, QList<HelpPage>> index;
+    QHash<QString, QString> firstKeyword;
     const QStringList pages = folder.entryList({QStringLiteral("*.html"), QStringLiteral("*.htm")},
                                                QDir::Files, QDir::Name);
     for (const QString &file : pages) {
@@ -238,6 +244,8 @@ bool HelpViewer::load(const QString &contentsPage, QString *error) {
         if (title.isEmpty())
             title = file;
         const QStringList words = pageKeywords(html);
+        if (!words.isEmpty())
+            firstKeyword.insert(file, words.first());
         for (const QString &keyword : words) {
             QList<HelpPage> &carriers = index[keyword];
             if (std::none_of(carriers.begin(), carriers.end(),
@@ -249,6 +257,7 @@ bool HelpViewer::load(const QString &contentsPage, QString *error) {
     m_folder = folder.absolutePath();
     m_contentsFile = contents.fileName();
     m_index = index;
+    m_firstKeyword = firstKeyword;
     m_topics = readTopicMap(folder.filePath(QStringLiteral("topics.map")));
     filterKeywords(keywordBox->text());
     return true;
@@ -258,12 +267,24 @@ void HelpViewer::showContents() {
     showPage(QUrl::fromLocalFile(m_folder + QLatin1Char('/') + m_contentsFile));
 }
 
-void HelpViewer::showSearch(const QString &keyword) {
+void HelpViewer::showSearch(const QString &keyword, int topic) {
     stack->setCurrentWidget(searchPanel);
     if (keywordBox->text() == keyword)
         filterKeywords(keyword);
     else
         keywordBox->setText(keyword);
+    if (keyword.isEmpty() && topic != 0) {
+        const QString page = m_topics.value(topic).section(QLatin1Char('#'), 0, 0);
+        const auto found = keywordList->findItems(m_firstKeyword.value(page), Qt::MatchExactly);
+        if (!page.isEmpty() && !found.isEmpty()) {
+            keywordList->setCurrentItem(found.first());
+            keywordList->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
+            for (int row = 0; row < topicList->count(); ++row) {
+                if (topicList->item(row)->data(Qt::UserRole).toString() == page)
+                    topicList->setCurrentRow(row);
+            }
+        }
+    }
     keywordBox->setFocus();
     keywordBox->selectAll();
 }
@@ -359,9 +380,9 @@ HelpOpened openHelpContents(QWidget *owner) {
     });
 }
 
-HelpOpened openHelpSearch(QWidget *owner, const QString &keyword) {
-    return openHelp(owner, [&keyword](HelpViewer &viewer, QString *) {
-        viewer.showSearch(keyword);
+HelpOpened openHelpSearch(QWidget *owner, const QString &keyword, int topic) {
+    return openHelp(owner, [&keyword, topic](HelpViewer &viewer, QString *) {
+        viewer.showSearch(keyword, topic);
         return true;
     });
 }

@@ -31,6 +31,8 @@ QString versionCaption();
 QString helpPath();
 void setHelpPath(const QString &contentsPage);
 bool hasHelp();
+// What the help menus and F1 say when the program has no help.
+QString noHelpText();
 
 struct HelpPage {
     QString title;
@@ -50,10 +52,15 @@ public:
     bool load(const QString &contentsPage, QString *error);
 
     void showContents();
-    // The keyword search, its field holding the keyword (empty: every keyword listed).
-    void showSearch(const QString &keyword);
+    // The keyword search, its field holding the keyword (empty: every keyword listed). With an
+    // empty keyword and a topic, the list stands on the first keyword of that topic's page, so
+    // that the page is one "表示" away: a screen's help menu opens the search on its own page.
+    void showSearch(const QString &keyword, int topic = 0);
     // The page of a pop-up topic; false and *error when the number or its page is unknown.
     bool showTopic(int number, QString *error);
+    // The page (file name, and anchor after "#" when it has one) of a topic; empty when unknown.
+    QString topicTarget(int number) const { return m_topics.value(number); }
+    QList<int> topicNumbers() const { return m_topics.keys(); }
 
     bool isSearchShown() const;
     QUrl currentSource() const;
@@ -85,6 +92,7 @@ private:
     QString m_folder;
     QString m_contentsFile;
     QMap<QString, QList<HelpPage>> m_index;
+    QHash<QString, QString> m_firstKeyword; // by page
     QHash<int, QString> m_topics;
 };
 
@@ -97,7 +105,7 @@ struct HelpOpened {
 
 // Open (or bring forward) the owner's help window on the program's help.
 HelpOpened openHelpContents(QWidget *owner);
-HelpOpened openHelpSearch(QWidget *owner, const QString &keyword = {});
+HelpOpened openHelpSearch(QWidget *owner, const QString &keyword = {}, int topic = 0);
 HelpOpened openHelpTopic(QWidget *owner, int topicNumber);
 
 } // namespace platform

@@ -53,6 +53,7 @@ QPushButton *barButton(const QString &caption, const char *name, QWidget *parent
 // --- Build -------------------------------------------------------------------------------
 
 void frm7GlfA::build() {
+    setHelpContextID(7020);
     using namespace platform;
     setCaption(QString(55, QLatin1Char(' ')) + QStringLiteral("折れ線グラフ"));
     setMinButton(false);

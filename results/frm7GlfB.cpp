@@ -64,6 +64,7 @@ int frm7GlfB::ClassCount() const {
 // --- Build and load ------------------------------------------------------------------------
 
 void frm7GlfB::build() {
+    setHelpContextID(7030);
     using namespace platform;
     setMinButton(false);
     setMaxButton(false);

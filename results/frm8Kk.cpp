@@ -53,6 +53,7 @@ QString evaluationOuterCaption() {
 // --- Build -------------------------------------------------------------------------------
 
 void frm8Kk::build() {
+    setHelpContextID(7010);
     setBorderStyle(platform::BorderStyle::FixedSingle);
     setControlBox(false);
     setMinButton(false);

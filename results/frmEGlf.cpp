@@ -66,6 +66,7 @@ QFrame *bandFrame(const QString &caption, const char *name, QWidget *parent,
 // --- Build and load ------------------------------------------------------------------------
 
 void frmEGlf::build() {
+    setHelpContextID(7040);
     using namespace platform;
     window()->setFont(makeFont(Gothic, 9));
     QWidget *area = client();

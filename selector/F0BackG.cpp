@@ -14,6 +14,7 @@ const QColor PageBlue(0, 0, 255);
 } // namespace
 
 void F0BackG::build() {
+    setHelpContextID(100);
     setCaption(QString());
     setMinButton(false);
     setMaxButton(false);

@@ -72,6 +72,7 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent) {
 } // namespace
 
 void frm0Syogen_3::build() {
+    setHelpContextID(101);
     using namespace platform;
     setCaption(QStringLiteral("特性値の選択"));
     setBorderStyle(BorderStyle::FixedSingle);

@@ -88,6 +88,7 @@ void passFocusOn(QWidget *from, QWidget *to) {
 } // namespace
 
 void frm1CKSelect_0::build() {
+    setHelpContextID(102);
     using namespace platform;
     setCaption(QStringLiteral("繰り返し数の算出"));
     setBorderStyle(BorderStyle::FixedSingle);

@@ -75,6 +75,7 @@ std::optional<float> singleCost(const QString &text) {
 } // namespace
 
 void frm1CKSelect_3::build() {
+    setHelpContextID(103);
     using namespace platform;
     setCaption(QStringLiteral("直交表の選択"));
     setBorderStyle(BorderStyle::FixedSingle);

@@ -45,6 +45,7 @@ void SupportDialog::centreHorizontally(QWidget *control) {
 
 void SupportInfoDialog::build() {
     setCaption(dialogCaption());
+    setHelpContextID(helpTopic());
     window()->setFont(platform::makeFont(DialogFace, 9));
     move(left(), top(), 9300, 3150);
 

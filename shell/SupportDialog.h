@@ -53,6 +53,8 @@ protected:
 
     virtual QString dialogCaption() const = 0;
     virtual QString explanation() const = 0;
+    // The help page that F1 opens on the dialog.
+    virtual int helpTopic() const = 0;
     // Whether "完了" stands below the hidden frame (moved under the text first) or right below
     // the text.
     virtual bool buttonBelowHiddenFrame() const { return true; }

@@ -8,13 +8,12 @@ namespace basHelpMenu {
 
 void SearchForHelpOn(platform::Form &screen) {
     if (!platform::hasHelp()) {
-        platform::MsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 "
-                                        "このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
-                         platform::MsgButtons::OK, platform::MsgIcon::Information,
-                         screen.caption());
+        platform::MsgBox(platform::noHelpText(), platform::MsgButtons::OK,
+                         platform::MsgIcon::Information, screen.caption());
         return;
     }
-    const platform::HelpOpened opened = platform::openHelpSearch(screen.window(), QString());
+    const platform::HelpOpened opened =
+        platform::openHelpSearch(screen.window(), QString(), screen.helpContextID());
     if (!opened.error.isEmpty())
         platform::MsgBox(opened.error, platform::MsgButtons::OK, platform::MsgIcon::None);
 }

@@ -39,6 +39,7 @@ void fitTitleHeight(QLabel *label) {
 } // namespace
 
 void frm0Bgr::build() {
+    setHelpContextID(1001);
     setCaption(QStringLiteral("Quentix"));
     setBorderStyle(platform::BorderStyle::FixedToolWindow);
     setMinButton(false);

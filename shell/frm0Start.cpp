@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 void frm0Start::build() {
+    setHelpContextID(1002);
     setMinButton(false);
     setMaxButton(false);
 

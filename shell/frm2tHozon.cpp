@@ -16,6 +16,7 @@ const QString ScreenFace = QStringLiteral("ＭＳ Ｐゴシック");
 } // namespace
 
 void frm2tHozon::build() {
+    setHelpContextID(1030);
     setCaption(QStringLiteral("計画の保存"));
     setBorderStyle(platform::BorderStyle::FixedDialog);
     setMinButton(false);

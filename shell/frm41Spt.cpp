@@ -52,6 +52,7 @@ double bottomTwips(const QWidget *control) {
 } // namespace
 
 void frm41Spt::build() {
+    setHelpContextID(1041);
     setCaption(QStringLiteral("サンプリングデータに関するサポート"));
     setMaxButton(false);
     window()->setFont(platform::makeFont(DialogFace, 9));

@@ -9,5 +9,6 @@ class frm42Spt : public platform::FormOf<frm42Spt, SupportInfoDialog> {
 
 protected:
     QString dialogCaption() const override;
+    int helpTopic() const override { return 1042; }
     QString explanation() const override;
 };

@@ -9,6 +9,7 @@ class frm43Spt : public platform::FormOf<frm43Spt, SupportInfoDialog> {
 
 protected:
     QString dialogCaption() const override;
+    int helpTopic() const override { return 1043; }
     QString explanation() const override;
     bool buttonBelowHiddenFrame() const override { return false; }
 };

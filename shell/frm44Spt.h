@@ -18,6 +18,7 @@ public:
 
 protected:
     QString dialogCaption() const override;
+    int helpTopic() const override { return 1044; }
     QString explanation() const override;
 
 private:

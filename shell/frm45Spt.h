@@ -9,5 +9,6 @@ class frm45Spt : public platform::FormOf<frm45Spt, SupportInfoDialog> {
 
 protected:
     QString dialogCaption() const override;
+    int helpTopic() const override { return 1045; }
     QString explanation() const override;
 };

@@ -102,6 +102,7 @@ void focusTo(QWidget *control) {
 // --- Building the screen -------------------------------------------------------------------
 
 void frm4RYN::build() {
+    setHelpContextID(1010);
     QWidget *area = client();
     useFont(area, 9, false);
     // Closing the window goes to the top screen as "トップへ" does, so a screen to work on is

@@ -23,6 +23,7 @@ QPushButton *commandButton(const QString &caption, const QString &name, QWidget 
 } // namespace
 
 void frmPrint::build() {
+    setHelpContextID(1050);
     setCaption(QStringLiteral("印刷設定"));
     setBorderStyle(platform::BorderStyle::FixedDialog);
     setMinButton(false);
