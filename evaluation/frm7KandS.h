@@ -134,6 +134,15 @@ public:
     // The graph windows of the level means; the view menu's "グラフ表示" and the toolbar's GLF.
     void ShowGraphs();
 
+    // --- A stepped parent level's estimate and half-widths written back into its rows of the
+    // level-mean grid, found by their labels: without an outer factor from the estimate grid
+    // given (with the degrees of freedom of its terms); with one, the new levels' estimate of
+    // every outer level into that level's row, the old levels' into the row of the outer level
+    // chosen with "Ｒ選択". A level without a row gets nothing.
+    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
+    void WriteNewEstimateWithOuter();
+    void WriteOldEstimateWithOuter();
+
     // --- Stepping state of the nested factors (new-level and old-level pass) and the height the
     // screen returns to after the compare step and after printing.
     int cmd5N = 0;
@@ -178,10 +187,6 @@ private:
     void StepLevel(bool oldLevels);
     // Next shows the arrow while it has no caption.
     void ApplyNextPicture();
-    // A level's estimate written back into its rows of the level-mean grid.
-    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
-    void WriteNewEstimateWithOuter();
-    void WriteOldEstimateWithOuter();
     void HandOverToConfirmation();
 
     // Clearing from a term grid's clicked column: the terms, the stars and estimates they made.

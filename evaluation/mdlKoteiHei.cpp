@@ -9,6 +9,7 @@
 #include "evaluation/mdlF7GtoGsGr.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlOmega.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
@@ -57,8 +58,8 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
     if (column >= grid.Cols())
         return;
     const QString prefix = QString::number(coefficient) + QLatin1Char('*');
-    grid.setTextMatrix(0, column,
-                       prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
+    grid.setTextMatrix(
+        0, column, prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         const double shown = platform::parseLeadingNumber(
             platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
@@ -112,17 +113,33 @@ void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
             continue;
         // Rounded once, to the two decimals shown: a percentage first rounded to three decimals
         // and then to two can land a hundredth off (20.6946 → 20.695 → 20.70).
-        const double estimate = omegaScale
-                                    ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
-                                    : SumTermRow(terms, first, at.row);
-        estimates.setTextMatrix(at.row, 0, platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        const double estimate =
+            omegaScale ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
+                       : SumTermRow(terms, first, at.row);
+        estimates.setTextMatrix(at.row, 0,
+                                platform::formatNumber(estimate, QStringLiteral("###0.00")));
     }
 }
 
 } // namespace
 
+ClassShape CurrentClassShape() {
+    ClassShape shape;
+    if (basKRBnRui::MultiValueMode) {
+        shape.classes = basKRBnRui::ClassifiedClassCount;
+        shape.groups =
+            shape.classes - (basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0);
+        shape.oneValuePerRow = false;
+    } else {
+        shape.classes = mdlDeclare::SimpleClassCount;
+        shape.oneValuePerRow = oneValuePerRow();
+        shape.groups = shape.oneValuePerRow ? 1 : classGroups();
+    }
+    return shape;
+}
+
 std::vector<EstimateRow> EstimateRows(bool newLevels) {
-    const int groups = oneValuePerRow() ? 1 : classGroups();
+    const int groups = CurrentClassShape().groups;
     const int levels = mdlDeclare::OuterFactorDf + 1;
     std::vector<EstimateRow> rows;
     if (newLevels) {
@@ -204,6 +221,20 @@ double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row) {
         }
     }
     return sum;
+}
+
+std::vector<TermValue> TermValuesOfRow(const platform::Grid &grid, int firstColumn, int row) {
+    std::vector<TermValue> terms;
+    for (int c = std::max(firstColumn, 0); c < grid.Cols(); ++c) {
+        const QString text = grid.TextMatrix(0, c);
+        const TermHeader header = ReadTermHeader(text);
+        if (header.coefficient == 0)
+            continue;
+        const double value = cellValue(header, grid.TextMatrix(row, c));
+        terms.push_back(
+            {text, header.coefficient, header.weighted || header.coefficient > 0 ? value : -value});
+    }
+    return terms;
 }
 
 void ComputeNewLevelProcessAverage() {

@@ -4,6 +4,7 @@
 #include "anova/frm6BS.h"
 #include "anova/mdlITensha.h"
 #include "datainput/basBnksDeclare.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "leveltables/LevelTableCells.h"
 #include "leveltables/frm5DatIptB.h"
 #include "leveltables/frm7Back.h"
@@ -285,8 +286,7 @@ BackDataValue ReadBackDataValue(const QString &label, int classNumber) {
     for (int r = 1; r < grid.Rows(); ++r)
         if (grid.TextMatrix(r, 0) == label)
             found = r;
-    const int c = mdlDeclare::SimpleClassCount;
-    const int column = c < 3 ? 1 : c + 2 + classNumber;
+    const int column = mdlKoteiHei::CurrentClassShape().levelColumn(classNumber);
     const std::optional<double> value =
         found == 0 ? std::nullopt : LevelTableCells::number(grid, found, column);
     if (!value)

@@ -133,4 +133,16 @@ std::optional<double> WeightedPartError(int firstRow, int lastRow);
 std::optional<double> WeightedSplitBlockSquares(int stage);
 std::optional<double> WeightedSplitOuterError(int firstRow, int lastRow);
 
+// --- Picking level-mean rows into the estimate terms of the evaluation screen ---
+// The class values of a row go into the term grid by the rules every pick follows: a row
+// without values is passed over; new levels take outer-factor rows of the first outer level
+// only (the other levels follow by themselves), old levels only those of the outer level chosen
+// with "Ｒ選択"; a factor already in a term, or listed in a higher-order row, is refused.
+// From the level-mean grid's current row:
+void PickNewLevelFactor();
+void PickOldLevelFactor();
+// From the row whose label a level label of the band graph carries:
+void PickNewLevelFactorFromGraph(int row);
+void PickOldLevelFactorFromGraph(int row);
+
 } // namespace basKRBnRui
