@@ -1,6 +1,7 @@
 #include "evaluation/EvaluationTestSupport.h"
 
 #include "anova/basSecond8.h"
+#include "anova/frm6BS.h"
 #include "leveltables/bas7IDB.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
@@ -332,4 +333,78 @@ TEST_F(MultiValueEstimate, NextWritesTheSteppedLevelsEstimatesIntoTheRowsOfItsLa
     next("RA2");
     EXPECT_EQ(rowOf(*screen.flxGrid, 4, cumulative, cumulative + 1), texts({"31.00", "32.00"}));
     EXPECT_EQ(rowOf(*screen.flxGrid, 6, cumulative, cumulative + 1), texts({"1", "2"}));
+}
+
+namespace {
+
+class MultiValueCompletion : public MultiValueEstimate {
+protected:
+    // The analysis table's rows, every one marked significant.
+    static void markedAnovaRows(const QStringList &symbols) {
+        platform::Grid &table = *frm6BS::instance().flxGrid;
+        for (int r = 1; r < table.Rows(); ++r)
+            for (int c : {1, 6})
+                table.setTextMatrix(r, c, QString());
+        for (int i = 0; i < symbols.size(); ++i) {
+            table.setTextMatrix(i + 2, 1, symbols[i]);
+            table.setTextMatrix(i + 2, 6, QStringLiteral("*"));
+        }
+    }
+
+    void pick(frm7KandS &screen, const char *label) {
+        const std::size_t before = dialogs.boxes().size();
+        clickCell(*screen.flxGrid, levelRow(screen, QString::fromUtf8(label)), 3);
+        ASSERT_EQ(dialogs.boxes().size(), before) << dialogs.boxTexts().join('\n').toStdString();
+    }
+
+    static QStringList headers(const platform::Grid &grid, int from) {
+        QStringList texts;
+        for (int c = from; c < grid.Cols() && !grid.TextMatrix(0, c).isEmpty(); ++c)
+            texts << grid.TextMatrix(0, c);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(MultiValueCompletion, AMainEffectInTwoPickedCellsIsTakenOutOnceWithItsClassValues) {
+    // A1B2 and A1C2 both hold A1: with A significant it must stay once, so one -1*A1 column
+    // follows, each class group's cell the coefficient and A1's cumulative value. The
+    // coefficients add up to 1 already: no mean column.
+    frm7KandS &screen = openEvaluation({Kind::MeasuredShares, 3, 0, 1, false, false});
+    markedAnovaRows(texts({"A", "B", "AB", "C", "AC"}));
+    const QStringList labels = texts({"A1", "A2", "B1", "B2", "C1", "C2", "A1B2", "A1C2"});
+    for (int r = 0; r < labels.size(); ++r)
+        writeClassRow(
+            screen, r + 1, labels[r],
+            {QStringLiteral("%1.5").arg(10 * r + 1), QStringLiteral("%1.5").arg(10 * r + 2)});
+    start(screen);
+    pick(screen, "A1B2");
+    pick(screen, "A1C2");
+    platform::pressButton(screen.Command3);
+    EXPECT_EQ(headers(*screen.flxGridS, 2), texts({"A1B2", "A1C2", "-1*A1"}));
+    EXPECT_EQ(columnOf(*screen.flxGridS, 4, 1, 2), texts({"-1*1.5", "-1*2.5"}));
+    EXPECT_TRUE(screen.Command2->isEnabled());
+    EXPECT_FALSE(screen.Command3->isEnabled());
+}
+
+TEST_F(MultiValueCompletion, AnOuterCellInTwoPickedCellsCountsTowardsItsMainEffect) {
+    // R1A1B2 and R1A1C1 both hold R1A1 (and A1): -1*R1A1 takes the repeat out at every outer
+    // level, and it also takes one A1 out, which leaves A1 in once: no column for A1. Counted
+    // effect by effect, R1A1B2 + R1A1C1 − R1A1 holds μ, r, a, b, c, ra, rb, rc, ab, ac, rab and
+    // rac once each, so no mean column is needed either.
+    frm7KandS &screen = openEvaluation({Kind::MeasuredShares, 3, 2, 1, false, false});
+    markedAnovaRows(texts({"A", "B", "C", "AB", "AC", "RA", "RB", "RC", "RAB", "RAC"}));
+    const QStringList labels =
+        texts({"R1A1B2", "R2A1B2", "R1A1C1", "R2A1C1", "R1A1", "R2A1", "A1", "B2", "C1"});
+    for (int r = 0; r < labels.size(); ++r)
+        writeClassRow(screen, r + 1, labels[r],
+                      {QString::number(10 * r + 11), QString::number(10 * r + 12)});
+    start(screen);
+    pick(screen, "R1A1B2");
+    pick(screen, "R1A1C1");
+    platform::pressButton(screen.Command3);
+    EXPECT_EQ(headers(*screen.flxGridS, 3), texts({"R1A1B2", "R1A1C1", "-1*R1A1"}));
+    EXPECT_EQ(columnOf(*screen.flxGridS, 3, 1, 4), texts({"11", "12", "21", "22"}));
+    EXPECT_EQ(columnOf(*screen.flxGridS, 5, 1, 4), texts({"-1*51", "-1*52", "-1*61", "-1*62"}));
 }
