@@ -408,3 +408,30 @@ TEST_F(MultiValueCompletion, AnOuterCellInTwoPickedCellsCountsTowardsItsMainEffe
     EXPECT_EQ(columnOf(*screen.flxGridS, 3, 1, 4), texts({"11", "12", "21", "22"}));
     EXPECT_EQ(columnOf(*screen.flxGridS, 5, 1, 4), texts({"-1*51", "-1*52", "-1*61", "-1*62"}));
 }
+
+TEST_F(MultiValueConfirmation, CalculationWaitsForAnOuterLevelAndThenTakesThatLevelsEstimate) {
+    // Two outer levels, three ordered classes: the new estimates stand per outer level.
+    frm7KandS &evaluation = openEvaluation({Kind::MeasuredShares, 3, 2, 1, false, false});
+    start(evaluation);
+    const QStringList estimates = texts({"41.00", "61.00", "42.00", "62.00"});
+    for (int r = 0; r < estimates.size(); ++r)
+        evaluation.flxGridKs->setTextMatrix(r + 1, 0, estimates[r]);
+    evaluation.Command1->setEnabled(true);
+    platform::pressButton(evaluation.Command1);
+    frm8Kk &screen = frm8Kk::instance();
+    ASSERT_TRUE(screen.visible());
+    const QStringList before = rowOf(*screen.flxGridShinRai, 1, 1, 4);
+
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(takeBoxes(), texts({"Ｒ選択　ボタンをクリックしてＲを選択して下さい。"}));
+    EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 4), before);
+
+    platform::pressButton(screen.cmdRsentaku);
+    platform::pressButton(screen.cmdRsentaku);
+    ASSERT_EQ(screen.flxGridShinRai->TextMatrix(1, 0), QStringLiteral("R2"));
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(screen.flxGridShinRai->TextMatrix(1, 1), QStringLiteral("42.00"));
+    EXPECT_EQ(screen.flxGridShinRai->TextMatrix(1, 3), QStringLiteral("62.00"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
