@@ -151,7 +151,8 @@ void frm7KandS::flxGrid_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     if (Command5->text() == OldCaption) {
-        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"),
+                         platform::MsgButtons::OK);
         return;
     }
     if (basKRBnRui::MultiValueMode)
@@ -166,7 +167,9 @@ void frm7KandS::flxGrid_Click() {
 }
 
 void frm7KandS::flxGrid_Scroll() {
-    if (mdlDeclare::SimpleClassCount >= 3)
+    if (basKRBnRui::MultiValueMode)
+        basKRBnRui::PlaceClassMeanCaptions(*flxGrid, lblNamae);
+    else if (mdlDeclare::SimpleClassCount >= 3)
         lblNamaePos(*flxGrid, lblNamae);
     flxGridKomeH->setTopRow(flxGrid->TopRow());
 }
@@ -350,7 +353,8 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
         if (classes + 2 + i < means.Cols())
             means.setTextMatrix(target, classes + 2 + i, estimates.TextMatrix(row, 0));
         if (bas7IDB::LimitColumnStart + i < means.Cols())
-            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i,
+                                estimates.TextMatrix(row, 1));
     }
 }
 
