@@ -114,6 +114,32 @@ public:
     static void KandSFlxSpec(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
     // Places and captions the five labels over the class layout's column groups.
     static void lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+    // The class layout for any class count: `classes` class columns, the cumulative classes
+    // (classes - offset of them) and as many half-width columns after the "±" column, whose
+    // headings carry "累積" when the half-widths belong to cumulative values. Sets
+    // bas7IDB::LimitColumnStart, then places the captions.
+    struct ClassColumns {
+        int classes;
+        int offset;
+        int columns;
+        bool cumulativeLimitHeads;
+    };
+    static void LayoutClassColumns(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels,
+                                   const ClassColumns &layout);
+    static void PlaceClassCaptions(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels, int classes,
+                                   int offset);
+
+    // --- Term and estimate grids, as the load lays them out for the class count in use (the
+    // multi-value path calls them through its own layout).
+    void SizeNewTermGrids();
+    void SizeOldTermGrids();
+    void LayoutTermAndEstimateGrids();
+    void LayoutEstimateGridKs();
+    void LayoutEstimateGridKr();
+    void LayoutTermGridsClassesOuter();
+    void LayoutTermGridsClasses();
 
     // --- Sizing. SpreadGamen: the first sizing, by the analysis-of-variance next after the level
     // tables are written. SpreadGamenBiCyouSei: the growth after the compare step.
@@ -164,13 +190,6 @@ private:
 
     // Load.
     void PlaceToolbarCommands();
-    void SizeNewTermGrids();
-    void SizeOldTermGrids();
-    void LayoutTermAndEstimateGrids();
-    void LayoutEstimateGridKs();
-    void LayoutEstimateGridKr();
-    void LayoutTermGridsClassesOuter();
-    void LayoutTermGridsClasses();
     void LayoutTermGridsOuter();
     void LayoutTermGridsPlain();
     void LayoutLevelMarkGrid();

@@ -27,6 +27,8 @@ constexpr double LabelColumnWidth = 1200;
 
 // Class groups of a class table: the classes, or the cumulative classes without the last.
 int classGroups() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::ClassGroupCount();
     return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
 }
 
@@ -77,7 +79,7 @@ void frm7KandS::LayoutTermAndEstimateGrids() {
 
     const int k = mdlDeclare::SimpleClassCount;
     const bool outer = mdlDeclare::OuterFactorDf > 0;
-    if (k >= 3)
+    if (k >= 3 || basKRBnRui::MultiValueMode)
         outer ? LayoutTermGridsClassesOuter() : LayoutTermGridsClasses();
     else if (k >= 1)
         outer ? LayoutTermGridsOuter() : LayoutTermGridsPlain();

@@ -17,9 +17,11 @@
 #include "lineargraph/basGandS2.h"
 #include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRBunRui3.h"
 #include "multivalue/basKRGsKou.h"
 #include "multivalue/basKRKoteiHei.h"
 #include "multivalue/basKRShinR.h"
+#include "multivalue/basKrBunRui2.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -168,7 +170,9 @@ void frm7KandS::flxGrid_Click() {
 }
 
 void frm7KandS::flxGrid_Scroll() {
-    if (mdlDeclare::SimpleClassCount >= 3)
+    if (basKRBnRui::MultiValueMode)
+        basKRBnRui::PlaceClassMeanCaptions(*flxGrid, lblNamae);
+    else if (mdlDeclare::SimpleClassCount >= 3)
         lblNamaePos(*flxGrid, lblNamae);
     flxGridKomeH->setTopRow(flxGrid->TopRow());
 }
@@ -181,7 +185,10 @@ void frm7KandS::flxGridKomeH_Scroll() {
 
 void frm7KandS::Command3_Click() {
     basCmdBack::TakeEvaluationUndoStep();
-    if (!mdlKTHKoGoChoSe::CompleteNewLevelSelection(*flxGridS))
+    const bool completed = basKRBnRui::MultiValueMode
+                               ? basKrBunRui2::CompleteNewLevelSelection(*flxGridS)
+                               : mdlKTHKoGoChoSe::CompleteNewLevelSelection(*flxGridS);
+    if (!completed)
         return;
     Command2->setEnabled(true);
     Command3->setEnabled(false);
@@ -192,7 +199,10 @@ void frm7KandS::Command3_Click() {
 
 void frm7KandS::Command4_Click() {
     basCmdBack::TakeEvaluationUndoStep();
-    if (!mdlKTHKoGoChoSe_K::CompleteOldLevelSelection(*flxGridR))
+    const bool completed = basKRBnRui::MultiValueMode
+                               ? basKRBunRui3::CompleteOldLevelSelection(*flxGridR)
+                               : mdlKTHKoGoChoSe_K::CompleteOldLevelSelection(*flxGridR);
+    if (!completed)
         return;
     Command2->setEnabled(true);
     Command4->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlOmega.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
@@ -22,11 +23,13 @@ namespace mdlKoteiHei {
 namespace {
 
 int classGroups() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::ClassGroupCount();
     return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
 }
 
 bool oneValuePerRow() {
-    return mdlDeclare::SimpleClassCount < 3;
+    return !basKRBnRui::MultiValueMode && mdlDeclare::SimpleClassCount < 3;
 }
 
 bool stepping() {
@@ -37,8 +40,16 @@ bool stepping() {
 // percentages and shares). While a parent level is stepped its estimate stands for the grand
 // mean and its outer-level estimates for the outer-level means.
 double meanValue(bool outerColumn, int outerLevel, int classGroup) {
-    const bool shares = mdlDeclare::SimpleClassCount >= 2;
     const int classNumber = oneValuePerRow() ? 1 : classGroup;
+    if (basKRBnRui::MultiValueMode) {
+        // The lookup reads the level-mean grid's values divided by 100; the class means are in
+        // the data's own unit already.
+        if (stepping())
+            return 100 *
+                   basSecond8::LookupLevelEstimate(outerLevel, classNumber, outerColumn ? 1 : 0);
+        return basKRKoteiHei::ClassMean(outerLevel, classNumber, outerColumn ? 1 : 0);
+    }
+    const bool shares = mdlDeclare::SimpleClassCount >= 2;
     if (stepping()) {
         if (outerColumn)
             return basSecond8::LookupLevelEstimate(outerLevel, classNumber, 1) * (shares ? 100 : 1);
@@ -79,7 +90,10 @@ void appendMeanColumns(platform::Grid &grid, bool newLevels) {
     // grand mean; both counts are taken before either column is written.
     const int outerCoefficient = 1 - CountOuterTerms(grid, first);
     const int innerCoefficient = -CountInnerTerms(grid, first);
-    const QString format = oneValuePerRow() ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
+    // The class means of the single-value path and of the multi-value old levels show one
+    // decimal; the multi-value new levels keep two.
+    const bool twoDecimals = oneValuePerRow() || (basKRBnRui::MultiValueMode && newLevels);
+    const QString format = twoDecimals ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
     if (outerCoefficient != 0)
         appendMeanColumn(grid, newLevels, outerCoefficient, true, format);
     if (innerCoefficient != 0)

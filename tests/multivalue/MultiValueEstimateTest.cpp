@@ -6,6 +6,7 @@
 #include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
 #include "platform/ScriptedDialogs.h"
+#include "results/basFrmEGlf.h"
 #include "results/frm8Kk.h"
 
 #include <QLineEdit>
@@ -29,6 +30,10 @@ QStringList texts(std::initializer_list<const char *> items) {
 
 class MultiValueEstimate : public EvaluationFixture {
 protected:
+    void SetUp() override {
+        EvaluationFixture::SetUp();
+        basFrmEGlf::OldLevelsCompared = false;
+    }
     void TearDown() override {
         frm8Kk::Unload();
         EvaluationFixture::TearDown();
@@ -353,7 +358,10 @@ protected:
 
     void pick(frm7KandS &screen, const char *label) {
         const std::size_t before = dialogs.boxes().size();
-        clickCell(*screen.flxGrid, levelRow(screen, QString::fromUtf8(label)), 3);
+        const int row = levelRow(screen, QString::fromUtf8(label));
+        if (!screen.flxGrid->RowIsVisible(row))
+            screen.flxGrid->setTopRow(row);
+        clickCell(*screen.flxGrid, row, 3);
         ASSERT_EQ(dialogs.boxes().size(), before) << dialogs.boxTexts().join('\n').toStdString();
     }
 

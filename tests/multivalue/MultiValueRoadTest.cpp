@@ -7,8 +7,6 @@
 
 #include <QLineEdit>
 
-#include <iostream>
-
 #include <vector>
 
 // One multi-value analysis from the analysis-of-variance screen's next to the confirmation
@@ -68,7 +66,16 @@ protected:
 } // namespace
 
 TEST_F(MultiValueRoad, OrderedSharesFromTheAnalysisToTheLimitsForNRuns) {
-    frm5DBf &data = openDataScreen({DataSpec::Kind::MeasuredShares, 3, 0, 1, false, false});
+    // Three ordered classes, one sample a run: A on column 1, B on column 2. The analysis pools
+    // C into the error: Ve = (10.733 + 32.200) / 8 = 5.3667 (squared percent), F(0.05; 1, 8) =
+    // 5.317655. A and B are significant, each level row starred with 2 × 1 df:
+    // n_e = 1 · 8 · 2 / (2 + 2 + 2) = 2.667.
+    // Cumulative class means: A2 47.5 and 75, B2 45 and 72.5, A1 28.5 and 58, B1 31 and 60.5,
+    // grand 38 and 66.5. New A2 ⊕ B2 ⊖ mean: 54.71 and 79.94, half-widths
+    // 100 √(p(1 − p) F Ve' / n_e) = 1.63 and 1.31; old A1 ⊕ B1 ⊖ mean: 22.61 and 51.59, 1.37 and
+    // 1.63. N = 2: 100 √((1/N + 1/n_e) Ve' F p(1 − p)) = 2.49 and 2.00. Field, for the actual
+    // 30 and 62: Ω⁻¹(Ω(actual) − (Ω(old) − Ω(new))) = 63.93 and 85.92.
+    frm5DBf &data = openDataScreen({DataSpec::Kind::MeasuredShares, 3, 0, 1, false, false, true});
     assignColumns({"A", "B", "AB", "C", "e", "e", "e"});
     typeGrid(data, {{20, 30, 50},
                     {22, 30, 48},
@@ -84,21 +91,60 @@ TEST_F(MultiValueRoad, OrderedSharesFromTheAnalysisToTheLimitsForNRuns) {
     frm6BS &anova = frm6BS::instance();
     for (QPushButton *step : {anova.cmdGtougou, anova.cmdFhyouka, anova.cmdKiyo})
         platform::pressButton(step);
-    platform::Grid &table = *anova.flxGrid;
-    for (int r = 1; r < 16; ++r)
-        std::cerr << r << " " << table.TextMatrix(r, 1).toStdString() << " "
-                  << table.TextMatrix(r, 2).toStdString() << " "
-                  << table.TextMatrix(r, 3).toStdString() << " "
-                  << table.TextMatrix(r, 4).toStdString() << " "
-                  << table.TextMatrix(r, 5).toStdString() << " ["
-                  << table.TextMatrix(r, 6).toStdString() << "] "
-                  << table.TextMatrix(r, 7).toStdString() << "\n";
     dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(anova.cmdNext);
     ASSERT_TRUE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
     frm7KandS &screen = frm7KandS::instance();
-    for (int r = 1; r < 12; ++r)
-        std::cerr << rowTexts(*screen.flxGrid, r, 0, 12).join(" | ").toStdString() << "  df "
-                  << screen.flxGridKomeH->TextMatrix(r, 0).toStdString() << "\n";
-    std::cerr << takeNew().join("\n").toStdString() << "\n";
+    takeNew();
+
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command5);
+    ASSERT_EQ(screen.Command5->text(), QStringLiteral("Total"));
+    takeNew();
+    const auto pick = [&](const char *label) {
+        const int row = rowLabelled(*screen.flxGrid, QString::fromUtf8(label));
+        ASSERT_GT(row, 0) << label;
+        if (!screen.flxGrid->RowIsVisible(row))
+            screen.flxGrid->setTopRow(row);
+        click(*screen.flxGrid, row, 3);
+    };
+    pick("A2");
+    pick("B2");
+    platform::pressButton(screen.Command3);
+    EXPECT_EQ(
+        rowTexts(*screen.flxGridS, 0, 2, 4),
+        (QStringList{QStringLiteral("A2"), QStringLiteral("B2"), QStringLiteral("-1*Heikin")}));
+    EXPECT_EQ(
+        rowTexts(*screen.flxGridS, 1, 2, 4),
+        (QStringList{QStringLiteral("47.50"), QStringLiteral("45.00"), QStringLiteral("-1*38")}));
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(rowTexts(*screen.flxGridKs, 1, 0, 1),
+              (QStringList{QStringLiteral("54.71"), QStringLiteral("1.63")}));
+    EXPECT_EQ(rowTexts(*screen.flxGridKs, 2, 0, 1),
+              (QStringList{QStringLiteral("79.94"), QStringLiteral("1.31")}));
+
+    platform::pressButton(screen.Check1);
+    pick("A1");
+    pick("B1");
+    platform::pressButton(screen.Command4);
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(rowTexts(*screen.flxGridKr, 1, 0, 1),
+              (QStringList{QStringLiteral("22.61"), QStringLiteral("1.37")}));
+    EXPECT_EQ(rowTexts(*screen.flxGridKr, 2, 0, 1),
+              (QStringList{QStringLiteral("51.59"), QStringLiteral("1.63")}));
+    EXPECT_EQ(takeNew(), QStringList());
+
+    platform::pressButton(screen.Command1);
+    frm8Kk &confirmation = frm8Kk::instance();
+    ASSERT_TRUE(confirmation.visible());
+    confirmation.Text1->setText(QStringLiteral("2"));
+    confirmation.flxGridHonto->setTextMatrix(1, 1, QStringLiteral("30"));
+    confirmation.flxGridHonto->setTextMatrix(1, 2, QStringLiteral("62"));
+    platform::pressButton(confirmation.Command1);
+    EXPECT_EQ(rowTexts(*confirmation.flxGridShinRai, 1, 1, 4),
+              (QStringList{QStringLiteral("54.71"), QStringLiteral("±2.49"),
+                           QStringLiteral("79.94"), QStringLiteral("±2.00")}));
+    EXPECT_EQ(rowTexts(*confirmation.flxGridSuitei, 1, 1, 2),
+              (QStringList{QStringLiteral("63.93"), QStringLiteral("85.92")}));
+    EXPECT_EQ(takeNew(), QStringList());
 }
