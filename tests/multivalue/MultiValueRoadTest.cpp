@@ -4,6 +4,7 @@
 #include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
 #include "results/frm8Kk.h"
+#include "shell/basCmdBack.h"
 
 #include <QLineEdit>
 
@@ -17,10 +18,18 @@ namespace {
 
 class MultiValueRoad : public AnovaTableFixture {
 protected:
+    // A fresh experiment: the array screen and the captions the last hand-over kept start again
+    // from the pristine array.
+    void SetUp() override {
+        AnovaTableFixture::SetUp();
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+    }
     void TearDown() override {
         frm8Kk::Unload();
         frm7KandS::Unload();
         AnovaTableFixture::TearDown();
+        frm3Ck::Unload();
     }
 
     void typeGrid(frm5DBf &screen, const std::vector<std::vector<double>> &rows) {
@@ -146,5 +155,73 @@ TEST_F(MultiValueRoad, OrderedSharesFromTheAnalysisToTheLimitsForNRuns) {
                            QStringLiteral("79.94"), QStringLiteral("±2.00")}));
     EXPECT_EQ(rowTexts(*confirmation.flxGridSuitei, 1, 1, 2),
               (QStringList{QStringLiteral("63.93"), QStringLiteral("85.92")}));
+    EXPECT_EQ(takeNew(), QStringList());
+}
+
+TEST_F(MultiValueRoad, MultipleCountsFromTheAnalysisToTheFieldEstimate) {
+    // Three unordered multiple counts, one sample a run. The analysis pools A into the error:
+    // Ve = (0.402 + 5.728) / 12 = 0.5109, F(0.05; 1, 12) = 4.747225; only C is significant, its
+    // level rows starred with 3 × 1 df: n_e = 8 · 3 / (3 + 3) = 4. One term each needs no mean
+    // column: new C1 = 14.25, 4.50, 3.00, old C2 = 9.50, 8.50, 4.50, half-widths √(e F Ve / n_e)
+    // = 2.94, 1.65, 1.35 and 2.40, 2.27, 1.65. N = 1: √((1/N + 1/n_e) Ve F e) = 6.57, 3.69, 3.02.
+    // Field for the actual 10, 8, 4: actual ÷ (old ÷ new) = 15.00, 4.24, 2.67.
+    frm5DBf &data = openDataScreen({DataSpec::Kind::MultipleCounted, 3, 0, 1, false, true, true});
+    assignColumns({"A", "B", "e", "C", "e", "D", "e"});
+    typeGrid(data, {{12, 5, 3},
+                    {10, 7, 2},
+                    {15, 4, 6},
+                    {9, 8, 4},
+                    {14, 6, 1},
+                    {11, 9, 5},
+                    {16, 3, 2},
+                    {8, 10, 7}});
+    dialogs.answer(platform::MsgResult::No);
+    platform::pressButton(data.Command1);
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+    frm6BS &anova = frm6BS::instance();
+    for (QPushButton *step : {anova.cmdGtougou, anova.cmdFhyouka, anova.cmdKiyo})
+        platform::pressButton(step);
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(anova.cmdNext);
+    ASSERT_TRUE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
+    frm7KandS &screen = frm7KandS::instance();
+    dialogs.answer(platform::MsgResult::OK);
+    platform::pressButton(screen.Command5);
+    takeNew();
+    const auto pick = [&](const char *label) {
+        const int row = rowLabelled(*screen.flxGrid, QString::fromUtf8(label));
+        ASSERT_GT(row, 0) << label;
+        click(*screen.flxGrid, row, 3);
+    };
+    const auto column = [](const platform::Grid &grid, int col) {
+        QStringList texts;
+        for (int r = 1; r <= 3; ++r)
+            texts << grid.TextMatrix(r, col);
+        return texts;
+    };
+    pick("C1");
+    platform::pressButton(screen.Command3);
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(column(*screen.flxGridKs, 0), (QStringList{"14.25", "4.50", "3.00"}));
+    EXPECT_EQ(column(*screen.flxGridKs, 1), (QStringList{"2.94", "1.65", "1.35"}));
+    platform::pressButton(screen.Check1);
+    pick("C2");
+    platform::pressButton(screen.Command4);
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(column(*screen.flxGridKr, 0), (QStringList{"9.50", "8.50", "4.50"}));
+    EXPECT_EQ(column(*screen.flxGridKr, 1), (QStringList{"2.40", "2.27", "1.65"}));
+
+    platform::pressButton(screen.Command1);
+    frm8Kk &confirmation = frm8Kk::instance();
+    ASSERT_TRUE(confirmation.visible());
+    confirmation.Text1->setText(QStringLiteral("1"));
+    const QStringList actual{"10", "8", "4"};
+    for (int k = 1; k <= 3; ++k)
+        confirmation.flxGridHonto->setTextMatrix(1, k, actual[k - 1]);
+    platform::pressButton(confirmation.Command1);
+    EXPECT_EQ(rowTexts(*confirmation.flxGridShinRai, 1, 1, 6),
+              (QStringList{"14.25", "±6.57", "4.50", "±3.69", "3.00", "±3.02"}));
+    EXPECT_EQ(rowTexts(*confirmation.flxGridSuitei, 1, 1, 3),
+              (QStringList{"15.00", "4.24", "2.67"}));
     EXPECT_EQ(takeNew(), QStringList());
 }
