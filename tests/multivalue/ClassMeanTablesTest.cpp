@@ -1,0 +1,209 @@
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "leveltables/bas7IDB.h"
+#include "leveltables/mdl6to7toBack.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/Placement.h"
+
+#include <vector>
+
+// The analysis-of-variance screen's next with several values per sample: the evaluation screen
+// is laid out in the class layout of the path and its level-mean grid holds one class-mean table
+// per significant row. The expected figures come from class_mean_figures.py beside this file,
+// which takes the means straight from the typed data and the half-widths from the error the
+// analysis-of-variance screen shows.
+namespace {
+
+using Kind = DataSpec::Kind;
+using Rows = std::vector<std::vector<double>>;
+
+class MultiValueTables : public LevelTablesFixture {
+protected:
+    // The values of runs 1 to 8, left to right as the grid shows them.
+    void typeClassData(frm5DBf &screen, const Rows &rows) {
+        for (int run = 0; run < 8; ++run)
+            for (int i = 0; i < static_cast<int>(rows[run].size()); ++i)
+                screen.grid()->setTextMatrix(run + 2, i + 1, QString::number(rows[run][i]));
+    }
+
+    // Typed, handed over, analysed, the rows of the given symbols marked by hand, and handed on.
+    void evaluate(const DataSpec &spec, const std::vector<const char *> &headings, const Rows &rows,
+                  const std::vector<const char *> &handMarks = {}) {
+        frm5DBf &screen = openDataScreen(spec);
+        assignColumns(headings);
+        typeClassData(screen, rows);
+        handOver(screen);
+        runSteps();
+        for (const char *symbol : handMarks)
+            markByHand(anovaRow(symbol));
+        pressNext();
+    }
+
+    // The row of the analysis-of-variance table with the symbol.
+    int anovaRow(const char *symbol) {
+        platform::Grid &table = *frm6BS::instance().flxGrid;
+        for (int r = 1; r < table.Rows(); ++r)
+            if (table.TextMatrix(r, 1) == q(symbol))
+                return r;
+        return -1;
+    }
+
+    QStringList headerRow(platform::Grid &grid) {
+        QStringList texts;
+        for (int c = 0; c < grid.Cols(); ++c)
+            texts << grid.TextMatrix(0, c);
+        return texts;
+    }
+
+    // Rows of a term grid, the label columns only.
+    Table termLabels(platform::Grid &grid, int labelColumns) {
+        Table rows;
+        for (int r = 0; r < grid.Rows(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < labelColumns; ++c)
+                texts << grid.TextMatrix(r, c);
+            rows.push_back(texts);
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+namespace {
+
+const Rows SharesThreeClasses = {{20, 30, 50}, {25, 35, 40}, {30, 40, 30}, {15, 45, 40},
+                                 {40, 35, 25}, {45, 30, 25}, {50, 30, 20}, {35, 40, 25}};
+// Three counts per sample at three outer levels, one sample per run.
+const Rows CountsThreeOuterLevels = {
+    {12, 5, 3, 10, 6, 4, 14, 4, 2}, {10, 7, 2, 9, 8, 3, 12, 6, 3},  {15, 4, 6, 13, 5, 5, 16, 3, 4},
+    {9, 8, 4, 8, 9, 5, 11, 7, 3},   {14, 6, 1, 12, 7, 2, 15, 5, 1}, {11, 9, 5, 10, 8, 6, 13, 7, 4},
+    {16, 3, 2, 15, 4, 3, 18, 2, 2}, {8, 10, 7, 7, 11, 6, 10, 9, 5}};
+
+} // namespace
+
+// Shares of three ordered classes: A alone is significant ("(e1)" pools AB: V 193.111, 8 df).
+// Two cumulative classes are shown, the last (the whole sample) is not; the half-widths sit
+// after the "±" column, and the grid keeps 4K + 3 columns.
+TEST_F(MultiValueTables, OrderedSharesShowTheirCumulativeSharesWithoutTheWholeSample) {
+    evaluate({Kind::MeasuredShares, 3, 0, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             SharesThreeClasses);
+    ASSERT_EQ(cell(anovaRow("A"), 6), q("**"));
+    platform::Grid &grid = levelGrid();
+    EXPECT_EQ(grid.Cols(), 15);
+    EXPECT_EQ(bas7IDB::LimitColumnStart, 8);
+    EXPECT_EQ(headerRow(grid), texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±",
+                                      "累積1組", "累積2組", "", "", "", ""}));
+    expectLevelRows(
+        1, {{"A1", "", "", "22.50", "37.50", "40.00", "22.50", "60.00", "", "6.69", "7.85"},
+            {"A2", "", "", "42.50", "33.75", "23.75", "42.50", "76.25", "", "7.92", "6.82"},
+            {"平均", "", "", "32.50", "35.63", "31.88", "32.50", "68.13", "", "", ""},
+            {"", "", "", "", "", "", "", "", "", "", ""}});
+    // One degree of freedom of A times K - 1 classes.
+    EXPECT_EQ(dfColumn(1, 3), texts({"2", "2", ""}));
+
+    // The captions span their groups: "累積データ" the two cumulative columns, "信頼限界" the
+    // two half-width columns.
+    frm7KandS &screen = frm7KandS::instance();
+    EXPECT_EQ(screen.lblNamae[2]->text(), q("累積データ"));
+    EXPECT_EQ(screen.lblNamae[4]->text(), q("信頼限界"));
+    EXPECT_DOUBLE_EQ(platform::widthTwips(screen.lblNamae[2]), 2 * grid.ColWidth(6));
+    EXPECT_DOUBLE_EQ(platform::leftTwips(screen.lblNamae[4]), grid.ColPos(9));
+    EXPECT_DOUBLE_EQ(platform::widthTwips(screen.lblNamae[4]), 2 * grid.ColWidth(9));
+
+    // One term row per cumulative class.
+    EXPECT_EQ(termLabels(*screen.flxGridS, 2),
+              (Table{texts({"新旧の別", "組"}), texts({"新水準", "1組"}), texts({"", "2組"}),
+                     texts({"", ""})}));
+    EXPECT_EQ(screen.flxGridKs->Rows(), 4);
+    EXPECT_EQ(termLabels(*screen.flxGridR, 2)[1], texts({"旧水準", "1組"}));
+}
+
+// The same shares with unordered classes: every class is its own cumulative class and has a
+// half-width ("(e1)" V 193.111, 8 df as above).
+TEST_F(MultiValueTables, UnorderedSharesRepeatEveryClassAndLimitIt) {
+    evaluate({Kind::MeasuredShares, 3, 0, 1, false, true}, {"A", "B", "AB", "C", "e", "e", "e"},
+             SharesThreeClasses);
+    EXPECT_EQ(bas7IDB::LimitColumnStart, 9);
+    EXPECT_EQ(headerRow(levelGrid()).mid(6, 7),
+              texts({"累積1組", "累積2組", "累積3組", "±", "累積1組", "累積2組", "累積3組"}));
+    expectLevelRows(1, {{"A1", "", "", "22.50", "37.50", "40.00", "22.50", "37.50", "40.00", "",
+                         "7.47", "8.66", "8.77"},
+                        {"A2", "", "", "42.50", "33.75", "23.75", "42.50", "33.75", "23.75", "",
+                         "8.84", "8.46", "7.61"},
+                        {"平均", "", "", "32.50", "35.63", "31.88", "32.50", "35.63", "31.88", "",
+                         "", "", ""}});
+    EXPECT_EQ(termLabels(*frm7KandS::instance().flxGridS, 2).size(), 5u);
+}
+
+// Counts of three ordered classes at three outer levels. C and R are significant; AB and RAB
+// are marked by hand. "(e1)" pools B: V 0.443 with 12 df; "(e2)" pools RA: V 0.013 with 24 df.
+// The multiple kinds keep all K cumulative classes, running sums when the classes are ordered.
+// Inner means stand on 3 outer levels x their runs, outer ones on their runs at one level; the
+// outer factor's own rows on all 8 runs.
+TEST_F(MultiValueTables, CountsWithAnOuterFactorGetInnerAndOuterTables) {
+    evaluate({Kind::MultipleCounted, 3, 3, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             CountsThreeOuterLevels, {"AB", "RAB"});
+    ASSERT_EQ(cell(anovaRow("C"), 6), q("**"));
+    ASSERT_EQ(cell(anovaRow("R"), 6), q("**"));
+
+    EXPECT_EQ(levelGrid().Cols(), 15);
+    EXPECT_EQ(bas7IDB::LimitColumnStart, 9);
+    // The tables in the order of the table's rows: AB, C, then R and RAB.
+    QStringList expected = texts(
+        {"A1B1", "A1B2", "A2B1", "A2B2", "平均", "C1", "C2", "平均", "R1", "R2", "R3", "平均"});
+    for (int o = 1; o <= 3; ++o)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                expected << QStringLiteral("R%1A%2B%3").arg(o).arg(a).arg(b);
+    expected << q("平均");
+    EXPECT_EQ(labels(), expected);
+
+    // The interaction's "平均" row averages its cells; its cumulative columns are the grand
+    // cumulative means.
+    expectLevelRows(
+        1, {{"A1B1", "", "", "11.17", "6.00", "2.83", "11.17", "17.17", "20.00", "", "1.98", "2.45",
+             "2.65"},
+            {"A1B2", "", "", "12.00", "6.00", "4.50", "12.00", "18.00", "22.50", "", "2.05", "2.51",
+             "2.81"},
+            {"A2B1", "", "", "12.50", "7.00", "3.17", "12.50", "19.50", "22.67", "", "2.09", "2.61",
+             "2.82"},
+            {"A2B2", "", "", "12.33", "6.50", "4.17", "12.33", "18.83", "23.00", "", "2.08", "2.57",
+             "2.84"},
+            {"平均", "", "", "12.00", "6.38", "3.67", "12.00", "18.38", "22.04", "", "", "", ""},
+            {"C1", "", "", "14.17", "4.50", "2.92", "14.17", "18.67", "21.58", "", "1.58", "1.81",
+             "1.94"},
+            {"C2", "", "", "9.83", "8.25", "4.42", "9.83", "18.08", "22.50", "", "1.31", "1.78",
+             "1.99"},
+            {"平均", "", "", "12.00", "6.38", "3.67", "12.00", "18.38", "22.04", "", "", "", ""},
+            {"R1", "", "", "11.88", "6.50", "3.75", "11.88", "18.38", "22.13", "", "0.29", "0.36",
+             "0.39"},
+            {"R2", "", "", "10.50", "7.25", "4.25", "10.50", "17.75", "22.00", "", "0.27", "0.35",
+             "0.39"},
+            {"R3", "", "", "13.63", "5.38", "3.00", "13.63", "19.00", "22.00", "", "0.31", "0.36",
+             "0.39"},
+            {"平均", "", "", "12.00", "6.38", "3.67", "12.00", "18.38", "22.04", "", "", "", ""},
+            {"R1A1B1", "", "", "11.00", "6.00", "2.50", "11.00", "17.00", "19.50", "", "0.55",
+             "0.69", "0.73"},
+            {"R1A1B2", "", "", "12.00", "6.00", "5.00", "12.00", "18.00", "23.00", "", "0.58",
+             "0.71", "0.80"}});
+    expectLevelRows(
+        24, {{"R3A2B2", "", "", "14.00", "5.50", "3.50", "14.00", "19.50", "23.00", "", "0.62",
+              "0.73", "0.80"},
+             {"平均", "", "", "12.00", "6.38", "3.67", "12.00", "18.38", "22.04", "", "", "", ""}});
+    // Degrees of freedom: K = 3 classes times 1 for the cells and levels, times the outer
+    // factor's 2 for the outer rows.
+    EXPECT_EQ(dfColumn(1, 13),
+              texts({"3", "3", "3", "3", "", "3", "3", "", "6", "6", "6", "", "6"}));
+
+    // The new levels get one block of class rows per outer level, the old ones one block.
+    frm7KandS &screen = frm7KandS::instance();
+    const Table s = termLabels(*screen.flxGridS, 3);
+    ASSERT_EQ(s.size(), 13u);
+    EXPECT_EQ(s[0], texts({"新旧の別", "Ｒ", "組"}));
+    EXPECT_EQ(s[1], texts({"新水準", "Ｒ1", "1組"}));
+    EXPECT_EQ(s[4], texts({"", "Ｒ2", "1組"}));
+    EXPECT_EQ(s[9], texts({"", "", "3組"}));
+    EXPECT_EQ(screen.flxGridR->Rows(), 7);
+    EXPECT_EQ(termLabels(*screen.flxGridR, 3)[3], texts({"", "", "3組"}));
+}
