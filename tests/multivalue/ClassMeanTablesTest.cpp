@@ -207,3 +207,82 @@ TEST_F(MultiValueTables, CountsWithAnOuterFactorGetInnerAndOuterTables) {
     EXPECT_EQ(screen.flxGridR->Rows(), 7);
     EXPECT_EQ(termLabels(*screen.flxGridR, 3)[3], texts({"", "", "3組"}));
 }
+// Two measured values per sample, unordered, two outer levels, two samples: the smallest class
+// layout (11 columns, "±" in column 7). The F evaluation pools the three errors into one, "(e)" V
+// 0.041 with 48 df, for the inner and the outer part alike. RA is marked by hand: its cells stand
+// on 4 runs x 2 samples, the R rows on 8 runs x 2 samples, the inner levels on 4 runs x 2
+// samples x 2 outer levels.
+TEST_F(MultiValueTables, TwoValuesPerSampleGetAFactorTableAtEveryOuterLevel) {
+    evaluate({Kind::MultipleMeasured, 2, 2, 2, false, true}, {"A", "B", "e", "C", "e", "e", "e"},
+             {{51, 32, 48, 35, 60.5, 29.5, 57, 31},
+              {46.5, 38, 49.5, 36.5, 55, 33.5, 52, 30.5},
+              {59.5, 27, 62, 25, 68, 24, 65, 22},
+              {61, 29.5, 58, 30.5, 70.5, 26.5, 66.5, 28},
+              {40.5, 41, 43.5, 44, 49.5, 38, 50.5, 36.5},
+              {44, 45, 41, 42, 51, 40.5, 47, 39.5},
+              {53.5, 34, 56.5, 31, 61, 30.5, 63.5, 27},
+              {50.5, 36.5, 54, 33.5, 59.5, 32, 60.5, 29.5}},
+             {"RA"});
+    EXPECT_EQ(headerRow(levelGrid()), texts({"", "", "", "1組", "2組", "累積1組", "累積2組", "±",
+                                             "累積1組", "累積2組", ""}));
+    EXPECT_EQ(labels(), texts({"A1", "A2", "平均", "B1", "B2", "平均", "C1", "C2", "平均", "R1",
+                               "R2", "平均", "R1A1", "R1A2", "R2A1", "R2A2", "平均"}));
+    expectLevelRows(1, {{"A1", "", "", "58.13", "29.91", "58.13", "29.91", "", "0.78", "0.56"},
+                        {"A2", "", "", "51.63", "36.28", "51.63", "36.28", "", "0.73", "0.61"}});
+    expectLevelRows(10, {{"R1", "", "", "51.19", "35.03", "51.19", "35.03", "", "0.73", "0.60"},
+                         {"R2", "", "", "58.56", "31.16", "58.56", "31.16", "", "0.78", "0.57"},
+                         {"平均", "", "", "54.88", "33.09", "54.88", "33.09", "", "", ""},
+                         {"R1A1", "", "", "54.44", "31.69", "54.44", "31.69", "", "1.06", "0.81"},
+                         {"R1A2", "", "", "47.94", "38.38", "47.94", "38.38", "", "1.00", "0.89"},
+                         {"R2A1", "", "", "61.81", "28.13", "61.81", "28.13", "", "1.13", "0.76"},
+                         {"R2A2", "", "", "55.31", "34.19", "55.31", "34.19", "", "1.07", "0.84"},
+                         {"平均", "", "", "54.88", "33.09", "54.88", "33.09", "", "", ""}});
+    // K = 2 classes times the outer factor's 1 degree of freedom.
+    EXPECT_EQ(dfColumn(10, 8), texts({"2", "2", "", "2", "2", "2", "2", ""}));
+}
+// A level whose third class is 0 in every run, A marked by hand, unordered classes. A share of 0
+// has no binomial weight and takes the share 1/(2N) in its place ("(e1)" V 194.570, 8 df, N 4:
+// 100 · √((1 − 1/8) · F · V / 8 / 4) = 5.32); a mean count of 0 has no spread at all and its
+// half-width is 0 ("(e1)" V 0.337, 12 df).
+struct EdgeCase {
+    const char *name;
+    Kind kind;
+    Rows rows;
+    std::vector<const char *> a1;
+};
+
+class MeansAtTheEdge : public MultiValueTables, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(MeansAtTheEdge, AZeroShareTakesHalfAValueAndAZeroMeanCountHasNoWidth) {
+    const EdgeCase &c = GetParam();
+    evaluate({c.kind, 3, 0, 1, false, true}, {"A", "B", "e", "C", "e", "e", "e"}, c.rows, {"A"});
+    expectLevelRows(1, {c.a1});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothFamilies, MeansAtTheEdge,
+    ::testing::Values(EdgeCase{"Shares",
+                               Kind::MeasuredShares,
+                               {{60, 40, 0},
+                                {50, 50, 0},
+                                {70, 30, 0},
+                                {55, 45, 0},
+                                {40, 30, 30},
+                                {30, 40, 30},
+                                {35, 35, 30},
+                                {45, 25, 30}},
+                               {"A1", "", "", "58.75", "41.25", "0.00", "58.75", "41.25", "0.00",
+                                "", "7.92", "7.92", "5.32"}},
+                      EdgeCase{"Counts",
+                               Kind::MultipleCounted,
+                               {{5, 3, 0},
+                                {6, 2, 0},
+                                {4, 4, 0},
+                                {7, 1, 0},
+                                {3, 3, 2},
+                                {2, 4, 3},
+                                {4, 2, 2},
+                                {3, 3, 2}},
+                               {"A1", "", "", "5.50", "2.50", "0.00", "5.50", "2.50", "0.00", "",
+                                "1.48", "1.00", "0.00"}}),
+    [](const ::testing::TestParamInfo<EdgeCase> &info) { return std::string(info.param.name); });

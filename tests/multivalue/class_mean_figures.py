@@ -149,3 +149,22 @@ if __name__ == "__main__":
     show("MK outer, R", [t.row("R%d" % o, [], [o], False, True) for o in (1, 2, 3)])
     show("MK outer, RAB", [t.row("R%dA%dB%d" % (o, a, b), [(1, a), (2, b)], [o], False)
                            for o in (1, 2, 3) for a in (1, 2) for b in (1, 2)])
+    # The F evaluation finds the three errors alike and pools them into one for both parts.
+    t = Table(CASES["MultipleMeasuredTwoValuesWithAnOuterFactor"], pooled_inner=["e2", "e3"],
+              pooled_outer=["e1", "e3"])
+    show("MM two values, A", [t.row("A%d" % a, [(1, a)], [1, 2]) for a in (1, 2)])
+    show("MM two values, R", [t.row("R%d" % o, [], [o], False, True) for o in (1, 2)])
+    show("MM two values, RA", [t.row("R%dA%d" % (o, a), [(1, a)], [o], False)
+                               for o in (1, 2) for a in (1, 2)])
+
+    # A level whose last class is 0 in every run: a share of 0 takes 1/(2N) in its place, a
+    # count of 0 has no spread.
+    edge = dict(kind="MC", classes=3, samples=1, outer=1, ordered=False,
+                headings=["A", "B", "e", "C", "e", "e", "e"],
+                grid=[[60, 40, 0], [50, 50, 0], [70, 30, 0], [55, 45, 0],
+                      [40, 30, 30], [30, 40, 30], [35, 35, 30], [45, 25, 30]])
+    t = Table(edge)
+    show("MC share 0, A", [t.row("A%d" % a, [(1, a)], [1]) for a in (1, 2)])
+    t = Table(dict(edge, kind="MK", grid=[[5, 3, 0], [6, 2, 0], [4, 4, 0], [7, 1, 0],
+                                          [3, 3, 2], [2, 4, 3], [4, 2, 2], [3, 3, 2]]))
+    show("MK count 0, A", [t.row("A%d" % a, [(1, a)], [1]) for a in (1, 2)])
