@@ -286,3 +286,57 @@ INSTANTIATE_TEST_SUITE_P(
                                {"A1", "", "", "5.50", "2.50", "0.00", "5.50", "2.50", "0.00", "",
                                 "1.48", "1.00", "0.00"}}),
     [](const ::testing::TestParamInfo<EdgeCase> &info) { return std::string(info.param.name); });
+
+// The back data of factors without a mark, as the term assembly asks for them by row: the class
+// means and cumulative classes of every level, in the class layout, without half-widths. Shares
+// of three ordered classes as in the first test: B (runs 1, 2, 5, 6 at level 1) 32.5, 32.5, 35
+// and 32.5, 38.75, 28.75 %; the cells of AB, e.g. A1B1 (runs 1, 2) 22.5, 32.5, 45 %.
+TEST_F(MultiValueTables, BackDataHoldTheClassMeansOfUnmarkedFactorsForOneAnalysis) {
+    evaluate({Kind::MeasuredShares, 3, 0, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             SharesThreeClasses);
+    ASSERT_TRUE(cell(anovaRow("B"), 6).isEmpty());
+    mdl6to7toBack::AddBackDataForRow(anovaRow("B"));
+    mdl6to7toBack::AddBackDataForRow(anovaRow("AB"));
+    platform::Grid &back = mdl6to7toBack::BackDataTable();
+    EXPECT_EQ(back.Cols(), 15);
+    const auto row = [&back](int r) {
+        QStringList texts;
+        for (int c = 0; c <= 10; ++c)
+            texts << back.TextMatrix(r, c);
+        return texts;
+    };
+    EXPECT_EQ(row(1),
+              texts({"B1", "", "", "32.50", "32.50", "35.00", "32.50", "65.00", "", "", ""}));
+    EXPECT_EQ(row(2),
+              texts({"B2", "", "", "32.50", "38.75", "28.75", "32.50", "71.25", "", "", ""}));
+    EXPECT_EQ(row(3)[0], q("平均"));
+    EXPECT_EQ(row(4),
+              texts({"A1B1", "", "", "22.50", "32.50", "45.00", "22.50", "55.00", "", "", ""}));
+    EXPECT_EQ(row(8)[0], q("平均"));
+    EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 9);
+    // The term assembly reads a cumulative class by the row's label.
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("B2"), 2).value, 71.25);
+
+    // The next analysis starts on empty back data.
+    platform::pressButton(frm7KandS::instance().cmdBack);
+    ASSERT_TRUE(frm6BS::instance().visible());
+    pressNext();
+    EXPECT_EQ(mdl6to7toBack::FindFirstEmptyBackRow(), 1);
+}
+
+// With an outer factor the back data also hold a factor at every outer level ("RB" unmarked):
+// B1 at outer level 2 (runs 1, 2, 5, 6) counts 10.25, 7.25, 3.75 → cumulative 10.25, 17.5,
+// 21.25.
+TEST_F(MultiValueTables, BackDataOfAFactorAtEveryOuterLevel) {
+    evaluate({Kind::MultipleCounted, 3, 3, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             CountsThreeOuterLevels);
+    mdl6to7toBack::AddBackDataForRow(anovaRow("RB"));
+    platform::Grid &back = mdl6to7toBack::BackDataTable();
+    QStringList labels;
+    for (int r = 1; r <= 7; ++r)
+        labels << back.TextMatrix(r, 0);
+    EXPECT_EQ(labels, texts({"R1B1", "R1B2", "R2B1", "R2B2", "R3B1", "R3B2", "平均"}));
+    EXPECT_EQ(back.TextMatrix(3, 3), q("10.25"));
+    EXPECT_EQ(back.TextMatrix(3, 5), q("3.75"));
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("R2B1"), 3).value, 21.25);
+}
