@@ -3,6 +3,7 @@
 #include "leveltables/bas7IDB.h"
 #include "leveltables/mdl6to7toBack.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "platform/Placement.h"
 
 #include <vector>
@@ -339,4 +340,69 @@ TEST_F(MultiValueTables, BackDataOfAFactorAtEveryOuterLevel) {
     EXPECT_EQ(back.TextMatrix(3, 3), q("10.25"));
     EXPECT_EQ(back.TextMatrix(3, 5), q("3.75"));
     EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("R2B1"), 3).value, 21.25);
+}
+
+// The mean columns that close a completed selection. The terms stand in the term grid as the
+// picks put them; "始めます" has gone straight to "Total" (no nested factors), so the means are
+// the cumulative class means of all the data: shares 32.5 and 68.125 %; with the outer factor
+// the counts' grand means 12, 18.375, 22.0417 and at outer level 1 11.875, 18.375, 22.125.
+class MeanColumns : public MultiValueTables {
+protected:
+    void startStepping() {
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(frm7KandS::instance().Command5);
+        ASSERT_EQ(frm7KandS::instance().Command5->text(), q("Total"));
+    }
+    void putTerms(platform::Grid &grid, int first, const std::vector<const char *> &headers) {
+        for (std::size_t i = 0; i < headers.size(); ++i)
+            grid.setTextMatrix(0, first + static_cast<int>(i), q(headers[i]));
+    }
+    QStringList column(platform::Grid &grid, int col) {
+        QStringList texts;
+        for (int r = 0; r < grid.Rows(); ++r)
+            texts << grid.TextMatrix(r, col);
+        return texts;
+    }
+};
+
+TEST_F(MeanColumns, ThreeTermsTakeTheGrandMeanTwiceOver) {
+    evaluate({Kind::MeasuredShares, 3, 0, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             SharesThreeClasses);
+    startStepping();
+    platform::Grid &s = *frm7KandS::instance().flxGridS;
+    putTerms(s, 2, {"A1", "B2", "C1"});
+    basKRKoteiHei::WriteNewMeanColumns();
+    EXPECT_EQ(column(s, 5), texts({"-2*Heikin", "-2*32.5", "-2*68.13", ""}));
+
+    // One term: its coefficient is 1 already, and no mean column is added.
+    platform::Grid &r = *frm7KandS::instance().flxGridR;
+    putTerms(r, 2, {"A1"});
+    basKRKoteiHei::WriteOldMeanColumns();
+    EXPECT_EQ(column(r, 3), texts({"", "", "", ""}));
+}
+
+TEST_F(MeanColumns, OuterTermsAreBalancedByTheOuterLevelMeanAndInnerOnesByTheGrandMean) {
+    evaluate({Kind::MultipleCounted, 3, 3, 1, false, false}, {"A", "B", "AB", "C", "e", "e", "e"},
+             CountsThreeOuterLevels);
+    startStepping();
+    frm7KandS &screen = frm7KandS::instance();
+    platform::Grid &s = *screen.flxGridS;
+    // One outer and one inner term: the outer-level mean comes to 0 and is left out.
+    putTerms(s, 3, {"R1A1", "B2"});
+    basKRKoteiHei::WriteNewMeanColumns();
+    EXPECT_EQ(column(s, 5).mid(0, 5),
+              texts({"-1*Heikin", "-1*12", "-1*18.38", "-1*22.04", "-1*12"}));
+    EXPECT_TRUE(s.TextMatrix(0, 6).isEmpty());
+
+    // One inner term on the old levels at outer level 1: the outer-level mean with 1, the grand
+    // mean with −1, both with one decimal.
+    screen.Check1->setChecked(true);
+    ASSERT_TRUE(screen.cmdRsentaku->isEnabled());
+    platform::pressButton(screen.cmdRsentaku);
+    ASSERT_EQ(screen.cmdRsentaku->text(), q("R1"));
+    platform::Grid &r = *screen.flxGridR;
+    putTerms(r, 3, {"B2"});
+    basKRKoteiHei::WriteOldMeanColumns();
+    EXPECT_EQ(column(r, 4).mid(0, 4), texts({"1*RHeikin", "1*11.9", "1*18.4", "1*22.1"}));
+    EXPECT_EQ(column(r, 5).mid(0, 4), texts({"-1*Heikin", "-1*12", "-1*18.4", "-1*22"}));
 }
