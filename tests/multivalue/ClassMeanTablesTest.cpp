@@ -111,6 +111,13 @@ TEST_F(MultiValueTables, OrderedSharesShowTheirCumulativeSharesWithoutTheWholeSa
     EXPECT_DOUBLE_EQ(platform::widthTwips(screen.lblNamae[2]), 2 * grid.ColWidth(6));
     EXPECT_DOUBLE_EQ(platform::leftTwips(screen.lblNamae[4]), grid.ColPos(9));
     EXPECT_DOUBLE_EQ(platform::widthTwips(screen.lblNamae[4]), 2 * grid.ColWidth(9));
+    // Scrolled so that the classes pass under the row labels, "データ" keeps its span and its
+    // text stays over the class columns still in view.
+    grid.setLeftCol(4);
+    screen.flxGrid_Scroll();
+    platform::Label &data = *screen.lblNamae[1];
+    EXPECT_DOUBLE_EQ(platform::leftTwips(&data), grid.ColPos(1));
+    EXPECT_GE(platform::leftTwips(&data) + data.contentsRect().left() * 15, 1200 - 15);
 
     // One term row per cumulative class.
     EXPECT_EQ(termLabels(*screen.flxGridS, 2),
