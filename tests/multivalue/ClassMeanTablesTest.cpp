@@ -413,3 +413,33 @@ TEST_F(MeanColumns, OuterTermsAreBalancedByTheOuterLevelMeanAndInnerOnesByTheGra
     EXPECT_EQ(column(r, 4).mid(0, 4), texts({"1*RHeikin", "1*11.9", "1*18.4", "1*22.1"}));
     EXPECT_EQ(column(r, 5).mid(0, 4), texts({"-1*Heikin", "-1*12", "-1*18.4", "-1*22"}));
 }
+// Shares of three ordered classes at two outer levels; A and R are significant, RA is marked by
+// hand. Nothing is pooled: "(e1)" V 314.503 with 8 df, "(e2)" V 48.363 with 8 df. The shares'
+// half-widths on the outer part stand on the values of one outer level.
+TEST_F(MultiValueTables, SharesWithAnOuterFactorGetTheOuterPartsError) {
+    evaluate({Kind::MeasuredShares, 3, 2, 1, false, false}, {"A", "B", "e", "C", "e", "e", "e"},
+             {{20, 30, 50, 30, 30, 40},
+              {25, 35, 40, 35, 30, 35},
+              {30, 40, 30, 30, 45, 25},
+              {15, 45, 40, 20, 40, 40},
+              {40, 35, 25, 50, 30, 20},
+              {45, 30, 25, 40, 40, 20},
+              {50, 30, 20, 55, 25, 20},
+              {35, 40, 25, 40, 35, 25}},
+             {"RA"});
+    EXPECT_EQ(labels(), texts({"A1", "A2", "平均", "R1", "R2", "平均", "R1A1", "R1A2", "R2A1",
+                               "R2A2", "平均"}));
+    expectLevelRows(
+        1, {{"A1", "", "", "25.63", "36.88", "37.50", "25.63", "62.50", "", "6.31", "7.00"},
+            {"A2", "", "", "44.38", "33.13", "22.50", "44.38", "77.50", "", "7.18", "6.04"},
+            {"平均", "", "", "35.00", "35.00", "30.00", "35.00", "70.00", "", "", ""},
+            {"R1", "", "", "32.50", "35.63", "31.88", "32.50", "68.13", "", "2.66", "2.64"},
+            {"R2", "", "", "37.50", "34.38", "28.13", "37.50", "71.88", "", "2.74", "2.55"},
+            {"平均", "", "", "35.00", "35.00", "30.00", "35.00", "70.00", "", "", ""},
+            {"R1A1", "", "", "22.50", "37.50", "40.00", "22.50", "60.00", "", "3.35", "3.93"},
+            {"R1A2", "", "", "42.50", "33.75", "23.75", "42.50", "76.25", "", "3.96", "3.41"},
+            {"R2A1", "", "", "28.75", "36.25", "35.00", "28.75", "65.00", "", "3.63", "3.82"},
+            {"R2A2", "", "", "46.25", "32.50", "21.25", "46.25", "78.75", "", "4.00", "3.28"}});
+    // K - 1 = 2 classes times the outer factor's 1 degree of freedom.
+    EXPECT_EQ(dfColumn(4, 7), texts({"2", "2", "", "2", "2", "2", "2"}));
+}

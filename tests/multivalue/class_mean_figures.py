@@ -168,3 +168,8 @@ if __name__ == "__main__":
     t = Table(dict(edge, kind="MK", grid=[[5, 3, 0], [6, 2, 0], [4, 4, 0], [7, 1, 0],
                                           [3, 3, 2], [2, 4, 3], [4, 2, 2], [3, 3, 2]]))
     show("MK count 0, A", [t.row("A%d" % a, [(1, a)], [1]) for a in (1, 2)])
+    t = Table(CASES["MeasuredSharesWithAnOuterFactor"])
+    show("MC outer, A", [t.row("A%d" % a, [(1, a)], [1, 2]) for a in (1, 2)])
+    show("MC outer, R", [t.row("R%d" % o, [], [o], False, True) for o in (1, 2)])
+    show("MC outer, RA", [t.row("R%dA%d" % (o, a), [(1, a)], [o], False)
+                          for o in (1, 2) for a in (1, 2)])
