@@ -5,6 +5,7 @@
 #include "evaluation/frm7KandS.h"
 #include "leveltables/bas7IDB.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "shell/mdlDeclare.h"
@@ -119,12 +120,26 @@ void frm7KandS::PlaceClassCaptions(platform::Grid &grid,
         return col < grid.Cols() ? grid.ColPos(col)
                                  : grid.ColPos(grid.Cols() - 1) + grid.ColWidth(grid.Cols() - 1);
     };
-    const auto place = [&labels](int index, double left, double width, const QString *caption) {
+    // A group wider than the grid shows its caption centred over the part of it in view: the
+    // label keeps its group's span, and the parts scrolled under the row labels or past the
+    // grid's right edge become margins.
+    const double inViewLeft = 1200;
+    const double inViewRight = platform::widthTwips(&grid);
+    const auto place = [&](int index, double left, double width, const QString *caption) {
         platform::Label *label = labels[index];
+        width = std::max(0.0, width);
         platform::setLeftTwips(label, left);
-        platform::setWidthTwips(label, std::max(0.0, width));
+        platform::setWidthTwips(label, width);
         if (caption)
             label->setText(*caption);
+        const auto pixels = [](double twips) {
+            return static_cast<int>(std::max(0.0, twips) / platform::TwipsPerPixel);
+        };
+        if (index == 0)
+            label->setContentsMargins(0, 0, 0, 0);
+        else
+            label->setContentsMargins(pixels(inViewLeft - left), 0,
+                                      pixels(left + width - inViewRight), 0);
         label->show();
     };
     const QString data = QStringLiteral("データ");
