@@ -49,10 +49,14 @@ int NextEvaluationRow();
 // One more than the number of the grid's rows from 1 on that carry a label.
 int FirstFreeRow(const platform::Grid &grid);
 
-// The classes in use and the accumulation offset in use, refreshed by SetEvaluationClassPair.
+// The classes in use and the accumulation offset in use (the tables show classes - offset
+// cumulative classes), refreshed by SetEvaluationClassPair. The cumulative columns hold running
+// sums when the classes are ordered, copies otherwise: on the multi-value path the multiple kinds
+// have no offset, yet their ordered classes still accumulate.
 struct ClassPair {
     int classes = 0;
     int offset = 0;
+    bool ordered = false;
 };
 extern ClassPair EvaluationClassPair;
 void SetEvaluationClassPair();
@@ -72,6 +76,9 @@ void WriteThreeLevelContrastTable(int anovaRow);
 void WriteOuterThreeLevelContrastTable(int anovaRow);
 void WriteContrast14Table(int anovaRow);
 void WriteOuterContrast14Table(int outerRow);
+// The last row of the analysis-of-variance table from `first` to `last` whose symbol is the given
+// one; 0 when none.
+int LastRowWithSymbol(int first, int last, const QString &symbol);
 // The level values of a factor on a contrast pair, for one class at all outer levels (outer 0)
 // or at one: level 1 the mean of the two columns' level-1 means, every other level shifted by
 // the difference between that and its own column's level-1 mean. Levels in order (1, then the
@@ -121,6 +128,18 @@ std::optional<double> LevelMeanLimitInner(int row, int n);
 std::optional<double> LevelMeanLimitOuter(int row, int n);
 std::optional<double> ClassShareLimitInner(int row, int n, double p);
 std::optional<double> ClassShareLimitOuter(int row, int n, double p);
+// The error term that judges a level mean of the row: the inner error for a factor of the
+// array, the outer part's for a row of the outer part, in split plot the series' or the outer
+// part's last stage. Nothing in split plot when the row's array column lies in no series.
+struct LevelError {
+    double variance;
+    double df;
+    bool inner;
+};
+std::optional<LevelError> LevelErrorOfRow(int row);
+// The upper 5 % point of F(1, df) for a half-width of the row; throws LevelTableStopped, naming
+// the row, when there is none.
+double LimitQuantile(int row, double df);
 // Split plot: the number of the outer part's last error row ("e3" gives 3); 0 when none.
 int LastOuterErrorIndex();
 

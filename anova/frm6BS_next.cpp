@@ -15,7 +15,6 @@
 #include "platform/Toolbar.h"
 #include "results/frm8Kk.h"
 #include "shell/basApi.h"
-#include "shell/basHyoudai.h"
 #include "shell/mdlDeclare.h"
 
 #include <QApplication>
@@ -23,11 +22,14 @@
 
 namespace {
 
-// The step titles of the screens next and the close entry lead to.
-constexpr int EvaluationStep = 8;
-
-// The six drivers of the single-value path, inner tables before outer ones.
+// The drivers of the path in use, inner tables before outer ones: the class-mean tables with
+// several values per sample, else the six drivers of the single-value path.
 void FillLevelTables() {
+    if (basKRBnRui::MultiValueMode) {
+        basKRBnRui::FillClassMeanTables();
+        basKRBnRui::FillOuterClassMeanTables();
+        return;
+    }
     basBSto7::FillInnerEffectsMeasured();
     basBSto7::FillOuterEffectsMeasured();
     basBSto7::FillInnerEffectsTwoClass();
@@ -39,12 +41,6 @@ void FillLevelTables() {
 } // namespace
 
 void frm6BS::cmdNext_Click() {
-    // The level tables of the multi-value path are not part of this build: next stops here and
-    // the table, the step state and the screen stay as they are.
-    if (basKRBnRui::MultiValueMode) {
-        basHyoudai::ReportStepNotInThisBuild(EvaluationStep);
-        return;
-    }
     basCyk8::LevelMatrixToNumbers();
     RestoreAnovaRowOrder();
     // Every hand-over starts on empty grids: the evaluation screen and the back data are laid

@@ -245,13 +245,17 @@ void frm7KandS::Form_Load() {
     mdlFrmLocation::CenterFormStandard(*this);
     PlaceToolbarCommands();
 
-    if (mdlDeclare::SimpleClassCount < 3)
-        KandSFlxSpec_Z(*flxGrid, lblNamae);
-    else
-        KandSFlxSpec(*flxGrid, lblNamae);
-    SizeNewTermGrids();
-    SizeOldTermGrids();
-    LayoutTermAndEstimateGrids();
+    if (basKRBnRui::MultiValueMode) {
+        basKRBnRui::LayoutEvaluationGrids(*this);
+    } else {
+        if (mdlDeclare::SimpleClassCount < 3)
+            KandSFlxSpec_Z(*flxGrid, lblNamae);
+        else
+            KandSFlxSpec(*flxGrid, lblNamae);
+        SizeNewTermGrids();
+        SizeOldTermGrids();
+        LayoutTermAndEstimateGrids();
+    }
 
     LayoutLevelMarkGrid();
     PlaceTitleLabels();
@@ -377,7 +381,7 @@ void frm7KandS::SpreadGamen() {
     setHeight(platform::screenSizeTwips().height() - 567);
     setTop(0);
     int margin = 0;
-    if (mdlDeclare::SimpleClassCount >= 3)
+    if (mdlDeclare::SimpleClassCount >= 3 || basKRBnRui::MultiValueMode)
         margin = 3;
     else if ((frm4RYN::instance().optTARyou->value() || frm4RYN::instance().optTAKSuu->value()) &&
              basKRBnRui::ClassifiedClassCount >= 2)

@@ -114,6 +114,32 @@ public:
     static void KandSFlxSpec(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
     // Places and captions the five labels over the class layout's column groups.
     static void lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+    // The class layout for any class count: `classes` class columns, the cumulative classes
+    // (classes - offset of them) and as many half-width columns after the "±" column, whose
+    // headings carry "累積" when the half-widths belong to cumulative values. Sets
+    // bas7IDB::LimitColumnStart, then places the captions.
+    struct ClassColumns {
+        int classes;
+        int offset;
+        int columns;
+        bool cumulativeLimitHeads;
+    };
+    static void LayoutClassColumns(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels,
+                                   const ClassColumns &layout);
+    static void PlaceClassCaptions(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels, int classes,
+                                   int offset);
+
+    // --- Term and estimate grids, as the load lays them out for the class count in use (the
+    // multi-value path calls them through its own layout).
+    void SizeNewTermGrids();
+    void SizeOldTermGrids();
+    void LayoutTermAndEstimateGrids();
+    void LayoutEstimateGridKs();
+    void LayoutEstimateGridKr();
+    void LayoutTermGridsClassesOuter();
+    void LayoutTermGridsClasses();
 
     // --- Sizing. SpreadGamen: the first sizing, by the analysis-of-variance next after the level
     // tables are written. SpreadGamenBiCyouSei: the growth after the compare step.
@@ -133,6 +159,15 @@ public:
 
     // The graph windows of the level means; the view menu's "グラフ表示" and the toolbar's GLF.
     void ShowGraphs();
+
+    // --- A stepped parent level's estimate and half-widths written back into its rows of the
+    // level-mean grid, found by their labels: without an outer factor from the estimate grid
+    // given (with the degrees of freedom of its terms); with one, the new levels' estimate of
+    // every outer level into that level's row, the old levels' into the row of the outer level
+    // chosen with "Ｒ選択". A level without a row gets nothing.
+    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
+    void WriteNewEstimateWithOuter();
+    void WriteOldEstimateWithOuter();
 
     // --- Stepping state of the nested factors (new-level and old-level pass) and the height the
     // screen returns to after the compare step and after printing.
@@ -155,13 +190,6 @@ private:
 
     // Load.
     void PlaceToolbarCommands();
-    void SizeNewTermGrids();
-    void SizeOldTermGrids();
-    void LayoutTermAndEstimateGrids();
-    void LayoutEstimateGridKs();
-    void LayoutEstimateGridKr();
-    void LayoutTermGridsClassesOuter();
-    void LayoutTermGridsClasses();
     void LayoutTermGridsOuter();
     void LayoutTermGridsPlain();
     void LayoutLevelMarkGrid();
@@ -178,10 +206,6 @@ private:
     void StepLevel(bool oldLevels);
     // Next shows the arrow while it has no caption.
     void ApplyNextPicture();
-    // A level's estimate written back into its rows of the level-mean grid.
-    void WriteEstimateToLevelRow(platform::Grid &estimateGrid);
-    void WriteNewEstimateWithOuter();
-    void WriteOldEstimateWithOuter();
     void HandOverToConfirmation();
 
     // Clearing from a term grid's clicked column: the terms, the stars and estimates they made.

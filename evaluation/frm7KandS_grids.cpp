@@ -9,6 +9,8 @@
 #include "lineargraph/basGandS2.h"
 #include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
+#include "multivalue/basKRShinR.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "shell/basCmdBack.h"
@@ -25,6 +27,8 @@ constexpr double LabelColumnWidth = 1200;
 
 // Class groups of a class table: the classes, or the cumulative classes without the last.
 int classGroups() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::ClassGroupCount();
     return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
 }
 
@@ -75,7 +79,7 @@ void frm7KandS::LayoutTermAndEstimateGrids() {
 
     const int k = mdlDeclare::SimpleClassCount;
     const bool outer = mdlDeclare::OuterFactorDf > 0;
-    if (k >= 3)
+    if (k >= 3 || basKRBnRui::MultiValueMode)
         outer ? LayoutTermGridsClassesOuter() : LayoutTermGridsClasses();
     else if (k >= 1)
         outer ? LayoutTermGridsOuter() : LayoutTermGridsPlain();
@@ -299,12 +303,22 @@ void frm7KandS::ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &e
 // on, so it is set to match first; a change of it runs its click behaviour.
 void frm7KandS::flxGridKs_Click() {
     Check1->setChecked(false);
+    if (basKRBnRui::MultiValueMode) {
+        if (basKRKoteiHei::ComputeNewLevelProcessAverage())
+            basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
+        return;
+    }
     mdlKoteiHei::ComputeNewLevelProcessAverage();
     mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
 }
 
 void frm7KandS::flxGridKr_Click() {
     Check1->setChecked(true);
+    if (basKRBnRui::MultiValueMode) {
+        if (basKRKoteiHei::ComputeOldLevelProcessAverage())
+            basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
+        return;
+    }
     mdlKoteiHei::ComputeOldLevelProcessAverage();
     mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
 }

@@ -17,6 +17,11 @@
 #include "lineargraph/basGandS2.h"
 #include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRBunRui3.h"
+#include "multivalue/basKRGsKou.h"
+#include "multivalue/basKRKoteiHei.h"
+#include "multivalue/basKRShinR.h"
+#include "multivalue/basKrBunRui2.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -38,10 +43,6 @@ namespace {
 const QString StartCaption = QStringLiteral("始めます");
 const QString TotalCaption = QStringLiteral("Total");
 const QString OldCaption = QStringLiteral("旧水準");
-
-int classGroups() {
-    return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
-}
 
 void setPointSize(QPushButton *button, double points) {
     QFont font = button->font();
@@ -151,13 +152,16 @@ void frm7KandS::flxGrid_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     if (Command5->text() == OldCaption) {
-        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"),
+                         platform::MsgButtons::OK);
         return;
     }
-    if (basKRBnRui::MultiValueMode)
-        return;
-    const int classes = mdlDeclare::SimpleClassCount;
     const bool old = Check1->isChecked();
+    if (basKRBnRui::MultiValueMode) {
+        old ? basKRBnRui::PickOldLevelFactor() : basKRBnRui::PickNewLevelFactor();
+        return;
+    }
+    const int classes = mdlDeclare::SimpleClassCount;
     if (classes == 1 || classes == 2)
         old ? mdlF7GtoGsGr_Add::PickOldLevelFactor() : mdlF7GtoGsGr_Add::PickNewLevelFactor();
     else if (classes >= 3)
@@ -166,7 +170,9 @@ void frm7KandS::flxGrid_Click() {
 }
 
 void frm7KandS::flxGrid_Scroll() {
-    if (mdlDeclare::SimpleClassCount >= 3)
+    if (basKRBnRui::MultiValueMode)
+        basKRBnRui::PlaceClassMeanCaptions(*flxGrid, lblNamae);
+    else if (mdlDeclare::SimpleClassCount >= 3)
         lblNamaePos(*flxGrid, lblNamae);
     flxGridKomeH->setTopRow(flxGrid->TopRow());
 }
@@ -179,7 +185,10 @@ void frm7KandS::flxGridKomeH_Scroll() {
 
 void frm7KandS::Command3_Click() {
     basCmdBack::TakeEvaluationUndoStep();
-    if (!mdlKTHKoGoChoSe::CompleteNewLevelSelection(*flxGridS))
+    const bool completed = basKRBnRui::MultiValueMode
+                               ? basKrBunRui2::CompleteNewLevelSelection(*flxGridS)
+                               : mdlKTHKoGoChoSe::CompleteNewLevelSelection(*flxGridS);
+    if (!completed)
         return;
     Command2->setEnabled(true);
     Command3->setEnabled(false);
@@ -190,7 +199,10 @@ void frm7KandS::Command3_Click() {
 
 void frm7KandS::Command4_Click() {
     basCmdBack::TakeEvaluationUndoStep();
-    if (!mdlKTHKoGoChoSe_K::CompleteOldLevelSelection(*flxGridR))
+    const bool completed = basKRBnRui::MultiValueMode
+                               ? basKRBunRui3::CompleteOldLevelSelection(*flxGridR)
+                               : mdlKTHKoGoChoSe_K::CompleteOldLevelSelection(*flxGridR);
+    if (!completed)
         return;
     Command2->setEnabled(true);
     Command4->setEnabled(false);
@@ -203,7 +215,22 @@ void frm7KandS::Command4_Click() {
 void frm7KandS::Command2_Click() {
     basCmdBack::TakeEvaluationUndoStep();
     const bool old = Check1->isChecked();
-    if (!old) {
+    if (basKRBnRui::MultiValueMode) {
+        // A refused estimate leaves next disabled: the terms must change first.
+        if (!old) {
+            if (!basKRKoteiHei::ComputeNewLevelProcessAverage())
+                return;
+            mdlShinraiGen::StoreStarredDfPlusBase();
+            mdlShinraiGen::StoreStarredOuterDfSum();
+            if (!basKRShinR::ComputeProcessAverageLimits(*flxGridKs))
+                return;
+        } else {
+            Label2->hide();
+            if (!basKRKoteiHei::ComputeOldLevelProcessAverage() ||
+                !basKRShinR::ComputeProcessAverageLimits(*flxGridKr))
+                return;
+        }
+    } else if (!old) {
         mdlKoteiHei::ComputeNewLevelProcessAverage();
         mdlShinraiGen::StoreStarredDfPlusBase();
         mdlShinraiGen::StoreStarredOuterDfSum();
@@ -286,7 +313,19 @@ void frm7KandS::Command1_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     const bool outer = mdlDeclare::OuterFactorDf > 0;
-    if (!Check1->isChecked()) {
+    if (basKRBnRui::MultiValueMode) {
+        if (!Check1->isChecked()) {
+            if (outer)
+                basKRGsKou::StoreNewEstimateInLevelRowsWithOuter();
+            else
+                basKRGsKou::StoreEstimateInLevelRow(*flxGridKs);
+        } else {
+            if (outer)
+                basKRGsKou::StoreOldEstimateInLevelRowsWithOuter();
+            else
+                basKRGsKou::StoreEstimateInLevelRow(*flxGridKr);
+        }
+    } else if (!Check1->isChecked()) {
         if (outer)
             WriteNewEstimateWithOuter();
         else
@@ -337,20 +376,21 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
                   int target) {
     if (target < 1 || target >= means.Rows())
         return;
-    const int classes = mdlDeclare::SimpleClassCount;
-    if (classes < 3) {
+    const mdlKoteiHei::ClassShape shape = mdlKoteiHei::CurrentClassShape();
+    if (shape.oneValuePerRow) {
         means.setTextMatrix(target, 1, estimates.TextMatrix(firstEstimateRow, 0));
         means.setTextMatrix(target, 3, estimates.TextMatrix(firstEstimateRow, 1));
         return;
     }
-    for (int i = 1; i <= classGroups(); ++i) {
+    for (int i = 1; i <= shape.groups; ++i) {
         const int row = firstEstimateRow + i - 1;
         if (row >= estimates.Rows())
             return;
-        if (classes + 2 + i < means.Cols())
-            means.setTextMatrix(target, classes + 2 + i, estimates.TextMatrix(row, 0));
+        if (shape.levelColumn(i) < means.Cols())
+            means.setTextMatrix(target, shape.levelColumn(i), estimates.TextMatrix(row, 0));
         if (bas7IDB::LimitColumnStart + i < means.Cols())
-            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i,
+                                estimates.TextMatrix(row, 1));
     }
 }
 
@@ -371,7 +411,7 @@ void frm7KandS::WriteEstimateToLevelRow(platform::Grid &estimateGrid) {
     const double df = mdlShinraiGen::StarredDfPlusBase() - mdlShinraiGen::ClassBase();
     if (row < flxGridKomeH->Rows())
         flxGridKomeH->setTextMatrix(row, 0,
-                                    mdlDeclare::SimpleClassCount >= 3
+                                    !mdlKoteiHei::CurrentClassShape().oneValuePerRow
                                         ? platform::generalSingleText(df)
                                         : platform::generalNumberText(df));
 }
@@ -380,7 +420,7 @@ void frm7KandS::WriteEstimateToLevelRow(platform::Grid &estimateGrid) {
 // an outer level without such a row gets nothing.
 void frm7KandS::WriteNewEstimateWithOuter() {
     const QString level = steppedLevel(Command5->text());
-    const int groups = mdlDeclare::SimpleClassCount < 3 ? 1 : classGroups();
+    const int groups = mdlKoteiHei::CurrentClassShape().groups;
     for (int j = 1; j <= mdlDeclare::OuterFactorDf + 1; ++j) {
         const int target = basSecond8::FindLevelRow(QStringLiteral("R%1").arg(j) + level);
         if (target > 0)

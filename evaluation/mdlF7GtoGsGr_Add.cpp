@@ -44,8 +44,10 @@ QString mid(const QString &text, int from, int count) {
     return text.mid(from - 1, count);
 }
 
+// One or two classes of a single-value analysis; the multi-value path always keeps class values,
+// whatever the single-value class count was left at.
 bool oneValuePerRow() {
-    return TermClassCount == mdlDeclare::SimpleClassCount &&
+    return !basKRBnRui::MultiValueMode && TermClassCount == mdlDeclare::SimpleClassCount &&
            (TermClassCount == 1 || TermClassCount == 2);
 }
 

@@ -30,7 +30,8 @@ using mdlKoteiHei::TermHeader;
 
 class Completion {
 public:
-    Completion(platform::Grid &grid, bool newLevels) : grid(grid), newLevels(newLevels) {}
+    Completion(platform::Grid &grid, bool newLevels, void (*appendMeanColumns)())
+        : grid(grid), newLevels(newLevels), appendMeanColumns(appendMeanColumns) {}
 
     void run() {
         const std::vector<TermHeader> picked = headers();
@@ -45,15 +46,13 @@ public:
         subtractUnmarkedPairCells(pairCells);
         subtractOuterPairCells(outerPairCells);
         balanceMainEffectLevels();
-        if (newLevels)
-            mdlKoteiHei::AppendNewGrandMeanColumns();
-        else
-            mdlKoteiHei::AppendOldGrandMeanColumns();
+        appendMeanColumns();
     }
 
 private:
     platform::Grid &grid;
     bool newLevels;
+    void (*appendMeanColumns)();
 
     std::vector<TermHeader> headers() const {
         std::vector<TermHeader> read;
@@ -95,7 +94,7 @@ private:
     }
 
     static int classNumber(const mdlKoteiHei::EstimateRow &at) {
-        return mdlDeclare::SimpleClassCount < 3 ? 1 : at.classGroup;
+        return mdlKoteiHei::CurrentClassShape().oneValuePerRow ? 1 : at.classGroup;
     }
 
     static double backValue(const QString &label, const mdlKoteiHei::EstimateRow &at) {
@@ -260,29 +259,29 @@ private:
     }
 };
 
-bool complete(platform::Grid &grid, bool newLevels) {
+} // namespace
+
+bool CompleteSelection(platform::Grid &grid, bool newLevels, void (*appendMeanColumns)()) {
     // A value that cannot be found leaves the grid as it was: no estimate from half a completion.
     std::vector<std::vector<QString>> before(static_cast<std::size_t>(grid.Rows()));
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
             before[static_cast<std::size_t>(r)].push_back(grid.TextMatrix(r, c));
     try {
-        Completion(grid, newLevels).run();
+        Completion(grid, newLevels, appendMeanColumns).run();
         return true;
     } catch (const MissingValue &missing) {
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < grid.Cols(); ++c)
-                grid.setTextMatrix(r, c,
-                                   before[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                grid.setTextMatrix(
+                    r, c, before[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         platform::MsgBox(missing.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
     }
 }
 
-} // namespace
-
 bool CompleteNewLevelSelection(platform::Grid &termGrid) {
-    return complete(termGrid, true);
+    return CompleteSelection(termGrid, true, mdlKoteiHei::AppendNewGrandMeanColumns);
 }
 
 std::optional<int> IsFactorSignificant(const QString &symbol) {
@@ -311,8 +310,7 @@ std::optional<double> LookupLevelValue(const QString &label, const platform::Gri
             found = r;
     if (found == 0)
         return std::nullopt;
-    const int classes = mdlDeclare::SimpleClassCount;
-    const int column = classes < 3 ? 1 : classes + 2 + classGroup;
+    const int column = mdlKoteiHei::CurrentClassShape().levelColumn(classGroup);
     if (column >= grid.Cols())
         return std::nullopt;
     return platform::tryParseLeadingNumber(grid.TextMatrix(found, column));
@@ -323,7 +321,8 @@ std::optional<double> LookupLevelValue(const QString &label, const platform::Gri
 namespace mdlKTHKoGoChoSe_K {
 
 bool CompleteOldLevelSelection(platform::Grid &termGrid) {
-    return mdlKTHKoGoChoSe::complete(termGrid, false);
+    return mdlKTHKoGoChoSe::CompleteSelection(termGrid, false,
+                                              mdlKoteiHei::AppendOldGrandMeanColumns);
 }
 
 } // namespace mdlKTHKoGoChoSe_K

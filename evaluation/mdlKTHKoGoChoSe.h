@@ -26,6 +26,11 @@ namespace mdlKTHKoGoChoSe {
 // and the grid is as it was.
 bool CompleteNewLevelSelection(platform::Grid &termGrid);
 
+// The completion of either term grid (flxGridS for the new levels, flxGridR for the old), closed
+// by the given writer of the mean columns; the multi-value path closes with its own. A value a
+// column needs and cannot find is said, and the grid is left as it was (false).
+bool CompleteSelection(platform::Grid &termGrid, bool newLevels, void (*appendMeanColumns)());
+
 // 1 when the last analysis-of-variance row with the symbol carries an evaluation mark, 0 when
 // its mark is empty, no value when no row has the symbol (which counts as not significant).
 std::optional<int> IsFactorSignificant(const QString &symbol);

@@ -9,6 +9,8 @@
 #include "evaluation/mdlF7GtoGsGr.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlOmega.h"
+#include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
@@ -21,11 +23,13 @@ namespace mdlKoteiHei {
 namespace {
 
 int classGroups() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::ClassGroupCount();
     return mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
 }
 
 bool oneValuePerRow() {
-    return mdlDeclare::SimpleClassCount < 3;
+    return !basKRBnRui::MultiValueMode && mdlDeclare::SimpleClassCount < 3;
 }
 
 bool stepping() {
@@ -36,8 +40,16 @@ bool stepping() {
 // percentages and shares). While a parent level is stepped its estimate stands for the grand
 // mean and its outer-level estimates for the outer-level means.
 double meanValue(bool outerColumn, int outerLevel, int classGroup) {
-    const bool shares = mdlDeclare::SimpleClassCount >= 2;
     const int classNumber = oneValuePerRow() ? 1 : classGroup;
+    if (basKRBnRui::MultiValueMode) {
+        // The lookup reads the level-mean grid's values divided by 100; the class means are in
+        // the data's own unit already.
+        if (stepping())
+            return 100 *
+                   basSecond8::LookupLevelEstimate(outerLevel, classNumber, outerColumn ? 1 : 0);
+        return basKRKoteiHei::ClassMean(outerLevel, classNumber, outerColumn ? 1 : 0);
+    }
+    const bool shares = mdlDeclare::SimpleClassCount >= 2;
     if (stepping()) {
         if (outerColumn)
             return basSecond8::LookupLevelEstimate(outerLevel, classNumber, 1) * (shares ? 100 : 1);
@@ -57,8 +69,8 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
     if (column >= grid.Cols())
         return;
     const QString prefix = QString::number(coefficient) + QLatin1Char('*');
-    grid.setTextMatrix(0, column,
-                       prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
+    grid.setTextMatrix(
+        0, column, prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         const double shown = platform::parseLeadingNumber(
             platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
@@ -78,7 +90,10 @@ void appendMeanColumns(platform::Grid &grid, bool newLevels) {
     // grand mean; both counts are taken before either column is written.
     const int outerCoefficient = 1 - CountOuterTerms(grid, first);
     const int innerCoefficient = -CountInnerTerms(grid, first);
-    const QString format = oneValuePerRow() ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
+    // The class means of the single-value path and of the multi-value old levels show one
+    // decimal; the multi-value new levels keep two.
+    const bool twoDecimals = oneValuePerRow() || (basKRBnRui::MultiValueMode && newLevels);
+    const QString format = twoDecimals ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
     if (outerCoefficient != 0)
         appendMeanColumn(grid, newLevels, outerCoefficient, true, format);
     if (innerCoefficient != 0)
@@ -112,17 +127,33 @@ void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
             continue;
         // Rounded once, to the two decimals shown: a percentage first rounded to three decimals
         // and then to two can land a hundredth off (20.6946 → 20.695 → 20.70).
-        const double estimate = omegaScale
-                                    ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
-                                    : SumTermRow(terms, first, at.row);
-        estimates.setTextMatrix(at.row, 0, platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        const double estimate =
+            omegaScale ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
+                       : SumTermRow(terms, first, at.row);
+        estimates.setTextMatrix(at.row, 0,
+                                platform::formatNumber(estimate, QStringLiteral("###0.00")));
     }
 }
 
 } // namespace
 
+ClassShape CurrentClassShape() {
+    ClassShape shape;
+    if (basKRBnRui::MultiValueMode) {
+        shape.classes = basKRBnRui::ClassifiedClassCount;
+        shape.groups =
+            shape.classes - (basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset : 0);
+        shape.oneValuePerRow = false;
+    } else {
+        shape.classes = mdlDeclare::SimpleClassCount;
+        shape.oneValuePerRow = oneValuePerRow();
+        shape.groups = shape.oneValuePerRow ? 1 : classGroups();
+    }
+    return shape;
+}
+
 std::vector<EstimateRow> EstimateRows(bool newLevels) {
-    const int groups = oneValuePerRow() ? 1 : classGroups();
+    const int groups = CurrentClassShape().groups;
     const int levels = mdlDeclare::OuterFactorDf + 1;
     std::vector<EstimateRow> rows;
     if (newLevels) {
@@ -204,6 +235,20 @@ double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row) {
         }
     }
     return sum;
+}
+
+std::vector<TermValue> TermValuesOfRow(const platform::Grid &grid, int firstColumn, int row) {
+    std::vector<TermValue> terms;
+    for (int c = std::max(firstColumn, 0); c < grid.Cols(); ++c) {
+        const QString text = grid.TextMatrix(0, c);
+        const TermHeader header = ReadTermHeader(text);
+        if (header.coefficient == 0)
+            continue;
+        const double value = cellValue(header, grid.TextMatrix(row, c));
+        terms.push_back(
+            {text, header.coefficient, header.weighted || header.coefficient > 0 ? value : -value});
+    }
+    return terms;
 }
 
 void ComputeNewLevelProcessAverage() {

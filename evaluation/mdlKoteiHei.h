@@ -39,6 +39,19 @@ struct TermHeader {
 };
 TermHeader ReadTermHeader(const QString &header);
 
+// The class values of the evaluation screen's grids: the class count C whose cumulative columns
+// C + 2 + l the level-mean and back-data grids carry, and the class groups l = 1 .. groups that
+// a term or estimate grid holds per outer level. A single-value analysis of one or two classes
+// keeps one value per row, in column 1; the multi-value path counts its own classes and drops
+// the last cumulative class only for ordered classified shares.
+struct ClassShape {
+    int classes = 1;
+    int groups = 1;
+    bool oneValuePerRow = true;
+    int levelColumn(int group) const { return oneValuePerRow ? 1 : classes + 2 + group; }
+};
+ClassShape CurrentClassShape();
+
 // The value rows of a term grid with the outer level and class group each holds: the new levels
 // at every outer level, the old levels at the outer level chosen with "Ｒ選択" (1 without an
 // outer factor); one row per level for one or two classes, one per class group for more.
@@ -64,6 +77,16 @@ void AppendOldGrandMeanColumns();
 double SumTermRow(const platform::Grid &grid, int firstColumn, int row);
 double SumTermRowOmega(const platform::Grid &grid, int firstColumn, int row);
 
+// The terms of one row of a term grid from `firstColumn` on, in column order: each column's
+// header, its coefficient and the mean it stands for (the cell of a "-" column carries the mean
+// negated; a weighted cell carries it after its asterisk).
+struct TermValue {
+    QString header;
+    int coefficient;
+    double value;
+};
+std::vector<TermValue> TermValuesOfRow(const platform::Grid &grid, int firstColumn, int row);
+
 // New levels: flxGridS into flxGridKs.
 void ComputeNewLevelProcessAverage();
 // Old levels: flxGridR into flxGridKr, at the outer level chosen with "Ｒ選択".
@@ -71,14 +94,16 @@ void ComputeOldLevelProcessAverage();
 
 // --- The field estimate of the confirmation screen: the actual old field value minus (old
 // estimate - new estimate), on the omega scale for percentages and shares, written into row 1 of
-// flxGridSuitei ("####0.00" for measured values, "##0.00" for fractions). With an outer factor
-// the new estimate is the row of flxGrid8 named by the first two characters of flxGridSuitei's
-// row header.
+// flxGridSuitei ("####0.00" for measured values, "##0.00" for fractions). The multiple kinds of
+// the multi-value path carry the gain as a ratio: the actual value ÷ (old ÷ new), "##0.00". With
+// an outer factor the new estimate is the row of flxGrid8 named by the first two characters of
+// flxGridSuitei's row header.
 enum class FieldEstimateResult {
     Written,
     Incomplete,   // an estimate or an actual value is empty: nothing written, nothing said
     NoOuterLevel, // no row of flxGrid8 carries the outer level named: nothing written
-    BadValue,     // a typed actual value is no number or no percentage: said, nothing written
+    BadValue,     // a typed actual value is no number or no percentage, or a ratio would divide
+                  // by 0: said, nothing written
 };
 FieldEstimateResult ComputeFieldEstimate();
 // The flxGrid8 row of the outer level the field estimate uses; 0 when none.

@@ -5,6 +5,7 @@
 
 #include "datainput/basDateInput.h"
 #include "evaluation/mdlOmega.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -19,7 +20,14 @@ namespace mdlKoteiHei {
 namespace {
 
 bool fractions() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MeasuredClassMode;
     return mdlDeclare::PercentData == 1 || mdlDeclare::SimpleClassCount >= 2;
+}
+
+// The multiple kinds of the multi-value path are products of powers: their gain is a ratio.
+bool ratios() {
+    return basKRBnRui::MultiValueMode && !basKRBnRui::MeasuredClassMode;
 }
 
 } // namespace
@@ -49,9 +57,7 @@ FieldEstimateResult ComputeFieldEstimate() {
         if (row < 2)
             return FieldEstimateResult::NoOuterLevel;
     }
-    const int groups = mdlDeclare::SimpleClassCount >= 3
-                           ? mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset
-                           : 1;
+    const int groups = CurrentClassShape().groups;
 
     struct Inputs {
         double fresh, old, field;
@@ -77,12 +83,24 @@ FieldEstimateResult ComputeFieldEstimate() {
         }
         inputs.push_back(
             {platform::parseLeadingNumber(fresh), platform::parseLeadingNumber(old), *typed});
+        const Inputs &in = inputs.back();
+        if (ratios() && (in.old == 0 || in.fresh == 0)) {
+            platform::MsgBox(
+                QStringLiteral("%1組の%2の工程平均が 0 のため、現場工程平均（新）を"
+                               "計算できません。")
+                    .arg(g)
+                    .arg(in.old == 0 ? QStringLiteral("旧水準") : QStringLiteral("新水準")),
+                platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return FieldEstimateResult::BadValue;
+        }
     }
 
     for (int g = 1; g <= groups; ++g) {
         const Inputs &in = inputs[static_cast<std::size_t>(g - 1)];
         QString text;
-        if (!fractions()) {
+        if (ratios()) {
+            text = platform::formatNumber(in.field / (in.old / in.fresh), QStringLiteral("##0.00"));
+        } else if (!fractions()) {
             text =
                 platform::formatNumber(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
         } else {

@@ -6,6 +6,7 @@
 #include "evaluation/frm7KandS.h"
 #include "leveltables/bas7IDB.h"
 #include "lineargraph/basKogo4suijyun.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 
@@ -51,7 +52,7 @@ void accumulateRow(platform::Grid &grid, int row) {
     const int k = pair.classes;
     for (int t = 1; t <= k - pair.offset; ++t) {
         std::optional<double> cumulative;
-        if (pair.offset == 1) {
+        if (pair.ordered) {
             double sum = 0;
             bool complete = true;
             for (int j = 1; j <= t; ++j) {
@@ -86,7 +87,14 @@ platform::Grid &levelMarkGrid() {
     return *frm7KandS::instance().flxGridKomeH;
 }
 
+bool classColumns() {
+    return basKRBnRui::MultiValueMode || basBSto7::EvaluationClassPair.classes >= 3;
+}
+
 double displayScale() {
+    // The multi-value path keeps its shares in percent and its means as typed.
+    if (basKRBnRui::MultiValueMode)
+        return 1.0;
     return basBSto7::EvaluationClassPair.classes == 1 ? 1.0 : 100.0;
 }
 

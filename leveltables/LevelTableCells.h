@@ -37,7 +37,11 @@ QString columnSymbol(int row);
 platform::Grid &levelMeanGrid();
 platform::Grid &levelMarkGrid();
 
-// The display multiplier of the class count in use: 1 for measured values, else 100.
+// The tables carry one column per class (three or more classes, or any class count on the
+// multi-value path) rather than one value per row.
+bool classColumns();
+// The display multiplier of the class count in use: 1 for measured values and on the
+// multi-value path, else 100 (single-value shares are kept as fractions).
 double displayScale();
 // The "±" column of the class layout: the limit of cumulative class k stands in this column + k.
 int limitColumnStart();

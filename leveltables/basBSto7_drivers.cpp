@@ -209,12 +209,13 @@ int NextEvaluationRow() {
 }
 
 void SetEvaluationClassPair() {
+    const bool ordered = basDateInput::AccumulationOffset == 1;
     if (basKRBnRui::MultiValueMode)
-        EvaluationClassPair = {basKRBnRui::ClassifiedClassCount,
-                               basKRBnRui::MeasuredClassMode ? basDateInput::AccumulationOffset
-                                                             : 0};
+        EvaluationClassPair = {basKRBnRui::ClassifiedClassCount, basKRBnRui::ClassOffset(),
+                               ordered};
     else
-        EvaluationClassPair = {mdlDeclare::SimpleClassCount, basDateInput::AccumulationOffset};
+        EvaluationClassPair = {mdlDeclare::SimpleClassCount, basDateInput::AccumulationOffset,
+                               ordered};
 }
 
 std::optional<std::pair<int, int>> InteractionFactorRows(int row) {

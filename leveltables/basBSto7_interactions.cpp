@@ -204,7 +204,7 @@ void AccumulateClassColumns(int start, platform::Grid &grid) {
 void WriteClassMeanRow(int start, platform::Grid &grid, int offset) {
     SetEvaluationClassPair();
     const int row = start + offset;
-    const bool ordered = EvaluationClassPair.offset == 1;
+    const bool ordered = EvaluationClassPair.ordered;
     const auto grand = [](int c) { return mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0); };
     for (int c = 1; c <= cumulativeClasses(); ++c)
         setNumber(grid, row, classes() + 2 + c, grand(c));

@@ -12,12 +12,14 @@
 #include "leveltables/LevelTableCells.h"
 #include "leveltables/frm5DatIptB.h"
 #include "lineargraph/basCyk8.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <tuple>
 
 namespace basBSto7 {
@@ -58,14 +60,8 @@ const ContrastPair &pairOfSymbol(const QString &symbol) {
     return symbol.endsWith(u'4') || symbol.endsWith(u'7') ? SevenLevels : ThreeLevels;
 }
 
-// The last row of the range whose symbol is the given one; 0 when none.
 int lastRowWithSymbol(int first, int last, const QString &symbol) {
-    platform::Grid &table = *frm6BS::instance().flxGrid;
-    int found = 0;
-    for (int r = first; r <= last && r < table.Rows(); ++r)
-        if (table.TextMatrix(r, 1) == symbol)
-            found = r;
-    return found;
+    return LastRowWithSymbol(first, last, symbol);
 }
 
 // Whether the level-mean grid already has a table whose labels match the pattern.
@@ -242,6 +238,15 @@ void writeOuterContrastTable(int outerRow) {
 
 } // namespace
 
+int LastRowWithSymbol(int first, int last, const QString &symbol) {
+    platform::Grid &table = *frm6BS::instance().flxGrid;
+    int found = 0;
+    for (int r = std::max(first, 0); r <= last && r < table.Rows(); ++r)
+        if (table.TextMatrix(r, 1) == symbol)
+            found = r;
+    return found;
+}
+
 std::optional<std::vector<double>> ContrastLevelValues(int firstRow, int secondRow, int cls,
                                                        int outer) {
     const ContrastPair &pair = pairOfSymbol(anovaSymbol(firstRow));
@@ -347,7 +352,7 @@ void WriteNestedFactorMeanRow(int anovaRow, int base, int offset) {
     platform::Grid &grid = LevelTableCells::levelMeanGrid();
     const int row = base + offset;
     setNumber(grid, row, 1, frm5DatIptB::KxSx(parentRow, 1, parentLevel));
-    if (classes() > 2) {
+    if (classes() > 2 || basKRBnRui::MultiValueMode) {
         for (int c = 1; c <= classes(); ++c)
             setNumber(grid, row, c + 2, frm5DatIptB::KxSx(parentRow, c, parentLevel));
         accumulateRow(grid, row);

@@ -100,11 +100,7 @@ std::optional<double> scaledError(int row, bool inner, int n) {
     const std::optional<ErrorTerm> error = errorOf(row, inner);
     if (!error)
         return std::nullopt;
-    const platform::FQuantileResult f = mdlHykFnction::FCriticalFivePercent(error->df);
-    if (!f.ok())
-        throw LevelTableStopped{
-            QStringLiteral("「%1」の信頼限界を求められません。%2").arg(symbolOf(row), f.error)};
-    return *f.value * error->variance / data;
+    return LimitQuantile(row, error->df) * error->variance / data;
 }
 
 std::optional<double> meanLimit(int row, bool inner, int n) {
@@ -150,6 +146,22 @@ std::optional<double> ClassShareLimitOuter(int row, int n, double p) {
     if (mdlDeclare::OuterFactorDf < 1)
         return std::nullopt;
     return shareLimit(row, false, n, p);
+}
+
+std::optional<LevelError> LevelErrorOfRow(int row) {
+    const bool inner = isInnerRow(row);
+    const std::optional<ErrorTerm> error = errorOf(row, inner);
+    if (!error)
+        return std::nullopt;
+    return LevelError{error->variance, error->df, inner};
+}
+
+double LimitQuantile(int row, double df) {
+    const platform::FQuantileResult f = mdlHykFnction::FCriticalFivePercent(df);
+    if (!f.ok())
+        throw LevelTableStopped{
+            QStringLiteral("「%1」の信頼限界を求められません。%2").arg(symbolOf(row), f.error)};
+    return *f.value;
 }
 
 int LastOuterErrorIndex() {

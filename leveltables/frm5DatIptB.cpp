@@ -3,6 +3,7 @@
 #include "datainput/basDateInput.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basKogo4suijyun.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
 
@@ -50,7 +51,15 @@ std::optional<double> meanOver(const std::vector<int> &runs, int firstOuter, int
     const int classes = mdlDeclare::SimpleClassCount;
     double sum = 0;
     std::int64_t count = 0;
-    if (classes == 1) {
+    if (basKRBnRui::MultiValueMode) {
+        // Several values per sample: the mean of one class over every sample, as typed.
+        for (int l = firstOuter; l <= lastOuter; ++l)
+            for (int run : runs)
+                for (int s = 1; s <= basKRBnRui::SampleCount; ++s) {
+                    sum += basKRBnRui::ClassifiedData.value(l, s, dataColumn, run + 1);
+                    ++count;
+                }
+    } else if (classes == 1) {
         for (int l = firstOuter; l <= lastOuter; ++l)
             for (int run : runs)
                 for (int r = 1; r <= basDateInput::RepetitionCount; ++r) {
@@ -90,7 +99,7 @@ std::optional<double> meanAt(const std::vector<LevelCondition> &conditions, int 
 
 std::optional<double> KxSx(int M, int kno, int Sno) {
     // Two-class data: the first class, whatever class is asked for.
-    const int column = mdlDeclare::SimpleClassCount == 2 ? 1 : kno;
+    const int column = mdlDeclare::SimpleClassCount == 2 && !basKRBnRui::MultiValueMode ? 1 : kno;
     return meanAt({{M, Sno}}, 0, column);
 }
 

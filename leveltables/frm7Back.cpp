@@ -1,6 +1,7 @@
 #include "leveltables/frm7Back.h"
 
 #include "evaluation/frm7KandS.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
@@ -49,7 +50,9 @@ void frm7Back::build() {
 
 void frm7Back::Form_Load() {
     mdlFrmLocation::CenterFormStandard(*this);
-    if (mdlDeclare::SimpleClassCount < 3)
+    if (basKRBnRui::MultiValueMode)
+        basKRBnRui::LayoutClassMeanGrid(*flxGrid, lblNamae);
+    else if (mdlDeclare::SimpleClassCount < 3)
         frm7KandS::KandSFlxSpec_Z(*flxGrid, lblNamae);
     else
         frm7KandS::KandSFlxSpec(*flxGrid, lblNamae);
@@ -64,6 +67,8 @@ void frm7Back::Command1_Click() {
 }
 
 void frm7Back::flxGrid_Scroll() {
-    if (mdlDeclare::SimpleClassCount >= 3)
+    if (basKRBnRui::MultiValueMode)
+        basKRBnRui::PlaceClassMeanCaptions(*flxGrid, lblNamae);
+    else if (mdlDeclare::SimpleClassCount >= 3)
         frm7KandS::lblNamaePos(*flxGrid, lblNamae);
 }

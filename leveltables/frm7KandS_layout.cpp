@@ -5,6 +5,7 @@
 #include "evaluation/frm7KandS.h"
 #include "leveltables/bas7IDB.h"
 #include "multivalue/basKRBnRui.h"
+#include "platform/AppInfo.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "shell/mdlDeclare.h"
@@ -58,11 +59,24 @@ void frm7KandS::KandSFlxSpec_Z(platform::Grid &grid,
 
 void frm7KandS::KandSFlxSpec(platform::Grid &grid,
                              platform::ControlArray<platform::Label> &labels) {
-    using platform::Grid;
     const int c = mdlDeclare::SimpleClassCount;
     const int a = basDateInput::AccumulationOffset;
     // Ordered classes have cumulative shares, and the half-widths belong to those.
-    const QString limitPrefix = basKRBnRui::UnorderedClasses ? QString() : QStringLiteral("累積");
+    LayoutClassColumns(grid, labels, {c, a, 5 * c + 3, !basKRBnRui::UnorderedClasses});
+}
+
+void frm7KandS::lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels) {
+    PlaceClassCaptions(grid, labels, mdlDeclare::SimpleClassCount,
+                       basDateInput::AccumulationOffset);
+}
+
+void frm7KandS::LayoutClassColumns(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels,
+                                   const ClassColumns &layout) {
+    using platform::Grid;
+    const int c = layout.classes;
+    const int a = layout.offset;
+    const QString limitPrefix = layout.cumulativeLimitHeads ? QStringLiteral("累積") : QString();
 
     placeGrid(grid);
     grid.setFixedCols(1);
@@ -82,7 +96,7 @@ void frm7KandS::KandSFlxSpec(platform::Grid &grid,
 
     const int u = 2 * c - a + 3;
     bas7IDB::LimitColumnStart = u;
-    grid.setCols(5 * c + 3);
+    grid.setCols(layout.columns);
 
     for (int k = 1; k <= c; ++k)
         grid.setTextMatrix(0, k + 2, QStringLiteral("%1組").arg(k));
@@ -93,23 +107,39 @@ void frm7KandS::KandSFlxSpec(platform::Grid &grid,
     for (int k = 1; k <= c - a; ++k)
         grid.setTextMatrix(0, u + k, limitPrefix + QStringLiteral("%1組").arg(k));
 
-    lblNamaePos(grid, labels);
+    PlaceClassCaptions(grid, labels, c, a);
 }
 
-void frm7KandS::lblNamaePos(platform::Grid &grid, platform::ControlArray<platform::Label> &labels) {
-    const int c = mdlDeclare::SimpleClassCount;
-    const int a = basDateInput::AccumulationOffset;
+void frm7KandS::PlaceClassCaptions(platform::Grid &grid,
+                                   platform::ControlArray<platform::Label> &labels, int classes,
+                                   int offset) {
+    const int c = classes;
+    const int a = offset;
     const int u = bas7IDB::LimitColumnStart;
     const auto pos = [&grid](int col) {
         return col < grid.Cols() ? grid.ColPos(col)
                                  : grid.ColPos(grid.Cols() - 1) + grid.ColWidth(grid.Cols() - 1);
     };
-    const auto place = [&labels](int index, double left, double width, const QString *caption) {
+    // A group wider than the grid shows its caption centred over the part of it in view: the
+    // label keeps its group's span, and the parts scrolled under the row labels or past the
+    // grid's right edge become margins.
+    const double inViewLeft = 1200;
+    const double inViewRight = platform::widthTwips(&grid);
+    const auto place = [&](int index, double left, double width, const QString *caption) {
         platform::Label *label = labels[index];
+        width = std::max(0.0, width);
         platform::setLeftTwips(label, left);
-        platform::setWidthTwips(label, std::max(0.0, width));
+        platform::setWidthTwips(label, width);
         if (caption)
             label->setText(*caption);
+        const auto pixels = [](double twips) {
+            return static_cast<int>(std::max(0.0, twips) / platform::TwipsPerPixel);
+        };
+        if (index == 0)
+            label->setContentsMargins(0, 0, 0, 0);
+        else
+            label->setContentsMargins(pixels(inViewLeft - left), 0,
+                                      pixels(left + width - inViewRight), 0);
         label->show();
     };
     const QString data = QStringLiteral("データ");

@@ -8,6 +8,7 @@
 #include "leveltables/frm5DatIptB.h"
 #include "leveltables/frm7Back.h"
 #include "lineargraph/basCyk8.h"
+#include "multivalue/basKR6to7Back.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
@@ -46,7 +47,7 @@ int lastRowWithSymbol(int first, int last, const QString &symbol) {
 // their cumulative shares.
 void writeLevelRow(platform::Grid &grid, int row,
                    const std::vector<std::optional<double>> &values) {
-    if (classes() < 3) {
+    if (!LevelTableCells::classColumns()) {
         setNumber(grid, row, 1, values.front());
         return;
     }
@@ -57,26 +58,41 @@ void writeLevelRow(platform::Grid &grid, int row,
 
 // Every value cell of the block, its "平均" row included, in the display format.
 void formatBlock(platform::Grid &grid, int start, int meanRow) {
-    const int last = classes() < 3 ? 3 : grid.Cols() - 1;
+    const int last = LevelTableCells::classColumns() ? grid.Cols() - 1 : 3;
     LevelTableCells::formatCells(grid, start, meanRow, 1, last, LevelTableCells::displayScale());
 }
 
 int lastClass() {
-    return classes() < 3 ? 1 : classes();
+    return LevelTableCells::classColumns() ? classes() : 1;
 }
 
-// The level values of a three-level factor from its two contrast rows, per class, at all outer
+// The contrast pair of a composite factor's row: "12" and "13" for three levels, "14" and "17"
+// for seven.
+struct ContrastPair {
+    QString first;
+    QString second;
+    int levels;
+};
+
+ContrastPair contrastPairOf(const QString &symbol) {
+    if (symbol.endsWith(u'4') || symbol.endsWith(u'7'))
+        return {QStringLiteral("14"), QStringLiteral("17"), 7};
+    return {QStringLiteral("12"), QStringLiteral("13"), 3};
+}
+
+// The level values of a composite factor from its two contrast rows, per class, at all outer
 // levels (0) or at one; nothing when a quarter mean is missing.
-std::optional<std::vector<std::vector<std::optional<double>>>> threeLevelValues(int r12, int r13,
-                                                                                int outer) {
-    std::vector<std::vector<std::optional<double>>> rows(3);
+std::optional<std::vector<std::vector<std::optional<double>>>>
+contrastLevelValues(int first, int second, int outer, int levels) {
+    const auto count = static_cast<std::size_t>(levels);
+    std::vector<std::vector<std::optional<double>>> rows(count);
     for (int c = 1; c <= lastClass(); ++c) {
-        const std::optional<std::vector<double>> levels =
-            basBSto7::ContrastLevelValues(r12, r13, c, outer);
-        if (!levels || levels->size() != 3)
+        const std::optional<std::vector<double>> values =
+            basBSto7::ContrastLevelValues(first, second, c, outer);
+        if (!values || values->size() != count)
             return std::nullopt;
-        for (std::size_t i = 0; i < 3; ++i)
-            rows[i].push_back((*levels)[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            rows[i].push_back((*values)[i]);
     }
     return rows;
 }
@@ -111,10 +127,12 @@ void dispatchInner(int row, int classCase) {
 } // namespace
 
 void AddBackDataForRow(int row) {
-    // The multi-value path keeps its own back data, and is not part of this build.
-    if (basKRBnRui::MultiValueMode)
-        return;
     basBSto7::SetEvaluationClassPair();
+    if (basKRBnRui::MultiValueMode) {
+        basKR6to7Back::FillBackDataForRow(row);
+        basKR6to7Back::FillBackDataForOuterRow(row);
+        return;
+    }
     AddInnerBackDataMeasured(row);
     AddInnerBackDataTwoClass(row);
     AddInnerBackDataMultiClass(row);
@@ -170,23 +188,25 @@ void WriteMainEffectBackBlock(int row) {
 
 void WriteThreeLevelBackBlock(int row) {
     basBSto7::SetEvaluationClassPair();
-    const QString letter = anovaSymbol(row).left(1);
+    const QString symbol = anovaSymbol(row);
+    const QString letter = symbol.left(1);
+    const ContrastPair pair = contrastPairOf(symbol);
     const int end = basBSto7::InnerFactorRowEnd() - 1;
-    const int r12 = lastRowWithSymbol(2, end, letter + QStringLiteral("12"));
-    const int r13 = lastRowWithSymbol(2, end, letter + QStringLiteral("13"));
-    if (r12 == 0 || r13 == 0)
+    const int first = lastRowWithSymbol(2, end, letter + pair.first);
+    const int second = lastRowWithSymbol(2, end, letter + pair.second);
+    if (first == 0 || second == 0)
         return;
-    const auto values = threeLevelValues(r12, r13, 0);
+    const auto values = contrastLevelValues(first, second, 0, pair.levels);
     if (!values)
         return;
     platform::Grid &grid = BackDataTable();
     const int start = FindFirstEmptyBackRow();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < pair.levels; ++i) {
         setCell(grid, start + i, 0, letter + QString::number(i + 1));
         writeLevelRow(grid, start + i, (*values)[static_cast<std::size_t>(i)]);
     }
-    setCell(grid, start + 3, 0, MeanLabel);
-    formatBlock(grid, start, start + 3);
+    setCell(grid, start + pair.levels, 0, MeanLabel);
+    formatBlock(grid, start, start + pair.levels);
 }
 
 void WriteFactorByOuterBackBlock(int row) {
@@ -218,19 +238,22 @@ void WriteThreeLevelByOuterBackBlock(int row) {
     if (mdlDeclare::OuterFactorDf < 1)
         return;
     basBSto7::SetEvaluationClassPair();
-    const QString head = anovaSymbol(row).left(2);
+    const QString symbol = anovaSymbol(row);
+    const QString head = symbol.left(2);
     const QString letter = head.mid(1);
+    const ContrastPair pair = contrastPairOf(symbol);
+    const int n = pair.levels;
     const int first = mdlITensha::OuterPartStartRow;
     const int last = basBnksDeclare::OuterPartBound - 4;
-    const int r12 = basBSto7::FindInnerRowOfOuterRow(
-        lastRowWithSymbol(first, last, head + QStringLiteral("12")));
-    const int r13 = basBSto7::FindInnerRowOfOuterRow(
-        lastRowWithSymbol(first, last, head + QStringLiteral("13")));
-    if (r12 == 0 || r13 == 0)
+    const int innerFirst =
+        basBSto7::FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + pair.first));
+    const int innerSecond =
+        basBSto7::FindInnerRowOfOuterRow(lastRowWithSymbol(first, last, head + pair.second));
+    if (innerFirst == 0 || innerSecond == 0)
         return;
     std::vector<std::vector<std::vector<std::optional<double>>>> values;
     for (int g = 1; g <= outerLevels(); ++g) {
-        auto atLevel = threeLevelValues(r12, r13, g);
+        auto atLevel = contrastLevelValues(innerFirst, innerSecond, g, n);
         if (!atLevel)
             return;
         values.push_back(std::move(*atLevel));
@@ -238,15 +261,15 @@ void WriteThreeLevelByOuterBackBlock(int row) {
     platform::Grid &grid = BackDataTable();
     const int start = FindFirstEmptyBackRow();
     for (int g = 1; g <= outerLevels(); ++g)
-        for (int i = 1; i <= 3; ++i) {
-            const int gridRow = start + 3 * (g - 1) + (i - 1);
+        for (int i = 1; i <= n; ++i) {
+            const int gridRow = start + n * (g - 1) + (i - 1);
             setCell(grid, gridRow, 0,
                     QStringLiteral("R") + QString::number(g) + letter + QString::number(i));
             writeLevelRow(grid, gridRow,
                           values[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(i - 1)]);
         }
-    setCell(grid, start + 3 * outerLevels(), 0, MeanLabel);
-    formatBlock(grid, start, start + 3 * outerLevels());
+    setCell(grid, start + n * outerLevels(), 0, MeanLabel);
+    formatBlock(grid, start, start + n * outerLevels());
 }
 
 void WriteInteractionBackBlock(platform::Grid &grid, int rowA, int rowB) {
@@ -285,8 +308,10 @@ BackDataValue ReadBackDataValue(const QString &label, int classNumber) {
     for (int r = 1; r < grid.Rows(); ++r)
         if (grid.TextMatrix(r, 0) == label)
             found = r;
-    const int c = mdlDeclare::SimpleClassCount;
-    const int column = c < 3 ? 1 : c + 2 + classNumber;
+    basBSto7::SetEvaluationClassPair();
+    const int column = LevelTableCells::classColumns()
+                           ? basBSto7::EvaluationClassPair.classes + 2 + classNumber
+                           : 1;
     const std::optional<double> value =
         found == 0 ? std::nullopt : LevelTableCells::number(grid, found, column);
     if (!value)

@@ -16,9 +16,11 @@ class Grid;
 // its level or cell rows and a "平均" row; a reader takes the last row with the label it asks for.
 namespace mdl6to7toBack {
 
-// Appends the block of the row (main effect, interaction, three-level factor, factor at the outer
-// levels, three-level factor at the outer levels); nothing for other rows, for a row whose
-// factors have no array column, or on the multi-value path.
+// Appends the block of the row (main effect, interaction, three- or seven-level factor, factor
+// at the outer levels, three- or seven-level factor at the outer levels); nothing for other rows
+// or for a row whose factors have no array column. The multi-value path builds its blocks
+// through basKR6to7Back, in its own class layout. A composite factor's block holds all its
+// levels, whichever row of its contrast pair asks.
 void AddBackDataForRow(int row);
 // 1 + the number of the table's rows from 1 on that carry a label.
 int FindFirstEmptyBackRow();

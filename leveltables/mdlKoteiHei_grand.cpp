@@ -4,6 +4,8 @@
 
 #include "datainput/basDateInput.h"
 #include "datainput/frm5DBf.h"
+#include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "shell/mdlDeclare.h"
 
 #include <cstdint>
@@ -27,6 +29,9 @@ double OuterLevelTotal(int outerLevel, int classNumber) {
 }
 
 double GrandOrOuterLevelMean(int outerLevel, int classNumber, int kind) {
+    // Several values per sample: the mean of the cumulative class, in the data's own unit.
+    if (basKRBnRui::MultiValueMode)
+        return basKRKoteiHei::ClassMean(outerLevel, classNumber, kind);
     const int classes = mdlDeclare::SimpleClassCount;
     if (classes < 1)
         return 0;

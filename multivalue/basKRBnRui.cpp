@@ -124,6 +124,14 @@ int OuterLevels() {
     return basDateInput::OuterLevelCount();
 }
 
+int ClassOffset() {
+    return MeasuredClassMode ? basDateInput::AccumulationOffset : 0;
+}
+
+int ClassGroupCount() {
+    return std::max(0, classes() - ClassOffset());
+}
+
 int WeightedClassCount() {
     if (MeasuredClassMode)
         return std::max(0, ClassifiedClassCount - basDateInput::AccumulationOffset);

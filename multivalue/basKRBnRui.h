@@ -9,6 +9,13 @@
 #include <optional>
 #include <vector>
 
+class frm7KandS;
+namespace platform {
+class Grid;
+class Label;
+template <class T> class ControlArray;
+} // namespace platform
+
 // The multi-value path: experiments whose samples yield several values each (classified measured
 // shares with more than two classes, multiple measured or counted values). Its settings come
 // from the specification screen's kind answer when the screen is confirmed. The data input
@@ -70,6 +77,11 @@ void SyncClassCounts();
 
 // Outer levels (1 without an outer factor).
 int OuterLevels();
+// The class offset of the class-mean tables: the accumulation offset for classified measured
+// shares (the last cumulative share is the whole sample), 0 for the multiple kinds; and the
+// class groups the tables, term grids and estimates show, classes minus that offset.
+int ClassOffset();
+int ClassGroupCount();
 // The classes every weighted sum runs over: 1 to C − AO for classified measured shares (with
 // ordered classes the last cumulative class is the sample's whole), 1 to C for the multiple kinds.
 int WeightedClassCount();
@@ -132,5 +144,64 @@ std::optional<double> WeightedSecondError();
 std::optional<double> WeightedPartError(int firstRow, int lastRow);
 std::optional<double> WeightedSplitBlockSquares(int stage);
 std::optional<double> WeightedSplitOuterError(int firstRow, int lastRow);
+
+// --- The evaluation screen's grids in the class layout of the path ---
+// K classes, K - a cumulative classes and their half-widths (a: ClassOffset), 4K + 3 columns.
+// The evaluation screen's load lays its level-mean, term and estimate grids out through
+// LayoutEvaluationGrids; the back-data window lays its grid out with LayoutClassMeanGrid. Both
+// do nothing off the path.
+void LayoutEvaluationGrids(frm7KandS &form);
+void LayoutClassMeanGrid(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+// The captions "データ", "累積データ" and "信頼限界" over their column groups, as the grid is
+// scrolled now.
+void PlaceClassMeanCaptions(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
+// The evaluation screen's level-mean grid's first free row, where the next table begins.
+int NextFreeRow();
+
+// --- Class-mean tables, written at the analysis-of-variance screen's next ---
+// One table per significant inner row (main effect, two-factor interaction, three- or
+// seven-level factor on its contrast pair), then per significant row of the outer part (R, a
+// factor at every outer level, an interaction at every outer level, a three- or seven-level
+// factor at every outer level). Each table: its level rows with the class means, the cumulative
+// classes and their half-widths, and a "平均" row; the effective degrees of freedom of each level
+// row beside it in the level-mark grid. A table that cannot be completed (no F quantile, a
+// negative mean under a square root) throws basBSto7::LevelTableStopped.
+void FillClassMeanTables();
+void FillOuterClassMeanTables();
+void FillMainEffectClassTable(int row);
+void FillInteractionClassTable(platform::Grid &grid, int rowA, int rowB, int row);
+void FillThreeLevelClassTable(int row);
+void FillSevenLevelClassTable(int row);
+void FillFactorByOuterClassTable(int row);
+void FillThreeLevelByOuterClassTable(int row);
+void FillSevenLevelByOuterClassTable(int row);
+
+// The steps of a table beginning at row `start` of `grid` (the level-mean grid or the
+// back-data grid); the table ends at the grid's last labelled row, its "平均" row.
+// The class means of every cell of an interaction, and their plain average on the "平均" row.
+void WriteInteractionCellClassMeans(int start, platform::Grid &grid, int rowA, int rowB);
+// The cumulative columns of every level row, and on the "平均" row the cumulative grand means.
+void AccumulateClassColumns(int start, platform::Grid &grid);
+void WriteInteractionCellLimits(int start, int row, platform::Grid &grid, int rowA, int rowB);
+// Every value of the table in "###0.00".
+void FormatClassMeanTable(int start, platform::Grid &grid);
+
+// The half-width at the 5 % level of a class mean p (a percentage for classified measured
+// shares, a mean of the values for the multiple kinds) behind which stand the n runs of the
+// analysis-of-variance row's factor; the row decides the error term. No value when n is 0, or
+// for a row of the outer part without an outer factor.
+std::optional<double> LevelMeanLimit(int row, std::int64_t n, double p);
+
+// --- Picking level-mean rows into the estimate terms of the evaluation screen ---
+// The class values of a row go into the term grid by the rules every pick follows: a row
+// without values is passed over; new levels take outer-factor rows of the first outer level
+// only (the other levels follow by themselves), old levels only those of the outer level chosen
+// with "Ｒ選択"; a factor already in a term, or listed in a higher-order row, is refused.
+// From the level-mean grid's current row:
+void PickNewLevelFactor();
+void PickOldLevelFactor();
+// From the row whose label a level label of the band graph carries:
+void PickNewLevelFactorFromGraph(int row);
+void PickOldLevelFactorFromGraph(int row);
 
 } // namespace basKRBnRui

@@ -6,6 +6,8 @@
 #include "evaluation/mdlShinraiGen.h"
 #include "multivalue/basKRBnRui.h"
 #include "multivalue/basKREight.h"
+#include "multivalue/basKRKoteiHei.h"
+#include "multivalue/basKRShinR.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -532,23 +534,24 @@ void frm8Kk::Command1_Click() {
         platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
+    mdlKoteiHei::FieldEstimateResult field;
     if (!basKRBnRui::MultiValueMode) {
         CopyAverageToGridShinRai();
         if (!mdlShinraiGen::ComputeConfirmationLimits())
             return;
-        const mdlKoteiHei::FieldEstimateResult field = mdlKoteiHei::ComputeFieldEstimate();
-        if (field == mdlKoteiHei::FieldEstimateResult::BadValue)
-            return;
-        if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel &&
-            basFrmEGlf::OldLevelsCompared) {
-            platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
-                             platform::MsgIcon::Exclamation);
-            return;
-        }
+        field = mdlKoteiHei::ComputeFieldEstimate();
     } else {
         basKREight::CopyProcessAverageToLimitGrid();
-        // The limits and the field estimate of the multi-value path join here with the
-        // multi-value evaluation.
+        if (!basKRShinR::ComputeConfirmationLimits())
+            return;
+        field = basKRKoteiHei::ComputeFieldEstimate();
+    }
+    if (field == mdlKoteiHei::FieldEstimateResult::BadValue)
+        return;
+    if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared) {
+        platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
+                         platform::MsgIcon::Exclamation);
+        return;
     }
     basFrmEGlf::FieldFeedbackComputed = true;
 }

@@ -3,6 +3,7 @@
 #include "evaluation/frm7KandS.h"
 #include "evaluation/mdlF7GtoGsGr.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "results/frm7GlfB.h"
@@ -121,11 +122,16 @@ void BandGraphLabelClick(int index) {
     const int row = FindGraphLabelRow(index);
     if (!GraphClickAllowed())
         return;
-    // The multi-value path picks by the same rules on its class values.
-    if (oldLevelsTicked())
+    if (basKRBnRui::MultiValueMode) {
+        if (oldLevelsTicked())
+            basKRBnRui::PickOldLevelFactorFromGraph(row);
+        else
+            basKRBnRui::PickNewLevelFactorFromGraph(row);
+    } else if (oldLevelsTicked()) {
         PickGraphFactorBOld(row);
-    else
+    } else {
         PickGraphFactorB(row);
+    }
 }
 
 } // namespace mdlF7GtoGsGr_Glf

@@ -239,9 +239,11 @@ TEST_F(CompositeFactorTables, EvaluationStepsThroughTheParentLevelsAndWritesThei
     const auto pick = [&](const char *label) {
         platform::Grid &g = levelGrid();
         const int r = row(label);
-        const QPoint at(g.ColPos(1) / 15 + g.ColWidth(1) / 30, g.RowPos(r) / 15 + g.RowHeight(r) / 30);
+        const QPoint at(g.ColPos(1) / 15 + g.ColWidth(1) / 30,
+                        g.RowPos(r) / 15 + g.RowHeight(r) / 30);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at - g.viewport()->pos());
-        ASSERT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
     };
     const QColor tint(230, 230, 255);
     const auto tinted = [&] {
@@ -294,4 +296,41 @@ TEST_F(CompositeFactorTables, EvaluationStepsThroughTheParentLevelsAndWritesThei
     EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), QString());
     EXPECT_EQ(s.flxGridS->TextMatrix(0, 1), q("A1"));
     EXPECT_TRUE(s.Command3->isEnabled());
+}
+
+// The same design with two measured values per sample, one sample per run: the multi-value path
+// combines the contrast columns class by class. Class 1 takes the first numbers of the design
+// above, class 2 the second: quarter means 11, 21, 15, 17 and 12, 22, 16, 18, so A1 13 and 14,
+// A2 23 and 24, A3 15 and 16, "平均" (2·A1 + A2 + A3)/4 16 and 17; ordered classes accumulate.
+TEST_F(CompositeFactorTables, AThreeLevelFactorWithSeveralValuesPerSample) {
+    openDataScreen(DataSpec{DataSpec::Kind::MultipleMeasured, 2, 0, 1, false});
+    frm5DBf::instance().Hide();
+    walkToDataInput({{0, "0"}, {1, "3A"}});
+    const double values[8][2] = {{10, 11}, {12, 13}, {20, 21}, {22, 23},
+                                 {14, 15}, {16, 17}, {17, 18}, {17, 18}};
+    for (int run = 1; run <= 8; ++run)
+        for (int k = 1; k <= 2; ++k)
+            frm5DBf::instance().grid()->setTextMatrix(run + 1, k,
+                                                      QString::number(values[run - 1][k - 1]));
+    handOverFromData();
+    runSteps();
+    ASSERT_EQ(cell(3, 1), q("A12"));
+    if (cell(3, 6).isEmpty())
+        markByHand(3);
+    pressNext();
+    // "(e1)" pools C, D and F: V 0.035 with 8 df as the screen shows it, F(0.05; 1, 8) =
+    // 5.317655. Every level of A stands on the 2 runs of level 1 of its contrast column, e.g. A2
+    // cumulative class 2: √(5.317655 · 0.035 · 47 / 2) = 2.09; B1 on 4 runs: √(… · 15.25 / 4) =
+    // 0.84. Effective df: K = 2 times the contrast row's 2 (A), times B's 1.
+    expectLevelRows(1, {{"A1", "", "", "13.00", "14.00", "13.00", "27.00", "", "1.10", "1.59"},
+                        {"A2", "", "", "23.00", "24.00", "23.00", "47.00", "", "1.46", "2.09"},
+                        {"A3", "", "", "15.00", "16.00", "15.00", "31.00", "", "1.18", "1.70"},
+                        {"平均", "", "", "16.00", "17.00", "16.00", "33.00", "", "", ""},
+                        {"B1", "", "", "15.25", "16.25", "15.25", "31.50", "", "0.84", "1.21"}});
+    EXPECT_EQ(dfColumn(1, 5), texts({"4", "4", "4", "", "2"}));
+
+    // The back data of A from either contrast row hold its three levels, class by class.
+    mdl6to7toBack::AddBackDataForRow(4);
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A2"), 2).value, 47);
+    EXPECT_EQ(mdl6to7toBack::ReadBackDataValue(q("A3"), 1).value, 15);
 }
