@@ -151,8 +151,7 @@ void frm7KandS::flxGrid_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     if (Command5->text() == OldCaption) {
-        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"),
-                         platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
         return;
     }
     if (basKRBnRui::MultiValueMode)
@@ -353,8 +352,7 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
         if (classes + 2 + i < means.Cols())
             means.setTextMatrix(target, classes + 2 + i, estimates.TextMatrix(row, 0));
         if (bas7IDB::LimitColumnStart + i < means.Cols())
-            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i,
-                                estimates.TextMatrix(row, 1));
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
     }
 }
 
