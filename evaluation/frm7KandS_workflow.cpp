@@ -152,8 +152,7 @@ void frm7KandS::flxGrid_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     if (Command5->text() == OldCaption) {
-        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"),
-                         platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
         return;
     }
     const bool old = Check1->isChecked();
@@ -389,8 +388,7 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
         if (shape.levelColumn(i) < means.Cols())
             means.setTextMatrix(target, shape.levelColumn(i), estimates.TextMatrix(row, 0));
         if (bas7IDB::LimitColumnStart + i < means.Cols())
-            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i,
-                                estimates.TextMatrix(row, 1));
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
     }
 }
 

@@ -69,8 +69,8 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
     if (column >= grid.Cols())
         return;
     const QString prefix = QString::number(coefficient) + QLatin1Char('*');
-    grid.setTextMatrix(
-        0, column, prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
+    grid.setTextMatrix(0, column,
+                       prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         const double shown = platform::parseLeadingNumber(
             platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
@@ -127,11 +127,10 @@ void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
             continue;
         // Rounded once, to the two decimals shown: a percentage first rounded to three decimals
         // and then to two can land a hundredth off (20.6946 → 20.695 → 20.70).
-        const double estimate =
-            omegaScale ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
-                       : SumTermRow(terms, first, at.row);
-        estimates.setTextMatrix(at.row, 0,
-                                platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        const double estimate = omegaScale
+                                    ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
+                                    : SumTermRow(terms, first, at.row);
+        estimates.setTextMatrix(at.row, 0, platform::formatNumber(estimate, QStringLiteral("###0.00")));
     }
 }
 
