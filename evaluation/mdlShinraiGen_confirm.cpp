@@ -216,9 +216,13 @@ bool ComputeConfirmationLimits() {
         refuse(QStringLiteral("Ｎには確認実験の回数を正の数で入力して下さい。"));
         return false;
     }
+    // A count that rounds to no run has no limit: say so rather than leave the limit of the
+    // count typed before standing beside it.
     const double r = static_cast<double>(platform::roundHalfEven(*runs));
-    if (r == 0)
-        return true;
+    if (r <= 0) {
+        refuse(QStringLiteral("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"));
+        return false;
+    }
     const double h =
         mdlDeclare::SampleCountVaries == 1 ? basMltiR::HarmonicMeanCount().value_or(1) : 1;
 

@@ -248,7 +248,7 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
     struct Case {
         const char *typed;
         const char *limit;
-    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}, {"0", "±3.56"}, {"", "±3.56"}};
+    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}, {"", "±3.56"}};
     for (const Case &c : cases) {
         typeInto(s.Text1, q(c.typed));
         calculate();
@@ -256,6 +256,16 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
         EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 1), q("12.00"));
     }
     EXPECT_EQ(takeBoxes(), QStringList());
+
+    // A count that rounds to no run is refused with a message, not passed over in silence.
+    for (const char *typed : {"0", "0.4"}) {
+        dialogs.answer(platform::MsgResult::OK);
+        typeInto(s.Text1, q(typed));
+        calculate();
+        EXPECT_EQ(takeBoxes(),
+                  QStringList{q("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。")})
+            << typed;
+    }
 
     // A text that is no count is refused, and the limit stays.
     dialogs.answer(platform::MsgResult::OK);
