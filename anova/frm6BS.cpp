@@ -121,6 +121,7 @@ void frm6BS::build() {
     Timer1->setEnabled(false);
 
     buildMenus();
+    wireCaseHints();
 }
 
 void frm6BS::buildMenus() {

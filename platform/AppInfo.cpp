@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 QString g_title;
 QString g_version;
+QString g_folder;
 } // namespace
 
 int twipsToPixels(double twips) {
@@ -23,11 +24,15 @@ double pixelsToTwips(int pixels) {
 }
 
 QString programFolder() {
-    QString dir = QCoreApplication::applicationDirPath();
+    QString dir = g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
     dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;
+}
+
+void setProgramFolder(const QString &folder) {
+    g_folder = folder;
 }
 
 QString exeName() {

@@ -14,8 +14,12 @@ inline constexpr int TwipsPerPixel = 15;
 int twipsToPixels(double twips); // rounded to the nearest pixel, halves to even
 double pixelsToTwips(int pixels);
 
-// The program's folder with forward slashes and no trailing separator.
+// The program's folder with forward slashes and no trailing separator (a root folder keeps
+// its one separator).
 QString programFolder();
+// Tests: the folder programFolder() answers from now on, as if the program lay there; an empty
+// folder gives the program's own folder again.
+void setProgramFolder(const QString &folder);
 // The program's file name without folder or extension ("Orvista", "Kavlow"); also the name of
 // its own section of the settings store.
 QString exeName();

@@ -18,6 +18,7 @@
 #include "platform/Toolbar.h"
 #include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
+#include "shell/basCase8.h"
 #include "shell/basCmdBack.h"
 #include "shell/basFrameAll.h"
 #include "shell/basHyoudai.h"
@@ -549,6 +550,7 @@ void frm8Kk::Command1_Click() {
         // The limits and the field estimate of the multi-value path join here with the
         // multi-value evaluation.
     }
+    basCase8::CaseHintAnswer();
     basFrmEGlf::FieldFeedbackComputed = true;
 }
 

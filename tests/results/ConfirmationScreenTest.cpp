@@ -9,6 +9,7 @@
 #include "platform/ItemLineText.h"
 #include "platform/Toolbar.h"
 #include "shell/PrintDialogTestSupport.h"
+#include "shell/basCase8.h"
 #include "shell/basMenue.h"
 #include "shell/frm0Start.h"
 #include "shell/frm4RYN.h"
@@ -187,6 +188,34 @@ TEST_F(Confirmation, MeasuredValuesWithoutOuterFactorOrOldLevels) {
     EXPECT_EQ(s.Text3->text(), QString());
     EXPECT_FALSE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
     EXPECT_EQ(s.caption(), q("まとめ "));
+}
+
+// Followed with comments, a right click tells what to enter and "計算" ends with the answer the
+// example should reach; in normal use neither shows a box.
+TEST_F(Confirmation, FollowedWithCommentsTheScreenHintsTheRunsAndGivesTheAnswer) {
+    writeEstimates({q("57.40")});
+    frm8Kk &s = handOverToConfirmation();
+    QPoint background;
+    for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
+        if (!s.client()->childAt(QPoint(2, y)))
+            background = QPoint(2, y);
+    typeInto(s.Text1, QStringLiteral("1"));
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList());
+
+    basCase8::CaseStudyNo = 2;
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    QTest::mousePress(s.client(), Qt::LeftButton, {}, background);
+    calculate();
+    basCase8::CaseStudyNo = 0;
+    EXPECT_EQ(
+        takeBoxes(),
+        (QStringList{q("確認実験数　１　を　入力し、(Ｒ選択)ボタン　で Ｒ１ を選択し、(計算)ボタ"
+                       "ンを押して下さい。"),
+                     q("答；確認実験１回実施した場合の　Ⅰ組 工程平均 90.12 信頼限界 ±46.42, Ⅱ組"
+                       " 工程平均 100 信頼限界 ±23.3　")}));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1).value(1), q("57.40")); // computed all the same
 }
 
 TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {
