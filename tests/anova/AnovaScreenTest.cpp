@@ -537,6 +537,8 @@ TEST_F(AnovaScreen, FollowedWithCommentsEachStepEndsWithTheHintOfTheNext) {
     frm6BS &s = screen();
     s.Show();
     basCase8::CaseStudyNo = 2;
+    for (int box = 0; box < 7; ++box)
+        dialogs.answer(platform::MsgResult::OK);
     QTest::mousePress(s.cmdGtougou, Qt::RightButton);
     QPoint background;
     for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)

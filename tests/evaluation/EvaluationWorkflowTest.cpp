@@ -302,12 +302,20 @@ TEST_F(EvaluationWorkflow, FollowedWithCommentsTheReleasedButtonsGiveTheNextHint
         return shown;
     };
     newBoxes();
+    // Every hint is answered with OK, as is the start button's own message.
+    for (int box = 0; box < 8; ++box)
+        dialogs.answer(MsgResult::OK);
+    QPoint background;
+    for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
+        for (int x = 2; x < s.client()->width() && background.isNull(); x += 5)
+            if (!s.client()->childAt(QPoint(x, y)))
+                background = QPoint(x, y);
+    ASSERT_FALSE(background.isNull());
 
-    QTest::mousePress(s.client(), Qt::RightButton, {}, QPoint(s.client()->width() - 3, 40));
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
     EXPECT_EQ(newBoxes(), texts({"(始めます)ボタンを押して、選択したいデータの所を直接クリックしま"
                                  "す。下の欄へ転写されます。"}));
 
-    dialogs.answer(MsgResult::OK);
     release(s.Command5);
     // The click's own message comes first; the hint follows once the click is done.
     EXPECT_EQ(newBoxes(),
@@ -336,6 +344,6 @@ TEST_F(EvaluationWorkflow, FollowedWithCommentsTheReleasedButtonsGiveTheNextHint
     if (s.Command2->isEnabled())
         release(s.Command2);
     basCase8::CaseStudyNo = 0;
-    QTest::mousePress(s.client(), Qt::RightButton, {}, QPoint(s.client()->width() - 3, 40));
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
     EXPECT_EQ(newBoxes(), QStringList());
 }

@@ -193,18 +193,33 @@ TEST_F(Confirmation, MeasuredValuesWithoutOuterFactorOrOldLevels) {
 // Followed with comments, a right click tells what to enter and "計算" ends with the answer the
 // example should reach; in normal use neither shows a box.
 TEST_F(Confirmation, FollowedWithCommentsTheScreenHintsTheRunsAndGivesTheAnswer) {
-    writeEstimates({q("57.40")});
+    // The figures of the measured limit for N runs: N = 4 gives ±2.76.
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("12.00")});
     frm8Kk &s = handOverToConfirmation();
     QPoint background;
     for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
-        if (!s.client()->childAt(QPoint(2, y)))
-            background = QPoint(2, y);
-    typeInto(s.Text1, QStringLiteral("1"));
+        for (int x = 2; x < s.client()->width() && background.isNull(); x += 5)
+            if (!s.client()->childAt(QPoint(x, y)))
+                background = QPoint(x, y);
+    ASSERT_FALSE(background.isNull());
+    typeInto(s.Text1, QStringLiteral("4"));
     QTest::mousePress(s.client(), Qt::RightButton, {}, background);
     calculate();
     EXPECT_EQ(takeBoxes(), QStringList());
 
     basCase8::CaseStudyNo = 2;
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
     QTest::mousePress(s.client(), Qt::RightButton, {}, background);
     QTest::mousePress(s.client(), Qt::LeftButton, {}, background);
     calculate();
@@ -215,7 +230,7 @@ TEST_F(Confirmation, FollowedWithCommentsTheScreenHintsTheRunsAndGivesTheAnswer)
                        "ンを押して下さい。"),
                      q("答；確認実験１回実施した場合の　Ⅰ組 工程平均 90.12 信頼限界 ±46.42, Ⅱ組"
                        " 工程平均 100 信頼限界 ±23.3　")}));
-    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1).value(1), q("57.40")); // computed all the same
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±2.76")); // computed all the same
 }
 
 TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {

@@ -42,6 +42,7 @@ protected:
     std::optional<platform::ScriptedDialogs::Box> run(void (*hint)(), int example) {
         CaseStudyNo = example;
         const size_t before = dialogs.boxes().size();
+        dialogs.answer(platform::MsgResult::OK);
         hint();
         if (dialogs.boxes().size() == before)
             return std::nullopt;
