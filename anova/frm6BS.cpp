@@ -123,6 +123,7 @@ void frm6BS::build() {
     connect(Timer1, &Timer::ticked, this, &frm6BS::Timer1_Timer);
 
     buildMenus();
+    wireCaseHints();
 }
 
 void frm6BS::buildMenus() {

@@ -123,8 +123,11 @@ protected:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
     void Form_Resize() override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
 private:
+    // The worked-example hints of the step buttons.
+    void wireCaseHints();
     using Snapshot = std::vector<std::vector<QString>>;
 
     void buildMenus();

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
+#include "shell/basCase8.h"
 #include "shell/mdlDeclare.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void frm6BS::cmdGtougou_Click() {
     Option1->setValue(true);
     cmdGtougou->setEnabled(false);
     StyleStepControls();
+    basCase8::CaseHintEvaluate();
 }
 
 // An error row without degrees of freedom must have no variation either; otherwise the
@@ -155,6 +157,7 @@ void frm6BS::cmdFhyouka_Click() {
     Option1->setValue(true);
     cmdFhyouka->setEnabled(false);
     StyleStepControls();
+    basCase8::CaseHintContribution();
 }
 
 double frm6BS::upperFQuantile(double alpha, int row, double df1, double df2) {
@@ -408,6 +411,7 @@ void frm6BS::cmdKiyo_Click() {
     StyleIfEnabled(cmdNext);
     StyleStepControls();
     SaveFlxGrid_T();
+    basCase8::CaseHintMarkFactors();
 }
 
 // The share of the total variation that a marked factor accounts for once its part of the

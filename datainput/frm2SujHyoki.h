@@ -78,6 +78,7 @@ public:
 protected:
     void build() override;
     void Form_Load() override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
 private:
     void buildMenus();

@@ -141,6 +141,7 @@ void frm7KandS::build() {
     Command1->setIcon(QIcon(Image1->pixmap()));
 
     buildMenus();
+    wireCaseHints();
 }
 
 void frm7KandS::buildToolbar() {
@@ -235,6 +236,7 @@ void frm7KandS::buildGrids() {
 // --- Load, resize, unload ----------------------------------------------------------------
 
 void frm7KandS::Form_Load() {
+    Command2ReleaseCount = 0;
     CurrentFileName.clear();
     OuterLevelCounter = 0;
     PrintShift = 0;

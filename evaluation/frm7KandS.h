@@ -182,8 +182,15 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int &Cancel) override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
 private:
+    // The worked-example hints of the step buttons.
+    void wireCaseHints();
+    void Command2_ReleaseHint();
+    // Releases of the process-average button since the screen was loaded; example 1's hints
+    // move on from the old-level comparison to next with the second.
+    int Command2ReleaseCount = 0;
     void buildMenus();
     void buildToolbar();
     void buildGrids();

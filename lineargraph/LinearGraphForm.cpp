@@ -25,6 +25,7 @@
 #include "platform/Toolbar.h"
 #include "platform/ToolbarLook.h"
 #include "shell/basApi.h"
+#include "shell/basCase8.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
@@ -197,6 +198,8 @@ void LinearGraphForm::build() {
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
     Timer3->setEnabled(false);
+    connect(Timer3, &Timer::ticked, this, &LinearGraphForm::Timer3_Timer);
+    basCase8::showOnRightPress(Frame1, basCase8::CaseHintOpenLinearGraph);
 
     buildMenus();
 }
@@ -305,6 +308,53 @@ void LinearGraphForm::Form_Load() {
     Command1->setToolTip(QStringLiteral("直交表画面へ"));
     NyuRyokuAsist = 0;
     basNyuRyokuAsist::SetNodesEnabled(*this, 0);
+}
+
+void LinearGraphForm::Form_MouseDown(int Button, int, double, double) {
+    if (Button == platform::RightButton)
+        basCase8::CaseHintOpenLinearGraph();
+}
+
+// The demonstration: "OPEN" reads the example's linear graph (the reader switches the script
+// on again), then confirm and next, a second apart.
+void LinearGraphForm::Timer3_Timer() {
+    // A demonstration ended by going back leaves no script half run for the next one.
+    if (basApi::AutoRunCase == 0) {
+        Timer3->setEnabled(false);
+        DemoStep = 0;
+        return;
+    }
+    switch (DemoStep) {
+    case 1: // onto "OPEN"
+        basApi::MoveCursorToControlOffset(*this, Toolbar2, 350 / 2.0, 330 / 2.0);
+        break;
+    case 2:
+    case 5:
+    case 8:
+        basApi::LeftButtonDown();
+        break;
+    case 3:
+        basApi::LeftButtonUp();
+        Timer3->setEnabled(false);
+        break;
+    case 4:
+        basApi::MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
+        break;
+    case 6:
+    case 9:
+        basApi::LeftButtonUp();
+        break;
+    case 7:
+        basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
+        break;
+    default:
+        break;
+    }
+    ++DemoStep;
+    if (DemoStep > 13) {
+        Timer3->setEnabled(false);
+        DemoStep = 0;
+    }
 }
 
 // --- Step buttons ------------------------------------------------------------------------

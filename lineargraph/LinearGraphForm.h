@@ -119,6 +119,7 @@ public:
     void Hojyo_Click();
     void komentHyouji_Click();
     void menuSentenzHelpIndex_Click(int index);
+    void Timer3_Timer();
 
     // The per-screen counters, for the handlers above (0 at load).
     int AssistToggleCount = 0;
@@ -133,6 +134,7 @@ protected:
     // Builds the controls shared by both graphs; each graph then draws itself.
     void build() override;
     void Form_Load() override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
     // The graph's own design.
     struct Point {

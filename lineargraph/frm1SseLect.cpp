@@ -14,6 +14,7 @@
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
+#include "shell/basCase8.h"
 #include "shell/basCmdBack.h"
 #include "shell/basF4Load.h"
 #include "shell/basHelpMenu.h"
@@ -110,6 +111,7 @@ void frm1SseLect::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &Timer::ticked, this, &frm1SseLect::Timer1_Timer);
 
     QMenuBar *bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
@@ -246,6 +248,56 @@ void frm1SseLect::menuFileIndex_Click(int index) {
         break;
     default:
         break;
+    }
+}
+
+void frm1SseLect::Form_MouseDown(int Button, int, double, double) {
+    if (Button == platform::RightButton)
+        basCase8::CaseHintSelectGraph();
+}
+
+// The demonstration: example 3 is planned on graph 2 and picks it first; the other examples
+// keep graph 1. Then confirm and next, a second apart.
+void frm1SseLect::Timer1_Timer() {
+    using namespace basApi;
+    // A demonstration ended by going back leaves no script half run for the next one.
+    if (AutoRunCase < 1 || AutoRunCase > 4) {
+        Timer1->setEnabled(false);
+        DemoStep = 0;
+        return;
+    }
+    const bool pickGraph2 = AutoRunCase == 3;
+    const int last = pickGraph2 ? 13 : 8;
+    // Example 3 first spends three steps on the option; then both scripts run alike.
+    const int step = pickGraph2 ? DemoStep - 3 : DemoStep;
+    switch (step) {
+    case -3: // onto "２", in the screen's coordinates as the graphs' frame gives them
+        MoveCursorToControlPart(*this, Option1[1], platform::leftTwips(Frame1),
+                                platform::topTwips(Frame1), 2, 0.8);
+        break;
+    case 0:
+        MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
+        break;
+    case 3:
+        MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
+        break;
+    case -2:
+    case 1:
+    case 4:
+        LeftButtonDown();
+        break;
+    case -1:
+    case 2:
+    case 5:
+        LeftButtonUp();
+        break;
+    default:
+        break;
+    }
+    ++DemoStep;
+    if (DemoStep > last) {
+        Timer1->setEnabled(false);
+        DemoStep = 0;
     }
 }
 

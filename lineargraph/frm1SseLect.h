@@ -58,10 +58,12 @@ public:
     void cmdBack_Click();
     void menuFileIndex_Click(int index);
     void Toolbar1_ButtonClick(const QString &key);
+    void Timer1_Timer();
 
 protected:
     void build() override;
     void Form_Load() override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
 private:
     bool ReadChoiceFile();

@@ -20,6 +20,7 @@
 #include "platform/Toolbar.h"
 #include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
+#include "shell/basCase8.h"
 #include "shell/basCmdBack.h"
 #include "shell/basFrameAll.h"
 #include "shell/basHyoudai.h"
@@ -553,6 +554,7 @@ void frm8Kk::Command1_Click() {
                          platform::MsgIcon::Exclamation);
         return;
     }
+    basCase8::CaseHintAnswer();
     basFrmEGlf::FieldFeedbackComputed = true;
 }
 

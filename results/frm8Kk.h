@@ -120,6 +120,7 @@ protected:
     void build() override;
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
 
 private:
     void buildMenus();

@@ -125,6 +125,8 @@ void frm4RYN::build() {
     buildNotes();
     buildHintBox();
     buildLegacyFrame();
+    lblKstudy = named(new QLabel(Frame5), QStringLiteral("lblKstudy"));
+    lblKstudy->hide();
 
     StatusBar1 = named(new platform::StatusBar(area), QStringLiteral("StatusBar1"));
     StatusBar1->addPanel(platform::PanelStyle::Text,
@@ -162,7 +164,7 @@ void frm4RYN::buildMenus() {
     // hidden.
     Kstudy = named(bar->addMenu(QStringLiteral("ケーススタディ(&K)")), QStringLiteral("Kstudy"));
     Kstudy->menuAction()->setVisible(false);
-    platform::addMenuItem(Kstudy, QStringLiteral("最初にお読みください(&V)"));
+    KstudyStart = platform::addMenuItem(Kstudy, QStringLiteral("最初にお読みください(&V)"));
     const QStringList examples = {
         QStringLiteral("ケーススタディ１（計数２分類値）(&A)"),
         QStringLiteral("ケーススタディ２（計数３分類値）(&B)"),
@@ -172,14 +174,19 @@ void frm4RYN::buildMenus() {
     const QStringList autoKeys = {QStringLiteral("F"), QStringLiteral("H"), QStringLiteral("J"),
                                   QStringLiteral("K")};
     const QStringList commentKeys = {QStringLiteral("G"), QStringLiteral("I"), QStringLiteral("L")};
+    platform::ControlArray<QAction> *items[] = {&Kstudy1Item, &Kstudy2Item, &Kstudy3Item,
+                                                &Kstudy4Item};
     for (int n = 0; n < 4; ++n) {
         QMenu *example = Kstudy->addMenu(examples[n]);
-        platform::addMenuItem(example, QStringLiteral("オート(&%1)").arg(autoKeys[n]));
+        KstudyItem.set(n, example->menuAction());
+        items[n]->set(
+            0, platform::addMenuItem(example, QStringLiteral("オート(&%1)").arg(autoKeys[n])));
         if (n < 3)
-            platform::addMenuItem(example, QStringLiteral("コメントつき(&%1)").arg(commentKeys[n]));
+            items[n]->set(1, platform::addMenuItem(
+                                 example, QStringLiteral("コメントつき(&%1)").arg(commentKeys[n])));
     }
-    platform::addMenuItem(Kstudy, QStringLiteral("-"));
-    platform::addMenuItem(Kstudy, QStringLiteral("ケーススタディ解除(&E)"));
+    KstudyItem.set(4, platform::addMenuItem(Kstudy, QStringLiteral("-")));
+    KstudyItem.set(5, platform::addMenuItem(Kstudy, QStringLiteral("ケーススタディ解除(&E)")));
 
     mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), QStringLiteral("mnuHelp"));
     mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."));
@@ -438,6 +445,7 @@ void frm4RYN::wireHandlers() {
     connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
             &frm4RYN::mnuHelpSearchForHelpOn_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frm4RYN::mnuHelpAbout_Click);
+    wireWorkedExamples();
 }
 
 // --- Load and unload -----------------------------------------------------------------------
@@ -465,12 +473,12 @@ void frm4RYN::Form_Load() {
 
     putNamePlaceholder();
 
-    // Worked example 1 is to start by itself when "Auto" is 1; that start comes with the
-    // worked examples' demonstration, which this screen does not run yet.
-    const bool autoStartExample =
-        platform::GetSetting(Shared, QStringLiteral("Kstudy"), QStringLiteral("Auto"),
-                             QStringLiteral("0")) == QStringLiteral("1");
-    (void)autoStartExample;
+    DemoStep = 0;
+    // Worked example 1 starts by itself when "Auto" is 1; the question comes before the
+    // start hint box, which then stays up over the playing demonstration until it is closed.
+    if (platform::GetSetting(Shared, QStringLiteral("Kstudy"), QStringLiteral("Auto"),
+                             QStringLiteral("0")) == QStringLiteral("1"))
+        StartWorkedExample(1);
 
     ShowStartHint();
 }
@@ -945,15 +953,11 @@ void frm4RYN::Toolbar1_ButtonClick(const QString &key) {
         FileMenuItem_Click(2);
     } else if (key == QLatin1String("PRINT")) {
         FileMenuItem_Click(4);
-    } else if (key.startsWith(QLatin1String("CASE"))) {
+    } else if (key.size() == 5 && key.startsWith(QLatin1String("CASE")) &&
+               key[4] >= QLatin1Char('1') && key[4] <= QLatin1Char('4')) {
         CloseStartHint();
-        tellNotAvailableYet(QStringLiteral("例題のオートラン"));
+        StartWorkedExample(key[4].digitValue());
     }
-}
-
-void frm4RYN::tellNotAvailableYet(const QString &what) {
-    platform::MsgBox(QStringLiteral("%1はまだ使えません。").arg(what), platform::MsgButtons::OK,
-                     platform::MsgIcon::Information);
 }
 
 void frm4RYN::mnuHelpSearchForHelpOn_Click() {

@@ -101,7 +101,14 @@ public:
 
     QPointer<QMenu> FileMenu;
     platform::ControlArray<QAction> FileMenuItem{this};
-    QPointer<QMenu> Kstudy;
+    QPointer<QMenu> Kstudy; // the worked examples, never shown
+    QPointer<QAction> KstudyStart;
+    platform::ControlArray<QAction> KstudyItem{this};  // 0..3 the examples' submenus, 4, 5
+    platform::ControlArray<QAction> Kstudy1Item{this}; // 0 demonstration, 1 with comments
+    platform::ControlArray<QAction> Kstudy2Item{this};
+    platform::ControlArray<QAction> Kstudy3Item{this};
+    platform::ControlArray<QAction> Kstudy4Item{this}; // 0 only
+    QPointer<QLabel> lblKstudy; // carries the worked examples' help topic, never shown
     QPointer<QMenu> mnuHelp;
     QPointer<QAction> mnuHelpSearchForHelpOn;
     QPointer<QAction> mnuHelpAbout;
@@ -182,6 +189,13 @@ public:
     void Toolbar1_ButtonClick(const QString &key);
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
+    void KstudyStart_Click();
+    void KstudyItem_Click(int Index);
+    void Kstudy1Item_Click(int Index);
+    void Kstudy2Item_Click(int Index);
+    void Kstudy3Item_Click(int Index);
+    void Kstudy4Item_Click(int Index);
+    void Timer1_Timer();
 
     void RichTextBox1_Change();
     void RichTextBox1_KeyPress();
@@ -212,7 +226,15 @@ private:
     void OpenWorkedExampleSpec();
     void saveOrSaveAs();
     bool isWorkedExampleFile(const QString &path) const;
-    void tellNotAvailableYet(const QString &what);
+
+    // --- Worked examples ---
+    void wireWorkedExamples();
+    // Worked example n played as a demonstration, after the user agrees.
+    void StartWorkedExample(int n);
+    // Worked example n followed with comments.
+    void FollowWorkedExample(int n);
+    // The step the demonstration script runs at its next tick; 0 before the first.
+    int DemoStep = 0;
 
     // The file's items taken from the screen, or read from a file before they are applied.
     struct SpecValues;

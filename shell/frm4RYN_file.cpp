@@ -48,7 +48,10 @@ constexpr int UnusedItems = 8; // items 24 to 31: present, empty
 const char *const ExampleWords[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
 
 QString exampleFolder() {
-    return platform::programFolder() + QStringLiteral("/データファイル");
+    QString folder = platform::programFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("データファイル");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/NumberText.h"
 #include "platform/ScriptedDialogs.h"
 #include "shell/basApi.h"
+#include "shell/basCase8.h"
 #include "shell/basL8Only.h"
 #include "shell/mdlDeclare.h"
 
@@ -526,4 +527,50 @@ TEST_F(AnovaScreen, GoingToTheTopUnloadsTheScreenAndStopsTheDemonstration) {
     screen().mnuFileItem[5]->trigger();
     EXPECT_FALSE(frm6BS::isLoaded());
     EXPECT_EQ(basApi::AutoRunCase, 0);
+}
+
+// While a worked example is followed with comments, each step ends with the hint for the next
+// one, and a right press on the background or on an enabled step button repeats the hint of
+// that step; in normal use the same steps show nothing.
+TEST_F(AnovaScreen, FollowedWithCommentsEachStepEndsWithTheHintOfTheNext) {
+    handOver(WorkedExample);
+    frm6BS &s = screen();
+    s.Show();
+    basCase8::CaseStudyNo = 2;
+    for (int box = 0; box < 7; ++box)
+        dialogs.answer(platform::MsgResult::OK);
+    QTest::mousePress(s.cmdGtougou, Qt::RightButton);
+    QPoint background;
+    for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
+        if (!s.client()->childAt(QPoint(2, y)))
+            background = QPoint(2, y);
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    const QString pool = q("そのまま、(〇印の因子を誤差に統合します)ボタンを押してください。");
+    EXPECT_EQ(dialogs.boxTexts(), (QStringList{pool, pool}));
+
+    platform::pressButton(s.cmdGtougou);
+    const QString evaluate =
+        q("誤差候補は実験間誤差（ｅ１）,(ｅ２）に統合されています。(評価)ボタン"
+          "を押して下さい。");
+    EXPECT_EQ(dialogs.boxTexts().mid(2), QStringList{evaluate});
+    QTest::mousePress(s.cmdFhyouka, Qt::RightButton);
+    EXPECT_EQ(dialogs.boxTexts().mid(3), QStringList{evaluate});
+
+    platform::pressButton(s.cmdFhyouka);
+    ASSERT_EQ(dialogs.boxes().size(), 5u);
+    EXPECT_TRUE(dialogs.boxes()[4].text.endsWith(q("(寄与率)ボタンを押して下さい。")));
+    EXPECT_EQ(dialogs.boxes()[4].icon, platform::MsgIcon::Information);
+
+    platform::pressButton(s.cmdKiyo);
+    ASSERT_EQ(dialogs.boxes().size(), 6u);
+    EXPECT_TRUE(dialogs.boxes()[5].text.endsWith(q("(NEXT)ボタンを押して下さい。")));
+    QTest::mousePress(s.cmdNext, Qt::RightButton);
+    EXPECT_EQ(dialogs.boxes().size(), 7u);
+
+    // Undone and done again in normal use: no box.
+    basCase8::CaseStudyNo = 0;
+    platform::pressButton(s.cmdBack);
+    platform::pressButton(s.cmdKiyo);
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    EXPECT_EQ(dialogs.boxes().size(), 7u);
 }

@@ -1,6 +1,7 @@
 #include "leveltables/LevelTablesTestSupport.h"
 
 #include "results/frm8Kk.h"
+#include "shell/basCase8.h"
 #include "shell/basCmdBack.h"
 
 #include <QTest>
@@ -65,14 +66,16 @@ protected:
     QString pressAnswering(QAbstractButton *button) {
         dialogs.answer(MsgResult::OK);
         platform::pressButton(button);
-        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1) << dialogs.boxTexts().join('\n').toStdString();
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1)
+            << dialogs.boxTexts().join('\n').toStdString();
         shownBefore = dialogs.boxes().size();
         return dialogs.boxes().back().text;
     }
     void press(QAbstractButton *button) {
         ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
         platform::pressButton(button);
-        EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
     }
 
     int rowOf(const QString &label) {
@@ -92,7 +95,8 @@ protected:
         const int row = rowOf(q(label));
         ASSERT_GT(row, 0) << label;
         clickRow(levelGrid(), row);
-        EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
     }
     QString pickRefused(const char *label) {
         const int row = rowOf(q(label));
@@ -155,8 +159,7 @@ TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLe
     EXPECT_EQ(pickRefused("A2"), q("この因子は既にピックアップされています。"));
 
     press(s.Command3);
-    EXPECT_EQ(headers(*s.flxGridS, 1),
-              texts({"A1", "D1", "E2", "F1", "G2", "-4*Heikin"}));
+    EXPECT_EQ(headers(*s.flxGridS, 1), texts({"A1", "D1", "E2", "F1", "G2", "-4*Heikin"}));
     EXPECT_EQ(s.flxGridS->TextMatrix(1, 6), q("-4*24.13"));
     EXPECT_FALSE(s.Command3->isEnabled());
     EXPECT_TRUE(s.Command2->isEnabled());
@@ -178,8 +181,7 @@ TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLe
         pick(level);
     EXPECT_EQ(stars(2), texts({"A2", "D1", "E2", "F2", "G2"}));
     press(s.Command4);
-    EXPECT_EQ(headers(*s.flxGridR, 1),
-              texts({"A2", "D1", "E2", "F2", "G2", "-4*Heikin"}));
+    EXPECT_EQ(headers(*s.flxGridR, 1), texts({"A2", "D1", "E2", "F2", "G2", "-4*Heikin"}));
     press(s.Command2);
     EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.69"));
     EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("6.13"));
@@ -250,7 +252,8 @@ TEST_F(EvaluationWorkflow, OuterFactorEstimatesEveryOuterLevelAndTheOldLevelsAtT
     EXPECT_FALSE(s.Check1->isChecked());
 }
 
-TEST_F(EvaluationWorkflow, OrderedClassesEstimateEachCumulativeClassWithTheBackDataOfAnUnmarkedFactor) {
+TEST_F(EvaluationWorkflow,
+       OrderedClassesEstimateEachCumulativeClassWithTheBackDataOfAnUnmarkedFactor) {
     // Three ordered classes, ten items per run, A on column 1, B on 2, AB on 3 marked by hand;
     // A "**", B not marked; "(e)" V 0.874 with 152 df, F(0.05; 1, 152) = 3.903366.
     // A2B2 (runs 7, 8) cumulative 65, 90 %. It holds B2, whose factor is not significant: the
@@ -280,4 +283,67 @@ TEST_F(EvaluationWorkflow, OrderedClassesEstimateEachCumulativeClassWithTheBackD
     press(s.Command2);
     EXPECT_EQ(columnOf(*s.flxGridKs, 0), texts({"58.83", "87.64"}));
     EXPECT_EQ(columnOf(*s.flxGridKs, 1), texts({"17.60", "11.77"}));
+}
+
+// Example 1 followed with comments: each step button, released, says what comes next, the
+// process-average button first pointing to the comparison with the old levels and then to next.
+TEST_F(EvaluationWorkflow, FollowedWithCommentsTheReleasedButtonsGiveTheNextHint) {
+    tileExperiment();
+    frm7KandS &s = screen();
+    basCase8::CaseStudyNo = 1;
+    const auto release = [&](QAbstractButton *button) {
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(1);
+    };
+    const auto newBoxes = [&] {
+        const QStringList shown = dialogs.boxTexts().mid(static_cast<int>(shownBefore));
+        shownBefore = dialogs.boxes().size();
+        return shown;
+    };
+    newBoxes();
+    // Every hint is answered with OK, as is the start button's own message.
+    for (int box = 0; box < 8; ++box)
+        dialogs.answer(MsgResult::OK);
+    QPoint background;
+    for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
+        for (int x = 2; x < s.client()->width() && background.isNull(); x += 5)
+            if (!s.client()->childAt(QPoint(x, y)))
+                background = QPoint(x, y);
+    ASSERT_FALSE(background.isNull());
+
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    EXPECT_EQ(newBoxes(), texts({"(始めます)ボタンを押して、選択したいデータの所を直接クリックしま"
+                                 "す。下の欄へ転写されます。"}));
+
+    release(s.Command5);
+    // The click's own message comes first; the hint follows once the click is done.
+    EXPECT_EQ(newBoxes(),
+              texts({"Totalの工程平均を求めます",
+                     "選択データ,A1,D1,E2,F1,G2, 次に(新水準選択完了)ボタンを押します。"}));
+    for (const char *level : {"A1", "D1", "E2", "F1", "G2"})
+        pick(level);
+    release(s.Command3);
+    const QStringList average =
+        texts({"(工程平均)ボタンを押します。下の欄右側に工程平均と信頼限界が表示されます。"});
+    EXPECT_EQ(newBoxes(), average);
+    release(s.Command2);
+    EXPECT_EQ(newBoxes(), texts({"(旧水準と比較)ボタンを押します。"}));
+    release(s.Check1);
+    EXPECT_EQ(newBoxes(), texts({"旧水準　A2,D1,E2,F2,G2 を選択します。全て選択後(旧水準選択完了)"
+                                 "ボタンを押して下さい。"}));
+    for (const char *level : {"A2", "D1", "E2", "F2", "G2"})
+        pick(level);
+    release(s.Command4);
+    EXPECT_EQ(newBoxes(), average);
+    release(s.Command2);
+    EXPECT_EQ(newBoxes(), texts({"(NEXT)ボタンを押します。"}));
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.69")); // the steps did their work
+
+    // Further releases have no more to say; nor has normal use.
+    if (s.Command2->isEnabled())
+        release(s.Command2);
+    basCase8::CaseStudyNo = 0;
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    EXPECT_EQ(newBoxes(), QStringList());
 }

@@ -9,6 +9,7 @@
 #include "platform/ItemLineText.h"
 #include "platform/Toolbar.h"
 #include "shell/PrintDialogTestSupport.h"
+#include "shell/basCase8.h"
 #include "shell/basMenue.h"
 #include "shell/frm0Start.h"
 #include "shell/frm4RYN.h"
@@ -187,6 +188,49 @@ TEST_F(Confirmation, MeasuredValuesWithoutOuterFactorOrOldLevels) {
     EXPECT_EQ(s.Text3->text(), QString());
     EXPECT_FALSE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
     EXPECT_EQ(s.caption(), q("まとめ "));
+}
+
+// Followed with comments, a right click tells what to enter and "計算" ends with the answer the
+// example should reach; in normal use neither shows a box.
+TEST_F(Confirmation, FollowedWithCommentsTheScreenHintsTheRunsAndGivesTheAnswer) {
+    // The figures of the measured limit for N runs: N = 4 gives ±2.76.
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    QPoint background;
+    for (int y = s.client()->height() - 1; y > 0 && background.isNull(); --y)
+        for (int x = 2; x < s.client()->width() && background.isNull(); x += 5)
+            if (!s.client()->childAt(QPoint(x, y)))
+                background = QPoint(x, y);
+    ASSERT_FALSE(background.isNull());
+    typeInto(s.Text1, QStringLiteral("4"));
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    calculate();
+    EXPECT_EQ(takeBoxes(), QStringList());
+
+    basCase8::CaseStudyNo = 2;
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
+    QTest::mousePress(s.client(), Qt::RightButton, {}, background);
+    QTest::mousePress(s.client(), Qt::LeftButton, {}, background);
+    calculate();
+    basCase8::CaseStudyNo = 0;
+    EXPECT_EQ(
+        takeBoxes(),
+        (QStringList{q("確認実験数　１　を　入力し、(Ｒ選択)ボタン　で Ｒ１ を選択し、(計算)ボタ"
+                       "ンを押して下さい。"),
+                     q("答；確認実験１回実施した場合の　Ⅰ組 工程平均 90.12 信頼限界 ±46.42, Ⅱ組"
+                       " 工程平均 100 信頼限界 ±23.3　")}));
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±2.76")); // computed all the same
 }
 
 TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {

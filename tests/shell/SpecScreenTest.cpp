@@ -339,13 +339,14 @@ TEST_F(SpecScreen, SelectionToolSupportClearsItsSignalsFirst) {
     EXPECT_EQ(spec.cmdSupport[3]->text(), QStringLiteral("サポート ４"));
 }
 
-TEST_F(SpecScreen, WorkedExampleButtonSaysItIsNotAvailableYet) {
+TEST_F(SpecScreen, WorkedExampleButtonClosesTheHintBoxAndAsksToStart) {
     frm4RYN &spec = frm4RYN::instance();
     spec.Show();
-    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::Cancel);
     QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE1")), Qt::LeftButton);
     EXPECT_FALSE(spec.Picture1->isVisible()); // the hint box closes first
-    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("ケーススタディ１ オートラン　を始めます")});
+    EXPECT_EQ(basApi::AutoRunCase, 0);
 }
 
 TEST_F(SpecScreen, ClickOnTheBackgroundStopsARunningDemonstration) {
