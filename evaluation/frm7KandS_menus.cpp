@@ -132,8 +132,7 @@ void frm7KandS::Toolbar2_ButtonClick(const QString &key) {
             frm7GlfB::instance().DemoStep = 0;
             frm7GlfB::instance().Timer1->setEnabled(true);
         }
-    }
-    else if (key == QStringLiteral("F7UNDO"))
+    } else if (key == QStringLiteral("F7UNDO"))
         basCmdBack::UndoEvaluationStep();
 }
 

@@ -254,6 +254,22 @@ TEST_F(Demonstration, GridClicksLandOnTheScriptedCellsAcrossScrolling) {
     }
 }
 
+// The graph key starts the graph's script from its first step, also where an earlier
+// demonstration was cut short half way through it (the user went back meanwhile).
+TEST_F(Demonstration, TheGraphKeyPlaysTheGraphsScriptFromItsStart) {
+    setSpec({2});
+    writeLevelRows({{"A1", {q("12.75")}}, {"A2", {q("35.50")}}, {"平均", {q("24.13")}}});
+    frm7KandS &screen = evaluation();
+    screen.Show();
+    frm7GlfA::instance().DemoStep = 9;
+    basApi::AutoRunCase = 1;
+    QTest::mouseClick(screen.Toolbar2->button(QStringLiteral("GLF")), Qt::LeftButton);
+    ASSERT_TRUE(frm7GlfA::instance().visible());
+    EXPECT_EQ(frm7GlfA::instance().DemoStep, 0);
+    EXPECT_TRUE(frm7GlfA::instance().Timer1->isRunning());
+    frm7GlfA::instance().Timer1->setEnabled(false);
+}
+
 // A demonstration timer left running while no worked example (or another one) plays does
 // nothing at all: no step is taken, nothing is clicked.
 TEST_F(Demonstration, TimersOfAnotherOrNoExampleChangeNothing) {
