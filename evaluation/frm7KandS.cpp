@@ -133,6 +133,7 @@ void frm7KandS::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &Timer::ticked, this, &frm7KandS::Timer1_Timer);
 
     Image1 = new Label(area);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -83,6 +83,10 @@ public:
     void flxGrid_Click();
     void flxGrid_Scroll();
     void flxGridKomeH_Scroll();
+    // The guided demonstration: one step of the worked example's script a tick.
+    void Timer1_Timer();
+    // The next step of the demonstration's script; 0 at load and after the script ends.
+    int demoStep() const { return DemoStep; }
 
     // --- Handlers of the frame.
     void formVewItem_Click(int index);

@@ -6,10 +6,12 @@
 #include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/Menus.h"
+#include "platform/Timer.h"
 #include "platform/Toolbar.h"
 #include "results/frm7GlfA.h"
 #include "results/frm7GlfB.h"
 #include "results/frm8Kk.h"
+#include "shell/basApi.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHelpMenu.h"
 #include "shell/basHyoudai.h"
@@ -117,9 +119,20 @@ void frm7KandS::Toolbar2_ButtonClick(const QString &key) {
         mnuFileItem_Click(2);
     else if (key == QStringLiteral("PRINT"))
         mnuFileItem_Click(4);
-    else if (key == QStringLiteral("GLF"))
+    else if (key == QStringLiteral("GLF")) {
         formVewItem_Click(4);
-    else if (key == QStringLiteral("F7UNDO"))
+        // The tiles pick their new levels on the line graph, the castings on the band graph;
+        // the graph's own script hands the demonstration back when it has picked them.
+        // A script cut short earlier (the user went back meanwhile) does not carry on from its
+        // middle: each opening plays it from the start.
+        if (basApi::AutoRunCase == 1 && frm7GlfA::isLoaded()) {
+            frm7GlfA::instance().DemoStep = 0;
+            frm7GlfA::instance().Timer1->setEnabled(true);
+        } else if (basApi::AutoRunCase == 4 && frm7GlfB::isLoaded()) {
+            frm7GlfB::instance().DemoStep = 0;
+            frm7GlfB::instance().Timer1->setEnabled(true);
+        }
+    } else if (key == QStringLiteral("F7UNDO"))
         basCmdBack::UndoEvaluationStep();
 }
 

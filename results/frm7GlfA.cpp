@@ -108,6 +108,7 @@ void frm7GlfA::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &Timer::ticked, this, &frm7GlfA::Timer1_Timer);
 
     Frame1 = new QFrame(area);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -82,6 +82,9 @@ public:
     void Label1_MouseDown(int index);
     void Label1_MouseUp(int index);
     void Text1_KeyPress();
+    // The guided demonstration: picks the worked example's levels by their names, then hands
+    // the demonstration back to the evaluation screen.
+    void Timer1_Timer();
 
     // --- Graph state, kept for the whole run (an unload discards the elements, not these).
     // The y zoom level, one value for the whole program (at least 1).

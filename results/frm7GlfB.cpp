@@ -127,6 +127,7 @@ void frm7GlfB::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &Timer::ticked, this, &frm7GlfB::Timer1_Timer);
 
     // The templates of the graph's elements, as designed: bordered segments, their numbers on
     // the right in the first three classes and on the left in the others; centred names.

@@ -71,6 +71,9 @@ public:
     void lblName_MouseDown(int index);
     void lblName_MouseUp(int index);
     void VScroll1_Change();
+    // The guided demonstration: picks the worked example's levels by their names, then hands
+    // the demonstration back to the evaluation screen.
+    void Timer1_Timer();
 
     // --- Window state.
     int LevelRowCount = 0;

@@ -78,6 +78,7 @@ void frm8Kk::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setEnabled(false);
+    connect(Timer1, &platform::Timer::ticked, this, &frm8Kk::Timer1_Timer);
 
     buildMenus();
 }
@@ -280,6 +281,7 @@ void frm8Kk::Form_Load() {
     RSentakuNo = 0;
     Myfile.clear();
     ReturningToEvaluation = false;
+    DemoStep = 0;
     // The frame starts under the toolbar, whose buttons stand whole above it.
     basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 0, 1);
     Toolbar2->raise();

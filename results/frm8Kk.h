@@ -85,6 +85,9 @@ public:
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
     void Label7_Click(int index);
+    // The guided demonstration: types N (and the old field value), chooses the outer level and
+    // presses "計算", one action a tick.
+    void Timer1_Timer();
 
     // --- The hand-over from the evaluation screen at "Total": the old-level estimates into row 1
     // of flxGrid8 (only when old levels were compared), the new-level estimates of every outer
@@ -110,6 +113,8 @@ public:
     int RSentakuNo = 0;
     // The screen file last opened or saved.
     QString Myfile;
+    // The next tick of the demonstration; 0 at load and after the script ends.
+    int DemoStep = 0;
 
     // Value columns of the grids (one per class group, or one) and the outer levels.
     int ValueColumns();

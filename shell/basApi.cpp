@@ -2,9 +2,11 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
 #include "platform/Placement.h"
 #include "platform/PointerMover.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <cmath>
@@ -60,6 +62,21 @@ void MoveCursorToControlOffset(QWidget *window, const QWidget *control, double d
 void MoveCursorToControlOffset(platform::Form &window, const QWidget *control, double dx,
                                double dy) {
     MoveCursorToControlOffset(window.client(), control, dx, dy);
+}
+
+void MoveCursorToElementPart(platform::PictureBox *box, const QRectF &element, double dx, double dy,
+                             double xdiv, double ydiv) {
+    if (!box)
+        return;
+    const double x = element.left() + element.width() / xdiv + dx;
+    const double y = element.top() + element.height() / ydiv + dy;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    const QPointF pixels = box->toWidget(x, y);
+    if (!std::isfinite(pixels.x()) || !std::isfinite(pixels.y()) || std::abs(pixels.x()) > 1e6 ||
+        std::abs(pixels.y()) > 1e6)
+        return;
+    platform::movePointer(box->mapToGlobal(pixels.toPoint()), box);
 }
 
 void LeftButtonDown() {

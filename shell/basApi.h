@@ -1,10 +1,12 @@
 #pragma once
 
+class QRectF;
 class QWidget;
 
 namespace platform {
 class Form;
-}
+class PictureBox;
+} // namespace platform
 
 // The pointer mover of the guided demonstration: the demonstration timers move the pointer to a
 // point of a control and press and release the left button there.
@@ -31,6 +33,12 @@ void MoveCursorToPoint(platform::Form &window, double x, double y);
 void MoveCursorToControlOffset(QWidget *window, const QWidget *control, double dx, double dy);
 void MoveCursorToControlOffset(platform::Form &window, const QWidget *control, double dx,
                                double dy);
+
+// The same on an element drawn on a graph's picture box (a level name): the element's place is
+// in the box's own scale, which the box maps to its pixels, so its scale origin needs no
+// correction by the caller. x = left + width / xdiv + dx, y = top + height / ydiv + dy.
+void MoveCursorToElementPart(platform::PictureBox *box, const QRectF &element, double dx, double dy,
+                             double xdiv, double ydiv);
 
 // The left button goes down, or up, where the pointer is; the program handles it once the
 // calling tick has returned.

@@ -1,4 +1,5 @@
 #include "ResultsTestSupport.h"
+#include "TileExperiment.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/DataInputTestSupport.h"
@@ -67,40 +68,7 @@ protected:
 // Field: Ω(6) − (Ω(20.713) − Ω(1.992)) = −11.950 − (−5.827 + 16.908) = −23.031 dB → 0.494 %.
 class WorkedExample1 : public Confirmation {
 protected:
-    void analyseTileData() {
-        frm5DBf &data = openDataScreen({DataSpec::Kind::ClassifiedCounts, 2, 0, 100, false});
-        basCyk8::CaptureLevelMatrix();
-        const char *headings[] = {"A", "B", "C", "D", "E", "F", "G"};
-        for (int c = 0; c < 7; ++c)
-            frm3Ck::instance().Text1[c]->setText(q(headings[c]));
-        const int defectives[8] = {16, 17, 12, 6, 6, 68, 42, 26};
-        for (int run = 1; run <= 8; ++run)
-            data.grid()->setTextMatrix(run + 1, 1, QString::number(defectives[run - 1]));
-        platform::pressButton(data.Command1);
-        ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
-        ASSERT_TRUE(frm6BS::isLoaded());
-
-        // Pool B and C, and nothing else.
-        frm6BS &anova = frm6BS::instance();
-        platform::Grid &table = *anova.flxGrid;
-        const auto rowOf = [&table](const QString &symbol) {
-            for (int r = 1; r < table.Rows(); ++r)
-                if (table.TextMatrix(r, 1) == symbol)
-                    return r;
-            return 0;
-        };
-        for (const char *symbol : {"A", "B", "C", "D", "E", "F", "G"})
-            table.setTextMatrix(rowOf(q(symbol)), 8, QString());
-        for (const char *symbol : {"B", "C"})
-            table.setTextMatrix(rowOf(q(symbol)), 8, QStringLiteral("○"));
-        platform::pressButton(anova.cmdGtougou);
-        platform::pressButton(anova.cmdFhyouka);
-        ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxTexts().join('\n').toStdString();
-        ASSERT_EQ(mdlDeclare::ErrorDf1, 794);
-        ASSERT_NEAR(mdlDeclare::ErrorVariance1, 0.145, 0.0005);
-        anova.Hide();
-        data.Hide();
-    }
+    void analyseTileData() { ::analyseTileData(dialogs); }
 };
 
 TEST_F(WorkedExample1, LimitForAThousandRunsAndFieldEstimateFromSixPercent) {
