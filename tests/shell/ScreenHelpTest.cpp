@@ -171,6 +171,9 @@ TEST(ScreenHelp, RightPressOnASpecificationQuestionOpensItsTopic) {
         EXPECT_EQ(shownPage(spec), QString::fromUtf8(c.page))
             << c.control->objectName().toStdString();
     }
+    // The worked-example menu's "最初にお読みください" opens the page on the examples.
+    spec.KstudyStart->trigger();
+    EXPECT_EQ(shownPage(spec), QStringLiteral("readme.html"));
     EXPECT_TRUE(dialogs.unexpected().isEmpty())
         << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();
 }
