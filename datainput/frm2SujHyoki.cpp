@@ -182,38 +182,7 @@ void frm2SujHyoki::cmdBack_Click() {
 // reader starts the timer again and the script goes on from where it stopped, to confirm and
 // next.
 void frm2SujHyoki::Timer1_Timer() {
-    if (basApi::AutoRunCase >= 1 && basApi::AutoRunCase <= 4) {
-        switch (DemoTick) {
-        case 1:
-            basApi::MoveCursorToControlOffset(*this, Toolbar2, 175, 165);
-            break;
-        case 4:
-            basApi::MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
-            break;
-        case 7:
-            basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
-            break;
-        case 2:
-        case 5:
-        case 8:
-            basApi::LeftButtonDown();
-            break;
-        case 3:
-            basApi::LeftButtonUp();
-            Timer1->setEnabled(false);
-            break;
-        case 6:
-        case 9:
-            basApi::LeftButtonUp();
-            break;
-        default:
-            break;
-        }
-    }
-    if (++DemoTick > 13) {
-        Timer1->setEnabled(false);
-        DemoTick = 0;
-    }
+    basApi::PlayOpenConfirmNext(*this, Toolbar2, cmdKakutei, Command1, *Timer1, DemoTick);
 }
 
 void frm2SujHyoki::SujFlxGrid_KeyDown(int &KeyCode, int Shift) {

@@ -318,43 +318,7 @@ void LinearGraphForm::Form_MouseDown(int Button, int, double, double) {
 // The demonstration: "OPEN" reads the example's linear graph (the reader switches the script
 // on again), then confirm and next, a second apart.
 void LinearGraphForm::Timer3_Timer() {
-    // A demonstration ended by going back leaves no script half run for the next one.
-    if (basApi::AutoRunCase == 0) {
-        Timer3->setEnabled(false);
-        DemoStep = 0;
-        return;
-    }
-    switch (DemoStep) {
-    case 1: // onto "OPEN"
-        basApi::MoveCursorToControlOffset(*this, Toolbar2, 350 / 2.0, 330 / 2.0);
-        break;
-    case 2:
-    case 5:
-    case 8:
-        basApi::LeftButtonDown();
-        break;
-    case 3:
-        basApi::LeftButtonUp();
-        Timer3->setEnabled(false);
-        break;
-    case 4:
-        basApi::MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
-        break;
-    case 6:
-    case 9:
-        basApi::LeftButtonUp();
-        break;
-    case 7:
-        basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
-        break;
-    default:
-        break;
-    }
-    ++DemoStep;
-    if (DemoStep > 13) {
-        Timer3->setEnabled(false);
-        DemoStep = 0;
-    }
+    basApi::PlayOpenConfirmNext(*this, Toolbar2, cmdKakutei, Command1, *Timer3, DemoStep);
 }
 
 // --- Step buttons ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Placement.h"
 #include "platform/PointerMover.h"
+#include "platform/Timer.h"
 
 #include <QRectF>
 #include <QWidget>
@@ -85,6 +86,46 @@ void LeftButtonDown() {
 
 void LeftButtonUp() {
     platform::releaseLeftButton();
+}
+
+void PlayOpenConfirmNext(platform::Form &screen, const QWidget *toolbar, const QWidget *confirm,
+                         const QWidget *next, platform::Timer &timer, int &step) {
+    if (AutoRunCase < 1 || AutoRunCase > 4) {
+        timer.setEnabled(false);
+        step = 0;
+        return;
+    }
+    switch (step) {
+    case 1: // onto "OPEN"
+        MoveCursorToControlOffset(screen, toolbar, 175, 165);
+        break;
+    case 2:
+    case 5:
+    case 8:
+        LeftButtonDown();
+        break;
+    case 3:
+        LeftButtonUp();
+        timer.setEnabled(false);
+        break;
+    case 4:
+        if (confirm)
+            MoveCursorToControlPart(screen, confirm, 0, 0, 2, 2);
+        break;
+    case 6:
+    case 9:
+        LeftButtonUp();
+        break;
+    case 7:
+        MoveCursorToControlPart(screen, next, 0, 0, 2, 2);
+        break;
+    default:
+        break;
+    }
+    if (++step > 13) {
+        timer.setEnabled(false);
+        step = 0;
+    }
 }
 
 } // namespace basApi

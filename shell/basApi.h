@@ -6,6 +6,7 @@ class QWidget;
 namespace platform {
 class Form;
 class PictureBox;
+class Timer;
 } // namespace platform
 
 // The pointer mover of the guided demonstration: the demonstration timers move the pointer to a
@@ -44,5 +45,15 @@ void MoveCursorToElementPart(platform::PictureBox *box, const QRectF &element, d
 // calling tick has returned.
 void LeftButtonDown();
 void LeftButtonUp();
+
+// One tick of the script the file-opening step screens share, a second a tick: the pointer to
+// the toolbar's "OPEN" button (175, 165 twips into the toolbar), a click that opens the worked
+// example's file and switches the timer off (the file's reader switches it on again), then a
+// click on the confirm button and one on next, four idle ticks, and the timer off with the step
+// back at 0. `confirm` may be null for a screen that goes next without confirming. While no
+// worked example plays the timer goes off at once, so a later demonstration never resumes a
+// script half run.
+void PlayOpenConfirmNext(platform::Form &screen, const QWidget *toolbar, const QWidget *confirm,
+                         const QWidget *next, platform::Timer &timer, int &step);
 
 } // namespace basApi

@@ -86,45 +86,5 @@ void frm4RYN::FollowWorkedExample(int n) {
 }
 
 void frm4RYN::Timer1_Timer() {
-    // Going back, to the top or a click on the background has ended the demonstration; the
-    // script must not click on for it later.
-    if (basApi::AutoRunCase == 0) {
-        Timer1->setEnabled(false);
-        DemoStep = 0;
-        return;
-    }
-    switch (DemoStep) {
-    case 1: // onto "OPEN"
-        basApi::MoveCursorToControlOffset(*this, Toolbar1, 175, 165);
-        break;
-    case 2:
-        basApi::LeftButtonDown();
-        break;
-    case 3:
-        basApi::LeftButtonUp();
-        // The file reader switches the script on again once the example's file is read.
-        Timer1->setEnabled(false);
-        break;
-    case 4:
-        basApi::MoveCursorToControlPart(*this, cmdKakutei, 0, 0, 2, 2);
-        break;
-    case 5:
-    case 8:
-        basApi::LeftButtonDown();
-        break;
-    case 6:
-    case 9:
-        basApi::LeftButtonUp();
-        break;
-    case 7:
-        basApi::MoveCursorToControlPart(*this, Command1, 0, 0, 2, 2);
-        break;
-    default:
-        break;
-    }
-    ++DemoStep;
-    if (DemoStep > 13) {
-        Timer1->setEnabled(false);
-        DemoStep = 0;
-    }
+    basApi::PlayOpenConfirmNext(*this, Toolbar1, cmdKakutei, Command1, *Timer1, DemoStep);
 }

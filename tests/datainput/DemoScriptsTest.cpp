@@ -62,9 +62,10 @@ protected:
 
 } // namespace
 
-// With no worked example playing, a tick neither moves the pointer nor clicks. The array,
-// level-values and data input scripts still run out and stop their timers; the
-// analysis-of-variance screen waits where it is with its timer on.
+// With no worked example playing, a tick neither moves the pointer nor clicks. The array and
+// data input scripts still run out and stop their timers, the level-values script stops at its
+// first tick (as the other file-opening screens do); the analysis-of-variance screen waits where
+// it is with its timer on.
 TEST_F(DemoScripts, WithoutAPlayedExampleTicksDoNothing) {
     struct Screen {
         const char *name;
@@ -79,7 +80,7 @@ TEST_F(DemoScripts, WithoutAPlayedExampleTicksDoNothing) {
          [] { return frm3Ck::instance().demoTick(); }, 18},
         {"level values", []() -> platform::Form & { return frm2SujHyoki::instance(); },
          [] { return frm2SujHyoki::instance().Timer1.data(); },
-         [] { return frm2SujHyoki::instance().demoTick(); }, 14},
+         [] { return frm2SujHyoki::instance().demoTick(); }, 1},
         {"data input", []() -> platform::Form & { return frm5DBf::instance(); },
          [] { return frm5DBf::instance().Timer1.data(); },
          [] { return frm5DBf::instance().DemoStep; }, 11},
