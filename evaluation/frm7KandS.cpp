@@ -12,6 +12,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "shell/basCdBckColoRandFont.h"
 #include "shell/basCmdBack.h"
 #include "shell/basHyoudai.h"
@@ -152,25 +153,26 @@ void frm7KandS::buildToolbar() {
     setAlign(Toolbar2, Align::Top);
     // Back and next come first among the toolbar's children, so that reaching them by name finds
     // them rather than the placeholders they lie over.
-    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack = new QPushButton(Toolbar2);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setFont(makeFont(Gothic, 12, true));
+    styleStepButton(cmdBack, StepButton::Back);
+    // The next button takes the step buttons' face, but its caption comes from the evaluation
+    // step it leads out of, and its picture is the screen's own arrow (set once the arrow is
+    // loaded).
     Command1 = new QPushButton(Toolbar2);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(makeFont(Gothic, 12, true));
+    styleStepButton(Command1, StepButton::Next);
+    Command1->setText(QString());
     Command1->setEnabled(false);
 
-    // The keys show a short sign in place of the pictures they were designed with.
-    const std::array<std::array<QString, 3>, 5> keys = {{
-        {QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"), QStringLiteral("開")},
-        {QStringLiteral("SAVE"), QStringLiteral("保存します"), QStringLiteral("保")},
-        {QStringLiteral("PRINT"), QStringLiteral("印刷します"), QStringLiteral("印")},
-        {QStringLiteral("GLF"), QStringLiteral("グラフ表示"), QStringLiteral("グ")},
-        {QStringLiteral("F7UNDO"), QStringLiteral("ピックアップ操作を一つ戻します"),
-         QStringLiteral("↶")},
-    }};
-    for (const auto &[key, tip, sign] : keys)
-        Toolbar2->addButton(key, tip)->setText(sign);
+    // The graph key brings up the factor graphs; the pick-up undo key takes back one pick.
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存します"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
+    Toolbar2->addButton(QStringLiteral("GLF"), QStringLiteral("グラフ表示"),
+                        toolIcon(ToolIcon::Graph));
+    Toolbar2->addButton(QStringLiteral("F7UNDO"), QStringLiteral("ピックアップ操作を一つ戻します"),
+                        toolIcon(ToolIcon::Undo));
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
     Toolbar2->addPlaceholder(QStringLiteral("command1"));
     connect(Toolbar2, &Toolbar::buttonClick, this, &frm7KandS::Toolbar2_ButtonClick);

@@ -66,6 +66,10 @@ QString iconName(ToolIcon icon) {
         return QStringLiteral("contents");
     case ToolIcon::Search:
         return QStringLiteral("search");
+    case ToolIcon::Graph:
+        return QStringLiteral("graph");
+    case ToolIcon::Close:
+        return QStringLiteral("close");
     }
     return {};
 }

@@ -38,6 +38,8 @@ enum class ToolIcon {
     Example4,
     Contents,
     Search,
+    Graph,
+    Close,
 };
 
 QIcon toolIcon(ToolIcon icon);

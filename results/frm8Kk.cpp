@@ -18,6 +18,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
@@ -90,23 +91,24 @@ void frm8Kk::buildToolbar() {
     platform::setAlign(Toolbar2, platform::Align::Top);
     // The command buttons come first among the toolbar's children, so that reaching them by
     // name finds them rather than the placeholders they lie over.
-    cmdBack = new QPushButton(QStringLiteral("◀ 戻る"), Toolbar2);
+    cmdBack = new QPushButton(Toolbar2);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setFont(platform::makeFont(Gothic, 12, true));
-    Command1 = new QPushButton(QStringLiteral("計算"), Toolbar2);
+    platform::styleStepButton(cmdBack, platform::StepButton::Back);
+    // Calculating settles the confirmation run; the screen keeps its own caption for it, and
+    // the end button its caption in the same face.
+    Command1 = new QPushButton(Toolbar2);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(platform::makeFont(Gothic, 12, true));
+    platform::styleStepButton(Command1, platform::StepButton::Confirm);
+    Command1->setText(QStringLiteral("計算"));
     Command3 = new QPushButton(QStringLiteral("終了"), Toolbar2);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(platform::makeFont(Gothic, 12, true));
+    Command3->setFont(cmdBack->font());
 
-    const auto button = [this](const char *key, const QString &tip, const QString &text) {
-        Toolbar2->addButton(QString::fromLatin1(key), tip)->setText(text);
-    };
-    button("OPEN", QStringLiteral("ファイルを開きます"), QStringLiteral("開"));
-    button("SAVE", QStringLiteral("保存します"), QStringLiteral("保"));
-    button("PRINT", QStringLiteral("印刷します"), QStringLiteral("印"));
-    button("GLF", QStringLiteral("グラフ表示"), QStringLiteral("グラフ"));
+    Toolbar2->addButton(QStringLiteral("OPEN"), QStringLiteral("ファイルを開きます"));
+    Toolbar2->addButton(QStringLiteral("SAVE"), QStringLiteral("保存します"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
+    Toolbar2->addButton(QStringLiteral("GLF"), QStringLiteral("グラフ表示"),
+                        platform::toolIcon(platform::ToolIcon::Graph));
     Toolbar2->addSeparator();
     Toolbar2->addPlaceholder(QStringLiteral("cmdback"));
     Toolbar2->addSeparator();

@@ -11,6 +11,7 @@
 #include "platform/ScreenPrint.h"
 #include "platform/Shapes.h"
 #include "platform/Toolbar.h"
+#include "platform/ToolbarLook.h"
 #include "results/basFrmEGlf.h"
 #include "results/frm8Kk.h"
 #include "shell/basPrterDiaLog.h"
@@ -74,10 +75,9 @@ void frmEGlf::build() {
     Toolbar2 = new Toolbar(area);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     setAlign(Toolbar2, Align::Top);
-    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"))
-        ->setText(QStringLiteral("印刷"));
-    Toolbar2->addButton(QStringLiteral("UNLOAD"), QStringLiteral("閉じます"))
-        ->setText(QStringLiteral("閉じる"));
+    Toolbar2->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
+    Toolbar2->addButton(QStringLiteral("UNLOAD"), QStringLiteral("閉じます"),
+                        toolIcon(ToolIcon::Close));
     connect(Toolbar2, &Toolbar::buttonClick, this, &frmEGlf::Toolbar2_ButtonClick);
 
     Frame1 = new QFrame(area);

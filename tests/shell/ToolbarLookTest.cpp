@@ -6,11 +6,14 @@
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
+#include "evaluation/frm7KandS.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
 #include "lineargraph/frm2Stz2L_2.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
+#include "results/frmEGlf.h"
 #include "shell/basL8Only.h"
 #include "shell/frm4RYN.h"
 
@@ -50,6 +53,15 @@ std::vector<Screen> stepScreens() {
     };
 }
 
+// The screens after the analysis: the evaluation, the confirmation and the process-average graph.
+std::vector<Screen> resultScreens() {
+    return {
+        {"frm7KandS", []() -> platform::Form & { return frm7KandS::instance(); }},
+        {"frm8Kk", []() -> platform::Form & { return frm8Kk::instance(); }},
+        {"frmEGlf", []() -> platform::Form & { return frmEGlf::instance(); }},
+    };
+}
+
 // A picture that really draws something, not an empty or missing image.
 bool drawsSomething(const QIcon &icon) {
     const QImage image = icon.pixmap(16, 16).toImage();
@@ -66,7 +78,10 @@ bool drawsSomething(const QIcon &icon) {
 
 TEST(ToolbarLook, EveryToolbarButtonOfEveryScreenShowsAPictureOfTheSet) {
     platform::ScriptedDialogs dialogs;
-    for (const Screen &s : stepScreens()) {
+    std::vector<Screen> screens = stepScreens();
+    for (Screen &s : resultScreens())
+        screens.push_back(std::move(s));
+    for (const Screen &s : screens) {
         platform::Form &screen = s.load();
         const QList<platform::ToolbarButton *> buttons =
             screen.window()->findChildren<platform::ToolbarButton *>();
@@ -90,7 +105,7 @@ TEST(ToolbarLook, TheSharedKeysBringTheirPicturesAndTheSetIsComplete) {
     for (const char *key : {"OPEN", "SAVE", "PRINT", "CUT", "COPY", "PASTE", "print"})
         EXPECT_TRUE(drawsSomething(platform::standardToolIcon(QString::fromLatin1(key)))) << key;
     EXPECT_TRUE(platform::standardToolIcon(QStringLiteral("cmdback")).isNull());
-    for (int icon = 0; icon <= static_cast<int>(platform::ToolIcon::Search); ++icon) {
+    for (int icon = 0; icon <= static_cast<int>(platform::ToolIcon::Close); ++icon) {
         const QIcon picture = platform::toolIcon(static_cast<platform::ToolIcon>(icon));
         EXPECT_TRUE(drawsSomething(picture)) << icon;
         // A sharp picture for high-resolution displays too.
@@ -129,6 +144,33 @@ TEST(ToolbarLook, StepButtonsLookAlikeOnEveryScreen) {
                                confirm->font());
         }
     }
+    // The evaluation and confirmation screens keep their own captions for the buttons beside
+    // back (the evaluation's next names the step it leads out of), in the same face.
+    struct Own {
+        const char *name;
+        std::function<platform::Form &()> load;
+        const char *button;
+        bool pictured;
+    };
+    const std::vector<Own> own = {
+        {"frm7KandS", []() -> platform::Form & { return frm7KandS::instance(); }, "cmdBack", true},
+        {"frm7KandS", []() -> platform::Form & { return frm7KandS::instance(); }, "Command1", true},
+        {"frm8Kk", []() -> platform::Form & { return frm8Kk::instance(); }, "cmdBack", true},
+        {"frm8Kk", []() -> platform::Form & { return frm8Kk::instance(); }, "Command1", true},
+        {"frm8Kk", []() -> platform::Form & { return frm8Kk::instance(); }, "Command3", false},
+    };
+    for (const Own &o : own) {
+        auto *button =
+            qobject_cast<QAbstractButton *>(o.load().controlByName(QString::fromLatin1(o.button)));
+        ASSERT_TRUE(button) << o.name << " " << o.button;
+        EXPECT_EQ(drawsSomething(button->icon()), o.pictured) << o.name << " " << o.button;
+        fonts.emplace_back(QString::fromLatin1(o.name) + u' ' + QString::fromLatin1(o.button),
+                           button->font());
+    }
+    EXPECT_EQ(frm7KandS::instance().cmdBack->text(), QStringLiteral("戻る"));
+    EXPECT_EQ(frm8Kk::instance().cmdBack->text(), QStringLiteral("戻る"));
+    EXPECT_EQ(frm8Kk::instance().Command1->text(), QStringLiteral("計算"));
+    EXPECT_EQ(frm8Kk::instance().Command3->text(), QStringLiteral("終了"));
     for (const auto &[where, font] : fonts) {
         EXPECT_EQ(font.family(), fonts.front().second.family()) << where.toStdString();
         EXPECT_EQ(font.pointSizeF(), 11) << where.toStdString();
