@@ -5,6 +5,7 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basJKD2.h"
+#include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frmTip3c.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -399,10 +400,11 @@ void frm3Ck::Command1_Click() {
 
 void frm3Ck::cmdBack_Click() {
     basCmdBack::AnalysisMode = false;
+    // Before any linear graph is in use the step before the array is the choice of the graph.
     if (basL8Only::LinearGraphForm)
         basCmdBack::GoBackHiding(*this, *basL8Only::LinearGraphForm);
     else
-        basHyoudai::ReportStepNotInThisBuild(3);
+        basCmdBack::GoBackHiding(*this, frm1SseLect::instance());
     bascmdKakutei::ArmConfirm(*this);
 }
 

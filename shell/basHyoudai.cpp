@@ -29,10 +29,4 @@ void SetStepCaption(platform::Form &screen, int n, const QString &suffix) {
     screen.setCaption(titleOf(n) + QLatin1Char(' ') + suffix);
 }
 
-void ReportStepNotInThisBuild(int n) {
-    fillStepTitles();
-    platform::MsgBox(QStringLiteral("「%1」の画面はこの版ではまだ使えません。").arg(titleOf(n)),
-                     platform::MsgButtons::OK, platform::MsgIcon::Information);
-}
-
 } // namespace basHyoudai

@@ -17,8 +17,4 @@ extern std::array<QString, 16> StepTitles;
 // Caption := StepTitles(n) & " " & suffix.
 void SetStepCaption(platform::Form &screen, int n, const QString &suffix);
 
-// Tells the user that the screen of step title n cannot be reached in this build, for the moves
-// whose target screen is not part of the program yet; the move does not happen.
-void ReportStepNotInThisBuild(int n);
-
 } // namespace basHyoudai

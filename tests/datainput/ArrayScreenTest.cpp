@@ -4,6 +4,7 @@
 #include "datainput/frm2SujHyoki.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
 #include "platform/Controls.h"
 #include "platform/Placement.h"
@@ -139,6 +140,17 @@ TEST_F(ArrayScreen, BackShowsTheLinearGraphAndArmsTheStep) {
     EXPECT_EQ(basApi::AutoRunCase, 0);
     EXPECT_FALSE(basCmdBack::AnalysisMode);
     expectArmed(true);
+}
+
+// Before a linear graph is in use, back leads to the choice of the graph.
+TEST_F(ArrayScreen, BackWithoutAGraphInUseShowsTheGraphChoice) {
+    frm3Ck &s = screen();
+    basL8Only::LinearGraphForm = nullptr;
+    s.Show();
+    platform::pressButton(s.cmdBack);
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(frm1SseLect::instance().visible());
+    frm1SseLect::instance().Hide();
 }
 
 TEST_F(ArrayScreen, ConfirmKeepsTheCaptionsForTheWayBack) {
