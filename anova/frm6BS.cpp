@@ -403,31 +403,10 @@ void frm6BS::Toolbar2_ButtonClick(const QString &key) {
 }
 
 void frm6BS::mnuFile_Click(int index) {
-    switch (index) {
-    case 1:
-        mnuOpen();
-        break;
-    case 2:
-        if (TablePath.isEmpty())
-            mnuHozon();
-        else
-            FileWrite();
-        break;
-    case 3:
-        mnuHozon();
-        break;
-    case 4:
-        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Anova);
-        break;
-    case 5:
-        basMenue::GoToTop(6);
-        break;
-    case 7:
-        basMenue::ExitProgram();
-        break;
-    default:
-        break;
-    }
+    basMenue::RunFileMenuItem(index, TablePath,
+                              {[this] { mnuOpen(); }, [this] { mnuHozon(); },
+                               [this] { FileWrite(); },
+                               basPrterDiaLog::PrintCallerCode::Anova, 6});
 }
 
 void frm6BS::mnuView_Click(int index) {

@@ -54,31 +54,10 @@ void frm7KandS::buildMenus() {
 }
 
 void frm7KandS::mnuFileItem_Click(int index) {
-    switch (index) {
-    case 1:
-        mnuOpen();
-        break;
-    case 2:
-        if (CurrentFileName.isEmpty())
-            mnuHozon();
-        else
-            FileWrite();
-        break;
-    case 3:
-        mnuHozon();
-        break;
-    case 4:
-        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Evaluation);
-        break;
-    case 5:
-        basMenue::GoToTop(7);
-        break;
-    case 7:
-        basMenue::ExitProgram();
-        break;
-    default:
-        break;
-    }
+    basMenue::RunFileMenuItem(index, CurrentFileName,
+                              {[this] { mnuOpen(); }, [this] { mnuHozon(); },
+                               [this] { FileWrite(); },
+                               basPrterDiaLog::PrintCallerCode::Evaluation, 7});
 }
 
 void frm7KandS::formVewItem_Click(int index) {

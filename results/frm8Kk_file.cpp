@@ -26,31 +26,10 @@
 // --- Menus and toolbar ---------------------------------------------------------------------
 
 void frm8Kk::mnuFileItem_Click(int index) {
-    switch (index) {
-    case 1:
-        mnuOpen();
-        break;
-    case 2:
-        if (Myfile.isEmpty())
-            mnuHozon();
-        else
-            FileWrite();
-        break;
-    case 3:
-        mnuHozon();
-        break;
-    case 4:
-        basPrterDiaLog::ShowPrintDialog(basPrterDiaLog::PrintCallerCode::Confirmation);
-        break;
-    case 5:
-        basMenue::GoToTop(8);
-        break;
-    case 7:
-        basMenue::ExitProgram();
-        break;
-    default:
-        break;
-    }
+    basMenue::RunFileMenuItem(index, Myfile,
+                              {[this] { mnuOpen(); }, [this] { mnuHozon(); },
+                               [this] { FileWrite(); },
+                               basPrterDiaLog::PrintCallerCode::Confirmation, 8});
 }
 
 void frm8Kk::Toolbar2_ButtonClick(const QString &key) {

@@ -68,4 +68,32 @@ void ClearSelectionToolSignals() {
     platform::DeleteSetting(Shared, QStringLiteral("Kend2"));
 }
 
+void RunFileMenuItem(int index, const QString &currentFile, const FileMenuCommands &commands) {
+    switch (index) {
+    case 1:
+        commands.open();
+        break;
+    case 2:
+        if (currentFile.isEmpty())
+            commands.saveAs();
+        else
+            commands.overwrite();
+        break;
+    case 3:
+        commands.saveAs();
+        break;
+    case 4:
+        basPrterDiaLog::ShowPrintDialog(commands.print);
+        break;
+    case 5:
+        GoToTop(commands.topStep);
+        break;
+    case 7:
+        ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace basMenue

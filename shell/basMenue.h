@@ -1,6 +1,11 @@
 #pragma once
 
 #include "shell/basMenue_signals.h"
+#include "shell/basPrterDiaLog.h"
+
+#include <QString>
+
+#include <functional>
 
 // The moves to the top screen and out of the program.
 namespace basMenue {
@@ -13,5 +18,16 @@ void GoToTop(int stepCode);
 void ExitProgram();
 // Deletes "Kstudy" and "Kend2" before the selection tool is started.
 void ClearSelectionToolSignals();
+
+// The file menu of the result screens, by item: 1 open, 2 overwrite (save as while the screen has
+// no file yet), 3 save as, 4 the print dialog for `print`, 5 to the top from `topStep`, 7 exit.
+struct FileMenuCommands {
+    std::function<void()> open;
+    std::function<void()> saveAs;
+    std::function<void()> overwrite;
+    basPrterDiaLog::PrintCallerCode print;
+    int topStep;
+};
+void RunFileMenuItem(int index, const QString &currentFile, const FileMenuCommands &commands);
 
 } // namespace basMenue
