@@ -150,11 +150,12 @@ public:
     void SpreadGamen();
     void SpreadGamenBiCyouSei();
 
-    // --- The screen file: the term grids and the level-mark grid with their shapes.
+    // --- The screen file: the cells of the term grids and the level-mark grid, nothing else.
     void mnuHozon(); // save dialog, then FileWrite
     void mnuOpen();  // open dialog, then FileRead
     // Write to / read from the path last opened or saved. A failure is reported and leaves the
-    // grids (and the file name) as they were; they return whether they succeeded.
+    // grids (and the file name) as they were; they return whether they succeeded. A file is read
+    // only when its items fit the grids as they are now and every value in it would pass.
     bool FileWrite();
     bool FileRead();
 

@@ -1,14 +1,23 @@
 // The evaluation screen's file: the picks of the user, that is the two term grids and the
-// level-mark grid (effective degrees of freedom and stars), cell by cell. Each grid is preceded
-// by its row and column count, so a file is read back only into a screen of the same shape
-// (data kind, classes, their order and the outer factor); the level means and estimates are not
-// stored, a click on an estimate grid computes them again from the terms read.
+// level-mark grid (effective degrees of freedom and stars), cell by cell, one text item a cell,
+// grid after grid and row after row, with nothing else in the file. The reader takes the shapes
+// from the screen as it is; a file whose item count or layout captions do not fit it, or whose
+// values the estimates could not stand on, is refused whole. The level means and estimates are
+// not stored: a click on an estimate grid computes them again from the terms read.
 
 #include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "evaluation/mdlKoteiHei.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/ItemLineText.h"
+#include "platform/NumberText.h"
+#include "shell/mdlDeclare.h"
 
+#include <QRegularExpression>
+
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,10 +26,119 @@ const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*
 
 using CellTable = std::vector<std::vector<QString>>;
 
+enum class GridRole { NewTerms, OldTerms, Marks };
+
 struct StoredGrid {
     platform::Grid *grid;
-    QString name; // how the message names it
+    GridRole role;
+    QString name; // how the messages name it
 };
+
+// Where a message points: the grid's name, then row and column counted from 1 as the user
+// counts them on the screen, header row and label columns included.
+QString placeOf(const StoredGrid &stored, int row, int col) {
+    return QStringLiteral("%1の %2行 %3列目").arg(stored.name).arg(row + 1).arg(col + 1);
+}
+
+// The term values of the estimates are shares in percent wherever the process average runs
+// through the omega transform; elsewhere they are means in the data's own unit.
+bool termValuesAreShares() {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MeasuredClassMode;
+    return mdlDeclare::SimpleClassCount >= 2 || mdlDeclare::PercentData == 1;
+}
+
+// The captions the layout writes: the label columns of a term grid and the header row of the
+// level-mark grid. The old levels' row caption in an outer-factor layout names the outer level
+// chosen with "Ｒ選択", so any level of the outer factor may stand there.
+std::optional<QString> checkLayoutCaptions(const StoredGrid &stored, const CellTable &read) {
+    const platform::Grid &grid = *stored.grid;
+    const auto mismatch = [&](int r, int c) {
+        return QStringLiteral("このファイルは、この評価画面と形の違う画面のものです。\n"
+                              "%1は、画面では「%2」、ファイルでは「%3」です。")
+            .arg(placeOf(stored, r, c), grid.TextMatrix(r, c), read[r][c]);
+    };
+    if (stored.role == GridRole::Marks) {
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (read[0][c] != grid.TextMatrix(0, c))
+                return mismatch(0, c);
+        return std::nullopt;
+    }
+    static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.FixedCols(); ++c) {
+            const QString &text = read[r][c];
+            if (text == grid.TextMatrix(r, c))
+                continue;
+            if (stored.role == GridRole::OldTerms && mdlDeclare::OuterFactorDf > 0 && r == 1 &&
+                c == 1) {
+                const QRegularExpressionMatch match = outerCaption.match(text);
+                const int level = match.hasMatch() ? match.captured(1).toInt() : 0;
+                if (text.isEmpty() || (level >= 1 && level <= mdlDeclare::OuterFactorDf + 1))
+                    continue;
+            }
+            return mismatch(r, c);
+        }
+    return std::nullopt;
+}
+
+// The number a term cell must hold: the whole cell, or after the asterisk of a weighted column.
+std::optional<double> termNumber(const mdlKoteiHei::TermHeader &header, const QString &cell) {
+    if (!header.weighted)
+        return platform::parseCompleteNumber(cell);
+    const int star = static_cast<int>(cell.indexOf(QLatin1Char('*')));
+    if (star < 0 || !platform::parseCompleteNumber(cell.left(star)))
+        return std::nullopt;
+    return platform::parseCompleteNumber(cell.mid(star + 1));
+}
+
+// Every value an estimate is summed from: in each term column, at each row that carries an
+// estimate, one finite number; a share within 0 to 100 %.
+std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable &read) {
+    const bool shares = termValuesAreShares();
+    const int first = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
+    const int cols = static_cast<int>(read[0].size());
+    for (int c = first; c < cols; ++c) {
+        const mdlKoteiHei::TermHeader header = mdlKoteiHei::ReadTermHeader(read[0][c]);
+        if (header.coefficient == 0)
+            continue;
+        for (const mdlKoteiHei::EstimateRow &at :
+             mdlKoteiHei::EstimateRows(stored.role == GridRole::NewTerms)) {
+            if (at.row >= static_cast<int>(read.size()))
+                continue;
+            const QString &cell = read[at.row][c];
+            const std::optional<double> value = termNumber(header, cell);
+            if (!value)
+                return QStringLiteral("%1（項「%2」）の値「%3」は数値ではありません。")
+                    .arg(placeOf(stored, at.row, c), read[0][c], cell);
+            // A negated column carries its share negated.
+            const double share = header.weighted || header.coefficient > 0 ? *value : -*value;
+            if (shares && !(share >= 0 && share <= 100))
+                return QStringLiteral(
+                           "%1（項「%2」）の割合「%3」は 0 から 100 の範囲にありません。")
+                    .arg(placeOf(stored, at.row, c), read[0][c], cell);
+        }
+    }
+    return std::nullopt;
+}
+
+// The level-mark grid: effective degrees of freedom, none below 0, and stars or nothing.
+std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &read) {
+    for (int r = 1; r < static_cast<int>(read.size()); ++r) {
+        const QString &df = read[r][0];
+        if (!df.isEmpty()) {
+            const std::optional<double> value = platform::parseCompleteNumber(df);
+            if (!value || *value < 0)
+                return QStringLiteral("%1の実効自由度「%2」は 0 以上の数値ではありません。")
+                    .arg(placeOf(stored, r, 0), df);
+        }
+        for (int c = 1; c <= 2 && c < static_cast<int>(read[r].size()); ++c)
+            if (!read[r][c].isEmpty() && read[r][c] != QStringLiteral("*"))
+                return QStringLiteral("%1は「*」か空欄のはずですが、「%2」です。")
+                    .arg(placeOf(stored, r, c), read[r][c]);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -49,13 +167,10 @@ void frm7KandS::mnuHozon() {
 
 bool frm7KandS::FileWrite() {
     platform::ItemWriter writer;
-    for (platform::Grid *grid : {flxGridS.data(), flxGridR.data(), flxGridKomeH.data()}) {
-        writer.addInteger(grid->Rows());
-        writer.addInteger(grid->Cols());
+    for (platform::Grid *grid : {flxGridS.data(), flxGridR.data(), flxGridKomeH.data()})
         for (int r = 0; r < grid->Rows(); ++r)
             for (int c = 0; c < grid->Cols(); ++c)
                 writer.addText(grid->TextMatrix(r, c));
-    }
     const platform::FileResult result = writer.writeTo(CurrentFileName);
     if (!result)
         platform::MsgBox(result.message, platform::MsgButtons::OK);
@@ -63,41 +178,58 @@ bool frm7KandS::FileWrite() {
 }
 
 bool frm7KandS::FileRead() {
-    const StoredGrid stored[] = {{flxGridS, QStringLiteral("新水準の項の表")},
-                                 {flxGridR, QStringLiteral("旧水準の項の表")},
-                                 {flxGridKomeH, QStringLiteral("実効自由度と＊印の表")}};
+    const StoredGrid stored[] = {
+        {flxGridS, GridRole::NewTerms, QStringLiteral("新水準の項の表")},
+        {flxGridR, GridRole::OldTerms, QStringLiteral("旧水準の項の表")},
+        {flxGridKomeH, GridRole::Marks, QStringLiteral("実効自由度と＊印の表")}};
+    int expected = 0;
+    for (const StoredGrid &entry : stored)
+        expected += entry.grid->Rows() * entry.grid->Cols();
+
+    // One item past the screen's count is enough to know the file does not fit.
     platform::ItemReader reader = platform::ItemReader::fromFile(CurrentFileName);
+    const QStringList items = reader.readTextsToEnd(expected + 1);
+    const auto refuse = [](const QString &message) {
+        platform::MsgBox(message, platform::MsgButtons::OK);
+        return false;
+    };
+    if (items.size() != expected && (reader.ok() || items.size() > expected)) {
+        QString shapes;
+        for (const StoredGrid &entry : stored)
+            shapes += QStringLiteral("\n%1: %2行×%3列")
+                          .arg(entry.name)
+                          .arg(entry.grid->Rows())
+                          .arg(entry.grid->Cols());
+        return refuse(QStringLiteral("このファイルは、この評価画面と形の違う画面のものです。\n"
+                                     "画面の表は %1 項目、ファイルは %2です。%3")
+                          .arg(expected)
+                          .arg(items.size() > expected
+                                   ? QStringLiteral("%1 項目以上").arg(expected + 1)
+                                   : QStringLiteral("%1 項目").arg(items.size()))
+                          .arg(shapes));
+    }
+    if (!reader.ok())
+        return refuse(reader.error());
+
     std::vector<CellTable> tables;
+    int next = 0;
     for (const StoredGrid &entry : stored) {
-        const int rows = reader.readInt32();
-        const int cols = reader.readInt32();
-        if (!reader.ok())
-            break;
-        if (rows != entry.grid->Rows() || cols != entry.grid->Cols()) {
-            // Cells of another layout would land in other places than they came from.
-            platform::MsgBox(
-                QStringLiteral("このファイルは、この画面と形の違う評価画面のものです。\n"
-                               "%1: 画面 %2行×%3列、ファイル %4行×%5列")
-                    .arg(entry.name)
-                    .arg(entry.grid->Rows())
-                    .arg(entry.grid->Cols())
-                    .arg(rows)
-                    .arg(cols),
-                platform::MsgButtons::OK);
-            return false;
-        }
-        CellTable table(rows, std::vector<QString>(cols));
+        CellTable table(entry.grid->Rows(), std::vector<QString>(entry.grid->Cols()));
         for (auto &row : table)
             for (QString &cell : row)
-                cell = reader.readText();
+                cell = items[next++];
         tables.push_back(std::move(table));
     }
-    if (!reader.ok()) {
-        // Nothing has been written into the grids yet.
-        platform::MsgBox(reader.error(), platform::MsgButtons::OK);
-        return false;
+    for (std::size_t g = 0; g < tables.size(); ++g) {
+        std::optional<QString> fault = checkLayoutCaptions(stored[g], tables[g]);
+        if (!fault)
+            fault = stored[g].role == GridRole::Marks ? checkMarks(stored[g], tables[g])
+                                                      : checkTermValues(stored[g], tables[g]);
+        if (fault)
+            return refuse(*fault);
     }
 
+    // Nothing has been written into the grids before every cell passed.
     for (std::size_t g = 0; g < tables.size(); ++g) {
         platform::Grid &grid = *stored[g].grid;
         for (int r = 0; r < grid.Rows(); ++r)

@@ -99,7 +99,10 @@ std::optional<double> frm5DBf::MultiValueWeight(int c) {
     if (basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode) {
         if (!(total > 0))
             return std::nullopt;
-        return 8.0 * basKRBnRui::OuterLevels() / total;
+        // One over the class mean, the mean taken over every value behind the total: eight runs,
+        // L outer levels and S samples. Leaving the samples out would shrink the error variance,
+        // and every limit after it, by the sample count while the spread of the data stays.
+        return 8.0 * basKRBnRui::OuterLevels() * basKRBnRui::SampleCount / total;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "multivalue/basKRBnRui.h"
 #include "multivalue/basKRKoteiHei.h"
 #include "platform/Placement.h"
+#include "shell/basCmdBack.h"
 
 #include <vector>
 
@@ -20,6 +21,14 @@ using Rows = std::vector<std::vector<double>>;
 
 class MultiValueTables : public LevelTablesFixture {
 protected:
+    // A fresh experiment: the array screen and the captions the last analysis kept start again
+    // from the pristine array, so no heading of an earlier test stays on a column.
+    void SetUp() override {
+        LevelTablesFixture::SetUp();
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+    }
+
     // The values of runs 1 to 8, left to right as the grid shows them.
     void typeClassData(frm5DBf &screen, const Rows &rows) {
         for (int run = 0; run < 8; ++run)
@@ -217,7 +226,7 @@ TEST_F(MultiValueTables, CountsWithAnOuterFactorGetInnerAndOuterTables) {
 }
 // Two measured values per sample, unordered, two outer levels, two samples: the smallest class
 // layout (11 columns, "±" in column 7). The F evaluation pools the three errors into one, "(e)" V
-// 0.041 with 48 df, for the inner and the outer part alike. RA is marked by hand: its cells stand
+// 0.082 with 48 df, for the inner and the outer part alike. RA is marked by hand: its cells stand
 // on 4 runs x 2 samples, the R rows on 8 runs x 2 samples, the inner levels on 4 runs x 2
 // samples x 2 outer levels.
 TEST_F(MultiValueTables, TwoValuesPerSampleGetAFactorTableAtEveryOuterLevel) {
@@ -235,15 +244,15 @@ TEST_F(MultiValueTables, TwoValuesPerSampleGetAFactorTableAtEveryOuterLevel) {
                                              "累積1組", "累積2組", ""}));
     EXPECT_EQ(labels(), texts({"A1", "A2", "平均", "B1", "B2", "平均", "C1", "C2", "平均", "R1",
                                "R2", "平均", "R1A1", "R1A2", "R2A1", "R2A2", "平均"}));
-    expectLevelRows(1, {{"A1", "", "", "58.13", "29.91", "58.13", "29.91", "", "0.78", "0.56"},
-                        {"A2", "", "", "51.63", "36.28", "51.63", "36.28", "", "0.73", "0.61"}});
-    expectLevelRows(10, {{"R1", "", "", "51.19", "35.03", "51.19", "35.03", "", "0.73", "0.60"},
-                         {"R2", "", "", "58.56", "31.16", "58.56", "31.16", "", "0.78", "0.57"},
+    expectLevelRows(1, {{"A1", "", "", "58.13", "29.91", "58.13", "29.91", "", "1.10", "0.79"},
+                        {"A2", "", "", "51.63", "36.28", "51.63", "36.28", "", "1.03", "0.87"}});
+    expectLevelRows(10, {{"R1", "", "", "51.19", "35.03", "51.19", "35.03", "", "1.03", "0.85"},
+                         {"R2", "", "", "58.56", "31.16", "58.56", "31.16", "", "1.10", "0.80"},
                          {"平均", "", "", "54.88", "33.09", "54.88", "33.09", "", "", ""},
-                         {"R1A1", "", "", "54.44", "31.69", "54.44", "31.69", "", "1.06", "0.81"},
-                         {"R1A2", "", "", "47.94", "38.38", "47.94", "38.38", "", "1.00", "0.89"},
-                         {"R2A1", "", "", "61.81", "28.13", "61.81", "28.13", "", "1.13", "0.76"},
-                         {"R2A2", "", "", "55.31", "34.19", "55.31", "34.19", "", "1.07", "0.84"},
+                         {"R1A1", "", "", "54.44", "31.69", "54.44", "31.69", "", "1.50", "1.15"},
+                         {"R1A2", "", "", "47.94", "38.38", "47.94", "38.38", "", "1.41", "1.26"},
+                         {"R2A1", "", "", "61.81", "28.13", "61.81", "28.13", "", "1.60", "1.08"},
+                         {"R2A2", "", "", "55.31", "34.19", "55.31", "34.19", "", "1.51", "1.19"},
                          {"平均", "", "", "54.88", "33.09", "54.88", "33.09", "", "", ""}});
     // K = 2 classes times the outer factor's 1 degree of freedom.
     EXPECT_EQ(dfColumn(10, 8), texts({"2", "2", "", "2", "2", "2", "2", ""}));

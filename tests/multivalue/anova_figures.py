@@ -55,7 +55,7 @@ def analyse(case):
         if kind == "MC":
             N = 100 * n  # every sample's shares make 100 %
             return N * N / ((N - P) * P)
-        return F(8 * L) / P
+        return F(n) / P  # every sample counts: the weight is one over the class mean
 
     W = {c: weight(c) for c in classes}
 
