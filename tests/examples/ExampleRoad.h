@@ -7,6 +7,9 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/AppInfo.h"
+#include "platform/PictureBox.h"
+#include "platform/Toolbar.h"
+#include "results/frm7GlfB.h"
 #include "results/frm8Kk.h"
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
@@ -256,6 +259,31 @@ protected:
     void estimateNew(const QStringList &levels, int col = 1) {
         for (const QString &level : levels)
             pick(level, col);
+        press(evaluation().Command3);
+        EXPECT_EQ(newBoxes(), QStringList());
+        press(evaluation().Command2);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+    // New levels picked by their names on the band graph, which the graph key opens, then
+    // completed and estimated; the graph is closed again.
+    void estimateOnBandGraph(const QStringList &levels) {
+        QTest::mouseClick(evaluation().Toolbar2->button(QStringLiteral("GLF")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frm7GlfB::isLoaded() && frm7GlfB::instance().visible());
+        frm7GlfB &graph = frm7GlfB::instance();
+        for (const QString &level : levels) {
+            int index = 0;
+            for (const auto &[i, name] : graph.lblName.items())
+                if (i > 0 && name.caption == level)
+                    index = i;
+            ASSERT_GT(index, 0) << level.toStdString();
+            const results::GraphLabel &name = graph.lblName[index];
+            const QPointF centre = graph.Picture2->toWidget(name.left + name.width / 2,
+                                                            name.top + name.height / 2);
+            QTest::mouseClick(graph.Picture2, Qt::LeftButton, {}, centre.toPoint());
+            EXPECT_EQ(newBoxes(), QStringList()) << "pick " << level.toStdString();
+        }
+        press(graph.Command2);
         press(evaluation().Command3);
         EXPECT_EQ(newBoxes(), QStringList());
         press(evaluation().Command2);
