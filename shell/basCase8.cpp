@@ -83,9 +83,10 @@ void CaseHintOpenLinearGraph() {
 void CaseHintOpenLevels() {
     // The level-values files are shipped under the name this screen's worked example opens, so
     // the hint names that file for the user to find in the dialog.
-    showByCase(QStringLiteral("ファイルから　￥KS8-1_3タイル-因子と水準値詳細　を開いてください。"),
-               QStringLiteral("ファイルから　\\KS8-2_3部品洗浄-因子と水準値詳細　を開いてください。"),
-               QStringLiteral("ファイルから　\\KS8-3_3擬因子-因子と水準値詳細　を開いてください。"));
+    showByCase(
+        QStringLiteral("ファイルから　￥KS8-1_3タイル-因子と水準値詳細　を開いてください。"),
+        QStringLiteral("ファイルから　\\KS8-2_3部品洗浄-因子と水準値詳細　を開いてください。"),
+        QStringLiteral("ファイルから　\\KS8-3_3擬因子-因子と水準値詳細　を開いてください。"));
 }
 
 void CaseHintArrayScreen() {

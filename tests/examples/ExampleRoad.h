@@ -39,11 +39,11 @@ public:
         static const char *const words[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
         static const char *const kinds[] = {"サンプリング諸元", "線点図", "因子と水準値詳細",
                                             "データ"};
-        return exampleFolder() + QStringLiteral("/KS8-%1_%2%3-%4.txt")
-                                     .arg(example)
-                                     .arg(kind)
-                                     .arg(QString::fromUtf8(words[example - 1]),
-                                          QString::fromUtf8(kinds[kind - 1]));
+        return exampleFolder() +
+               QStringLiteral("/KS8-%1_%2%3-%4.txt")
+                   .arg(example)
+                   .arg(kind)
+                   .arg(QString::fromUtf8(words[example - 1]), QString::fromUtf8(kinds[kind - 1]));
     }
 
 protected:
@@ -135,9 +135,8 @@ protected:
     }
     QStringList arrayColumn(int col) {
         frm3Ck &array = frm3Ck::instance();
-        platform::ControlArray<QLabel> *columns[] = {&array.lblSjnA, &array.lblSjnB,
-                                                     &array.lblSjnC, &array.lblSjnD,
-                                                     &array.lblSjnE, &array.lblSjnF,
+        platform::ControlArray<QLabel> *columns[] = {&array.lblSjnA, &array.lblSjnB, &array.lblSjnC,
+                                                     &array.lblSjnD, &array.lblSjnE, &array.lblSjnF,
                                                      &array.lblSjnG};
         QStringList texts;
         for (int r = 0; r < 8; ++r)
@@ -278,8 +277,8 @@ protected:
                     index = i;
             ASSERT_GT(index, 0) << level.toStdString();
             const results::GraphLabel &name = graph.lblName[index];
-            const QPointF centre = graph.Picture2->toWidget(name.left + name.width / 2,
-                                                            name.top + name.height / 2);
+            const QPointF centre =
+                graph.Picture2->toWidget(name.left + name.width / 2, name.top + name.height / 2);
             QTest::mouseClick(graph.Picture2, Qt::LeftButton, {}, centre.toPoint());
             EXPECT_EQ(newBoxes(), QStringList()) << "pick " << level.toStdString();
         }

@@ -5,6 +5,8 @@
 #include "results/frm7GlfA.h"
 #include "shell/basApi.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -18,16 +20,16 @@ namespace {
 
 struct Play {
     int number;
-    std::vector<const char *> newTerms;   // the new levels the scripts picked, at "Total"
-    const char *graph;                    // the graph window whose script picked them, if any
-    std::vector<const char *> limits;     // the confirmation's limits row after "計算"
+    std::vector<const char *> newTerms; // the new levels the scripts picked, at "Total"
+    const char *graph;                  // the graph window whose script picked them, if any
+    std::vector<const char *> limits;   // the confirmation's limits row after "計算"
 };
 
 const Play Plays[] = {
     {1, {"A1", "D1", "E2", "F1", "G2"}, "line", {"新水準", "1.99", "±2.25"}},
     {2, {"R1B2", "C2"}, "", {"R1", "90.12", "±46.42", "100.00", "±22.98"}},
     {3, {"C1", "B1"}, "", {"新水準", "2.63", "±0.44"}},
-    {4, {"A3", "B2"}, "band", {"新水準", "85.47", "±7.96", "96.83", "±3.96"}},
+    {4, {"A3", "B2"}, "band", {"新水準", "85.47", "±8.04", "96.83", "±4.00"}},
 };
 
 QStringList texts(const std::vector<const char *> &list) {
@@ -43,6 +45,12 @@ void PrintTo(const Play &play, std::ostream *os) {
 
 class WorkedExamplePlay : public ExampleRoad, public ::testing::WithParamInterface<Play> {
 protected:
+    void SetUp() override {
+        // The scripts' presses come a second or more apart; stepped by hand they come within
+        // milliseconds, which would make a second press on one place a double click.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        ExampleRoad::SetUp();
+    }
     void TearDown() override {
         basApi::AutoRunCase = 0;
         ExampleRoad::TearDown();
@@ -92,6 +100,9 @@ protected:
             for (platform::Timer *timer : timers) {
                 if (!timer->isRunning())
                     continue;
+                // Every message box on the way finds an OK waiting for it.
+                if (dialogs.unusedAnswers() == 0)
+                    dialogs.answer(platform::MsgResult::OK);
                 timer->tick();
                 ++ticks;
                 QTest::qWait(2);
@@ -106,7 +117,7 @@ TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
     const Play &play = GetParam();
     frm4RYN &spec = reopenSpecScreen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(spec.window()));
-    // "ケーススタディn オートラン　を始めます" is answered with OK.
+    dialogs.answer(platform::MsgResult::OK); // "ケーススタディn オートラン　を始めます"
     QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE%1").arg(play.number)),
                       Qt::LeftButton);
     ASSERT_EQ(basApi::AutoRunCase, play.number);
@@ -117,6 +128,7 @@ TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
     bool bandGraphShown = false;
     QStringList bandNames;
     QStringList terms;
+    QString termGrid;
     const int ticks = playToTheEnd([&] {
         if (frm7GlfA::isLoaded() && frm7GlfA::instance().visible())
             lineGraphShown = true;
@@ -132,8 +144,11 @@ TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
             for (int c = s.FixedCols(); c < s.Cols(); ++c)
                 if (!s.TextMatrix(0, c).isEmpty() && !s.TextMatrix(0, c).contains(u'*'))
                     now << s.TextMatrix(0, c);
-            if (!now.isEmpty())
+            if (!now.isEmpty()) {
                 terms = now;
+                termGrid = gridText(s) + gridText(*frm7KandS::instance().flxGridKs) +
+                           gridText(*frm7KandS::instance().flxGrid);
+            }
         }
     });
     EXPECT_LT(ticks, 2000) << "the scripts never came to an end";
@@ -145,7 +160,7 @@ TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
     EXPECT_FALSE(confirm.Timer1->isRunning());
     EXPECT_EQ(gridRowTexts(*confirm.flxGridShinRai, 1), texts(play.limits))
         << gridText(*confirm.flxGrid8).toStdString()
-        << gridText(*confirm.flxGridShinRai).toStdString() << dialogs.boxTexts().join(u'\n').toStdString();
+        << gridText(*confirm.flxGridShinRai).toStdString() << termGrid.toStdString();
     EXPECT_EQ(terms, texts(play.newTerms));
     EXPECT_EQ(lineGraphShown, std::string(play.graph) == "line");
     EXPECT_EQ(bandGraphShown, std::string(play.graph) == "band");

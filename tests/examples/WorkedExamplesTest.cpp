@@ -17,12 +17,12 @@
 //      a run give ±22.98, six give ±24.78; no whole count of parts gives 23.3, so the nearest
 //      is shipped;
 //   3  carbon resistors: C1 is D1 + E2 - C1 = 2.985, shown 2.99; Total 2.99 + B1 3.56 - mean
-//      3.92 = 2.63; Ve 0.02695 with 10 df (e, G and the error within runs pooled) and
+//      3.92 = 2.63; Ve 0.027 with 10 df (e, G and the error within runs pooled) and
 //      1/n_e = 1/4 + 1/4 - 1/8 + 1/8 - 1/16 give ±0.44 for one run;
 //   4  castings, three ordered classes judged on 36 to 50 castings a run: A3 and B2 picked on the
-//      band graph give 85.47 % good and 96.83 % good or reworkable; Ve 0.022510 with 680 df,
-//      n_e = 16 / 6 and the harmonic mean 42.507 of the counts give ±7.96 and ±3.96 for 200
-//      castings.
+//      band graph give 85.47 % good and 96.83 % good or reworkable; the pooled error 0.022510
+//      with 680 df, carried as the table shows it (0.023), n_e = 16 / 6 and the harmonic mean
+//      42.507 of the counts give ±8.04 and ±4.00 for 200 castings.
 namespace {
 
 using Stage = std::pair<const char *, std::vector<const char *>>; // caption, levels picked
@@ -48,20 +48,74 @@ struct Example {
 };
 
 const Example Examples[] = {
-    {1, 1, 0, {"A", "B", "C", "D", "E", "F", "G"}, {"B", "C", "D", "E"}, {"E", "D"},
-     {"A**", "D**", "E**", "F**", "G**"}, 1, false,
-     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, {"A2", "D1", "E2", "F2", "G2"}, {"1.99"},
-     "1000", "6", "", {"新水準", "1.99", "±2.25"}, "0.49"},
-    {2, 1, 0, {"A", "B", "e", "C", "e", "e", "D"}, {"A", "RD"}, {},
-     {"B**", "C**", "R**", "RB**"}, 7, false, {{"Total", {"R1B2", "C2"}}}, {},
-     {"90.12", "100.00"}, "1", "", "R1", {"R1", "90.12", "±46.42", "100.00", "±22.98"}, ""},
-    {3, 2, 0, {"C", "DF", "", "EG", "", "e", "B"}, {"F", "E", "G"}, {"E", "F"},
-     {"C**", "D**", "F*", "E**", "B**"}, 1, false,
-     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, {}, {"2.63"}, "1", "",
-     "", {"新水準", "2.63", "±0.44"}, ""},
-    {4, 1, 3, {"", "", "A", "B", "C", "D", "e"}, {"C", "D"}, {}, {"A**", "B**"}, 0, true,
-     {{"Total", {"A3", "B2"}}}, {}, {"85.47", "96.83"}, "200", "", "",
-     {"新水準", "85.47", "±7.96", "96.83", "±3.96"}, ""},
+    {1,
+     1,
+     0,
+     {"A", "B", "C", "D", "E", "F", "G"},
+     {"B", "C", "D", "E"},
+     {"E", "D"},
+     {"A**", "D**", "E**", "F**", "G**"},
+     1,
+     false,
+     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}},
+     {"A2", "D1", "E2", "F2", "G2"},
+     {"1.99"},
+     "1000",
+     "6",
+     "",
+     {"新水準", "1.99", "±2.25"},
+     "0.49"},
+    {2,
+     1,
+     0,
+     {"A", "B", "e", "C", "e", "e", "D"},
+     {"A", "RD"},
+     {},
+     {"B**", "C**", "R**", "RB**"},
+     7,
+     false,
+     {{"Total", {"R1B2", "C2"}}},
+     {},
+     {"90.12", "100.00"},
+     "1",
+     "",
+     "R1",
+     {"R1", "90.12", "±46.42", "100.00", "±22.98"},
+     ""},
+    {3,
+     2,
+     0,
+     {"C", "DF", "", "EG", "", "e", "B"},
+     {"F", "E", "G"},
+     {"E", "F"},
+     {"C**", "D**", "F*", "E**", "B**"},
+     1,
+     false,
+     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}},
+     {},
+     {"2.63"},
+     "1",
+     "",
+     "",
+     {"新水準", "2.63", "±0.44"},
+     ""},
+    {4,
+     1,
+     3,
+     {"", "", "A", "B", "C", "D", "e"},
+     {"C", "D"},
+     {},
+     {"A**", "B**"},
+     0,
+     true,
+     {{"Total", {"A3", "B2"}}},
+     {},
+     {"85.47", "96.83"},
+     "200",
+     "",
+     "",
+     {"新水準", "85.47", "±8.04", "96.83", "±4.00"},
+     ""},
 };
 
 void PrintTo(const Example &example, std::ostream *os) {
@@ -96,7 +150,8 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
     for (int r = 1; r < levels.Rows(); ++r)
         if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e"))
-            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty()) << levels.TextMatrix(r, 0).toStdString();
+            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty())
+                << levels.TextMatrix(r, 0).toStdString();
 
     // The data and the analysis of variance.
     handOver(dataStep(ex.number));
@@ -126,9 +181,9 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     QStringList estimate;
     for (std::size_t i = 0; i < ex.estimate.size(); ++i)
         estimate << evaluation().flxGridKs->TextMatrix(static_cast<int>(i + 1), 0);
-    EXPECT_EQ(estimate, texts(ex.estimate)) << gridText(*evaluation().flxGridKs).toStdString()
-                                            << gridText(*evaluation().flxGridS).toStdString()
-                                            << gridText(levelGrid()).toStdString();
+    EXPECT_EQ(estimate, texts(ex.estimate))
+        << gridText(*evaluation().flxGridKs).toStdString()
+        << gridText(*evaluation().flxGridS).toStdString() << gridText(levelGrid()).toStdString();
     if (!ex.oldLevels.empty())
         estimateOld(texts(ex.oldLevels));
     nextFromEvaluation();

@@ -116,8 +116,11 @@ def example3():
     # Effective replications by Ina's rule: 1/n_e = 1/n(D1) + 1/n(E2) - 1/n(C1) + 1/n(B1) - 1/16
     # with 4, 4, 8 and 8 values behind the level means.
     inv_ne = 1 / 4 + 1 / 4 - 1 / 8 + 1 / 8 - 1 / 16
-    half = math.sqrt(f_upper(0.05, 1, 10) * ve * (inv_ne + 1 / 1))
-    print('  1/n_e = %.4f (n_e %.3f); confirmation N = 1: ±%.4f' % (inv_ne, 1 / inv_ne, half))
+    # The pooled error variance is carried as the table shows it, to three decimals.
+    for v in (ve, round(ve, 3)):
+        half = math.sqrt(f_upper(0.05, 1, 10) * v * (inv_ne + 1 / 1))
+        print('  Ve %.5f, 1/n_e = %.4f (n_e %.3f); confirmation N = 1: ±%.4f'
+              % (v, inv_ne, 1 / inv_ne, half))
     # The screens show every level mean and estimate to two decimals, and the next stage takes
     # the estimate as shown: C1 2.99 (2.985 half up), B1 3.56, mean 3.92.
     shown = round(c1_est + 1e-9, 2) + round(b1, 2) - round(grand, 2)
@@ -178,7 +181,8 @@ def example4():
           % (se1, fe1, ve1, ve1 / ve2, fe1, df['e2'], f_upper(0.05, fe1, df['e2'])))
     se, fe = se1 + s['e2'], fe1 + df['e2']
     ve = se / fe
-    print('  pooled e: %.5f / %d = Ve %.6f' % (se, fe, ve))
+    print('  pooled e: %.5f / %d = Ve %.6f, shown %.3f' % (se, fe, ve, ve))
+    ve_shown = round(ve, 3)  # the limits take the pooled variance as the table shows it
     for k in ('A', 'B', 'C', 'D'):
         f05, f01 = f_upper(0.05, df[k], fe), f_upper(0.01, df[k], fe)
         fk = s[k] / df[k] / ve
@@ -202,7 +206,7 @@ def example4():
         # base 2 plus the starred degrees of freedom of A3 (8/4 - 1 = 1) and B2 (1), times 2.
         ne = 16 / (2 + 2 * 1 + 2 * 1)
         p = est / 100
-        q = ve * f_upper(0.05, 1, fe) * (1 / ne + nh / 200)
+        q = ve_shown * f_upper(0.05, 1, fe) * (1 / ne + nh / 200)
         print('  class %d: A3 %.2f + B2 %.2f - mean %.2f in decibels -> %.2f %%, '
               'limit for 200 castings ±%.2f (n_e %.3f)' % (m + 1, a3, b2, mean, est,
                                                         100 * math.sqrt(p * (1 - p) * q), ne))
