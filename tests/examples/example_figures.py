@@ -15,6 +15,7 @@ import math
 L8 = [[1, 1, 1, 1, 1, 1, 1], [1, 1, 1, 2, 2, 2, 2], [1, 2, 2, 1, 1, 2, 2], [1, 2, 2, 2, 2, 1, 1],
       [2, 1, 2, 1, 2, 1, 2], [2, 1, 2, 2, 1, 2, 1], [2, 2, 1, 1, 2, 2, 1], [2, 2, 1, 2, 1, 1, 2]]
 
+
 def _betacf(a, b, x):
     """Continued fraction of the incomplete beta function (Lentz's method)."""
     tiny = 1e-300
