@@ -104,9 +104,7 @@ void frm7KandS::Toolbar2_ButtonClick(const QString &key) {
         // the graph's own script hands the demonstration back when it has picked them.
         // A script cut short earlier (the user went back meanwhile) does not carry on from its
         // middle: each opening plays it from the start.
-        // The graph the key opened plays: measured castings open the line graph.
-        const bool lineGraphShown = frm7GlfA::isLoaded() && frm7GlfA::instance().visible();
-        if ((basApi::AutoRunCase == 1 || basApi::AutoRunCase == 4) && lineGraphShown) {
+        if (basApi::AutoRunCase == 1 && frm7GlfA::isLoaded()) {
             frm7GlfA::instance().DemoStep = 0;
             frm7GlfA::instance().Timer1->setEnabled(true);
         } else if (basApi::AutoRunCase == 4 && frm7GlfB::isLoaded()) {

@@ -1,7 +1,7 @@
-// The line graph's part of the tiles' and the castings' demonstrations: the evaluation screen's
-// graph key opens the window and starts this timer, which clicks the names of the new levels one
-// by one (each click picks its level as the user's does) and then hides the window and restarts
-// the evaluation screen's own script.
+// The line graph's part of the tiles' demonstration: the evaluation screen's graph key opens the
+// window and starts this timer, which clicks the names of the new levels one by one (each click
+// picks its level as the user's does) and then hides the window and restarts the evaluation
+// screen's own script.
 
 #include "results/frm7GlfA.h"
 
@@ -10,45 +10,57 @@
 #include "platform/Timer.h"
 #include "shell/basApi.h"
 
-#include <utility>
-#include <vector>
-
 namespace {
 
-// The level names clicked, by the step that points at them, and the step after which the window
-// hands back. The tiles: A1, D1, E2, F1 and G2 of their level-mean grid. The castings are measured
-// data, so their graph key opens this line graph too: A2 and B1, the levels of the higher strength.
-struct Script {
-    std::vector<std::pair<int, int>> names; // (step, grid row of the level name)
-    int lastStep;
-};
-
-const Script *scriptOf(int example) {
-    static const Script tiles{{{1, 1}, {4, 4}, {7, 8}, {11, 10}, {14, 14}}, 18};
-    static const Script castings{{{1, 2}, {4, 5}}, 8};
-    return example == 1 ? &tiles : example == 4 ? &castings : nullptr;
-}
+constexpr int LastStep = 18;
 
 } // namespace
 
 void frm7GlfA::Timer1_Timer() {
-    const Script *script = scriptOf(basApi::AutoRunCase);
-    if (!script)
+    if (basApi::AutoRunCase != 1)
         return;
-    // Each pointing step is followed by the button going down and, a tick later, up.
-    for (const auto &[step, name] : script->names) {
-        if (DemoStep == step) {
-            if (const results::GraphLabel *label = Label1.find(name))
-                basApi::MoveCursorToElementPart(Picture2, label->rect(), 0, 0, 2, 2);
-        } else if (DemoStep == step + 1) {
-            basApi::LeftButtonDown();
-        } else if (DemoStep == step + 2) {
-            basApi::LeftButtonUp();
-        }
+    // The level names clicked, by the step that points at them: A1, D1, E2, F1 and G2 of the
+    // tiles' level-mean grid.
+    int name = 0;
+    switch (DemoStep) {
+    case 1:
+        name = 1;
+        break;
+    case 4:
+        name = 4;
+        break;
+    case 7:
+        name = 8;
+        break;
+    case 11:
+        name = 10;
+        break;
+    case 14:
+        name = 14;
+        break;
+    case 2:
+    case 5:
+    case 8:
+    case 12:
+    case 15:
+        basApi::LeftButtonDown();
+        break;
+    case 3:
+    case 6:
+    case 9:
+    case 13:
+    case 16:
+        basApi::LeftButtonUp();
+        break;
+    default:
+        break;
     }
+    if (name > 0)
+        if (const results::GraphLabel *label = Label1.find(name))
+            basApi::MoveCursorToElementPart(Picture2, label->rect(), 0, 0, 2, 2);
 
     ++DemoStep;
-    if (DemoStep > script->lastStep) {
+    if (DemoStep > LastStep) {
         Timer1->setEnabled(false);
         DemoStep = 0;
         Hide();

@@ -3,6 +3,7 @@
 #include "evaluation/frm7KandS.h"
 #include "evaluation/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -293,9 +294,12 @@ void frm7GlfB::BuildMeanBar() {
     const int shown = single ? classes - 1 : classes;
     for (int c = 1; c <= shown; ++c) {
         Label *segment = Label2[c];
-        // The grand-mean class value, rounded to one decimal as the bar shows it. Ordered classes
-        // give running totals, so the class's own share is the step from the one before.
-        const double value = single ? 100 * mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0) : 0.0;
+        // The grand-mean class value, rounded to one decimal as the bar shows it: a share of the
+        // counts on the single-value path, the class mean of the data on the multi-value path.
+        // Ordered classes give running totals, so the class's own share is the step from the one
+        // before.
+        const double value = single ? 100 * mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0)
+                                    : basKRKoteiHei::ClassMean(0, c, 0);
         const double shownValue = parseLeadingNumber(formatNumber(value, QStringLiteral("#00.0")));
         const double share = basKRBnRui::UnorderedClasses ? shownValue : shownValue - previous;
         previous = shownValue;

@@ -81,9 +81,12 @@ void CaseHintOpenLinearGraph() {
 }
 
 void CaseHintOpenLevels() {
-    showByCase(QStringLiteral("ファイルから　￥KS8-1_3タイル-実験の水準　を開いてください。"),
-               QStringLiteral("ファイルから　\\KS8-2_3部品洗浄-実験の水準　を開いてください。"),
-               QStringLiteral("ファイルから　\\KS8-3_3擬因子-実験の水準　を開いてください。"));
+    // The level-values files are shipped under the name this screen's worked example opens, so
+    // the hint names that file for the user to find in the dialog.
+    showByCase(
+        QStringLiteral("ファイルから　￥KS8-1_3タイル-因子と水準値詳細　を開いてください。"),
+        QStringLiteral("ファイルから　\\KS8-2_3部品洗浄-因子と水準値詳細　を開いてください。"),
+        QStringLiteral("ファイルから　\\KS8-3_3擬因子-因子と水準値詳細　を開いてください。"));
 }
 
 void CaseHintArrayScreen() {

@@ -7,6 +7,9 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "platform/AppInfo.h"
+#include "platform/PictureBox.h"
+#include "platform/Toolbar.h"
+#include "results/frm7GlfB.h"
 #include "results/frm8Kk.h"
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
@@ -36,11 +39,11 @@ public:
         static const char *const words[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
         static const char *const kinds[] = {"サンプリング諸元", "線点図", "因子と水準値詳細",
                                             "データ"};
-        return exampleFolder() + QStringLiteral("/KS8-%1_%2%3-%4.txt")
-                                     .arg(example)
-                                     .arg(kind)
-                                     .arg(QString::fromUtf8(words[example - 1]),
-                                          QString::fromUtf8(kinds[kind - 1]));
+        return exampleFolder() +
+               QStringLiteral("/KS8-%1_%2%3-%4.txt")
+                   .arg(example)
+                   .arg(kind)
+                   .arg(QString::fromUtf8(words[example - 1]), QString::fromUtf8(kinds[kind - 1]));
     }
 
 protected:
@@ -132,9 +135,8 @@ protected:
     }
     QStringList arrayColumn(int col) {
         frm3Ck &array = frm3Ck::instance();
-        platform::ControlArray<QLabel> *columns[] = {&array.lblSjnA, &array.lblSjnB,
-                                                     &array.lblSjnC, &array.lblSjnD,
-                                                     &array.lblSjnE, &array.lblSjnF,
+        platform::ControlArray<QLabel> *columns[] = {&array.lblSjnA, &array.lblSjnB, &array.lblSjnC,
+                                                     &array.lblSjnD, &array.lblSjnE, &array.lblSjnF,
                                                      &array.lblSjnG};
         QStringList texts;
         for (int r = 0; r < 8; ++r)
@@ -256,6 +258,31 @@ protected:
     void estimateNew(const QStringList &levels, int col = 1) {
         for (const QString &level : levels)
             pick(level, col);
+        press(evaluation().Command3);
+        EXPECT_EQ(newBoxes(), QStringList());
+        press(evaluation().Command2);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+    // New levels picked by their names on the band graph, which the graph key opens, then
+    // completed and estimated; the graph is closed again.
+    void estimateOnBandGraph(const QStringList &levels) {
+        QTest::mouseClick(evaluation().Toolbar2->button(QStringLiteral("GLF")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frm7GlfB::isLoaded() && frm7GlfB::instance().visible());
+        frm7GlfB &graph = frm7GlfB::instance();
+        for (const QString &level : levels) {
+            int index = 0;
+            for (const auto &[i, name] : graph.lblName.items())
+                if (i > 0 && name.caption == level)
+                    index = i;
+            ASSERT_GT(index, 0) << level.toStdString();
+            const results::GraphLabel &name = graph.lblName[index];
+            const QPointF centre =
+                graph.Picture2->toWidget(name.left + name.width / 2, name.top + name.height / 2);
+            QTest::mouseClick(graph.Picture2, Qt::LeftButton, {}, centre.toPoint());
+            EXPECT_EQ(newBoxes(), QStringList()) << "pick " << level.toStdString();
+        }
+        press(graph.Command2);
         press(evaluation().Command3);
         EXPECT_EQ(newBoxes(), QStringList());
         press(evaluation().Command2);

@@ -5,8 +5,10 @@
 // levels the hints pick, and the confirmation screen filled in as the hints say. What the
 // screens show at the end must be the hints' answers.
 //
-// The figures of examples 2 to 4 were made for these designs (tools/examples/design.py); the
-// checks below hold them to the answers the hints print, not to the program's own arithmetic:
+// The figures are worked out apart from the program: example 1 by hand from the 1953 tile data,
+// example 2 in tools/examples/design.py, examples 3 and 4 in tests/examples/example_figures.py
+// (analysis of variance, pooling, F tests, process average on its scale, effective replications
+// and the confirmation limit). The checks below hold the screens to those answers:
 //   1  process average 1.99, ±2.25 for 1000 confirmation runs, 0.494 from an old field 6 %
 //      (the field estimate is shown to two decimals: 0.49);
 //   2  class I 90.12 ±46.42, class II (cumulative) 100 ±23.3 for one run at R1. A cumulative
@@ -14,10 +16,13 @@
 //      alone, and with class I at 90.12 ±46.42 they fix the ratio of the two limits: seven parts
 //      a run give ±22.98, six give ±24.78; no whole count of parts gives 23.3, so the nearest
 //      is shipped;
-//   3  2.63 ±0.44 for one run;
-//   4  no answer in the hints: A2 B1 of the casting, 430.60 + 429.10 - 420.00 = 439.70, and for
-//      200 runs √(F(0.05; 1, 12) 4.7472 × Ve 14.773 × (1/3.2 + 1/200)) = 4.72, with
-//      n_e = 1 / (1/4 + 1/8 - 1/16) = 3.2 (A2 holds 4 values of the pseudo-level column, B1 8).
+//   3  carbon resistors: C1 is D1 + E2 - C1 = 2.985, shown 2.99; Total 2.99 + B1 3.56 - mean
+//      3.92 = 2.63; Ve 0.027 with 10 df (e, G and the error within runs pooled) and
+//      1/n_e = 1/4 + 1/4 - 1/8 + 1/8 - 1/16 give ±0.44 for one run;
+//   4  castings, three ordered classes judged on 36 to 50 castings a run: A3 and B2 picked on the
+//      band graph give 85.47 % good and 96.83 % good or reworkable; the pooled error 0.022510
+//      with 680 df, carried as the table shows it (0.023), n_e = 16 / 6 and the harmonic mean
+//      42.507 of the counts give ±8.04 and ±4.00 for 200 castings.
 namespace {
 
 using Stage = std::pair<const char *, std::vector<const char *>>; // caption, levels picked
@@ -31,6 +36,7 @@ struct Example {
     std::vector<const char *> kept;        // rows the hints keep out of the pooling
     std::vector<const char *> significant; // rows marked after the F evaluation
     int pickColumn;                        // the level-mean grid's column clicked
+    bool onBandGraph;                      // the levels are picked by name on the band graph
     std::vector<Stage> stages;             // the estimates, one per caption of "始めます"
     std::vector<const char *> oldLevels;   // compared with the old levels (example 1)
     std::vector<const char *> estimate;    // the new process average at "Total"
@@ -42,19 +48,73 @@ struct Example {
 };
 
 const Example Examples[] = {
-    {1, 1, 0, {"A", "B", "C", "D", "E", "F", "G"}, {"B", "C", "D", "E"}, {"E", "D"},
-     {"A**", "D**", "E**", "F**", "G**"}, 1,
-     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, {"A2", "D1", "E2", "F2", "G2"}, {"1.99"},
-     "1000", "6", "", {"新水準", "1.99", "±2.25"}, "0.49"},
-    {2, 1, 0, {"A", "B", "e", "C", "e", "e", "D"}, {"A", "RD"}, {},
-     {"B**", "C**", "R**", "RB**"}, 7, {{"Total", {"R1B2", "C2"}}}, {},
-     {"90.12", "100.00"}, "1", "", "R1", {"R1", "90.12", "±46.42", "100.00", "±22.98"}, ""},
-    {3, 2, 0, {"C", "DF", "", "EG", "", "e", "B"}, {"F", "E", "G"}, {"E", "F"},
-     {"C**", "D**", "F*", "E**", "B**"}, 1,
-     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, {}, {"2.63"}, "1", "",
-     "", {"新水準", "2.63", "±0.44"}, ""},
-    {4, 1, 3, {"", "", "A", "B", "C", "D", "e"}, {"C", "D"}, {}, {"A**", "B**"}, 1,
-     {{"Total", {"A2", "B1"}}}, {}, {"439.70"}, "200", "", "", {"新水準", "439.70", "±4.72"},
+    {1,
+     1,
+     0,
+     {"A", "B", "C", "D", "E", "F", "G"},
+     {"B", "C", "D", "E"},
+     {"E", "D"},
+     {"A**", "D**", "E**", "F**", "G**"},
+     1,
+     false,
+     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}},
+     {"A2", "D1", "E2", "F2", "G2"},
+     {"1.99"},
+     "1000",
+     "6",
+     "",
+     {"新水準", "1.99", "±2.25"},
+     "0.49"},
+    {2,
+     1,
+     0,
+     {"A", "B", "e", "C", "e", "e", "D"},
+     {"A", "RD"},
+     {},
+     {"B**", "C**", "R**", "RB**"},
+     7,
+     false,
+     {{"Total", {"R1B2", "C2"}}},
+     {},
+     {"90.12", "100.00"},
+     "1",
+     "",
+     "R1",
+     {"R1", "90.12", "±46.42", "100.00", "±22.98"},
+     ""},
+    {3,
+     2,
+     0,
+     {"C", "DF", "", "EG", "", "e", "B"},
+     {"F", "E", "G"},
+     {"E", "F"},
+     {"C**", "D**", "F*", "E**", "B**"},
+     1,
+     false,
+     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}},
+     {},
+     {"2.63"},
+     "1",
+     "",
+     "",
+     {"新水準", "2.63", "±0.44"},
+     ""},
+    {4,
+     1,
+     3,
+     {"", "", "A", "B", "C", "D", "e"},
+     {"C", "D"},
+     {},
+     {"A**", "B**"},
+     0,
+     true,
+     {{"Total", {"A3", "B2"}}},
+     {},
+     {"85.47", "96.83"},
+     "200",
+     "",
+     "",
+     {"新水準", "85.47", "±8.04", "96.83", "±4.00"},
      ""},
 };
 
@@ -90,7 +150,8 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
     for (int r = 1; r < levels.Rows(); ++r)
         if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e"))
-            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty()) << levels.TextMatrix(r, 0).toStdString();
+            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty())
+                << levels.TextMatrix(r, 0).toStdString();
 
     // The data and the analysis of variance.
     handOver(dataStep(ex.number));
@@ -108,7 +169,10 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
         QStringList picked;
         for (const char *level : picks)
             picked << q(level);
-        estimateNew(picked, ex.pickColumn);
+        if (ex.onBandGraph)
+            estimateOnBandGraph(picked);
+        else
+            estimateNew(picked, ex.pickColumn);
         if (s + 1 < ex.stages.size()) {
             dialogs.answer(platform::MsgResult::OK); // "<level>の工程平均を求めます"
             nextFromEvaluation();
@@ -117,9 +181,9 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     QStringList estimate;
     for (std::size_t i = 0; i < ex.estimate.size(); ++i)
         estimate << evaluation().flxGridKs->TextMatrix(static_cast<int>(i + 1), 0);
-    EXPECT_EQ(estimate, texts(ex.estimate)) << gridText(*evaluation().flxGridKs).toStdString()
-                                            << gridText(*evaluation().flxGridS).toStdString()
-                                            << gridText(levelGrid()).toStdString();
+    EXPECT_EQ(estimate, texts(ex.estimate))
+        << gridText(*evaluation().flxGridKs).toStdString()
+        << gridText(*evaluation().flxGridS).toStdString() << gridText(levelGrid()).toStdString();
     if (!ex.oldLevels.empty())
         estimateOld(texts(ex.oldLevels));
     nextFromEvaluation();

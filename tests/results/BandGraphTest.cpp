@@ -114,6 +114,39 @@ TEST_F(BandGraph, TheMeanBarShowsTheGrandSharesOfTheData) {
     }
 }
 
+// Classified measured values (multi-value path): the mean bar shows the class means of the data,
+// every class drawn (the shares already add up to 100). Two samples a run; the cumulative shares
+// of every sample are 20 and 50 in runs 1-4 and 30 and 60 in runs 5-8, 100 in the last class:
+// means 25, 55 and 100, so the segments are 25, 30 and 45 % wide.
+TEST_F(BandGraph, TheMeanBarOfMultiValueDataShowsTheirClassMeans) {
+    setSpec({3});
+    basKRBnRui::MultiValueMode = true;
+    basKRBnRui::MeasuredClassMode = true;
+    basKRBnRui::ClassifiedClassCount = 3;
+    basKRBnRui::SampleCount = 2;
+    basKRBnRui::CumulativeData.redim(1, 2, 3, 8);
+    for (int s = 1; s <= 2; ++s)
+        for (int r = 1; r <= 8; ++r) {
+            basKRBnRui::CumulativeData.set(1, s, 1, r, r <= 4 ? 20 : 30);
+            basKRBnRui::CumulativeData.set(1, s, 2, r, r <= 4 ? 50 : 60);
+            basKRBnRui::CumulativeData.set(1, s, 3, r, 100);
+        }
+    writeLevelRows({{"A1", classRow(30, 12.5, 57.5)}, {"A2", classRow(10, 20, 70)}});
+    frm7GlfB &g = openGraph();
+    using platform::leftTwips;
+    using platform::widthTwips;
+    EXPECT_EQ(g.Label2[0]->text(), q("平均"));
+    EXPECT_NEAR(widthTwips(g.Label2[1]), 25 * 50, 15);
+    EXPECT_NEAR(widthTwips(g.Label2[2]), 30 * 50, 15);
+    EXPECT_NEAR(widthTwips(g.Label2[3]), 45 * 50, 15);
+    EXPECT_NEAR(leftTwips(g.Label2[3]), 1350 + 55 * 50, 15);
+    EXPECT_TRUE(g.Label2[3]->isVisibleTo(g.window()));
+    frm7GlfB::Unload();
+    basKRBnRui::MultiValueMode = false;
+    basKRBnRui::MeasuredClassMode = false;
+    basKRBnRui::CumulativeData.redim(-1, -1, -1, -1);
+}
+
 TEST_F(BandGraph, BarsPastTheDrawingAreaScroll) {
     struct Case {
         int rows;

@@ -296,7 +296,7 @@ TEST_F(Demonstration, TimersOfAnotherOrNoExampleChangeNothing) {
     const std::vector<Case> cases = {
         {0, screen.Timer1, nullptr},
         {0, lineGraph.Timer1, &lineGraph.DemoStep},
-        {3, lineGraph.Timer1, &lineGraph.DemoStep}, // it plays for the tiles and the castings
+        {4, lineGraph.Timer1, &lineGraph.DemoStep}, // the line graph plays only for the tiles
         {0, confirmation.Timer1, &confirmation.DemoStep},
         {5, confirmation.Timer1, &confirmation.DemoStep},
     };

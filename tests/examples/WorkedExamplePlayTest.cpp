@@ -1,0 +1,185 @@
+#include "examples/ExampleRoad.h"
+
+#include "platform/Timer.h"
+#include "platform/Toolbar.h"
+#include "results/frm7GlfA.h"
+#include "shell/basApi.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
+#include <functional>
+
+// Each shipped worked example played from its toolbar button, as the user watches it: every
+// screen's demonstration script is stepped tick by tick (the graph windows' scripts included)
+// with the shipped files beside the program, and the message boxes on the way are answered with
+// their default button, as a user pressing Enter would. The play must reach the confirmation
+// screen, end there, and show the same answers as the examples followed by hand.
+namespace {
+
+struct Play {
+    int number;
+    std::vector<const char *> newTerms; // the new levels the scripts picked, at "Total"
+    const char *graph;                  // the graph window whose script picked them, if any
+    std::vector<const char *> limits;   // the confirmation's limits row after "計算"
+};
+
+const Play Plays[] = {
+    {1, {"A1", "D1", "E2", "F1", "G2"}, "line", {"新水準", "1.99", "±2.25"}},
+    {2, {"R1B2", "C2"}, "", {"R1", "90.12", "±46.42", "100.00", "±22.98"}},
+    {3, {"C1", "B1"}, "", {"新水準", "2.63", "±0.44"}},
+    {4, {"A3", "B2"}, "band", {"新水準", "85.47", "±8.04", "96.83", "±4.00"}},
+};
+
+QStringList texts(const std::vector<const char *> &list) {
+    QStringList out;
+    for (const char *text : list)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+void PrintTo(const Play &play, std::ostream *os) {
+    *os << "example " << play.number;
+}
+
+class WorkedExamplePlay : public ExampleRoad, public ::testing::WithParamInterface<Play> {
+protected:
+    void SetUp() override {
+        // The scripts' presses come a second or more apart; stepped by hand they come within
+        // milliseconds, which would make a second press on one place a double click.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        ExampleRoad::SetUp();
+    }
+    void TearDown() override {
+        basApi::AutoRunCase = 0;
+        ExampleRoad::TearDown();
+    }
+
+    // The demonstration timers running now, in the order of the screens.
+    static std::vector<platform::Timer *> runningTimers() {
+        std::vector<platform::Timer *> timers;
+        const auto add = [&timers](platform::Timer *timer) {
+            if (timer && timer->isRunning())
+                timers.push_back(timer);
+        };
+        if (frm4RYN::isLoaded())
+            add(frm4RYN::instance().Timer1);
+        if (frm1SseLect::isLoaded())
+            add(frm1SseLect::instance().Timer1);
+        if (basL8Only::LinearGraphForm)
+            add(basL8Only::LinearGraphForm->Timer3);
+        if (frm3Ck::isLoaded())
+            add(frm3Ck::instance().Timer1);
+        if (frm2SujHyoki::isLoaded())
+            add(frm2SujHyoki::instance().Timer1);
+        if (frm5DBf::isLoaded())
+            add(frm5DBf::instance().Timer1);
+        if (frm6BS::isLoaded())
+            add(frm6BS::instance().Timer1);
+        if (frm7KandS::isLoaded())
+            add(frm7KandS::instance().Timer1);
+        if (frm7GlfA::isLoaded())
+            add(frm7GlfA::instance().Timer1);
+        if (frm7GlfB::isLoaded())
+            add(frm7GlfB::instance().Timer1);
+        if (frm8Kk::isLoaded())
+            add(frm8Kk::instance().Timer1);
+        return timers;
+    }
+
+    // Every running timer gets its tick, then the presses and releases it issued are handled, as
+    // in the second before the next tick. `watch` runs after every tick. Returns the ticks played
+    // until no timer runs (or the limit).
+    int playToTheEnd(const std::function<void()> &watch, int limit = 2000) {
+        int ticks = 0;
+        while (ticks < limit) {
+            const std::vector<platform::Timer *> timers = runningTimers();
+            if (timers.empty())
+                break;
+            for (platform::Timer *timer : timers) {
+                if (!timer->isRunning())
+                    continue;
+                // Every message box on the way finds an OK waiting for it.
+                if (dialogs.unusedAnswers() == 0)
+                    dialogs.answer(platform::MsgResult::OK);
+                timer->tick();
+                ++ticks;
+                QTest::qWait(2);
+                watch();
+            }
+        }
+        return ticks;
+    }
+};
+
+TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
+    const Play &play = GetParam();
+    frm4RYN &spec = reopenSpecScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(spec.window()));
+    dialogs.answer(platform::MsgResult::OK); // "ケーススタディn オートラン　を始めます"
+    QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE%1").arg(play.number)),
+                      Qt::LeftButton);
+    ASSERT_EQ(basApi::AutoRunCase, play.number);
+    ASSERT_TRUE(spec.Timer1->isRunning());
+
+    // What the graph windows showed while their scripts ran, and the terms at "Total".
+    bool lineGraphShown = false;
+    bool bandGraphShown = false;
+    QStringList bandNames;
+    QStringList terms;
+    QString termGrid;
+    const int ticks = playToTheEnd([&] {
+        if (frm7GlfA::isLoaded() && frm7GlfA::instance().visible())
+            lineGraphShown = true;
+        if (frm7GlfB::isLoaded() && frm7GlfB::instance().visible() && !bandGraphShown) {
+            bandGraphShown = true;
+            for (const auto &[index, name] : frm7GlfB::instance().lblName.items())
+                if (index > 0)
+                    bandNames << name.caption;
+        }
+        if (frm7KandS::isLoaded() && frm7KandS::instance().Command5->text() == q("Total")) {
+            const platform::Grid &s = *frm7KandS::instance().flxGridS;
+            QStringList now;
+            for (int c = s.FixedCols(); c < s.Cols(); ++c)
+                if (!s.TextMatrix(0, c).isEmpty() && !s.TextMatrix(0, c).contains(u'*'))
+                    now << s.TextMatrix(0, c);
+            if (!now.isEmpty()) {
+                terms = now;
+                termGrid = gridText(s) + gridText(*frm7KandS::instance().flxGridKs) +
+                           gridText(*frm7KandS::instance().flxGrid);
+            }
+        }
+    });
+    EXPECT_LT(ticks, 2000) << "the scripts never came to an end";
+
+    // The last screen: the confirmation, its script finished, the answers computed.
+    ASSERT_TRUE(frm8Kk::isLoaded());
+    frm8Kk &confirm = confirmation();
+    EXPECT_TRUE(confirm.visible());
+    EXPECT_FALSE(confirm.Timer1->isRunning());
+    EXPECT_EQ(gridRowTexts(*confirm.flxGridShinRai, 1), texts(play.limits))
+        << gridText(*confirm.flxGrid8).toStdString()
+        << gridText(*confirm.flxGridShinRai).toStdString() << termGrid.toStdString();
+    EXPECT_EQ(terms, texts(play.newTerms));
+    EXPECT_EQ(lineGraphShown, std::string(play.graph) == "line");
+    EXPECT_EQ(bandGraphShown, std::string(play.graph) == "band");
+    if (bandGraphShown) {
+        // The script clicks names 3 and 5: the doubled temperature level and the drier sand.
+        ASSERT_GE(bandNames.size(), 5);
+        EXPECT_EQ(bandNames[2], q("A3"));
+        EXPECT_EQ(bandNames[4], q("B2"));
+    }
+    // Nothing went wrong on the way: no file was missing, no step refused.
+    for (const QString &box : dialogs.boxTexts())
+        EXPECT_FALSE(box.contains(q("エラー")) || box.contains(q("できません")) ||
+                     box.contains(q("入力してください")))
+            << box.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WorkedExamplePlay, ::testing::ValuesIn(Plays),
+                         [](const ::testing::TestParamInfo<Play> &info) {
+                             return "Example" + std::to_string(info.param.number);
+                         });
+
+} // namespace
