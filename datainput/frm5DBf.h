@@ -147,6 +147,13 @@ public:
     // True when every data cell is empty or reads as a number; otherwise, after a message that
     // names the run and the column, the cell is made current and false comes back.
     bool CheckDataCellsAreNumbers();
+    // True when the data are small enough for every sum of squares of the analysis to be a
+    // number; otherwise, after a message that names the run and the column of the largest value,
+    // that cell is made current and false comes back.
+    bool CheckDataMagnitudes();
+    // A data cell as the user finds it: its run, and its column by its caption, in the block of
+    // its outer level when there are several.
+    QString DataCellPlace(int row, int col);
     void cmdBack_Click();
     void Toolbar2_ButtonClick(const QString &key);
     void mnuHelpSearchForHelpOn_Click();

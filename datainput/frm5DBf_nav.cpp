@@ -112,7 +112,7 @@ void frm5DBf::Command1_Click() {
     if (!OfferSave())
         return;
     // A typo must not reach the sums as a zero: nothing is analysed until every cell reads.
-    if (!CheckDataCellsAreNumbers())
+    if (!CheckDataCellsAreNumbers() || !CheckDataMagnitudes())
         return;
     // The sums must see the final level codes: the secondary factors split into columns of
     // their own.
@@ -143,22 +143,15 @@ void frm5DBf::Command1_Click() {
 
 bool frm5DBf::CheckDataCellsAreNumbers() {
     platform::Grid *table = grid();
-    const int width = basDateInput::BlockWidth();
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
             const QString text = table->TextMatrix(row, col);
             // An empty cell (blanks alone included) reads as the layout's zero.
             if (text.trimmed().isEmpty() || platform::tryParseLeadingNumber(text))
                 continue;
-            // The cell as the user finds it: its run, and its column by its caption, in the
-            // block of its outer level when there are several.
-            QString cell = QStringLiteral("実験ＮＯ %1 の「%2」列")
-                               .arg(table->TextMatrix(row, 0), table->TextMatrix(1, col));
-            if (mdlDeclare::OuterFactorDf >= 1 && width > 0)
-                cell = QStringLiteral("R%1 の").arg((col - 1) / width + 1) + cell;
             platform::MsgBox(QStringLiteral("%1のデータ「%2」は数値として読めません。"
                                             "数値を入力し直してください。")
-                                 .arg(cell, text),
+                                 .arg(DataCellPlace(row, col), text),
                              platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                              QStringLiteral("データの確認"));
             table->setRow(row);

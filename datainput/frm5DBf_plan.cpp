@@ -125,10 +125,31 @@ QString checkPlan(const PlanValues &plan) {
         return unrestorable(24 + i, plan.graphChoice[i]);
     if (const int i = basAll::UnrestorableArrayItem(plan.array))
         return unrestorable(43 + i, plan.array[i]);
-    const bool *classifiedCounts = std::get_if<bool>(&plan.spec[6]); // "計数分類値"
+    // The plan was confirmed on the specification screen before it was saved, and its restore
+    // lays the grids out without that confirmation: its answers must pass every check of it.
+    const auto flag = [&plan](int item) {
+        const bool *value = std::get_if<bool>(&plan.spec[static_cast<std::size_t>(item)]);
+        return value && *value;
+    };
+    struct Group {
+        int first, last;
+        const char *name;
+    };
+    for (const Group &g : {Group{3, 8, "サンプリングデータの性質"}, Group{9, 10, "外側因子の有無"},
+                           Group{13, 14, "分割法の有無"}, Group{15, 16, "旧水準との比較の有無"}}) {
+        bool chosen = false;
+        for (int i = g.first; i <= g.last; ++i)
+            chosen = chosen || flag(i);
+        if (!chosen)
+            return QStringLiteral("計画ファイルの項目 %1～%2（%3）のどれも選ばれていません。")
+                .arg(g.first)
+                .arg(g.last)
+                .arg(QString::fromUtf8(g.name));
+    }
+    const std::array<bool, 6> kinds = {flag(3), flag(4), flag(5), flag(6), flag(7), flag(8)};
     const QString counts = SpecLimits::CountItemsProblem(
         {textOf(plan.spec[18]), textOf(plan.spec[19]), textOf(plan.spec[20]), textOf(plan.spec[21]),
-         classifiedCounts && *classifiedCounts},
+         kinds[3], SpecLimits::CountsInUse(kinds, flag(9), flag(12)), true},
         {18, 19, 20, 21});
     if (!counts.isEmpty())
         return QStringLiteral("計画ファイルの%1").arg(counts);

@@ -98,12 +98,13 @@ void ComputeOldLevelProcessAverage();
 // the multi-value path carry the gain as a ratio: the actual value ÷ (old ÷ new), "##0.00". With
 // an outer factor the new estimate is the row of flxGrid8 named by the first two characters of
 // flxGridSuitei's row header.
+// Whatever the result, an estimate cell not written by the call is emptied.
 enum class FieldEstimateResult {
     Written,
-    Incomplete,   // an estimate or an actual value is empty: nothing written, nothing said
-    NoOuterLevel, // no row of flxGrid8 carries the outer level named: nothing written
-    BadValue,     // a typed actual value is no number or no percentage, or a ratio would divide
-                  // by 0: said, nothing written
+    Incomplete,   // an estimate is empty, or the field grids are not in use: nothing said
+    NoOuterLevel, // no row of flxGrid8 carries the outer level named
+    BadValue,     // a typed actual value is empty, no number or no percentage, or a ratio would
+                  // divide by 0: said
 };
 FieldEstimateResult ComputeFieldEstimate();
 // The flxGrid8 row of the outer level the field estimate uses; 0 when none.

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
+#include "results/basFrmEGlf.h"
 #include "results/frm8Kk.h"
 #include "shell/mdlDeclare.h"
 
@@ -48,6 +49,10 @@ FieldEstimateResult ComputeFieldEstimate() {
     const platform::Grid &averages = *screen.flxGrid8;
     const platform::Grid &actual = *screen.flxGridHonto;
     platform::Grid &estimate = *screen.flxGridSuitei;
+    // Each press computes the estimate afresh: one that cannot be had now is not left standing
+    // beside actual values it was not computed from.
+    for (int g = 1; g < estimate.Cols(); ++g)
+        estimate.setTextMatrix(1, g, QString());
 
     int row = 2;
     if (mdlDeclare::OuterFactorDf > 0) {
@@ -69,8 +74,19 @@ FieldEstimateResult ComputeFieldEstimate() {
         const QString fresh = averages.TextMatrix(row, g);
         const QString old = averages.TextMatrix(1, g);
         const QString field = actual.TextMatrix(1, g);
-        if (fresh.isEmpty() || old.isEmpty() || field.isEmpty())
+        if (fresh.isEmpty() || old.isEmpty())
             return FieldEstimateResult::Incomplete;
+        if (field.trimmed().isEmpty()) {
+            if (!basFrmEGlf::OldLevelsCompared)
+                return FieldEstimateResult::Incomplete;
+            const QString where =
+                groups > 1 ? QString::number(g) + QStringLiteral("組の") : QString();
+            platform::MsgBox(QStringLiteral("%1現場工程平均（旧）の実際値が入力されていないため、"
+                                            "現場工程平均（新）を計算できません。")
+                                 .arg(where),
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return FieldEstimateResult::BadValue;
+        }
         // A typed field value is a number; a fraction lies between 0 and 100 %.
         const std::optional<double> typed = platform::parseCompleteNumber(field);
         if (!typed || (fractions() && (*typed < 0 || *typed > 100))) {

@@ -205,24 +205,36 @@ QString limitText(double value) {
 
 } // namespace
 
-bool ComputeConfirmationLimits() {
-    frm8Kk &screen = frm8Kk::instance();
-    platform::Grid &limits = *screen.flxGridShinRai;
-    const QString typed = screen.Text1->text();
-    if (typed.trimmed().isEmpty())
-        return true;
-    const std::optional<double> runs = platform::parseCompleteNumber(typed);
-    if (!runs || *runs < 0) {
-        refuse(QStringLiteral("Ｎには確認実験の回数を正の数で入力して下さい。"));
-        return false;
+std::optional<double> ConfirmationRuns() {
+    const QString typed = frm8Kk::instance().Text1->text();
+    if (typed.trimmed().isEmpty()) {
+        refuse(
+            QStringLiteral("確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。"));
+        return std::nullopt;
     }
-    // A count that rounds to no run has no limit: say so rather than leave the limit of the
-    // count typed before standing beside it.
+    const std::optional<double> runs = platform::parseCompleteNumber(typed);
+    if (!runs || !std::isfinite(*runs)) {
+        refuse(
+            QStringLiteral("確認実験の回数Ｎ「%1」が数値ではないため、信頼限界を計算できません。")
+                .arg(typed.trimmed()));
+        return std::nullopt;
+    }
+    // A count that rounds to no run has no limit.
     const double r = static_cast<double>(platform::roundHalfEven(*runs));
     if (r <= 0) {
         refuse(QStringLiteral("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"));
-        return false;
+        return std::nullopt;
     }
+    return r;
+}
+
+bool ComputeConfirmationLimits() {
+    frm8Kk &screen = frm8Kk::instance();
+    platform::Grid &limits = *screen.flxGridShinRai;
+    const std::optional<double> runs = ConfirmationRuns();
+    if (!runs)
+        return false;
+    const double r = *runs;
     const double h =
         mdlDeclare::SampleCountVaries == 1 ? basMltiR::HarmonicMeanCount().value_or(1) : 1;
 

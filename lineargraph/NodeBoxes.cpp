@@ -35,10 +35,11 @@ bool inTrial() {
     return running != nullptr;
 }
 
-void noteRefusal(int box, int code) {
+void noteRefusal(int box, int code, const QString &reason) {
     if (running && running->refusedBox < 0) {
         running->refusedBox = box;
         running->refusedCode = code;
+        running->refusedReason = reason;
     }
 }
 

@@ -34,9 +34,11 @@ public:
     // Puts an entry into the trial's box as the user would type it, before its checks run.
     void put(int box, const QString &text);
 
-    // The first refusal: its box and message code; refusedBox is -1 while none.
+    // The first refusal: its box and message code, or the text of a check that has no code;
+    // refusedBox is -1 while none.
     int refusedBox = -1;
     int refusedCode = -1;
+    QString refusedReason;
 
 private:
     friend QString text(LinearGraphForm &, int);
@@ -49,8 +51,9 @@ private:
 
 // True while a Trial is alive.
 bool inTrial();
-// Records a check's refusal of the box's entry in the running Trial (the first one counts).
-void noteRefusal(int box, int code);
+// Records a check's refusal of the box's entry in the running Trial (the first one counts), by
+// its message code or, for a check without one, by its message.
+void noteRefusal(int box, int code, const QString &reason = QString());
 
 // The character at place `place` (from 1) of `text`, or nothing beyond its end.
 QString placeOf(const QString &text, int place);

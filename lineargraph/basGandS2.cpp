@@ -199,6 +199,32 @@ QString ParentSmallLetter(int column) {
     return {};
 }
 
+void JudgeSecondaryFactorEntry(LinearGraphForm &screen, int column) {
+    const QString e = NodeBoxes::text(screen, column);
+    if (e.startsWith(u'3')) {
+        if (FindIdleColumn(screen) == NoIdleColumn)
+            NodeBoxes::noteRefusal(column, -1,
+                                   QStringLiteral("遊び列がセットされていません。先に遊び列をセット"
+                                                  "して下さい。"));
+        else if (e.size() > 2)
+            NodeBoxes::noteRefusal(column, -1);
+        return;
+    }
+    if (e.size() != 5)
+        return;
+    const int levels1 = digitValue(e[2]);
+    const int levels2 = digitValue(e[4]);
+    if (levels1 == 3 && levels2 == 3) {
+        NodeBoxes::noteRefusal(column, -1,
+                               QStringLiteral("同一列で２次因子の３水準化は１ケのみ可能です"));
+        return;
+    }
+    const bool nested = (levels1 == 2 && (levels2 == 2 || levels2 == 3 || levels2 == 0)) ||
+                        (levels1 == 3 && levels2 == 2) || (levels1 == 0 && levels2 == 2);
+    if (nested && !FindParentFactorColumn(screen, column))
+        NodeBoxes::noteRefusal(column, 24);
+}
+
 void ApplySecondaryFactorEntry(LinearGraphForm &screen, int column) {
     if (basStzLandSave::FileLoadingFlag != 0 || !isColumn(column))
         return;
@@ -206,6 +232,11 @@ void ApplySecondaryFactorEntry(LinearGraphForm &screen, int column) {
     const bool threeLevel = e.startsWith(u'3');
     if (e.size() < 4 && !threeLevel)
         return;
+    if (NodeBoxes::inTrial()) {
+        // An entry on trial is only judged, by the refusals below, and the level matrix stays.
+        JudgeSecondaryFactorEntry(screen, column);
+        return;
+    }
     basCyk8::CaptureLevelMatrix();
     LoadInteractionTable();
     if (threeLevel) {

@@ -57,7 +57,12 @@ std::optional<int> FindParentFactorColumn(LinearGraphForm &screen, int column);
 QString ParentSmallLetter(int column);
 
 // Applies the secondary-factor entry of a node to the level table (nothing for other entries).
+// While entries are on trial it only judges them (JudgeSecondaryFactorEntry).
 void ApplySecondaryFactorEntry(LinearGraphForm &screen, int column);
+// Notes in the running trial the refusal the entry would meet when applied: a three-level entry
+// without an idle column, or longer than two characters; two three-level halves in one column;
+// a nested entry without its parent.
+void JudgeSecondaryFactorEntry(LinearGraphForm &screen, int column);
 void ApplyThreeLevelEntry(LinearGraphForm &screen, int column);
 // The nested patterns, named by the level counts in the parent's two levels.
 void ApplyNestedEntry22(LinearGraphForm &screen, int column);

@@ -29,8 +29,13 @@ void hideEnds(LinearGraphForm &screen, int endA, int endB) {
 }
 
 void refuse(LinearGraphForm &screen, int edge) {
-    platform::MsgBox(QStringLiteral("因子が既に使用されています。ここでは４水準にできません。"), 0,
-                     QStringLiteral("注意"));
+    const QString reason =
+        QStringLiteral("因子が既に使用されています。ここでは４水準にできません。");
+    // An entry on trial is refused quietly: the file that holds it says why.
+    if (NodeBoxes::inTrial())
+        NodeBoxes::noteRefusal(edge, -1, reason);
+    else
+        platform::MsgBox(reason, 0, QStringLiteral("注意"));
     NodeBoxes::setText(screen, edge, QString());
 }
 

@@ -3,6 +3,7 @@
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/NodeBoxes.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basGandS2.h"
 #include "lineargraph/basNyuRyokuAsist.h"
 #include "lineargraph/mdlProTect.h"
 #include "platform/Dialogs.h"
@@ -76,26 +77,36 @@ void SaveLinearGraphFile() {
 
 namespace {
 
-// The first entry of the file that the screen's node checks refuse, as a message naming its
-// item; empty when the checks pass them all. The entries are judged in the order a user types
-// them: the single letters of the factors first, then the longer entries that are made of them
-// (interactions, multi-level and nested entries), each with the entries judged before it in
-// place, so the file is judged whole before any box changes. Only while the assistant checks
-// the boxes: without it, typing accepts any entry too.
-QString refusedEntry(LinearGraphForm &screen, const std::array<QString, NodeCount> &texts,
-                     const std::array<bool, NodeCount> &visible) {
-    if (screen.NyuRyokuAsist != -1)
-        return QString();
+// The boxes in the order a user types their entries: the single letters of the factors first,
+// then the longer entries that are made of them (interactions, four-level, three-level and
+// nested entries), each kind in the file's order.
+std::array<int, NodeCount> typingOrder(const std::array<QString, NodeCount> &texts) {
     std::array<int, NodeCount> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&texts](int a, int b) { return texts[a].size() < texts[b].size(); });
-    NodeBoxes::Trial trial({}, visible);
-    for (const int box : order) {
+    return order;
+}
+
+// The first entry of the file that the screen's node checks refuse, as a message naming its
+// item; empty when the checks pass them all. The entries are judged in the order a user types
+// them into an empty graph, each with the entries judged before it in place, so the file is
+// judged whole before any box changes. The assistant's checks judge only while it is on, as
+// they do for typing; the rules every entry meets as it goes in (a four-level factor takes two
+// free ends, a three-level factor an idle column, a nested factor its parent) judge always.
+QString refusedEntry(LinearGraphForm &screen, const std::array<QString, NodeCount> &texts) {
+    NodeBoxes::Trial trial({}, {true, true, true, true, true, true, true});
+    for (const int box : typingOrder(texts)) {
         if (trial.refusedBox >= 0)
             break;
         trial.put(box, texts[box]);
-        screen.RunEntryChecks(screen, box);
+        if (screen.NyuRyokuAsist == -1)
+            screen.RunEntryChecks(screen, box);
+        const QString entry = NodeBoxes::text(screen, box);
+        if (trial.refusedBox < 0 && entry.size() == 2 && entry[0] == u'4')
+            screen.taiou4Suijyun(box);
+        if (trial.refusedBox < 0)
+            basGandS2::JudgeSecondaryFactorEntry(screen, box);
     }
     if (trial.refusedBox < 0)
         return QString();
@@ -107,7 +118,9 @@ QString refusedEntry(LinearGraphForm &screen, const std::array<QString, NodeCoun
             .arg(2 * box + 1)
             .arg(box + 1)
             .arg(texts[box]);
-    const QString reason = basNyuRyokuAsist::InputMessageText(trial.refusedCode);
+    const QString reason = trial.refusedReason.isEmpty()
+                               ? basNyuRyokuAsist::InputMessageText(trial.refusedCode)
+                               : trial.refusedReason;
     if (!reason.isEmpty())
         message += QLatin1Char('\n') + reason;
     return message;
@@ -146,17 +159,19 @@ bool LoadLinearGraphFile() {
                     .arg(screen.stzMyfile)
                     .arg(MinGridRows);
     else if (reader.ok())
-        error = refusedEntry(screen, texts, visible);
+        error = refusedEntry(screen, texts);
 
     if (error.isEmpty()) {
-        // The entries passed the checks in the order they are typed; set box by box in the
-        // file's order, an interaction would be judged before its ends are in place, so the
-        // assistant stays quiet while they go in.
+        // The entries passed the checks in the order they are typed, and go in in that order,
+        // so every rule applied as an entry goes in finds the entries it builds on in place. The
+        // assistant, which has judged them already, stays quiet.
         const int assistant = screen.NyuRyokuAsist;
         screen.NyuRyokuAsist = 0;
-        for (int i = 0; i < NodeCount; ++i)
+        for (int i = 0; i < NodeCount; ++i) {
             screen.Text1[i]->setText(QString());
-        for (int i = 0; i < NodeCount; ++i)
+            screen.Text1[i]->setVisible(true);
+        }
+        for (const int i : typingOrder(texts))
             screen.Text1[i]->setText(texts[i]);
         for (int i = 0; i < NodeCount; ++i)
             screen.Text1[i]->setVisible(visible[i]);

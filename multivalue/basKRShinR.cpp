@@ -10,8 +10,6 @@
 #include "results/frm8Kk.h"
 #include "shell/mdlDeclare.h"
 
-#include <QLineEdit>
-
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -136,19 +134,10 @@ bool ComputeProcessAverageLimits(platform::Grid &estimateGrid) {
 bool ComputeConfirmationLimits() {
     frm8Kk &screen = frm8Kk::instance();
     platform::Grid &limits = *screen.flxGridShinRai;
-    const QString typed = screen.Text1->text();
-    if (typed.trimmed().isEmpty())
-        return true;
-    const std::optional<double> runs = platform::parseCompleteNumber(typed);
-    if (!runs) {
-        refuse(QStringLiteral("Ｎには確認実験の回数を正の数で入力して下さい。"));
+    const std::optional<double> runs = mdlShinraiGen::ConfirmationRuns();
+    if (!runs)
         return false;
-    }
-    const double n = static_cast<double>(platform::roundHalfEven(*runs));
-    if (n <= 0) {
-        refuse(QStringLiteral("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"));
-        return false;
-    }
+    const double n = *runs;
     if (basKRBnRui::SampleCount <= 0) {
         refuse(QStringLiteral("サンプリング数が 0 のため、信頼限界を計算できません。"));
         return false;

@@ -20,9 +20,9 @@ namespace basKRShinR {
 bool ComputeProcessAverageLimits(platform::Grid &estimateGrid);
 
 // Row 1 of the confirmation screen's flxGridShinRai: "±" and the half-width for N runs (N typed
-// in Text1) beside every class's estimate, up to the first class without one. An empty N does
-// nothing; an N that is no number or rounds to 0 or less, a missing new-level estimate or an
-// impossible root is said and stops (false).
+// in Text1) beside every class's estimate, up to the first class without one. An N that is
+// empty, no number or rounds to 0 or less, a missing new-level estimate or an impossible root is
+// said and stops (false).
 bool ComputeConfirmationLimits();
 
 } // namespace basKRShinR

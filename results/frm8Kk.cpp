@@ -539,27 +539,39 @@ void frm8Kk::Command1_Click() {
         platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
+    // The limits and the field estimate are recomputed from the cells as they stand now: a limit
+    // or an estimate that cannot be had this time is emptied rather than left beside inputs it
+    // was not computed from. The two sections have their own inputs, so a refusal in one does
+    // not hold back the other.
+    const auto clearLimits = [this] {
+        for (int c = 2; c < flxGridShinRai->Cols(); c += 2)
+            flxGridShinRai->setTextMatrix(1, c, QString());
+    };
+    clearLimits();
+    bool limitsWritten;
     mdlKoteiHei::FieldEstimateResult field;
     if (!basKRBnRui::MultiValueMode) {
         CopyAverageToGridShinRai();
-        if (!mdlShinraiGen::ComputeConfirmationLimits())
-            return;
+        limitsWritten = mdlShinraiGen::ComputeConfirmationLimits();
         field = mdlKoteiHei::ComputeFieldEstimate();
     } else {
         basKREight::CopyProcessAverageToLimitGrid();
-        if (!basKRShinR::ComputeConfirmationLimits())
-            return;
+        limitsWritten = basKRShinR::ComputeConfirmationLimits();
         field = basKRKoteiHei::ComputeFieldEstimate();
     }
-    if (field == mdlKoteiHei::FieldEstimateResult::BadValue)
-        return;
-    if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared) {
+    // A limit computation that stops part way may have written the first class groups' limits.
+    if (!limitsWritten)
+        clearLimits();
+    const bool fieldRefused =
+        field == mdlKoteiHei::FieldEstimateResult::BadValue ||
+        (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared);
+    if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared)
         platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
                          platform::MsgIcon::Exclamation);
-        return;
-    }
-    basCase8::CaseHintAnswer();
-    basFrmEGlf::FieldFeedbackComputed = true;
+    if (!fieldRefused)
+        basFrmEGlf::FieldFeedbackComputed = true;
+    if (limitsWritten && !fieldRefused)
+        basCase8::CaseHintAnswer();
 }
 
 // --- Outer levels --------------------------------------------------------------------------

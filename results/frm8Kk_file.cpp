@@ -165,6 +165,12 @@ bool frm8Kk::FileRead() {
     Text1->setText(runs);
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         flxGridHonto->setTextMatrix(1, c, actual[static_cast<std::size_t>(c - 1)]);
+    // The limits and the field estimate belong to the outer level, N and actual values the file
+    // has just replaced: they go until "計算" computes them from what now stands.
+    for (int c = 1; c < flxGridShinRai->Cols(); ++c)
+        flxGridShinRai->setTextMatrix(1, c, QString());
+    for (int c = 1; c < flxGridSuitei->Cols(); ++c)
+        flxGridSuitei->setTextMatrix(1, c, QString());
     return true;
 }
 

@@ -193,6 +193,9 @@ void frm1CKSelect_3::Form_Load() {
 
 void frm1CKSelect_3::cmdRmd_Click() {
     const QColor before = platform::backColor(txtinpB);
+    // λ is computed afresh from a and b as they stand: one refused here leaves no λ of earlier
+    // costs beside them.
+    lblAnsRmd->clear();
     if (txtinpB->text().isEmpty()) {
         platform::setBackColor(txtinpB, MissingRed);
         platform::MsgBox(QStringLiteral("赤色の所が未入力です"), platform::MsgButtons::OK);
@@ -202,7 +205,7 @@ void frm1CKSelect_3::cmdRmd_Click() {
     }
 
     // λ has no value for a loss of 0 (also one too small for single precision), nor for costs
-    // or a quotient beyond the single range; the λ shown stays as it was.
+    // or a quotient beyond the single range.
     const std::optional<float> a = singleCost(txtInpA->text());
     const std::optional<float> b = singleCost(txtinpB->text());
     const float lambda = a && b && *b != 0 ? *a / *b : NAN;
@@ -252,6 +255,18 @@ bool frm1CKSelect_3::FileRead(const QString &path) {
     if (!reader.ok()) {
         reportUnreadable(reader.error());
         return false;
+    }
+    // λ is shown as the file gives it, so it must be what the λ button can show: nothing yet, or
+    // a number.
+    const QString lambda = std::get<QString>(items[LambdaItem]);
+    if (!lambda.trimmed().isEmpty()) {
+        const std::optional<double> value = platform::parseCompleteNumber(lambda);
+        if (!value || !std::isfinite(*value)) {
+            reportUnreadable(QStringLiteral("項目 %1 の値「%2」は指標λの値として読めません。")
+                                 .arg(LambdaItem)
+                                 .arg(lambda));
+            return false;
+        }
     }
     FileItems = items;
     txtInpA->setText(std::get<QString>(items[AItem]));

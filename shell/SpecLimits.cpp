@@ -10,6 +10,12 @@ CountRange RepetitionRange(bool classifiedCounts) {
     return classifiedCounts ? ClassifiedSamples : Repetitions;
 }
 
+std::array<bool, 4> CountsInUse(const std::array<bool, 6> &kinds, bool outerFactor, bool varying) {
+    const bool simple = kinds[0] || kinds[1];
+    const bool anyKind = simple || kinds[2] || kinds[3] || kinds[4] || kinds[5];
+    return {anyKind && !simple, outerFactor, !varying, simple && varying};
+}
+
 QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &items) {
     struct Box {
         const QString *text;
@@ -24,13 +30,23 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
     };
     for (int i = 0; i < 4; ++i) {
         const Box &box = boxes[i];
+        const bool inUse = texts.inUse[static_cast<std::size_t>(i)];
+        if (box.text->trimmed().isEmpty()) {
+            if (inUse && texts.answered)
+                return QStringLiteral("項目 %1（%2）が入力されていません。")
+                    .arg(items[i])
+                    .arg(QString::fromUtf8(box.name));
+            continue;
+        }
         // As the screen reads the box: its leading number, halves to even.
         const std::int64_t value = platform::roundHalfEven(platform::parseLeadingNumber(*box.text));
-        if (value >= 0 && value <= box.range.max)
+        const int min = inUse ? box.range.min : 0;
+        if (value >= min && value <= box.range.max)
             continue;
-        return QStringLiteral("項目 %1（%2）の値「%3」は 0～%4 の範囲にありません。")
+        return QStringLiteral("項目 %1（%2）の値「%3」は %4～%5 の範囲にありません。")
             .arg(items[i])
             .arg(QString::fromUtf8(box.name), *box.text)
+            .arg(min)
             .arg(box.range.max);
     }
     return QString();

@@ -39,11 +39,24 @@ struct CountTexts {
     QString count;       // Text4
     QString maximum;     // Text5
     bool classifiedCounts = false;
+    // The boxes the answers use (classes, outer levels, count, maximum), as CountsInUse gives
+    // them; a box in use holds a value within its whole range, a box not in use at most its
+    // maximum. With `answered` a box in use must not be empty either: the answers were confirmed.
+    std::array<bool, 4> inUse{};
+    bool answered = false;
 };
 
-// The message for the first box whose value lies outside 0 to the box's maximum, naming its item
-// number in the file (items: the positions of classes, outer levels, count and maximum); empty
-// when all four fit. An empty box reads 0 and passes: the screen's confirmation asks for it.
+// Which count boxes the specification screen's confirmation reads for these answers: the classes
+// for every kind but the two simple ones (the kinds in the screen's order: simple measured,
+// simple counted, classified measured, classified counts, multiple measured, multiple counted),
+// the outer levels with an outer factor, the count when it is constant and the maximum when the
+// repetitions of a simple kind vary.
+std::array<bool, 4> CountsInUse(const std::array<bool, 6> &kinds, bool outerFactor, bool varying);
+
+// The message for the first box the confirmation would refuse, naming its item number in the
+// file (items: the positions of classes, outer levels, count and maximum); empty when all four
+// pass. An empty box passes unless the answers were confirmed: the screen's confirmation asks
+// for it.
 QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &items);
 
 } // namespace SpecLimits

@@ -135,10 +135,12 @@ bool frm4RYN::ReadSpecFile() {
         reader.readAny();
 
     QString error = reader.ok() ? percentError : reader.error();
-    // Counts beyond what the screen accepts would lay out grids no screen can show.
+    // Counts beyond what the screen accepts would lay out grids no screen can show; a count
+    // the answers use is held to what the screen's confirmation accepts.
     if (error.isEmpty())
         error = SpecLimits::CountItemsProblem(
-            {values.classes, values.outerLevels, values.count, values.maximum, values.kinds[3]},
+            {values.classes, values.outerLevels, values.count, values.maximum, values.kinds[3],
+             SpecLimits::CountsInUse(values.kinds, values.outerFactor, values.varyingCount)},
             {14, 15, 16, 17});
     if (error.isEmpty())
         ApplySpecValues(values);

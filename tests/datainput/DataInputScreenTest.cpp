@@ -6,6 +6,7 @@
 #include "lineargraph/mdlProTect.h"
 #include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
+#include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "shell/basApi.h"
@@ -701,6 +702,75 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
         EXPECT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
         frm6BS::Unload();
     }
+}
+
+TEST_F(DataInputNext, DataTooLargeForTheSumsOfSquaresAreRefusedAtTheLargestValue) {
+    // 1E+300 squared is beyond any double, so no sum of squares of such data is a number; the
+    // hand-over names the largest value instead of showing a table of blank sums.
+    const struct {
+        DataSpec spec;
+        int row, col;
+        const char *typed;
+        const char *cell; // as the message names it
+    } cases[] = {
+        {{Kind::Measured, 0, 0, 3, false}, 4, 2, "1E+300", "実験ＮＯ 3 の「2」列"},
+        {{Kind::Measured, 0, 2, 3, false}, 6, 6, "-3e200", "R2 の実験ＮＯ 5 の「2」列"},
+        {{Kind::Measured, 0, 0, 4, true}, 9, 3, "1E+300", "実験ＮＯ 8 の「3」列"},
+        {{Kind::Counted, 0, 0, 2, false}, 2, 1, "2D+250", "実験ＮＯ 1 の「1」列"},
+        {{Kind::ClassifiedCounts, 3, 0, 10}, 3, 2, "1E+300", "実験ＮＯ 2 の「2組」列"},
+        {{Kind::MultipleMeasured, 2, 0, 2}, 5, 1, "1E+300", "実験ＮＯ 4 の「1組」列"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QString::number(row + col));
+        if (c.spec.varying)
+            for (int row = 2; row <= 9; ++row)
+                grid->setTextMatrix(row, 5, QStringLiteral("2"));
+        typeCell(screen, c.row, c.col, QString::fromUtf8(c.typed));
+        grid->setRow(2);
+        grid->setCol(1);
+        dialogs.answer(platform::MsgResult::No); // not saved
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command1);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+        const QString message =
+            QString::fromUtf8(c.cell) + QStringLiteral("のデータ「") + QString::fromUtf8(c.typed) +
+            QStringLiteral("」が大きすぎるため、平方和が計算できず解析が出来"
+                           "ません。データの単位を変えて入力し直してください。");
+        EXPECT_EQ(boxes[1].toStdString(), message.toStdString());
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_TRUE(screen.visible());
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->Col(), c.col);
+    }
+}
+
+TEST_F(DataInputNext, LargeDataWhoseSumsOfSquaresStillFitAreAnalysed) {
+    // Runs 1 to 4 hold 1E+150, runs 5 to 8 nothing: the sums of squares are near 1E+300, large
+    // but numbers, and the table shows one in every row it fills.
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
+    platform::Grid *grid = screen.grid();
+    for (int row = 2; row <= 9; ++row)
+        grid->setTextMatrix(row, 1, row <= 5 ? QStringLiteral("1E+150") : QStringLiteral("0"));
+    nextPasses(screen);
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
+    const platform::Grid &table = *frm6BS::object().flxGrid;
+    int filled = 0;
+    for (int r = 1; r < table.Rows(); ++r) {
+        if (table.TextMatrix(r, 2).isEmpty())
+            continue;
+        ++filled;
+        EXPECT_TRUE(platform::tryParseLeadingNumber(table.TextMatrix(r, 3)).has_value())
+            << table.TextMatrix(r, 1).toStdString() << " " << table.TextMatrix(r, 3).toStdString();
+    }
+    EXPECT_GT(filled, 0);
+    frm6BS::Unload();
 }
 
 TEST_F(DataInputNext, FullWidthNumbersTypedOrPastedAreTakenAsHalfWidth) {

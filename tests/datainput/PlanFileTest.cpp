@@ -4,10 +4,10 @@
 #include "datainput/basSuj.h"
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
-#include "platform/Cp932.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/frm1SseLect.h"
+#include "platform/Cp932.h"
 #include "platform/EndProgram.h"
 #include "shell/basAll.h"
 #include "shell/basL8Only.h"
@@ -17,9 +17,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -396,6 +396,70 @@ TEST_F(PlanFile, ARefusedPlanLeavesEveryScreenAndSnapshotAsItWas) {
     platform::pressButton(frm5DBf::instance().cmdYobidashi);
     EXPECT_TRUE(takeBoxes().isEmpty());
     EXPECT_EQ(frm5DBf::instance().grid()->Cols(), 5);
+}
+
+// A plan is restored without the specification screen's confirmation, so its answers pass every
+// check of that confirmation: a value the user could not confirm by typing it is refused by name.
+TEST_F(PlanFile, AnswersTheSpecificationScreenWouldRefuseAreRefusedByItem) {
+    frm5DBf &screen = makePlan({DataSpec::Kind::ClassifiedCounts, 3, 2, 10, false});
+    screen.S = 1;
+    dialogs.answerFile(path(QStringLiteral("good.txt")));
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    takeBoxes();
+    const QList<QByteArray> good = planLines(path(QStringLiteral("good.txt")));
+    ASSERT_EQ(good[17], QByteArray("\"3\"\r"));  // classes
+    ASSERT_EQ(good[18], QByteArray("\"2\"\r"));  // outer levels
+    ASSERT_EQ(good[19], QByteArray("\"10\"\r")); // the sample count
+    const QStringList before = planWorld();
+
+    struct Case {
+        std::vector<std::pair<int, QByteArray>> items;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{{18, "\"1\""}},
+         "計画ファイルの項目 18（分類の数）の値「1」は 2～20 の範囲にありません。"},
+        {{{19, "\"1\""}},
+         "計画ファイルの項目 19（外側因子の水準数）の値「1」は 2～36 の範囲にありません。"},
+        {{{20, "\"0\""}},
+         "計画ファイルの項目 20（繰り返し数）の値「0」は 1～32767 の範囲にありません。"},
+        {{{20, "\"abc\""}},
+         "計画ファイルの項目 20（繰り返し数）の値「abc」は 1～32767 の範囲にありません。"},
+        {{{18, "\"\""}}, "計画ファイルの項目 18（分類の数）が入力されていません。"},
+        {{{6, "#FALSE#"}},
+         "計画ファイルの項目 3～8（サンプリングデータの性質）のどれも選ばれていません。"},
+        {{{9, "#FALSE#"}}, "計画ファイルの項目 9～10（外側因子の有無）のどれも選ばれていません。"},
+        {{{15, "#FALSE#"}, {16, "#FALSE#"}},
+         "計画ファイルの項目 15～16（旧水準との比較の有無）のどれも選ばれていません。"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        QList<QByteArray> damaged = good;
+        for (const auto &[item, value] : c.items)
+            damaged[item - 1] = value + '\r';
+        const QString file = path(QStringLiteral("refused%1.txt").arg(++n));
+        writePlan(file, damaged);
+        dialogs.answerFile(file);
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(frm5DBf::instance().cmdYobidashi);
+        EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(planWorld(), before);
+        EXPECT_FALSE(frm5DBf::instance().PlanCalledUp);
+    }
+
+    // Counts the answers do not use are held only to the screen's maxima: without an outer factor
+    // an outer-level box of 1 is no answer at all, and the plan calls up.
+    QList<QByteArray> unused = good;
+    unused[8] = "#FALSE#\r";
+    unused[9] = "#TRUE#\r";
+    unused[18] = "\"1\"\r";
+    writePlan(path(QStringLiteral("unused.txt")), unused);
+    dialogs.answerFile(path(QStringLiteral("unused.txt")));
+    platform::pressButton(frm5DBf::instance().cmdYobidashi);
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_TRUE(frm5DBf::instance().PlanCalledUp);
 }
 
 TEST_F(PlanFile, ASaveOnAFullDiskKeepsTheOldPlanAndSaysSo) {

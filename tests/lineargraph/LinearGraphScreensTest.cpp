@@ -613,6 +613,88 @@ TEST_F(LinearGraphFiles, EntriesTheChecksRefuseRefuseTheFileAndChangeNothing) {
     }
 }
 
+// The rules an entry meets as it goes in hold with the assistant on or off, as for typing: a
+// four-level factor on an edge whose ends hold factors, or a three-level factor without an idle
+// column, refuses the whole file instead of loading it with a warning and an emptied box.
+TEST_F(LinearGraphFiles, EntriesTheRulesRefuseWhenTypedRefuseTheFileWithOrWithoutTheAssistant) {
+    struct Case {
+        std::array<const char *, 7> entries;
+        int item;
+        const char *because;
+    };
+    const Case cases[] = {
+        {{"A", "B", "4C", "D", "", "", ""},
+         5,
+         "因子が既に使用されています。ここでは４水準にできません。"},
+        {{"", "", "4A", "", "4B", "", ""}, 9, "因子が既に使用されています。"}, // a shared end
+        {{"A", "B", "AB", "3C", "", "", ""}, 7, "遊び列がセットされていません。"},
+    };
+    LinearGraphForm &screen = open(1, false);
+    for (bool assistant : {false, true}) {
+        SCOPED_TRACE(assistant ? "assistant on" : "assistant off");
+        if (assistant) {
+            dialogs.answer(MsgResult::OK); // the assistant's first word
+            platform::pressButton(screen.Command3);
+            ASSERT_EQ(screen.NyuRyokuAsist, -1);
+        }
+        basStzLandSave::ResetLinearGraph();
+        type(screen, 0, QStringLiteral("A"));
+        type(screen, 1, QStringLiteral("B"));
+        const QString good = folder.filePath(QStringLiteral("good.txt"));
+        dialogs.answerFile(good);
+        screen.FileMenu_Click(3);
+        const QStringList graph = nodeTexts(screen);
+        int n = 0;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.item);
+            platform::ItemWriter writer;
+            for (const char *entry : c.entries) {
+                writer.addText(QString::fromUtf8(entry));
+                writer.addBool(true);
+            }
+            for (int r = 0; r < screen.fGrid->Rows(); ++r)
+                for (int col = 0; col < screen.fGrid->Cols(); ++col)
+                    writer.addText(QString());
+            const QString bad = folder.filePath(QStringLiteral("rule%1.txt").arg(++n));
+            ASSERT_TRUE(writer.writeTo(bad));
+            const auto shown = dialogs.boxes().size();
+            dialogs.answerFile(bad);
+            dialogs.answer(MsgResult::OK);
+            screen.FileMenu_Click(1);
+            ASSERT_EQ(dialogs.boxes().size(), shown + 1)
+                << dialogs.boxTexts().mid(static_cast<int>(shown)).join(u'|').toStdString();
+            const QString message = dialogs.boxes().back().text;
+            EXPECT_TRUE(message.contains(QStringLiteral("項目 %1（").arg(c.item)))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.because))) << message.toStdString();
+            EXPECT_EQ(nodeTexts(screen), graph);
+            EXPECT_EQ(hiddenBoxes(screen), QString());
+            EXPECT_EQ(screen.stzMyfile, good);
+        }
+
+        // A four-level factor whose ends are free loads as typed, over a graph whose ends held
+        // factors, and hides its ends without a word.
+        platform::ItemWriter writer;
+        const std::array<const char *, 7> entries = {"", "", "4A", "C", "", "", ""};
+        for (int i = 0; i < 7; ++i) {
+            writer.addText(QString::fromUtf8(entries[static_cast<std::size_t>(i)]));
+            writer.addBool(i > 1);
+        }
+        for (int r = 0; r < screen.fGrid->Rows(); ++r)
+            for (int col = 0; col < screen.fGrid->Cols(); ++col)
+                writer.addText(QString());
+        const QString four = folder.filePath(QStringLiteral("four.txt"));
+        ASSERT_TRUE(writer.writeTo(four));
+        const auto shown = dialogs.boxes().size();
+        dialogs.answerFile(four);
+        screen.FileMenu_Click(1);
+        EXPECT_EQ(dialogs.boxes().size(), shown)
+            << dialogs.boxTexts().mid(static_cast<int>(shown)).join(u'|').toStdString();
+        EXPECT_EQ(nodeTexts(screen), (QStringList{"", "", "4A", "C", "", "", ""}));
+        EXPECT_EQ(hiddenBoxes(screen), QStringLiteral("01"));
+    }
+}
+
 // Set box by box, the interaction in box 5 would meet its second end (box 6) still empty; judged
 // after the factors it joins, it is valid, and it loads exactly as written, without a word.
 TEST_F(LinearGraphFiles, AnInteractionBeforeItsEndLoadsWithTheAssistantOn) {

@@ -217,15 +217,20 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
     EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 3), texts({"45.58", "77.82", "0.00"}));
     EXPECT_TRUE(takeBoxes().isEmpty());
 
-    // N that rounds to 0 or below is refused and leaves the limits as they were.
-    for (const char *runs : {"0", "-2", "0.4"}) {
+    // An N that gives no count is refused, and the limits of the N before go with it; the field
+    // estimate, which has inputs of its own, is computed all the same.
+    for (const char *runs : {"0", "-2", "0.4", "", "abc"}) {
         SCOPED_TRACE(runs);
+        calculate(screen, "3", texts({"35", "68", "12"}));
+        ASSERT_EQ(screen.flxGridShinRai->TextMatrix(1, 2), QStringLiteral("±4.41"));
         dialogs.answer(platform::MsgResult::OK);
         calculate(screen, runs, texts({"35", "68", "12"}));
         const QStringList boxes = takeBoxes();
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("計算できません"))) << boxes[0].toStdString();
-        EXPECT_EQ(screen.flxGridShinRai->TextMatrix(1, 2), QStringLiteral("±4.41"));
+        EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 6),
+                  texts({"50.00", "", "75.68", "", "0.00", ""}));
+        EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 3), texts({"45.58", "77.82", "0.00"}));
     }
 }
 
@@ -247,7 +252,8 @@ TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEs
     EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"2.16", "0.80"}));
     EXPECT_TRUE(takeBoxes().isEmpty());
 
-    // An old estimate of 0 would divide by 0: said, and the field estimate stays.
+    // An old estimate of 0 would divide by 0: said, and the field estimate of the old estimate
+    // before goes.
     screen.flxGrid8->setTextMatrix(1, 2, QStringLiteral("0.00"));
     dialogs.answer(platform::MsgResult::OK);
     calculate(screen, "3", texts({"4.5", "2"}));
@@ -256,7 +262,7 @@ TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEs
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("2組")) &&
                 boxes[0].contains(QStringLiteral("計算できません")))
         << boxes[0].toStdString();
-    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"2.16", "0.80"}));
+    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"", ""}));
 }
 
 TEST_F(MultiValueEstimate, OuterCellsArePickedAtTheFirstOuterLevelNewAndAtTheChosenOneOld) {
@@ -438,8 +444,11 @@ TEST_F(MultiValueConfirmation, CalculationWaitsForAnOuterLevelAndThenTakesThatLe
     platform::pressButton(screen.cmdRsentaku);
     platform::pressButton(screen.cmdRsentaku);
     ASSERT_EQ(screen.flxGridShinRai->TextMatrix(1, 0), QStringLiteral("R2"));
+    // No N typed yet: the averages are copied, and the limit is refused by name.
+    dialogs.answer(platform::MsgResult::OK);
     platform::pressButton(screen.Command1);
     EXPECT_EQ(screen.flxGridShinRai->TextMatrix(1, 1), QStringLiteral("42.00"));
     EXPECT_EQ(screen.flxGridShinRai->TextMatrix(1, 3), QStringLiteral("62.00"));
-    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(takeBoxes(),
+              texts({"確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。"}));
 }

@@ -25,12 +25,15 @@ protected:
     frm8Kk &screen() { return frm8Kk::instance(); }
 
     // Types into a cell of the actual-value grid as the user does: the first key opens the
-    // editor over the cell, the rest goes into it, Enter commits.
+    // editor over the cell (Delete for an empty text), the rest goes into it, Enter commits.
     void typeActual(int col, const QString &text) {
         platform::Grid &grid = *screen().flxGridHonto;
         grid.setRow(1);
         grid.setCol(col);
         grid.setFocus();
+        // Delete opens the editor empty: the way to empty a cell.
+        if (text.isEmpty())
+            QTest::keyClick(&grid, Qt::Key_Delete);
         QTest::keyClicks(&grid, text.left(1));
         QTest::keyClicks(screen().txtForEdit, text.mid(1));
         QTest::keyClick(screen().txtForEdit, Qt::Key_Return);
@@ -260,7 +263,7 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
     struct Case {
         const char *typed;
         const char *limit;
-    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}, {"", "±3.56"}};
+    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}};
     for (const Case &c : cases) {
         typeInto(s.Text1, q(c.typed));
         calculate();
@@ -269,22 +272,32 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
     }
     EXPECT_EQ(takeBoxes(), QStringList());
 
-    // A count that rounds to no run is refused with a message, not passed over in silence.
-    for (const char *typed : {"0", "0.4"}) {
-        dialogs.answer(platform::MsgResult::OK);
-        typeInto(s.Text1, q(typed));
+    // An N that gives no count is refused with a message, and the limit of the N typed before
+    // goes with it: no limit stands beside an N it was not computed from.
+    struct Refused {
+        const char *typed;
+        const char *message;
+    } refused[] = {
+        {"", "確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。"},
+        {"  ", "確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。"},
+        {"abc", "確認実験の回数Ｎ「abc」が数値ではないため、信頼限界を計算できません。"},
+        {"4回", "確認実験の回数Ｎ「4回」が数値ではないため、信頼限界を計算できません。"},
+        {"1e999", "確認実験の回数Ｎ「1e999」が数値ではないため、信頼限界を計算できません。"},
+        {"0", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
+        {"0.4", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
+        {"-3", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
+    };
+    for (const Refused &c : refused) {
+        typeInto(s.Text1, QStringLiteral("4"));
         calculate();
-        EXPECT_EQ(takeBoxes(),
-                  QStringList{q("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。")})
-            << typed;
+        ASSERT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±2.76"));
+        dialogs.answer(platform::MsgResult::OK);
+        typeInto(s.Text1, q(c.typed));
+        calculate();
+        EXPECT_EQ(takeBoxes(), QStringList{q(c.message)}) << c.typed;
+        EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), q("12.00"), QString()}))
+            << c.typed;
     }
-
-    // A text that is no count is refused, and the limit stays.
-    dialogs.answer(platform::MsgResult::OK);
-    typeInto(s.Text1, QStringLiteral("abc"));
-    calculate();
-    ASSERT_EQ(takeBoxes().size(), 1);
-    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±3.56"));
 }
 
 TEST_F(Confirmation, SharesOfZeroOrOneTakeTheBoundaryShareNotAZeroLimit) {
@@ -341,6 +354,10 @@ TEST_F(Confirmation, OuterFactorLimitWaitsForTheOuterLevelChoice) {
     EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("R2"), q("12.00"), q("±2.43")}));
 }
 
+// The field estimate has inputs of its own: without N the limit is refused, and the estimate is
+// computed all the same.
+const char *const NoRuns = "確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。";
+
 TEST_F(Confirmation, FieldEstimateByDataKind) {
     // Measured: 85 − (80 − 90) = 95. Percent: Ω(85) − (Ω(80) − Ω(90)) = 7.533 − (6.021 − 9.542)
     // = 11.055 dB → 92.73 %.
@@ -353,11 +370,12 @@ TEST_F(Confirmation, FieldEstimateByDataKind) {
         writeEstimates({q("90.00")}, {q("80.00")});
         frm8Kk &s = handOverToConfirmation();
         typeActual(1, QStringLiteral("85"));
+        dialogs.answer(platform::MsgResult::OK);
         calculate();
         EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q(c.shown)) << c.shown;
+        EXPECT_EQ(takeBoxes(), QStringList{q(NoRuns)});
         frm8Kk::Unload();
     }
-    EXPECT_EQ(takeBoxes(), QStringList());
 }
 
 TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercentage) {
@@ -366,30 +384,65 @@ TEST_F(Confirmation, FieldEstimateNeedsEveryValueAndRefusesATextThatIsNoPercenta
                    {q("30.000"), q("30.000"), q("40.000")});
     frm8Kk &s = handOverToConfirmation();
     ASSERT_EQ(s.flxGridHonto->Cols(), 4);
+    const auto press = [&](int boxes) {
+        for (int i = 0; i < boxes; ++i)
+            dialogs.answer(platform::MsgResult::OK);
+        calculate();
+        return takeBoxes();
+    };
+    const QStringList empty = {q("新"), QString(), QString(), QString()};
 
-    // Class group 2 empty: nothing is written, not even group 1.
+    // Class group 2 empty: said by its group, and nothing is written, not even group 1.
     typeActual(1, QStringLiteral("30"));
     typeActual(3, QStringLiteral("40"));
-    calculate();
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
-              (QStringList{q("新"), QString(), QString(), QString()}));
+    EXPECT_EQ(press(2),
+              (QStringList{q(NoRuns), q("2組の現場工程平均（旧）の実際値が入力されていな"
+                                        "いため、現場工程平均（新）を計算できません。")}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), empty);
 
     // A share above 100 % is refused by name and nothing is written.
-    dialogs.answer(platform::MsgResult::OK);
     typeActual(2, QStringLiteral("130"));
-    calculate();
-    const QStringList boxes = takeBoxes();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("130")));
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
-              (QStringList{q("新"), QString(), QString(), QString()}));
+    const QStringList boxes = press(2);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("130")));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), empty);
 
     typeActual(2, QStringLiteral("30"));
-    calculate();
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(press(1), QStringList{q(NoRuns)});
     // Group 1: Ω(30) − (Ω(30) − Ω(40)) = Ω(40) → 40.00; group 2: Ω(30) − (Ω(30) − Ω(35)) → 35.00.
     EXPECT_EQ(gridRow(*s.flxGridSuitei, 1),
               (QStringList{q("新"), q("40.00"), q("35.00"), q("25.00")}));
+
+    // Emptied again, or given a text that is no number, the actual value takes the estimate
+    // computed from it along: no estimate stands beside a value it was not computed from.
+    for (const char *typed : {"", "abc"}) {
+        SCOPED_TRACE(typed);
+        typeActual(2, QStringLiteral("30"));
+        press(1);
+        ASSERT_EQ(s.flxGridSuitei->TextMatrix(1, 2), q("35.00"));
+        typeActual(2, q(typed));
+        EXPECT_EQ(press(2).size(), 2);
+        EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), empty);
+    }
+}
+
+TEST_F(Confirmation, AnEmptiedMeasuredFieldValueEmptiesItsEstimate) {
+    writeEstimates({q("90.00")}, {q("80.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeActual(1, QStringLiteral("85"));
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    ASSERT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q("95.00"));
+    takeBoxes();
+
+    typeActual(1, QString());
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    EXPECT_EQ(takeBoxes(),
+              (QStringList{q(NoRuns), q("現場工程平均（旧）の実際値が入力されていないため、現場工"
+                                        "程平均（新）を計算できません。")}));
+    EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), QString());
 }
 
 // --- The actual-value editor -----------------------------------------------------------------
@@ -454,6 +507,28 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     typeInto(s.Text1, QStringLiteral("8"));
     s.mnuFileItem[2]->trigger();
     EXPECT_EQ(dialogs.files().size(), 2u);
+}
+
+TEST_F(Confirmation, AFileReadEmptiesTheFiguresOfTheInputsItReplaces) {
+    writeEstimates({q("90.00")}, {q("80.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeActual(1, QStringLiteral("85"));
+    const QString file = folder.filePath(QStringLiteral("kk.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[2]->trigger();
+    typeActual(1, QStringLiteral("70"));
+    dialogs.answer(platform::MsgResult::OK); // no N: no limit
+    calculate();
+    ASSERT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q("80.00"));
+    takeBoxes();
+
+    // The file brings back 85: the estimate of 70 does not stand beside it.
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 1), QStringLiteral("85"));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), QString()}));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), QString(), QString()}));
 }
 
 TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {

@@ -89,8 +89,10 @@ TEST_F(ProcessAverageGraph, OuterLevelsStackTheirBandsAndTheOldAndFieldBandsFoll
     s.flxGridHonto->setTextMatrix(1, 1, QStringLiteral("20"));
     s.flxGridHonto->setTextMatrix(1, 2, QStringLiteral("70"));
     QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+    dialogs.answer(platform::MsgResult::OK); // no N: the limit alone is refused
     QTest::mouseClick(s.Command1, Qt::LeftButton);
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(takeBoxes(),
+              QStringList{q("確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。")});
     ASSERT_TRUE(basFrmEGlf::FieldFeedbackComputed);
     frmEGlf &again = openGraph();
     EXPECT_GT(platform::heightTwips(again.Frame4), 0);

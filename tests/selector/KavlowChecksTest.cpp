@@ -198,12 +198,19 @@ TEST_F(KavlowChecks, Lambda_RefusesAMissingOrZeroLossAndQuotientsBeyondSinglePre
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << c.a << " b " << c.b);
+        typeInto(array.txtInpA, "3");
+        typeInto(array.txtinpB, "99");
+        dialogs.answer(MsgResult::OK);
+        click(array.cmdRmd);
+        ASSERT_EQ(array.lblAnsRmd->text(), ".0303");
+        newBoxes();
         typeInto(array.txtInpA, QString::fromLatin1(c.a));
         typeInto(array.txtinpB, QString::fromLatin1(c.b));
         dialogs.answer(MsgResult::OK);
         click(array.cmdRmd);
         EXPECT_EQ(newBoxes(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(array.lblAnsRmd->text(), ".0303") << "λ keeps what it showed";
+        // No λ stands beside costs it was not computed from.
+        EXPECT_EQ(array.lblAnsRmd->text(), QString());
         EXPECT_EQ(platform::backColor(array.txtinpB), pink);
         EXPECT_EQ(array.window()->focusWidget(),
                   c.focusOnA ? array.txtInpA.data() : array.txtinpB.data());

@@ -183,6 +183,15 @@ TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
         {&repetition, "\"1\"\r\n\"2\"\r\n\r\n\r\n\"3\"\r\n\r\n\r\n",
          "項目 8 を読む前にファイルの終わりに達しました。"},
         {&array, "\"1\"\r\n\"2\"\r\n", "項目 3 を読む前にファイルの終わりに達しました。"},
+        // λ is shown as read, so it must be a number the λ button could show.
+        {&array, "\"3\"\r\n\"1000\"\r\n\"NaN\"\r\n\r\n",
+         "項目 3 の値「NaN」は指標λの値として読めません。"},
+        {&array, "\"3\"\r\n\"1000\"\r\n\"inf\"\r\n\r\n",
+         "項目 3 の値「inf」は指標λの値として読めません。"},
+        {&array, "\"3\"\r\n\"1000\"\r\n\"1e999\"\r\n\r\n",
+         "項目 3 の値「1e999」は指標λの値として読めません。"},
+        {&array, "\"3\"\r\n\"1000\"\r\n\".003x\"\r\n\r\n",
+         "項目 3 の値「.003x」は指標λの値として読めません。"},
         {&array, nullptr, "見つかりません"},
     };
     int n = 0;

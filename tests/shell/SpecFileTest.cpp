@@ -253,6 +253,47 @@ TEST_F(SpecFile, ACountBeyondWhatTheScreenAcceptsRefusesTheFile) {
     EXPECT_EQ(spec.Text4->text(), QStringLiteral("100"));
 }
 
+// A count the answers use is held to what the screen's confirmation accepts when typed; an empty
+// one still loads, for the user to answer before confirming.
+TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
+    frm4RYN &spec = openSpecScreen();
+    clickOption(spec.optBunKSuu);
+    typeInto(spec.TxtBurTi, QStringLiteral("3"));
+    clickOption(spec.Option2[0]);
+    typeInto(spec.Text3, QStringLiteral("2"));
+    clickOption(spec.Option3[0]);
+    typeInto(spec.Text4, QStringLiteral("10"));
+    saveAs(spec, path("good.txt"));
+    QList<QByteArray> lines = fileBytes(path("good.txt")).split('\n');
+    lines.removeLast();
+    ASSERT_EQ(lines[13], QByteArray("\"3\"\r"));
+
+    struct Case {
+        int item;
+        QByteArray value;
+        const char *message;
+    };
+    for (const Case &c :
+         {Case{14, "\"1\"", "項目 14（分類の数）の値「1」は 2～20 の範囲にありません。"},
+          Case{15, "\"1\"", "項目 15（外側因子の水準数）の値「1」は 2～36 の範囲にありません。"},
+          Case{16, "\"0\"", "項目 16（繰り返し数）の値「0」は 1～32767 の範囲にありません。"}}) {
+        SCOPED_TRACE(c.item);
+        QList<QByteArray> changed = lines;
+        changed[c.item - 1] = c.value + '\r';
+        writeBytes(path("refused.txt"), changed.join('\n') + '\n');
+        const QStringList before = answersShown(spec);
+        dialogs.answer(platform::MsgResult::OK);
+        open(spec, path("refused.txt"));
+        EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(answersShown(spec), before);
+    }
+    lines[13] = "\"\"\r";
+    writeBytes(path("unanswered.txt"), lines.join('\n') + '\n');
+    open(spec, path("unanswered.txt"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(spec.TxtBurTi->text(), QString());
+}
+
 TEST_F(SpecFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
     frm4RYN &spec = openSpecScreen();
     answerSimpleSpec(spec);
