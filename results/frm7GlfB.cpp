@@ -3,6 +3,7 @@
 #include "evaluation/frm7KandS.h"
 #include "evaluation/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
+#include "multivalue/basKRKoteiHei.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -295,7 +296,8 @@ void frm7GlfB::BuildMeanBar() {
         Label *segment = Label2[c];
         // The grand-mean class value, rounded to one decimal as the bar shows it. Ordered classes
         // give running totals, so the class's own share is the step from the one before.
-        const double value = single ? 100 * mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0) : 0.0;
+        const double value = single ? 100 * mdlKoteiHei::GrandOrOuterLevelMean(0, c, 0)
+                                    : basKRKoteiHei::ClassMean(0, c, 0);
         const double shownValue = parseLeadingNumber(formatNumber(value, QStringLiteral("#00.0")));
         const double share = basKRBnRui::UnorderedClasses ? shownValue : shownValue - previous;
         previous = shownValue;
