@@ -281,7 +281,7 @@ bool CompleteSelection(platform::Grid &grid, bool newLevels, void (*appendMeanCo
 }
 
 bool CompleteNewLevelSelection(platform::Grid &termGrid) {
-    return CompleteSelection(termGrid, true, mdlKoteiHei::AppendNewGrandMeanColumns);
+    return CompleteSelection(termGrid, true, mdlKoteiHei::AppendMeanColumnsNew);
 }
 
 std::optional<int> IsFactorSignificant(const QString &symbol) {
@@ -321,8 +321,7 @@ std::optional<double> LookupLevelValue(const QString &label, const platform::Gri
 namespace mdlKTHKoGoChoSe_K {
 
 bool CompleteOldLevelSelection(platform::Grid &termGrid) {
-    return mdlKTHKoGoChoSe::CompleteSelection(termGrid, false,
-                                              mdlKoteiHei::AppendOldGrandMeanColumns);
+    return mdlKTHKoGoChoSe::CompleteSelection(termGrid, false, mdlKoteiHei::AppendMeanColumnsOld);
 }
 
 } // namespace mdlKTHKoGoChoSe_K

@@ -69,8 +69,8 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
     if (column >= grid.Cols())
         return;
     const QString prefix = QString::number(coefficient) + QLatin1Char('*');
-    grid.setTextMatrix(0, column,
-                       prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
+    grid.setTextMatrix(
+        0, column, prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         const double shown = platform::parseLeadingNumber(
             platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
@@ -125,12 +125,13 @@ void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         if (at.row >= terms.Rows() || at.row >= estimates.Rows())
             continue;
-        // Rounded once, to the two decimals shown: a percentage first rounded to three decimals
-        // and then to two can land a hundredth off (20.6946 → 20.695 → 20.70).
-        const double estimate = omegaScale
-                                    ? mdlOmega::InversePercent(SumTermRowOmega(terms, first, at.row))
-                                    : SumTermRow(terms, first, at.row);
-        estimates.setTextMatrix(at.row, 0, platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        // A percentage comes back from the decibels as its three-decimal text, which is then
+        // shown with two.
+        const double estimate =
+            omegaScale ? mdlOmega::InverseOmegaRounded(SumTermRowOmega(terms, first, at.row))
+                       : SumTermRow(terms, first, at.row);
+        estimates.setTextMatrix(at.row, 0,
+                                platform::formatNumber(estimate, QStringLiteral("###0.00")));
     }
 }
 
@@ -198,12 +199,20 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn) {
     return countTerms(grid, firstColumn, true);
 }
 
-void AppendNewGrandMeanColumns() {
+void AppendMeanColumnsNew() {
     appendMeanColumns(*frm7KandS::instance().flxGridS, true);
 }
 
-void AppendOldGrandMeanColumns() {
+void AppendMeanColumnsOld() {
     appendMeanColumns(*frm7KandS::instance().flxGridR, false);
+}
+
+void AppendNewGrandMeanColumns() {
+    AppendMeanColumnsNew();
+}
+
+void AppendOldGrandMeanColumns() {
+    AppendMeanColumnsOld();
 }
 
 double SumTermRow(const platform::Grid &grid, int firstColumn, int row) {

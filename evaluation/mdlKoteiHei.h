@@ -69,7 +69,10 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn);
 // The mean columns that close a completed selection, so that each row's coefficients add up to
 // 1: without an outer factor one grand-mean column; with one an outer-level mean column and a
 // grand-mean column. New levels on flxGridS for every outer level, old levels on flxGridR at
-// the outer level chosen with "Ｒ選択".
+// the outer level chosen with "Ｒ選択". The completion of a selection calls them by the names
+// AppendMeanColumnsNew and AppendMeanColumnsOld; both pairs are one routine.
+void AppendMeanColumnsNew();
+void AppendMeanColumnsOld();
 void AppendNewGrandMeanColumns();
 void AppendOldGrandMeanColumns();
 

@@ -122,9 +122,8 @@ FieldEstimateResult ComputeFieldEstimate() {
         } else {
             const double decibels =
                 mdlOmega::Omega(in.field) - (mdlOmega::Omega(in.old) - mdlOmega::Omega(in.fresh));
-            text = platform::formatNumber(
-                platform::parseLeadingNumber(mdlOmega::InverseOmega(decibels)),
-                QStringLiteral("##0.00"));
+            text = platform::formatNumber(mdlOmega::InverseOmegaRounded(decibels),
+                                          QStringLiteral("##0.00"));
         }
         if (g < estimate.Cols())
             estimate.setTextMatrix(1, g, text);

@@ -35,4 +35,8 @@ QString InverseOmega(double decibels) {
     return InverseOmega(platform::generalNumberText(decibels));
 }
 
+double InverseOmegaRounded(double decibels) {
+    return platform::parseLeadingNumber(InverseOmega(decibels));
+}
+
 } // namespace mdlOmega

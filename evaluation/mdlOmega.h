@@ -18,5 +18,9 @@ double Omega(const QString &percent);
 double InversePercent(double decibels);
 QString InverseOmega(double decibels);
 QString InverseOmega(const QString &decibels);
+// The percentage as the estimates take it: the text of InverseOmega read back. A process average
+// or a field estimate is this value formatted to two decimals, so it is rounded twice, to three
+// decimals and then to two (20.6946 → 20.695 → 20.70).
+double InverseOmegaRounded(double decibels);
 
 } // namespace mdlOmega

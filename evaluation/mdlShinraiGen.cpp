@@ -1,6 +1,7 @@
 // The confidence half-widths of the process averages on the evaluation screen: the square root
 // of F(0.05; 1, φ) · V / n_e over the errors the estimate's factors belong to, scaled for shares
-// by p(1 - p); a share of exactly 0 or 1 takes the share 1 / (2 n_e) in its place.
+// by p(1 - p); a share of exactly 0 or 1 takes the share 1 / (2 n_e) in its place. The boundary
+// rule and the scaling by data kind serve the confirmation screen's limits as well.
 
 #include "evaluation/mdlShinraiGen.h"
 
@@ -79,59 +80,6 @@ double errorPart() {
     return s;
 }
 
-// g (g/2) (1 - g/2): for one error with g = 1/n_e this is p*(1 - p*)/n_e at p* = 1/(2 n_e).
-double boundaryFactor(double g) {
-    return g * (g / 2) * (1 - g / 2);
-}
-
-// The half-width of a share of exactly 0 or 1, as a fraction.
-double boundaryHalfWidth() {
-    const double ne1 = EffectiveReplication();
-    const double ne2 = EffectiveReplicationOuter();
-    if (!basBnksDeclare::SplitPlotMode) {
-        const double f1 = fivePercentPoint(mdlDeclare::ErrorDf1);
-        const double ve1 = mdlDeclare::ErrorVariance1;
-        if (!outerTermPresent(ne2))
-            return std::sqrt(ve1 * f1 * boundaryFactor(1 / ne1));
-        const double f2 = fivePercentPoint(mdlDeclare::ErrorDf2);
-        const double ve2 = mdlDeclare::ErrorVariance2;
-        if (f1 != f2 || ve1 != ve2)
-            return std::sqrt(ve1 * f1 * boundaryFactor(1 / ne1) + ve2 * f2 * boundaryFactor(1 / ne2));
-        // Pooled errors: one term over both replications.
-        return std::sqrt(ve2 * f2 * boundaryFactor(1 / ne1 + 1 / ne2));
-    }
-    // The stages in order; a run of stages with one variance (pooled) is one term.
-    const int series = seriesCount();
-    std::vector<double> reps(static_cast<std::size_t>(series + 2), -1);
-    for (int k = 1; k <= series; ++k)
-        reps[static_cast<std::size_t>(k)] = StageEffectiveReps(k);
-    int lastStage = series;
-    if (mdlDeclare::OuterFactorDf > 0) {
-        lastStage = series + 1;
-        reps[static_cast<std::size_t>(lastStage)] = ne2;
-    }
-    const auto variance = [](int k) { return k == 0 ? 0.0 : stageVariance(k); };
-    double t = 0;
-    int c = 1;
-    while (c <= lastStage && reps[static_cast<std::size_t>(c)] != -1) {
-        if (variance(c) != variance(c - 1)) {
-            t += stageF(c) * variance(c) * boundaryFactor(1 / reps[static_cast<std::size_t>(c)]);
-            ++c;
-            continue;
-        }
-        double g = 1 / reps[static_cast<std::size_t>(c - 1)];
-        int end = c;
-        while (end <= lastStage && variance(end) == variance(c - 1) &&
-               reps[static_cast<std::size_t>(end)] != -1) {
-            g += 1 / reps[static_cast<std::size_t>(end)];
-            ++end;
-        }
-        t += stageF(end - 1) * variance(end - 1) * boundaryFactor(g);
-        c = end;
-    }
-    return std::sqrt(t);
-}
-
 // The share the binomial factor of percent data and two-class shares is measured against: the
 // grand mean at "Total", the stepped level's share before it.
 double referenceShare() {
@@ -143,9 +91,131 @@ double referenceShare() {
 
 } // namespace
 
+LimitKind CurrentLimitKind() {
+    if (mdlDeclare::SimpleClassCount >= 3)
+        return LimitKind::Classified;
+    if (mdlDeclare::SimpleClassCount == 2)
+        return LimitKind::TwoClass;
+    return mdlDeclare::PercentData == 1 ? LimitKind::Percent : LimitKind::Measured;
+}
+
+std::optional<double> BoundaryErrorPart(double perRun, const FivePercentPoint &fivePercentPoint) {
+    // (g/2)(1 - g/2): the binomial factor of the share g/2 that stands for 0 or 1.
+    const auto binomial = [](double g) { return (g / 2) * (1 - g / 2); };
+    // The N-run term an error carries: its part of 1/N by the starred degrees of freedom.
+    const auto runPart = [perRun](double part, double whole) {
+        if (perRun == 0)
+            return 0.0;
+        return whole != 0 ? part / whole * perRun : perRun;
+    };
+    const QString e1 = QStringLiteral("誤差(e1)");
+    const QString e2 = QStringLiteral("誤差(e2)");
+
+    if (!basBnksDeclare::SplitPlotMode) {
+        const double base = StarredDfPlusBase();
+        const double outerSum = StarredOuterDfSum();
+        const double ne1 = EffectiveReplication();
+        const double ne2 = EffectiveReplicationOuter();
+        const auto f1 = fivePercentPoint(mdlDeclare::ErrorDf1, e1);
+        if (!f1)
+            return std::nullopt;
+        const double ve1 = mdlDeclare::ErrorVariance1;
+        if (!outerTermPresent(ne2))
+            return ve1 * *f1 * (1 / ne1 + perRun) * binomial(1 / ne1);
+        const auto f2 = fivePercentPoint(mdlDeclare::ErrorDf2, e2);
+        if (!f2)
+            return std::nullopt;
+        const double ve2 = mdlDeclare::ErrorVariance2;
+        if (*f1 != *f2 || ve1 != ve2) {
+            const double whole = base + outerSum;
+            return ve1 * *f1 * (1 / ne1 + runPart(base, whole)) * binomial(1 / ne1) +
+                   ve2 * *f2 * (1 / ne2 + runPart(outerSum, whole)) * binomial(1 / ne2);
+        }
+        // Pooled errors: one term over both replications.
+        const double g = 1 / ne1 + 1 / ne2;
+        return ve2 * *f2 * (g + perRun) * binomial(g);
+    }
+
+    // Split plot: the stages in order, the outer-factor stage last; a run of stages with equal
+    // (pooled) variances adds one term. The walk ends at a stage without starred factors.
+    const int last = seriesCount();
+    std::vector<double> reps(static_cast<std::size_t>(last) + 2, -1);
+    std::vector<double> shares(static_cast<std::size_t>(last) + 2, 0);
+    for (int c = 1; c <= last; ++c) {
+        reps[static_cast<std::size_t>(c)] = StageEffectiveReps(c);
+        shares[static_cast<std::size_t>(c)] = StageStarredDfSum(c);
+    }
+    int stages = last;
+    if (mdlDeclare::OuterFactorDf >= 1) {
+        stages = last + 1;
+        reps[static_cast<std::size_t>(stages)] = EffectiveReplicationOuter();
+        shares[static_cast<std::size_t>(stages)] = StarredOuterDfSum();
+    }
+    const auto variance = [](int k) { return k == 0 ? 0.0 : stageVariance(k); };
+    const auto fetchStageF = [&fivePercentPoint](int k) {
+        return fivePercentPoint(basBnksDeclare::SplitSeriesDf[static_cast<std::size_t>(k)],
+                                QString::number(k) + QStringLiteral("次誤差"));
+    };
+    const double total = TotalStageDfSum();
+    double t = 0;
+    int c = 1;
+    while (c <= stages && reps[static_cast<std::size_t>(c)] != -1) {
+        if (variance(c) != variance(c - 1)) {
+            const auto fc = fetchStageF(c);
+            if (!fc)
+                return std::nullopt;
+            const double g = 1 / reps[static_cast<std::size_t>(c)];
+            t += *fc * variance(c) * (g + runPart(shares[static_cast<std::size_t>(c)], total)) *
+                 binomial(g);
+            ++c;
+            continue;
+        }
+        // A pooled stage without starred factors adds no reciprocal of its own.
+        double g = c >= 2 && reps[static_cast<std::size_t>(c - 1)] > 0
+                       ? 1 / reps[static_cast<std::size_t>(c - 1)]
+                       : 0;
+        int end = c;
+        std::optional<double> f;
+        while (end <= stages && variance(end) == variance(c - 1)) {
+            f = fetchStageF(end);
+            if (!f)
+                return std::nullopt;
+            if (reps[static_cast<std::size_t>(end)] > 0)
+                g += 1 / reps[static_cast<std::size_t>(end)];
+            ++end;
+        }
+        const int runLast = end - 1;
+        t += *f * variance(runLast) *
+             (g + runPart(shares[static_cast<std::size_t>(runLast)], total)) * binomial(g);
+        c = end;
+    }
+    return t;
+}
+
+std::optional<double> SquaredHalfWidth(LimitKind kind, double p, double pBar, double errorPart,
+                                       const std::function<std::optional<double>()> &boundaryPart) {
+    if (kind == LimitKind::Measured)
+        return errorPart;
+    double spread = errorPart * p * (1 - p);
+    if (p == 0 || p == 1) {
+        const std::optional<double> boundary = boundaryPart();
+        if (!boundary)
+            return std::nullopt;
+        spread = *boundary;
+    }
+    switch (kind) {
+    case LimitKind::Percent:
+        // The variance is in squared percent already.
+        return spread / (pBar * (1 - pBar));
+    case LimitKind::TwoClass:
+        return 10000 * spread / (pBar * (1 - pBar));
+    default:
+        return 10000 * spread;
+    }
+}
+
 void FillConfidenceColumn(platform::Grid &estimateGrid) {
-    const int classes = mdlDeclare::SimpleClassCount;
-    const bool percent = classes == 1 && mdlDeclare::PercentData == 1;
+    const LimitKind kind = CurrentLimitKind();
     std::vector<int> rows;
     for (int r = 1; r < estimateGrid.Rows(); ++r)
         if (!estimateGrid.TextMatrix(r, 0).isEmpty())
@@ -154,8 +224,7 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
         return;
     try {
         const double e = errorPart();
-        const bool relative = percent || classes == 2;
-        // The reference share, read when a row needs it (a boundary row does not).
+        // The reference share, read when a row needs it.
         std::optional<double> pBarRead;
         const auto pBarShare = [&] {
             if (!pBarRead) {
@@ -166,25 +235,20 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
             }
             return *pBarRead;
         };
+        const FivePercentPoint quantile = [](double df, const QString &) {
+            return std::optional<double>(fivePercentPoint(df));
+        };
         for (const int r : rows) {
-            const double estimate = platform::parseLeadingNumber(estimateGrid.TextMatrix(r, 0));
-            double shown;
-            if (classes == 1 && !percent) {
-                shown = std::sqrt(e);
-            } else {
-                const double p = estimate / 100;
-                if (p <= 0 || p >= 1) {
-                    // A share of exactly 0 or 1 has no spread of its own.
-                    shown = 100 * boundaryHalfWidth();
-                } else if (relative) {
-                    const double pBar = pBarShare();
-                    const double w = std::sqrt(e * p * (1 - p) / (pBar * (1 - pBar)));
-                    shown = classes == 2 ? 100 * w : w;
-                } else {
-                    shown = 100 * std::sqrt(e * p * (1 - p));
-                }
-            }
-            estimateGrid.setTextMatrix(r, 1, platform::formatNumber(shown, QStringLiteral("###0.00")));
+            const double p = platform::parseLeadingNumber(estimateGrid.TextMatrix(r, 0)) / 100;
+            const bool relative = kind == LimitKind::Percent || kind == LimitKind::TwoClass;
+            const std::optional<double> squared =
+                SquaredHalfWidth(kind, p, relative ? pBarShare() : 0, e,
+                                 [&quantile] { return BoundaryErrorPart(0, quantile); });
+            if (!squared || !(*squared >= 0) || !std::isfinite(*squared))
+                throw NoLimit{QStringLiteral("信頼限界の計算で負の値の平方根が必要になりました。"
+                                             "誤差分散と有効反復数を確かめて下さい。")};
+            estimateGrid.setTextMatrix(
+                r, 1, platform::formatNumber(std::sqrt(*squared), QStringLiteral("###0.00")));
         }
     } catch (const NoLimit &stop) {
         for (const int r : rows)

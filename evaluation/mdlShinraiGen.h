@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -49,6 +50,29 @@ double StageStarredDfSum(int k);
 double StageDfSum(int k);
 double StageEffectiveReps(int k);
 double TotalStageDfSum();
+
+// --- One rule for the half-width of an estimate on the evaluation and the confirmation screen.
+// The data as the limits treat them: measured values, percentages and two-class shares (both
+// measured against a reference share), shares of three or more classes.
+enum class LimitKind { Measured, Percent, TwoClass, Classified };
+LimitKind CurrentLimitKind();
+
+// F(0.05; 1, df) of the error named, or no value once the caller has said why there is none.
+using FivePercentPoint = std::function<std::optional<double>(double df, const QString &error)>;
+
+// The error part of a share of exactly 0 or 1, which has no spread of its own: the share is
+// replaced by half the sum g of the reciprocal effective replications, and every error in play
+// adds F · V · (g + its part of perRun) · (g/2)(1 - g/2); pooled errors (and pooled split-plot
+// stages) add one term over their summed reciprocals. perRun is 1/N for the mean of N
+// confirmation runs and 0 for the estimate itself. No value when a quantile is missing.
+std::optional<double> BoundaryErrorPart(double perRun, const FivePercentPoint &fivePercentPoint);
+
+// The square of the half-width shown beside an estimate p (a fraction): errorPart for measured
+// values; errorPart · p(1 - p) for shares, with the boundary part in its place at p = 0 or 1,
+// over pBar(1 - pBar) for percentages and two-class shares (pBar the reference share); in
+// percent, as the estimates are. No value when the boundary part has none.
+std::optional<double> SquaredHalfWidth(LimitKind kind, double p, double pBar, double errorPart,
+                                       const std::function<std::optional<double>()> &boundaryPart);
 
 // --- The limit for N confirmation runs on the confirmation screen: reads N from its "Ｎ＝" box
 // and the new process averages from the odd columns of row 1 of flxGridShinRai, writes "±" and

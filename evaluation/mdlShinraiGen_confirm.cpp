@@ -113,92 +113,6 @@ std::optional<double> errorPart(double r, double h) {
     return q;
 }
 
-double boundaryFactor(double g) {
-    return (g / 2) * (1 - g / 2);
-}
-
-// The error part of a share of exactly 0 or 1: the share is replaced by half the sum of the
-// reciprocal effective replications. The N-run term is 1/N, without the harmonic mean.
-std::optional<double> boundaryPart(double r) {
-    if (!basBnksDeclare::SplitPlotMode) {
-        const double base = StarredDfPlusBase();
-        const double outerSum = StarredOuterDfSum();
-        const double d = base + outerSum;
-        const double e1 = EffectiveReplication();
-        const double b1 = boundaryFactor(1 / e1);
-        const auto f1 = fivePercentPoint(mdlDeclare::ErrorDf1, QStringLiteral("誤差(e1)"));
-        if (!f1)
-            return std::nullopt;
-        const double ve1 = mdlDeclare::ErrorVariance1;
-        const double e2 = EffectiveReplicationOuter();
-        if (mdlDeclare::OuterFactorDf >= 1 && e2 != -1) {
-            const auto f2 = fivePercentPoint(mdlDeclare::ErrorDf2, QStringLiteral("誤差(e2)"));
-            if (!f2)
-                return std::nullopt;
-            const double ve2 = mdlDeclare::ErrorVariance2;
-            if (*f1 != *f2 || ve1 != ve2) {
-                return ve1 * *f1 * b1 * (1 / e1 + base / (r * d)) +
-                       ve2 * *f2 * boundaryFactor(1 / e2) * (1 / e2 + outerSum / (r * d));
-            }
-            const double g = 1 / e1 + 1 / e2;
-            return ve2 * *f2 * (g + 1 / r) * boundaryFactor(g);
-        }
-        return ve1 * *f1 * b1 * (1 / e1 + 1 / r);
-    }
-
-    // Split plot: the stages in order, the outer-factor stage last; a run of stages with equal
-    // (pooled) variances adds one term.
-    const int last = lastSeries();
-    std::vector<double> reps(static_cast<std::size_t>(last) + 2, -1);
-    std::vector<double> shares(static_cast<std::size_t>(last) + 2, 0);
-    for (int c = 1; c <= last; ++c) {
-        reps[static_cast<std::size_t>(c)] = StageEffectiveReps(c);
-        shares[static_cast<std::size_t>(c)] = StageStarredDfSum(c);
-    }
-    int stages = last;
-    if (mdlDeclare::OuterFactorDf >= 1) {
-        stages = last + 1;
-        reps[static_cast<std::size_t>(stages)] = EffectiveReplicationOuter();
-        shares[static_cast<std::size_t>(stages)] = StarredOuterDfSum();
-    }
-    basBnksDeclare::SplitSeriesVariance[0] = 0;
-    const double total = TotalStageDfSum();
-    double t = 0;
-    int c = 1;
-    while (c <= stages && reps[static_cast<std::size_t>(c)] != -1) {
-        if (stageVariance(c) != stageVariance(c - 1)) {
-            const auto fc = stageF(c);
-            if (!fc)
-                return std::nullopt;
-            const double g = 1 / reps[static_cast<std::size_t>(c)];
-            const double share =
-                total != 0 ? shares[static_cast<std::size_t>(c)] / (total * r) : 1 / r;
-            t += *fc * stageVariance(c) * (g + share) * boundaryFactor(g);
-            ++c;
-            continue;
-        }
-        double g = c >= 2 && reps[static_cast<std::size_t>(c - 1)] > 0
-                       ? 1 / reps[static_cast<std::size_t>(c - 1)]
-                       : 0;
-        int end = c;
-        std::optional<double> f;
-        while (end <= stages && stageVariance(end) == stageVariance(c - 1)) {
-            f = stageF(end);
-            if (!f)
-                return std::nullopt;
-            if (reps[static_cast<std::size_t>(end)] > 0)
-                g += 1 / reps[static_cast<std::size_t>(end)];
-            ++end;
-        }
-        const int runLast = end - 1;
-        const double share =
-            total != 0 ? shares[static_cast<std::size_t>(runLast)] / (total * r) : 1 / r;
-        t += *f * stageVariance(runLast) * (g + share) * boundaryFactor(g);
-        c = end;
-    }
-    return t;
-}
-
 QString limitText(double value) {
     return QStringLiteral("±") + platform::formatNumber(value, LimitFormat);
 }
@@ -256,7 +170,22 @@ bool ComputeConfirmationLimits() {
         return true;
     };
 
-    if (mdlDeclare::SimpleClassCount >= 3) {
+    // A share of exactly 0 or 1 takes the boundary share, whose N-run term is 1/N.
+    const FivePercentPoint quantile = [](double df, const QString &error) {
+        return fivePercentPoint(df, error);
+    };
+    const auto boundary = [&quantile, r] { return BoundaryErrorPart(1 / r, quantile); };
+    const LimitKind kind = CurrentLimitKind();
+    const auto writeLimit = [&](int column, double p, double reference) {
+        const std::optional<double> squared = SquaredHalfWidth(kind, p, reference, *q, boundary);
+        std::optional<double> w;
+        if (!squared || !squareRoot(*squared, &w))
+            return false;
+        write(column, *w);
+        return true;
+    };
+
+    if (kind == LimitKind::Classified) {
         const int groups = mdlDeclare::SimpleClassCount - basDateInput::AccumulationOffset;
         for (int k = 1; k <= groups; ++k) {
             if (2 * k - 1 >= limits.Cols())
@@ -264,24 +193,15 @@ bool ComputeConfirmationLimits() {
             const QString average = limits.TextMatrix(1, 2 * k - 1);
             if (average.isEmpty())
                 break;
-            const double p = platform::parseLeadingNumber(average) / 100;
-            std::optional<double> w;
-            if (p == 0 || p == 1) {
-                const std::optional<double> qk = boundaryPart(r);
-                if (!qk || !squareRoot(*qk, &w))
-                    return false;
-            } else if (!squareRoot((1 - p) * p * *q, &w)) {
+            if (!writeLimit(2 * k, platform::parseLeadingNumber(average) / 100, 0))
                 return false;
-            }
-            write(2 * k, 100 * *w);
         }
         return true;
     }
 
-    if (mdlDeclare::SimpleClassCount == 2 || mdlDeclare::PercentData == 1) {
-        const bool twoClass = mdlDeclare::SimpleClassCount == 2;
+    if (kind == LimitKind::TwoClass || kind == LimitKind::Percent) {
         const double grand = mdlKoteiHei::GrandOrOuterLevelMean(0, 0, 0);
-        const double reference = twoClass ? grand : grand / 100;
+        const double reference = kind == LimitKind::TwoClass ? grand : grand / 100;
         if (!(reference > 0 && reference < 1)) {
             refuse(
                 QStringLiteral("全体の平均が 0 % または 100 % のため、信頼限界を計算できません。"));
@@ -290,23 +210,7 @@ bool ComputeConfirmationLimits() {
         const QString average = limits.TextMatrix(1, 1);
         if (average.isEmpty())
             return true;
-        const double p = platform::parseLeadingNumber(average) / 100;
-        // A share of exactly 0 or 1 takes the boundary share, as classified shares do, so its
-        // limit never reads as ±0.00.
-        double radicand;
-        if (p == 0 || p == 1) {
-            const std::optional<double> qb = boundaryPart(r);
-            if (!qb)
-                return false;
-            radicand = *qb / ((1 - reference) * reference);
-        } else {
-            radicand = (1 - p) * p * *q / ((1 - reference) * reference);
-        }
-        std::optional<double> w;
-        if (!squareRoot(radicand, &w))
-            return false;
-        write(2, twoClass ? 100 * *w : *w);
-        return true;
+        return writeLimit(2, platform::parseLeadingNumber(average) / 100, reference);
     }
 
     std::optional<double> w;

@@ -157,6 +157,10 @@ void LayoutClassMeanGrid(platform::Grid &grid, platform::ControlArray<platform::
 void PlaceClassMeanCaptions(platform::Grid &grid, platform::ControlArray<platform::Label> &labels);
 // The evaluation screen's level-mean grid's first free row, where the next table begins.
 int NextFreeRow();
+// Column 0 of `grid` (the level-mark grid) from row `start` on: for every level of the factor of
+// analysis-of-variance row `row`, the degrees of freedom a pick of that level adds to the
+// effective replications, the level's df times the class multiplier.
+void WriteLevelDfColumn(int row, platform::Grid &grid, int start);
 
 // --- Class-mean tables, written at the analysis-of-variance screen's next ---
 // One table per significant inner row (main effect, two-factor interaction, three- or

@@ -36,4 +36,9 @@ int NextFreeRow() {
     return basBSto7::NextEvaluationRow();
 }
 
+// The single-value level tables write the same column for a main effect: one routine for both.
+void WriteLevelDfColumn(int row, platform::Grid &grid, int start) {
+    basBSto7::AddPickRowsMainEffect(row, grid, start);
+}
+
 } // namespace basKRBnRui

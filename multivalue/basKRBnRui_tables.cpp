@@ -209,7 +209,7 @@ void FillMainEffectClassTable(int row) {
     for (int j = 1; j <= m; ++j)
         setCell(grid, s + j - 1, 0, symbol + QString::number(j));
     setCell(grid, s + m, 0, MeanLabel);
-    basBSto7::AddPickRowsMainEffect(row, LevelTableCells::levelMarkGrid(), s);
+    WriteLevelDfColumn(row, LevelTableCells::levelMarkGrid(), s);
     for (int j = 1; j <= m; ++j)
         for (int k = 1; k <= classCount(); ++k)
             setNumber(grid, s + j - 1, k + 2, frm5DatIptB::KxSx(row, k, j));

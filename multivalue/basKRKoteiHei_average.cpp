@@ -39,8 +39,8 @@ bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
         }
         double estimate = 0;
         if (basKRBnRui::MeasuredClassMode) {
-            // Rounded once, to the two decimals shown, as on the single-value path.
-            estimate = mdlOmega::InversePercent(OmegaTermSum(terms, start, at.row));
+            // Through the three-decimal text, as on the single-value path.
+            estimate = mdlOmega::InverseOmegaRounded(OmegaTermSum(terms, start, at.row));
         } else {
             QString zeroTerm;
             const std::optional<double> product = RatioTermProduct(terms, start, at.row, &zeroTerm);

@@ -22,11 +22,11 @@ double ClassMean(int r, int k, int mode) {
 }
 
 void WriteNewMeanColumns() {
-    mdlKoteiHei::AppendNewGrandMeanColumns();
+    mdlKoteiHei::AppendMeanColumnsNew();
 }
 
 void WriteOldMeanColumns() {
-    mdlKoteiHei::AppendOldGrandMeanColumns();
+    mdlKoteiHei::AppendMeanColumnsOld();
 }
 
 } // namespace basKRKoteiHei

@@ -9,6 +9,7 @@
 #include "shell/basCmdBack.h"
 #include "shell/frm0Start.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ struct DataSpec {
     bool varying = false; // repetitions typed per run
     bool unordered = false;
     bool compareOldLevels = false; // "旧水準と比較する"
+    bool percent = false;          // measured values given in percent
 };
 
 // Answers and confirms the specification, then opens the data input screen on the analysis
@@ -50,6 +52,8 @@ inline frm5DBf &openDataScreen(const DataSpec &s) {
     switch (s.kind) {
     case DataSpec::Kind::Measured:
         clickOption(spec.optTanRyou);
+        if (spec.Check2->isChecked() != s.percent)
+            spec.Check2->click();
         break;
     case DataSpec::Kind::Counted:
         clickOption(spec.optTanKSuu);

@@ -29,10 +29,11 @@ QStringList texts(std::initializer_list<const char *> items) {
 TEST_F(EvaluationLimits, SharesOfExactlyNoneOrAllTakeTheBoundaryShareInTheirHalfWidth) {
     // Ve = 0.2 with 100 df, F(0.05; 1, 100) = 3.936143; 100 items per run, A1 starred with 1 df.
     // A share of 0 or 1 has no spread of its own: p* = 1/(2 n_e) stands for it, and the
-    // half-width is 100 √(Ve F g (g/2)(1 - g/2)) with g = 1/n_e.
-    //   two classes: N = 800, n_e = 800 / 2 = 400 → 0.1567 → 0.16 (never ±0.00);
-    //   three ordered classes: N = 100 · 8 · 2 = 1600, n_e = 1600 / 3 → 0.1176 → 0.12; a share
-    //   of 50 % beside it keeps the ordinary rule, 100 √(F Ve / n_e · 0.25) = 1.9210 → 1.92.
+    // half-width of shares of three or more classes is 100 √(Ve F g (g/2)(1 - g/2)) with
+    // g = 1/n_e. Three ordered classes: N = 100 · 8 · 2 = 1600, n_e = 1600 / 3 → 0.1176 → 0.12
+    // (never ±0.00); a share of 50 % beside it keeps the ordinary rule,
+    // 100 √(F Ve / n_e · 0.25) = 1.9210 → 1.92. (Percentages and two-class shares also divide by
+    // the reference share of the data; their road is in EvaluationWorkflowTest.)
     struct Case {
         const char *name;
         int classes;
@@ -41,9 +42,12 @@ TEST_F(EvaluationLimits, SharesOfExactlyNoneOrAllTakeTheBoundaryShareInTheirHalf
         QStringList halfWidths;
     };
     const std::vector<Case> cases = {
-        {"two classes, none", 2, {"0"}, texts({"0.00"}), texts({"0.16"})},
-        {"two classes, all", 2, {"100"}, texts({"100.00"}), texts({"0.16"})},
         {"three classes", 3, {"0", "50"}, texts({"0.00", "50.00"}), texts({"0.12", "1.92"})},
+        {"three classes, all",
+         3,
+         {"100", "50"},
+         texts({"100.00", "50.00"}),
+         texts({"0.12", "1.92"})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

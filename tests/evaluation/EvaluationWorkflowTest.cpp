@@ -17,10 +17,10 @@
 // New levels A1 D1 E2 F1 G2 on the omega scale, Ω(p) = -10 log10(1/p - 1):
 //   Ω(12.75) + Ω(19) + Ω(17.75) + Ω(13.5) + Ω(15.25) - 4 Ω(24.13) → 1.990 % (1.992 % with the
 //   unrounded grand mean), shown 1.99;
-// old levels A2 D1 E2 F2 G2: → 20.6946 %, shown 20.69 (rounded once, not through 20.695).
+// old levels A2 D1 E2 F2 G2: → 20.6946 %, taken as 20.695 (three decimals) and shown 20.70.
 // Half-widths: n_e = 800 / (1 + 5) = 133.3, F(0.05; 1, 794) = 3.8532, Ve as the table shows
 // it (0.145): 100 √(F Ve / n_e · p(1 - p) / (p̄(1 - p̄))) with p̄ = 0.24125: 2.11 at p = 0.0199,
-// 6.13 at p = 0.2069.
+// 6.13 at p = 0.2070.
 namespace {
 
 using Kind = DataSpec::Kind;
@@ -183,7 +183,7 @@ TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLe
     press(s.Command4);
     EXPECT_EQ(headers(*s.flxGridR, 1), texts({"A2", "D1", "E2", "F2", "G2", "-4*Heikin"}));
     press(s.Command2);
-    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.69"));
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.70"));
     EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("6.13"));
     // The new estimate stays as it was.
     EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
@@ -338,7 +338,7 @@ TEST_F(EvaluationWorkflow, FollowedWithCommentsTheReleasedButtonsGiveTheNextHint
     EXPECT_EQ(newBoxes(), average);
     release(s.Command2);
     EXPECT_EQ(newBoxes(), texts({"(NEXT)ボタンを押します。"}));
-    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.69")); // the steps did their work
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.70")); // the steps did their work
 
     // Further releases have no more to say; nor has normal use.
     if (s.Command2->isEnabled())
@@ -346,4 +346,95 @@ TEST_F(EvaluationWorkflow, FollowedWithCommentsTheReleasedButtonsGiveTheNextHint
     basCase8::CaseStudyNo = 0;
     QTest::mousePress(s.client(), Qt::RightButton, {}, background);
     EXPECT_EQ(newBoxes(), QStringList());
+}
+
+// Shares of exactly 0 or 100 % take the share 1/(2 n_e) in the place of p, then the rule of
+// their data kind; just inside they keep the ordinary rule. A on column 1 alone, A1 (runs 1-4)
+// picked alone; the figures come from boundary_limits.py beside this file:
+//   percent data, one value per run, runs 5-8 20, 30, 24, 18, n_e = 8 / 2 = 4, "(e1)" V 14
+//     with 6 df: A1 at 0 %, p̄ 0.115: ±4.75 (the count rule scaled by 100 gave ±151.39);
+//     at 100 %, p̄ 0.615: ±3.11; at 0.02 %: ±0.20;
+//   two-class counts, 20 items per run, runs 5-8 with 3, 5, 4, 4, n_e = 160 / 2 = 80, "(e)"
+//     V 0.081 with 158 df: A1 at 0, p̄ 0.1: ±1.65 (without the reference share ±0.50); at 100,
+//     p̄ 0.6: ±1.01; one defective (1.25 %), V 0.087: ±2.35;
+//   three ordered classes, 10 items per run, runs 5-8 (3, 4, 3) (4, 3, 3) (2, 5, 3) (3, 3, 4),
+//     n_e = 160 / 4 = 40: A1 all in class 2 gives the cumulative shares 0 and 100 %, both
+//     ±3.17 ("(e)" V 0.836 with 156 df as the analysis shows it); one run (1, 8, 1) gives 2.50
+//     and 97.50, both ±4.56 (V 0.874).
+TEST_F(EvaluationWorkflow, SharesOfNoneOrAllTakeTheBoundaryShareUnderTheirDataKindsRule) {
+    struct Case {
+        const char *name;
+        DataSpec spec;
+        std::vector<std::vector<double>> runs; // per run: the values typed in its row
+        QStringList estimates;
+        QStringList halfWidths;
+    };
+    const auto percentRuns = [](double a1) {
+        return std::vector<std::vector<double>>{{a1}, {a1}, {a1}, {a1}, {20}, {30}, {24}, {18}};
+    };
+    DataSpec percent{Kind::Measured, 0, 0, 1, false};
+    percent.percent = true;
+    const DataSpec twoClass{Kind::ClassifiedCounts, 2, 0, 20, false};
+    const DataSpec threeClasses{Kind::ClassifiedCounts, 3, 0, 10, false};
+    const std::vector<std::vector<double>> threeRest = {{3, 4, 3}, {4, 3, 3}, {2, 5, 3}, {3, 3, 4}};
+    const auto threeRuns = [&](std::vector<double> first) {
+        std::vector<std::vector<double>> runs = {first, {0, 10, 0}, {0, 10, 0}, {0, 10, 0}};
+        runs.insert(runs.end(), threeRest.begin(), threeRest.end());
+        return runs;
+    };
+    const std::vector<Case> cases = {
+        {"percent, none", percent, percentRuns(0), texts({"0.00"}), texts({"4.75"})},
+        {"percent, all", percent, percentRuns(100), texts({"100.00"}), texts({"3.11"})},
+        {"percent, inside", percent, percentRuns(0.02), texts({"0.02"}), texts({"0.20"})},
+        {"two classes, none",
+         twoClass,
+         {{0}, {0}, {0}, {0}, {3}, {5}, {4}, {4}},
+         texts({"0.00"}),
+         texts({"1.65"})},
+        {"two classes, all",
+         twoClass,
+         {{20}, {20}, {20}, {20}, {3}, {5}, {4}, {4}},
+         texts({"100.00"}),
+         texts({"1.01"})},
+        {"two classes, inside",
+         twoClass,
+         {{1}, {0}, {0}, {0}, {3}, {5}, {4}, {4}},
+         texts({"1.25"}),
+         texts({"2.35"})},
+        {"three classes, none and all", threeClasses, threeRuns({0, 10, 0}),
+         texts({"0.00", "100.00"}), texts({"3.17", "3.17"})},
+        {"three classes, inside", threeClasses, threeRuns({1, 8, 1}), texts({"2.50", "97.50"}),
+         texts({"4.56", "4.56"})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm5DBf &input = openDataScreen(c.spec);
+        assignColumns({"A", "e", "e", "e", "e", "e", "e"});
+        for (int run = 1; run <= 8; ++run)
+            for (int m = 1; m <= static_cast<int>(c.runs[run - 1].size()); ++m)
+                typeData(input, run, 1, m, c.runs[run - 1][m - 1]);
+        analyseAndEvaluate(input);
+        ASSERT_EQ(cell(2, 1), q("A"));
+        ASSERT_FALSE(cell(2, 6).isEmpty()) << "A is significant";
+        frm7KandS &s = screen();
+        pressAnswering(s.Command5);
+        pick("A1");
+        press(s.Command3);
+        press(s.Command2);
+        const int rows = static_cast<int>(c.estimates.size());
+        QStringList estimates;
+        QStringList halfWidths;
+        for (int r = 1; r <= rows; ++r) {
+            estimates << s.flxGridKs->TextMatrix(r, 0);
+            halfWidths << s.flxGridKs->TextMatrix(r, 1);
+        }
+        EXPECT_EQ(estimates, c.estimates);
+        EXPECT_EQ(halfWidths, c.halfWidths)
+            << "Ve " << mdlDeclare::ErrorVariance1 << " with " << mdlDeclare::ErrorDf1 << " df";
+        platform::pressButton(s.cmdBack);
+        frm7KandS::Unload();
+        frm6BS::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shownBefore = dialogs.boxes().size();
+    }
 }

@@ -1,4 +1,5 @@
 #include "LevelTablesTestSupport.h"
+#include "LinearGraphRoad.h"
 
 #include "anova/basSecond8.h"
 #include "datainput/basSuj.h"
@@ -47,38 +48,8 @@ protected:
         basGandS2::CompositeFactorFlag = false;
     }
 
-    // Graph 1 with the entries made, the remaining boxes with automatic symbols; graph and
-    // array confirmed; the level values passed on to data input without saving the plan.
     void walkToDataInput(const std::vector<std::pair<int, const char *>> &entries) {
-        frm2Stz2L::Unload();
-        frm1SseLect &selection = frm1SseLect::instance();
-        selection.Show();
-        selection.Option1[0]->setValue(true);
-        platform::pressButton(selection.cmdKakutei);
-        platform::pressButton(selection.Command1);
-        LinearGraphForm &graph = *basL8Only::LinearGraphForm;
-        dialogs.answer(MsgResult::No);
-        dialogs.answer(MsgResult::OK);
-        platform::pressButton(graph.Command4);
-        basStzLandSave::ResetLinearGraph();
-        for (const auto &[box, text] : entries)
-            graph.Text1[box]->setText(QString::fromUtf8(text));
-        basStz::AssignFactorSymbols(graph, 0);
-        platform::pressButton(graph.cmdKakutei);
-        platform::pressButton(graph.Command1);
-        frm3Ck &array = frm3Ck::instance();
-        platform::pressButton(array.cmdKakutei);
-        platform::pressButton(array.Command1);
-        frm2SujHyoki &levels = frm2SujHyoki::instance();
-        ASSERT_TRUE(levels.visible());
-        platform::pressButton(levels.cmdKakutei);
-        dialogs.answer(MsgResult::OK);
-        platform::pressButton(levels.Command1);
-        frm2tHozon &save = frm2tHozon::instance();
-        clickOption(save.Option1[1]);
-        clickOption(save.Option2[1]);
-        platform::pressButton(save.Command1);
-        ASSERT_TRUE(frm5DBf::instance().visible());
+        walkLinearGraphToDataInput(dialogs, entries);
         shownBefore = dialogs.boxes().size();
     }
 

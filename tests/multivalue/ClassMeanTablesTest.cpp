@@ -111,6 +111,9 @@ TEST_F(MultiValueTables, OrderedSharesShowTheirCumulativeSharesWithoutTheWholeSa
             {"", "", "", "", "", "", "", "", "", "", ""}});
     // One degree of freedom of A times K - 1 classes.
     EXPECT_EQ(dfColumn(1, 3), texts({"2", "2", ""}));
+    // The routine that wrote them, asked again below the table, writes the same.
+    basKRBnRui::WriteLevelDfColumn(anovaRow("A"), markGrid(), 5);
+    EXPECT_EQ(dfColumn(5, 3), texts({"2", "2", ""}));
 
     // The captions span their groups: "累積データ" the two cumulative columns, "信頼限界" the
     // two half-width columns.
@@ -389,6 +392,9 @@ TEST_F(MeanColumns, ThreeTermsTakeTheGrandMeanTwiceOver) {
     putTerms(s, 2, {"A1", "B2", "C1"});
     basKRKoteiHei::WriteNewMeanColumns();
     EXPECT_EQ(column(s, 5), texts({"-2*Heikin", "-2*32.5", "-2*68.13", ""}));
+    // The coefficients add up now: the completion's entry appends nothing more.
+    mdlKoteiHei::AppendMeanColumnsNew();
+    EXPECT_EQ(column(s, 6), texts({"", "", "", ""}));
 
     // One term: its coefficient is 1 already, and no mean column is added.
     platform::Grid &r = *frm7KandS::instance().flxGridR;

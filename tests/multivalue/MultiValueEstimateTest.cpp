@@ -108,6 +108,24 @@ TEST_F(MultiValueEstimate, SharesAddOnTheOmegaScaleAndShareOfNoneTakesTheBoundar
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
+TEST_F(MultiValueEstimate, ASharesEstimateComesBackThroughThreeDecimalsBeforeTheTwoShown) {
+    // Three ordered classes (two cumulative groups). 30 ⊕ 56.27 ⊖ 50 = 35.54494 %: taken as
+    // 35.545, shown 35.55 (rounded once it would read 35.54); 40 ⊕ 60 ⊖ 50 = 50.00.
+    frm7KandS &screen = openEvaluation({Kind::MeasuredShares, 3, 0, 2, false, false});
+    mdlDeclare::ErrorVariance1 = 25;
+    mdlDeclare::ErrorDf1 = 6;
+    writeClassRow(screen, 1, QStringLiteral("A1"), {});
+    writeClassRow(screen, 2, QStringLiteral("B2"), {});
+    star(screen, 1, "2", 1);
+    star(screen, 2, "2", 1);
+    start(screen);
+    writeTerms(*screen.flxGridS, 2, texts({"A1", "B2", "-1*Heikin"}),
+               {texts({"30", "56.27", "-1*50"}), texts({"40", "60", "-1*50"})});
+    processAverage(screen);
+    EXPECT_EQ(columnOf(*screen.flxGridKs, 0, 1, 2), texts({"35.55", "50.00"}));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
 TEST_F(MultiValueEstimate, MultipleKindsMultiplyPowersAndAMeanOfOneIsNoShare) {
     // Two multiple measured values a sample, two samples: n_e = 2 · 8 · 2 / (2 + 2 + 2) = 5.33,
     // Ve = 0.5 with 6 df; the half-width is √(F Ve e / n_e) in the unit of the estimate.

@@ -133,14 +133,15 @@ TEST_F(Demonstration, TilesPlayFromTheAnalysisToTheConfirmedLimits) {
               (QStringList{q("A2"), q("D1"), q("E2"), q("F2"), q("G2")}));
     ASSERT_TRUE(playUntil([&] { return !screen.flxGridKr->TextMatrix(1, 0).isEmpty(); }));
     // The grand-mean column carries the mean as the level-mean grid shows it, 24.13: the old
-    // estimate is Ω⁻¹(Σ Ω(level) − 4 Ω(24.13)) = 20.69 (20.71 from the unrounded 24.125).
-    EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 0), q("20.69"));
+    // estimate is Ω⁻¹(Σ Ω(level) − 4 Ω(24.13)) = 20.6946, taken as 20.695 and shown 20.70
+    // (20.71 from the unrounded 24.125).
+    EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 0), q("20.70"));
 
     // Next hands over; the confirmation screen's own script takes N = 1000 and 6 %.
     ASSERT_TRUE(playUntil([] { return frm8Kk::isLoaded() && frm8Kk::instance().visible(); }));
     frm8Kk &confirmation = frm8Kk::instance();
     EXPECT_FALSE(screen.visible());
-    EXPECT_EQ(gridRow(*confirmation.flxGrid8, 1), (QStringList{q("旧水準"), q("20.69")}));
+    EXPECT_EQ(gridRow(*confirmation.flxGrid8, 1), (QStringList{q("旧水準"), q("20.70")}));
     EXPECT_EQ(gridRow(*confirmation.flxGrid8, 2), (QStringList{q("新水準"), q("1.99")}));
     ASSERT_TRUE(confirmation.Timer1->isRunning());
     int confirmationTicks = 0;
