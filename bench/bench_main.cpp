@@ -154,6 +154,9 @@ void layout(const Design &design) {
             break;
         f.value.add(out.number(QStringLiteral("layout_ms")));
         f.note = QStringLiteral("%1 columns").arg(out.number(QStringLiteral("columns")));
+        // A layout of many seconds says what it has to say in one run.
+        if (f.value.values.back() > 5000)
+            break;
     }
     bench::record(f);
 }
