@@ -60,7 +60,7 @@ void record(const Figure &figure) {
 }
 
 void printTable() {
-    std::printf("\n%-64s %11s %11s %11s %7s %7s  %s\n", "figure", "median", "minimum", "baseline",
+    std::printf("\n%-72s %11s %11s %11s %7s %7s  %s\n", "figure", "median", "minimum", "baseline",
                 "ratio", "min", "target");
     int targets = 0;
     int missed = 0;
@@ -93,7 +93,7 @@ void printTable() {
             f.ratios.empty() ? QStringLiteral("-") : QString::asprintf("%.2f", ratio);
         const QString ratioMin =
             f.ratios.empty() ? QStringLiteral("-") : QString::asprintf("%.2f", f.ratios.minimum());
-        std::printf("%-64s %11s %11s %11s %7s %7s  %s\n", f.name.toUtf8().constData(),
+        std::printf("%-72s %11s %11s %11s %7s %7s  %s\n", f.name.toUtf8().constData(),
                     cell(f.value, f.unit, &Samples::median).toUtf8().constData(),
                     cell(f.value, f.unit, &Samples::minimum).toUtf8().constData(),
                     cell(f.baseline, f.unit, &Samples::median).toUtf8().constData(),
