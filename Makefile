@@ -2,8 +2,7 @@
 # Both install what is missing from Debian's packages, configure and build.
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n libboost-math-dev libgtest-dev \
-            fonts-ipafont fonts-liberation xvfb xauth poppler-utils \
-            libbenchmark-dev
+            fonts-ipafont fonts-liberation xvfb xauth poppler-utils
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

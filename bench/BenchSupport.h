@@ -1,46 +1,57 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
-#include <benchmark/benchmark.h>
-
-#include <functional>
 #include <vector>
 
-// Every figure a user feels is measured next to a baseline taken in the same run, so the table
-// at the end reads as "this much slower than the least the platform can do", whatever the
-// machine. A figure also has its own target: a ratio, a time or a memory size.
+// Every figure a user feels, printed beside its target and, where one means something, beside a
+// baseline measured in the same run. Each piece of work runs in a process of its own, so that no
+// figure depends on what ran before it.
 namespace bench {
 
-enum class Unit { Milliseconds, Megabytes };
+enum class Unit { Milliseconds, Megabytes, Count };
 
-// The times of repeated runs of one piece of work. The machine the figures are taken on is
-// shared, so a single run says little: the median is the figure, the minimum what the work
-// costs when nothing else gets in its way.
+// Repeated readings of one figure. The machine the figures are taken on may be shared, so a
+// single reading says little: the median is the figure, the minimum what the work costs when
+// nothing else gets in its way.
 struct Samples {
     std::vector<double> values;
     void add(double value) { values.push_back(value); }
+    void add(const Samples &more);
+    bool empty() const { return values.empty(); }
     double median() const;
     double minimum() const;
 };
 
 struct Figure {
     QString name;
-    double value = 0;    // the figure itself: the median of its runs
-    double baseline = 0; // the baseline measured in this run (median)
-    double minimum = 0;  // the least of the figure's runs; 0 when it was measured once
+    Samples value;
     Unit unit = Unit::Milliseconds;
-    double ratioLimit = 0; // 0: no limit on value / baseline
-    double valueLimit = 0; // 0: no limit on the value itself
+    // The baseline's readings; empty when the figure has none.
+    Samples baseline;
+    // value / baseline per pair taken back to back; empty when the figure has no baseline.
+    Samples ratios;
+    double ratioLimit = 0; // 0: no target on the ratio
+    double valueLimit = 0; // 0: no target on the value
+    QString note;          // what the figure was taken on, when the name does not say it
 };
 
-// Records (or replaces) a figure for the table printed after all benchmarks ran.
 void record(const Figure &figure);
-// A figure of repeated runs against repeated runs of its baseline.
-Figure timed(const QString &name, const Samples &value, const Samples &baseline, double valueLimit);
 void printTable();
 
-// Times one run of `work` in milliseconds on a steady clock.
-double millisecondsOf(const std::function<void()> &work);
+// One run of a program of this folder: its standard output as "key value value ..." lines.
+struct Output {
+    bool ok = false; // started, ended normally with code 0
+    QHash<QString, QStringList> lines;
+    QString errors;
+    double number(const QString &key) const;
+    Samples numbers(const QString &key) const;
+};
+
+// Runs a program beside this one with the given arguments. BENCH_STARTED_NS tells it when it was
+// started, on the steady clock it shares with this program.
+Output run(const QString &program, const QStringList &arguments, int timeoutSeconds = 600);
 
 } // namespace bench

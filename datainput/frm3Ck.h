@@ -25,8 +25,8 @@ class Toolbar;
 
 // The orthogonal-array screen, the step between the linear graph and the level values. Its 56
 // cell captions are the L8 level table that every later step reads (basCyk8), and its headings
-// name the factor of each column. It is loaded hidden at start-up so that the pristine captions
-// can be copied before anything rewrites them.
+// name the factor of each column. It is loaded hidden once the title screen has been painted,
+// so that the pristine captions can be copied before anything rewrites them.
 class frm3Ck : public platform::FormOf<frm3Ck> {
     friend class platform::FormOf<frm3Ck>;
     frm3Ck() = default;

@@ -32,6 +32,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 void frm5DBf::Form_Unload(int &Cancel) {
     if (m_leaving)
@@ -143,12 +147,25 @@ void frm5DBf::Command1_Click() {
 
 bool frm5DBf::CheckDataCellsAreNumbers() {
     platform::Grid *table = grid();
+    // The numbers read here are the ones the data step takes, so no cell is parsed twice.
+    basDateInput::CheckedCells = {};
+    basDateInput::CheckedCellNumbers numbers{
+        table->Rows(), table->Cols(),
+        std::vector<double>(static_cast<std::size_t>(table->Rows()) * table->Cols(),
+                            std::numeric_limits<double>::quiet_NaN())};
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
             const QString text = table->TextMatrix(row, col);
             // An empty cell (blanks alone included) reads as the layout's zero.
-            if (text.trimmed().isEmpty() || platform::tryParseLeadingNumber(text))
+            const std::size_t at = static_cast<std::size_t>(row) * numbers.cols + col;
+            if (text.trimmed().isEmpty()) {
+                numbers.values[at] = 0;
                 continue;
+            }
+            if (const std::optional<double> value = platform::tryParseLeadingNumber(text)) {
+                numbers.values[at] = *value;
+                continue;
+            }
             platform::MsgBox(QStringLiteral("%1のデータ「%2」は数値として読めません。"
                                             "数値を入力し直してください。")
                                  .arg(DataCellPlace(row, col), text),
@@ -159,6 +176,7 @@ bool frm5DBf::CheckDataCellsAreNumbers() {
             table->setFocus(Qt::OtherFocusReason);
             return false;
         }
+    basDateInput::CheckedCells = std::move(numbers);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace basKRBnRui {
 
@@ -261,6 +262,7 @@ void ReadClassifiedData() {
     platform::Grid *grid = screen().grid();
     if (!grid)
         return;
+    const basDateInput::CheckedCellNumbers checked = std::exchange(basDateInput::CheckedCells, {});
     for (int o = 1; o <= L; ++o)
         for (int s = 1; s <= samples(); ++s)
             for (int c = 1; c <= classes(); ++c)
@@ -269,9 +271,9 @@ void ReadClassifiedData() {
                     // A grid laid out for another specification has no such cell: it reads 0.
                     if (col >= grid->Cols() || r + 1 >= grid->Rows())
                         continue;
-                    ClassifiedData.set(o, s, c, r,
-                                       platform::parseLeadingNumber(
-                                           grid->TextMatrix(r + 1, static_cast<int>(col))));
+                    ClassifiedData.set(
+                        o, s, c, r,
+                        basDateInput::CellNumber(checked, *grid, r + 1, static_cast<int>(col)));
                 }
 }
 

@@ -11,6 +11,18 @@ namespace {
 
 const QColor PageBlue(0, 0, 255);
 
+// The page's faces. The title's size follows the screen: 24 points on a screen 11520 twips high.
+QFont titleFont() {
+    QFont title = platform::makeFont(QStringLiteral("ＭＳ Ｐ明朝"),
+                                     24 * platform::screenSizeTwips().height() / 11520.0, true);
+    title.setItalic(false);
+    return title;
+}
+
+QFont stepFont() {
+    return platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 15);
+}
+
 } // namespace
 
 void F0BackG::build() {
@@ -19,14 +31,18 @@ void F0BackG::build() {
     setMinButton(false);
     setMaxButton(false);
 
+    // The labels take their faces before they first size themselves, so no text of the page is
+    // ever measured in a face it is not shown in.
     LblMeishou = new platform::Label(client());
     LblMeishou->setObjectName(QStringLiteral("LblMeishou"));
     LblMeishou->setAlignment(Qt::AlignCenter);
+    LblMeishou->setFont(titleFont());
     LblMeishou->setAutoSize(true);
 
     LblSentaku = new platform::Label(client());
     LblSentaku->setObjectName(QStringLiteral("LblSentaku"));
     LblSentaku->setAlignment(Qt::AlignCenter);
+    LblSentaku->setFont(stepFont());
     LblSentaku->setAutoSize(true);
     LblSentaku->hide();
 
@@ -44,27 +60,27 @@ void F0BackG::Form_Load() {
     move(0, 0, screen.width(), screen.height() - 450);
     setBackColor(PageBlue);
 
-    LblMeishou->setText(QStringLiteral(" 直交表の選定 "));
+    // The designed sizes give way to the size each label takes from its text in its face (the
+    // faces were set when the labels were made), so the captions come last.
     platform::setHeightTwips(LblMeishou, 1500 * s);
     platform::setWidthTwips(LblMeishou, 9345 * s * 1.3);
     platform::setForeColor(LblMeishou, QColor(235, 175, 25));
     platform::setBackColor(LblMeishou, PageBlue);
-    QFont title = platform::makeFont(QStringLiteral("ＭＳ Ｐ明朝"), 24 * s, true);
-    title.setItalic(false);
-    LblMeishou->setFont(title);
+    LblMeishou->setFont(titleFont());
+    LblMeishou->setText(QStringLiteral(" 直交表の選定 "));
     // Title and step caption stand above the working screens, which are centred on the screen.
     // The labels have sized themselves to their text; they are centred after.
     platform::setTopTwips(LblMeishou, 300);
     centreOnPage(LblMeishou);
 
-    LblSentaku->setText(QStringLiteral("繰り返し数と直交表を算出していきます"));
     platform::setWidthTwips(LblSentaku, 3600);
     platform::setHeightTwips(LblSentaku, 500);
-    platform::setTopTwips(LblSentaku,
-                          platform::topTwips(LblMeishou) + platform::heightTwips(LblMeishou) + 567);
     platform::setForeColor(LblSentaku, QColor(255, 255, 255));
     platform::setBackColor(LblSentaku, PageBlue);
-    LblSentaku->setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 15));
+    LblSentaku->setFont(stepFont());
+    LblSentaku->setText(QStringLiteral("繰り返し数と直交表を算出していきます"));
+    platform::setTopTwips(LblSentaku,
+                          platform::topTwips(LblMeishou) + platform::heightTwips(LblMeishou) + 567);
     centreOnPage(LblSentaku);
     LblSentaku->show();
 }

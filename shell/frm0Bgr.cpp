@@ -6,6 +6,7 @@
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/basCyk8.h"
+#include "platform/AfterPaint.h"
 #include "platform/AppInfo.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
@@ -36,6 +37,19 @@ void fitTitleHeight(QLabel *label) {
     platform::setHeightTwips(label, 1440.18 / 72 * label->font().pointSizeF() + 113.4);
 }
 
+// The pristine level table is copied from the array screen as designed, which brings that screen
+// into being, hidden, for the rest of the run. The title shows nothing of it, so the copy is
+// taken once the title has been painted; the top screen, the first way to the array, opens only
+// after it is taken. Every load of the title takes it afresh.
+bool arrayBackupDue = false;
+
+void takeArrayBackup() {
+    if (!arrayBackupDue)
+        return;
+    arrayBackupDue = false;
+    basCyk8::BackupArrayLabels();
+}
+
 } // namespace
 
 void frm0Bgr::build() {
@@ -46,13 +60,17 @@ void frm0Bgr::build() {
     setMaxButton(false);
     setShowInTaskbar(false);
 
+    // The title labels take their faces before they first size themselves, so no text of the
+    // title is ever measured in a face it is not shown in.
     Label1 = new platform::Label(client());
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(titleFont(50));
     Label1->setAutoSize(true);
     Label1->setAlignment(Qt::AlignCenter);
 
     Label3 = new platform::Label(client());
     Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(titleFont(30));
     Label3->setAutoSize(true);
 
     Label2 = new QLabel(client());
@@ -82,21 +100,18 @@ void frm0Bgr::Form_Load() {
     setLeft(0);
     setBackColor(Teal);
 
-    // The pristine level table is copied before any step can rewrite the array screen's cells;
-    // reading them brings the array screen into being, hidden, for the rest of the run.
-    basCyk8::BackupArrayLabels();
+    arrayBackupDue = true;
+    platform::runAfterFirstPaint(window(), takeArrayBackup);
 
     Label1->setText(QStringLiteral("Quentix"));
     // The suffix takes its caption before the layout: a caption set on an auto-sized label
     // sizes it afresh and would undo the height that puts its bottom on the title's bottom.
     Label3->setText(QStringLiteral("-L8"));
 
-    Label1->setFont(titleFont(50));
     fitTitleHeight(Label1);
     platform::setTopTwips(Label1, (height() - platform::heightTwips(Label1)) / 2 - 850.5);
     platform::setLeftTwips(Label1, (width() - platform::widthTwips(Label1)) / 2);
     Label1->setAlignment(Qt::AlignCenter);
-    Label3->setFont(titleFont(30));
     fitTitleHeight(Label3);
     platform::setLeftTwips(Label3, platform::leftTwips(Label1) + platform::widthTwips(Label1));
     platform::setTopTwips(Label3, platform::topTwips(Label1) + platform::heightTwips(Label1) -
@@ -137,6 +152,7 @@ void frm0Bgr::Timer1_Timer() {
     // A one-shot: the top screen opens once in the whole run, and a tick that falls due while
     // it is up must find the timer off.
     Timer1->setEnabled(false);
+    takeArrayBackup();
 
     Label1->setText(QStringLiteral("L8"));
     Label1->setFont(titleFont(36));
@@ -167,6 +183,7 @@ void frm0Bgr::cmd1Visi(int mode) {
 }
 
 void frm0Bgr::Command1_Click(int Index) {
+    takeArrayBackup();
     switch (Index) {
     case 0:
         frm4RYN::instance().Show();

@@ -6,8 +6,8 @@
 // where one is missing, what it would hold is typed in: counted data of two classes, 1000
 // samples a run, seven factors, compared with the old levels.
 //
-// Standard output: one line per screen reached, then the peak memory (VmHWM).
-#include "../startup/PeakMemory.h"
+// Standard output: one line per screen reached, then the peak memory ("peak_kb").
+#include "../startup/FirstPaint.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/frm2SujHyoki.h"
@@ -294,6 +294,6 @@ int main(int argc, char *argv[]) {
     for (const QString &text : answers.boxTexts())
         std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
     std::fflush(stdout);
-    bench::printPeakMemory();
+    std::printf("peak_kb %ld\n", bench::peakKilobytes());
     return 0;
 }

@@ -651,6 +651,36 @@ TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
     EXPECT_EQ(grid->TextMatrix(1, 4), QStringLiteral("***"));
 }
 
+// The numbers the check of the cells read serve the one hand-over they were read for: after
+// going back, an edited cell is read afresh, and a later reading of the grid without a check
+// reads the grid as it is.
+TEST_F(DataInputNext, EachHandOverReadsTheGridAsItIsThen) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    platform::Grid *grid = screen.grid();
+    for (int row = 2; row <= 9; ++row)
+        for (int col = 1; col <= 3; ++col)
+            grid->setTextMatrix(row, col, QString::number(row * 10 + col));
+    screen.ChangeCount = 0;
+    platform::pressButton(screen.Command1);
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 2), 22);
+
+    frm6BS::instance().cmdBack_Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(screen.visible());
+    typeCell(screen, 2, 2, QStringLiteral("7.5"));
+    dialogs.answer(platform::MsgResult::No); // not saved
+    platform::pressButton(screen.Command1);
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("データをセーブしますか？")});
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 2), 7.5);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 8, 3), 93);
+
+    grid->setTextMatrix(3, 1, QStringLiteral("-4"));
+    basDateInput::LoadRunData();
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 2, 1), -4);
+}
+
 TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsAnalysed) {
     const struct {
         DataSpec spec;

@@ -112,16 +112,47 @@ TEST(TitleScreen, NavigationButtonsStandHiddenInAColumnAtTheRightEdge) {
     }
 }
 
-TEST(TitleScreen, LoadTakesThePristineArrayFromTheHiddenArrayScreen) {
+// The array screen is built, hidden, only once the title has been painted: the title shows
+// nothing of it. The pristine table is taken from it then, whatever an earlier load left in its
+// captions.
+TEST(TitleScreen, ThePristineArrayIsTakenFromTheHiddenArrayScreenOnceTheTitleIsPainted) {
     frm3Ck::instance().lblSjnA[0]->setText(QStringLiteral("9")); // rewritten before start-up
     frm3Ck::Unload();
     ASSERT_FALSE(frm3Ck::isLoaded());
+    basCyk8::LevelMatrixBackup = {};
 
-    frm0Bgr::instance();
+    frm0Bgr &title = frm0Bgr::instance();
+    EXPECT_FALSE(frm3Ck::isLoaded()) << "built before the title was painted";
+    QElapsedTimer clock;
+    clock.start();
+    while (!frm3Ck::isLoaded() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_TRUE(frm3Ck::isLoaded());
     EXPECT_FALSE(frm3Ck::instance().visible());
+    EXPECT_TRUE(title.visible());
     EXPECT_EQ(basCyk8::CellText(basCyk8::LevelMatrixBackup[0][0]), QStringLiteral("1"));
     EXPECT_EQ(basCyk8::CellText(basCyk8::LevelMatrixBackup[7][6]), QStringLiteral("2"));
+}
+
+// Should the title never be painted before its timer falls due, the table is still taken before
+// the top screen opens, the first way to the array; and it is taken once, so a caption the
+// user rewrites later never becomes "pristine".
+TEST(TitleScreen, ThePristineArrayIsTakenBeforeTheTopScreenOpensAndOnlyOnce) {
+    frm0Bgr &title = frm0Bgr::instance(); // no event runs: nothing is painted yet
+    ASSERT_FALSE(frm3Ck::isLoaded());
+    platform::Form::whenNextModal([&](platform::Form &shown) {
+        EXPECT_TRUE(frm3Ck::isLoaded());
+        EXPECT_EQ(basCyk8::CellText(basCyk8::LevelMatrixBackup[0][0]), QStringLiteral("1"));
+        shown.Hide();
+    });
+    endModalAfterAWhile(frm0Start::object());
+    title.Timer1->tick();
+    EXPECT_TRUE(frm3Ck::isLoaded());
+
+    frm3Ck::instance().lblSjnA[0]->setText(QStringLiteral("2"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(basCyk8::CellText(basCyk8::LevelMatrixBackup[0][0]), QStringLiteral("1"));
 }
 
 TEST(TitleScreen, TimerOpensTheTopScreenModallyOnceAndNeverAgain) {
