@@ -88,7 +88,9 @@ void F0BackG::Form_MouseDown(int Button, int Shift, double X, double Y) {
     (void)Shift;
     (void)X;
     (void)Y;
-    // The page stays behind: a working screen it covered comes back in front.
+    // The page stays behind: a working screen it covered, or one the window manager
+    // minimised, comes back in front.
+    restoreMinimised();
     sendToBack();
 }
 
