@@ -42,19 +42,69 @@ struct Example {
 };
 
 const Example Examples[] = {
-    {1, 1, 0, {"A", "B", "C", "D", "E", "F", "G"}, {"B", "C", "D", "E"}, {"E", "D"},
-     {"A**", "D**", "E**", "F**", "G**"}, 1,
-     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, {"A2", "D1", "E2", "F2", "G2"}, {"1.99"},
-     "1000", "6", "", {"新水準", "1.99", "±2.25"}, "0.49"},
-    {2, 1, 0, {"A", "B", "e", "C", "e", "e", "D"}, {"A", "RD"}, {},
-     {"B**", "C**", "R**", "RB**"}, 7, {{"Total", {"R1B2", "C2"}}}, {},
-     {"90.12", "100.00"}, "1", "", "R1", {"R1", "90.12", "±46.42", "100.00", "±22.98"}, ""},
-    {3, 2, 0, {"C", "DF", "", "EG", "", "e", "B"}, {"F", "E", "G"}, {"E", "F"},
-     {"C**", "D**", "F*", "E**", "B**"}, 1,
-     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, {}, {"2.63"}, "1", "",
-     "", {"新水準", "2.63", "±0.44"}, ""},
-    {4, 1, 3, {"", "", "A", "B", "C", "D", "e"}, {"C", "D"}, {}, {"A**", "B**"}, 1,
-     {{"Total", {"A2", "B1"}}}, {}, {"439.70"}, "200", "", "", {"新水準", "439.70", "±4.72"},
+    {1,
+     1,
+     0,
+     {"A", "B", "C", "D", "E", "F", "G"},
+     {"B", "C", "D", "E"},
+     {"E", "D"},
+     {"A**", "D**", "E**", "F**", "G**"},
+     1,
+     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}},
+     {"A2", "D1", "E2", "F2", "G2"},
+     {"1.99"},
+     "1000",
+     "6",
+     "",
+     {"新水準", "1.99", "±2.25"},
+     "0.49"},
+    {2,
+     1,
+     0,
+     {"A", "B", "e", "C", "e", "e", "D"},
+     {"A", "RD"},
+     {},
+     {"B**", "C**", "R**", "RB**"},
+     7,
+     {{"Total", {"R1B2", "C2"}}},
+     {},
+     {"90.12", "100.00"},
+     "1",
+     "",
+     "R1",
+     {"R1", "90.12", "±46.42", "100.00", "±22.98"},
+     ""},
+    {3,
+     2,
+     0,
+     {"C", "DF", "", "EG", "", "e", "B"},
+     {"F", "E", "G"},
+     {"E", "F"},
+     {"C**", "D**", "F*", "E**", "B**"},
+     1,
+     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}},
+     {},
+     {"2.63"},
+     "1",
+     "",
+     "",
+     {"新水準", "2.63", "±0.44"},
+     ""},
+    {4,
+     1,
+     3,
+     {"", "", "A", "B", "C", "D", "e"},
+     {"C", "D"},
+     {},
+     {"A**", "B**"},
+     1,
+     {{"Total", {"A2", "B1"}}},
+     {},
+     {"439.70"},
+     "200",
+     "",
+     "",
+     {"新水準", "439.70", "±4.72"},
      ""},
 };
 
@@ -62,7 +112,12 @@ void PrintTo(const Example &example, std::ostream *os) {
     *os << "example " << example.number;
 }
 
-class WorkedExamples : public ExampleRoad, public ::testing::WithParamInterface<Example> {};
+class FollowedExamples : public ExampleRoad {
+protected:
+    void follow(const Example &ex);
+};
+
+class WorkedExamples : public FollowedExamples, public ::testing::WithParamInterface<Example> {};
 
 QStringList texts(const std::vector<const char *> &list) {
     QStringList out;
@@ -71,8 +126,8 @@ QStringList texts(const std::vector<const char *> &list) {
     return out;
 }
 
-TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
-    const Example &ex = GetParam();
+void FollowedExamples::follow(const Example &ex) {
+    SCOPED_TRACE(ex.number);
 
     // The plan: every file opened from its screen, each step confirmed.
     frm4RYN &spec = specStep(ex.number);
@@ -90,7 +145,8 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
     for (int r = 1; r < levels.Rows(); ++r)
         if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e"))
-            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty()) << levels.TextMatrix(r, 0).toStdString();
+            EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty())
+                << levels.TextMatrix(r, 0).toStdString();
 
     // The data and the analysis of variance.
     handOver(dataStep(ex.number));
@@ -117,9 +173,9 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     QStringList estimate;
     for (std::size_t i = 0; i < ex.estimate.size(); ++i)
         estimate << evaluation().flxGridKs->TextMatrix(static_cast<int>(i + 1), 0);
-    EXPECT_EQ(estimate, texts(ex.estimate)) << gridText(*evaluation().flxGridKs).toStdString()
-                                            << gridText(*evaluation().flxGridS).toStdString()
-                                            << gridText(levelGrid()).toStdString();
+    EXPECT_EQ(estimate, texts(ex.estimate))
+        << gridText(*evaluation().flxGridKs).toStdString()
+        << gridText(*evaluation().flxGridS).toStdString() << gridText(levelGrid()).toStdString();
     if (!ex.oldLevels.empty())
         estimateOld(texts(ex.oldLevels));
     nextFromEvaluation();
@@ -140,6 +196,22 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
         << gridText(*confirm.flxGridShinRai).toStdString();
     if (*ex.fieldEstimate)
         EXPECT_EQ(confirm.flxGridSuitei->TextMatrix(1, 1), q(ex.fieldEstimate));
+}
+
+TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
+    follow(GetParam());
+}
+
+// One experiment leaves nothing of its own to the next in the same run: example 2 after
+// example 1 (which compares old levels and estimates the field) ends as it does alone, with no
+// old-level row, no field section and no message about their outer level.
+TEST_F(FollowedExamples, AnExampleAfterAnotherInOneRunGivesItsOwnAnswers) {
+    follow(Examples[0]);
+    follow(Examples[1]);
+    frm8Kk &confirm = confirmation();
+    EXPECT_EQ(confirm.flxGrid8->RowHeight(1), 0);
+    EXPECT_FALSE(confirm.flxGridHonto->isVisibleTo(confirm.window()));
+    EXPECT_FALSE(confirm.flxGridSuitei->isVisibleTo(confirm.window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WorkedExamples, ::testing::ValuesIn(Examples),
