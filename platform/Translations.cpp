@@ -23,4 +23,8 @@ bool installJapaneseQtTexts() {
     return true;
 }
 
+void useJapaneseLocale() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}
+
 } // namespace platform

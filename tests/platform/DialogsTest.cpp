@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -404,4 +406,17 @@ TEST(QtDialogs, FileDialogSpeaksJapaneseOnceQtsTranslationsAreLoaded) {
     EXPECT_EQ(headings.first(), QStringLiteral("名前")) << headings.join(", ").toStdString();
     EXPECT_FALSE(headings.contains(QStringLiteral("Size")));
     EXPECT_FALSE(headings.contains(QStringLiteral("Date Modified")));
+}
+
+TEST(QtDialogs, FileTypesAreNamedInJapaneseWhateverTheEnvironmentsLanguage) {
+    const QLocale before;
+    useJapaneseLocale();
+    const QLocale chosen;
+    // The file dialog names a file's type by the comment of its MIME type in the default locale.
+    const QString plainText =
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    QLocale::setDefault(before);
+    EXPECT_EQ(chosen.language(), QLocale::Japanese);
+    EXPECT_EQ(chosen.territory(), QLocale::Japan);
+    EXPECT_EQ(plainText, QStringLiteral("平文テキストドキュメント")) << plainText.toStdString();
 }
