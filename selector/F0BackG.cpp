@@ -16,6 +16,8 @@ const QColor PageBlue(0, 0, 255);
 void F0BackG::build() {
     setHelpContextID(100);
     setCaption(QString());
+    // The page is laid out once, at load, for the whole screen: it keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
 

@@ -3,11 +3,13 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Translations.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -406,6 +408,10 @@ TEST(QtDialogs, FileDialogSpeaksJapaneseOnceQtsTranslationsAreLoaded) {
     EXPECT_EQ(headings.first(), QStringLiteral("名前")) << headings.join(", ").toStdString();
     EXPECT_FALSE(headings.contains(QStringLiteral("Size")));
     EXPECT_FALSE(headings.contains(QStringLiteral("Date Modified")));
+    // The type column's words too.
+    QTemporaryDir folder;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())),
+              QStringLiteral("フォルダ"));
 }
 
 TEST(QtDialogs, FileTypesAreNamedInJapaneseWhateverTheEnvironmentsLanguage) {
