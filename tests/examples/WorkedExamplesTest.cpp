@@ -207,6 +207,10 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
 // old-level row, no field section and no message about their outer level.
 TEST_F(FollowedExamples, AnExampleAfterAnotherInOneRunGivesItsOwnAnswers) {
     follow(Examples[0]);
+    // "トップへ(&T)" of the confirmation screen, and the next example from the top.
+    confirmation().mnuFileItem[5]->trigger();
+    QCoreApplication::processEvents();
+    newBoxes();
     follow(Examples[1]);
     frm8Kk &confirm = confirmation();
     EXPECT_EQ(confirm.flxGrid8->RowHeight(1), 0);
