@@ -38,6 +38,9 @@ const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 void frm6BS::build() {
     setHelpContextID(4010);
     using namespace platform;
+    // The user cannot resize it: its width is fixed by the table's columns, and its own size
+    // changes (the table's height at load) run the resize handler.
+    setBorderStyle(BorderStyle::FixedSingle);
     QWidget *area = client();
 
     Toolbar2 = new Toolbar(area);
@@ -405,8 +408,7 @@ void frm6BS::Toolbar2_ButtonClick(const QString &key) {
 void frm6BS::mnuFile_Click(int index) {
     basMenue::RunFileMenuItem(index, TablePath,
                               {[this] { mnuOpen(); }, [this] { mnuHozon(); },
-                               [this] { FileWrite(); },
-                               basPrterDiaLog::PrintCallerCode::Anova, 6});
+                               [this] { FileWrite(); }, basPrterDiaLog::PrintCallerCode::Anova, 6});
 }
 
 void frm6BS::mnuView_Click(int index) {

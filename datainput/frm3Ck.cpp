@@ -530,5 +530,5 @@ void frm3Ck::Timer1_Timer() {
 }
 
 void frm3Ck::komentHyouji_Click() {
-    frmTip3c::instance().Show();
+    frmTip3c::instance().ShowFor(*this);
 }

@@ -12,6 +12,7 @@
 #include "lineargraph/mdlProTect.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "results/basFrmEGlf.h"
 #include "shell/SpecLimits.h"
 #include "shell/basAll.h"
 #include "shell/basCmdBack.h"
@@ -301,6 +302,7 @@ bool frm5DBf::ReadPlanFile() {
         basBnksDeclare::SelectSplitPattern(array.BuN);
         basBnksDeclare::SizeSplitGroups(array);
     }
+    basFrmEGlf::ForgetOldLevelComparison();
     LabelJmei->setText(mdlDeclare::ExperimentName);
     spec.Text1->setText(mdlDeclare::ExperimentName);
     frm2SujHyoki::instance().LabelJmei->setText(mdlDeclare::ExperimentName);

@@ -53,6 +53,9 @@ QPixmap arrowPicture() {
 void frm7KandS::build() {
     setHelpContextID(6010);
     using namespace platform;
+    // The user cannot resize it: the grids' widths are fixed by the design, and the screen's
+    // own size changes run the arrangement of the grids.
+    setBorderStyle(BorderStyle::FixedSingle);
     QWidget *area = client();
 
     buildToolbar();

@@ -18,6 +18,8 @@ void frm7Back::build() {
     setHelpContextID(5010);
     using namespace platform;
     setCaption(QStringLiteral("バックデータ"));
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     move(left(), top(), 10860, 7710);
     QWidget *area = client();
 

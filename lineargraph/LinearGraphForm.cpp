@@ -88,6 +88,8 @@ void LinearGraphForm::SetInshiInside(int number) {
 
 void LinearGraphForm::build() {
     using namespace platform;
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
     // Closing the window goes to the top screen as "トップへ" does.
     setCloseRequest(CloseRequest::Handler, [this] { FileMenu_Click(5); });
@@ -357,7 +359,7 @@ void LinearGraphForm::Command4_Click() {
                 platform::MsgButtons::YesNo, platform::MsgIcon::Information,
                 QStringLiteral("入力が可能になりました"));
             if (answer == platform::MsgResult::Yes)
-                frmTip::instance().Show();
+                frmTip::instance().ShowFor(*this);
             else
                 platform::MsgBox(QStringLiteral("入力前にはお読みください"),
                                  platform::MsgButtons::OK);
@@ -473,7 +475,7 @@ void LinearGraphForm::Hojyo_Click() {
 
 void LinearGraphForm::komentHyouji_Click() {
     Yondahe = 0;
-    frmTip::instance().Show();
+    frmTip::instance().ShowFor(*this);
 }
 
 void LinearGraphForm::menuSentenzHelpIndex_Click(int index) {

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,7 @@ void TipWindow::build() {
     setHelpContextID(d.helpTopic);
     setMinButton(false);
     setMaxButton(false);
+    setBorderStyle(BorderStyle::FixedSingle); // its layout is fixed: it keeps its size
     // A window without a place of its own opens centred on the screen.
     if (d.place) {
         move(d.place->x(), d.place->y(), d.width, d.height);
@@ -101,6 +105,86 @@ void TipWindow::Form_Load() {
 void TipWindow::Form_Unload(int &Cancel) {
     (void)Cancel;
     chkLoadTipsAtStartup_Click();
+    forgetScreen();
+}
+
+void TipWindow::ShowFor(platform::Form &screen, bool behind) {
+    Load();
+    if (!loaded())
+        return; // the user asked for no tips
+    followScreen(screen);
+    if (behind) {
+        Show();
+        sendToBack();
+    } else {
+        Show(screen);
+    }
+    keepClearOfScreenCommands();
+}
+
+void TipWindow::followScreen(platform::Form &screen) {
+    QWidget *screenWindow = screen.window();
+    if (m_screen == &screen && m_screenWindow == screenWindow)
+        return;
+    forgetScreen();
+    m_screen = &screen;
+    m_screenWindow = screenWindow;
+    // A screen not yet on show (it is shown after this, by the same command) has not been left.
+    m_screenShown = screenWindow && screenWindow->isVisible();
+    if (screenWindow)
+        screenWindow->installEventFilter(this);
+}
+
+void TipWindow::forgetScreen() {
+    if (m_screenWindow)
+        m_screenWindow->removeEventFilter(this);
+    m_screen = nullptr;
+    m_screenWindow = nullptr;
+    m_screenShown = false;
+}
+
+bool TipWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != m_screenWindow || !loaded())
+        return platform::Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        m_screenShown = true;
+        // The screen takes its place as it is shown; the window keeps clear of its commands.
+        QTimer::singleShot(0, this, [this] { keepClearOfScreenCommands(); });
+        break;
+    case QEvent::Hide:
+        if (!m_screenShown || event->spontaneous())
+            break;
+        // Looked at once the command that hid the screen is done: a screen hidden only to be
+        // shown again at once (to take a modal showing) has not been left.
+        QTimer::singleShot(0, this, [this] {
+            if (loaded() && (!m_screenWindow || !m_screenWindow->isVisible()))
+                Unload();
+        });
+        break;
+    default:
+        break;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TipWindow::keepClearOfScreenCommands() {
+    if (!loaded() || !m_screen || !m_screenWindow || !m_screen->loaded())
+        return;
+    // The screen's commands: its menu bar and the toolbars along the top of its client area.
+    QWidget *client = m_screen->client();
+    int commandsBottom = 0;
+    const QList<QWidget *> children = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
+        if (platform::align(child) == platform::Align::Top && child->isVisibleTo(client))
+            commandsBottom = std::max(commandsBottom, child->geometry().bottom() + 1);
+    const int bandBottom = client->mapToGlobal(QPoint(0, commandsBottom)).y();
+    const QRect band(m_screenWindow->frameGeometry().topLeft(),
+                     QPoint(m_screenWindow->frameGeometry().right(), bandBottom - 1));
+    if (!window()->frameGeometry().intersects(band))
+        return;
+    constexpr int Gap = 4; // pixels between the toolbar and the window
+    setTop(platform::pixelsToTwips(bandBottom + Gap));
 }
 
 QString TipWindow::startupSetting() const {

@@ -42,6 +42,11 @@ public:
     void DisplayCurrentTip();
     void AdvanceTip();
 
+    // Shows the window for `screen`, the screen whose step it helps with: in front of it, or
+    // behind every window while a demonstration plays there, and never over that screen's menu
+    // bar and toolbar. The window goes when the screen is left (hidden or unloaded).
+    void ShowFor(platform::Form &screen, bool behind = false);
+
     void cmdNextTip_Click();
     virtual void cmdOK_Click();
     void chkLoadTipsAtStartup_Click();
@@ -63,7 +68,17 @@ protected:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QString tipsPath() const;
     void showMissingFile();
+    void followScreen(platform::Form &screen);
+    void forgetScreen();
+    void keepClearOfScreenCommands();
+
+    // The screen the window helps with, while the window is shown for one.
+    platform::Form *m_screen = nullptr;
+    QPointer<QWidget> m_screenWindow;
+    bool m_screenShown = false;
 };

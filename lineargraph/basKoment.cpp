@@ -15,7 +15,7 @@ void ShowTipsIfEnabled() {
         return;
     // Over the linear-graph screen being laid out, which is shown after this.
     if (basL8Only::LinearGraphForm && basL8Only::LinearGraphForm->loaded())
-        frmTip::instance().Show(*basL8Only::LinearGraphForm);
+        frmTip::instance().ShowFor(*basL8Only::LinearGraphForm);
     else
         frmTip::instance().Show();
 }
@@ -23,14 +23,9 @@ void ShowTipsIfEnabled() {
 void ShowTips3cIfEnabled() {
     if (frmTip3c::object().startupSetting() != QStringLiteral("1") || basCmdBack::AnalysisMode)
         return;
-    frmTip3c &tips = frmTip3c::instance();
-    if (basApi::AutoRunCase != 0) {
-        tips.Show();
-        tips.sendToBack();
-        return;
-    }
-    // Over the array screen, which comes up after this from the same press.
-    tips.Show(frm3Ck::instance());
+    // Over the array screen, which comes up after this from the same press; behind it while a
+    // demonstration plays.
+    frmTip3c::instance().ShowFor(frm3Ck::instance(), basApi::AutoRunCase != 0);
 }
 
 } // namespace basKoment

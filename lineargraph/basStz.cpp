@@ -409,7 +409,7 @@ void ToggleSpecView(LinearGraphForm &screen) {
         spec.Hide();
         for (const char *name : {"Text1", "Frame2", "Frame3", "Frame4", "Frame6", "Frame8"})
             setEnabledByName(spec, name, true);
-        spec.setBorderStyle(platform::BorderStyle::Sizable);
+        spec.setBorderStyle(platform::BorderStyle::FixedSingle);
         if (QWidget *back = spec.controlByName(QStringLiteral("cmdBack"))) {
             back->setEnabled(true);
             platform::setBackColor(back, PaleBlue);

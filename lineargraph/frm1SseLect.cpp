@@ -41,6 +41,8 @@ const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*
 void frm1SseLect::build() {
     setHelpContextID(2010);
     using namespace platform;
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
     // Closing the window goes to the top screen as "トップへ" does.
     setCloseRequest(CloseRequest::Handler, [this] { menuFileIndex_Click(5); });

@@ -9,6 +9,7 @@
 #include "platform/ScreenArea.h"
 
 #include <QActionEvent>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -159,6 +160,25 @@ protected:
             m_form->quitModalLoop();
     }
 
+    // A window manager may minimise or maximise a window through buttons of its own that the
+    // screen does not have (some draw every button whatever the window asks for). Such a
+    // change is undone, so a screen without a minimise box cannot vanish out of reach.
+    void changeEvent(QEvent *event) override {
+        QWidget::changeEvent(event);
+        if (!m_form || event->type() != QEvent::WindowStateChange)
+            return;
+        Qt::WindowStates undone = {};
+        if (!windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+            undone |= Qt::WindowMinimized;
+        if (!windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+            undone |= Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (windowState() & undone)
+            QTimer::singleShot(0, this, [this, undone] {
+                if (windowState() & undone)
+                    setWindowState(windowState() & ~undone);
+            });
+    }
+
     friend class Form;
 
 private:
@@ -281,16 +301,19 @@ void Form::quitModalLoop() {
         m_modalLoop->quit();
 }
 
+QMargins Form::nominalFrame() const {
+    const int border = frameWidthPixels() / 2;
+    return {border, frameHeightPixels() - border, border, border};
+}
+
 void Form::placeForShowing() {
     if (!m_window || m_window->isVisible())
         return;
     // The nominal frame stands in for the window manager's until the window has been shown.
-    const int border = frameWidthPixels() / 2;
-    const QMargins frame(border, frameHeightPixels() - border, border, border);
     if (!m_positionGiven && !m_shownSinceLoad)
-        centreOnScreen(m_window, frame);
+        centreOnScreen(m_window, nominalFrame());
     else
-        keepInsideScreen(m_window, frame);
+        keepInsideScreen(m_window, nominalFrame());
     m_shownSinceLoad = true;
 }
 
@@ -531,6 +554,10 @@ bool Form::place(double left, double top, double width, double height) {
         m_window->setFixedSize(w, h);
     }
     m_window->move(r.topLeft());
+    // A screen on show is kept inside the screen area at every move, as it is when shown: no
+    // place a screen computes puts its caption bar out of reach.
+    if (m_window->isVisible())
+        keepInsideScreen(m_window, nominalFrame());
     placeClient();
     return true;
 }
@@ -619,7 +646,8 @@ void Form::applyWindowFlags() {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             if (m_minButton && !isToolWindow(m_borderStyle))
                 flags |= Qt::WindowMinimizeButtonHint;
-            if (m_maxButton && !isToolWindow(m_borderStyle))
+            // A window of fixed size cannot be maximised: it offers no button for it.
+            if (m_maxButton && !isToolWindow(m_borderStyle) && isSizable(m_borderStyle))
                 flags |= Qt::WindowMaximizeButtonHint;
         }
     }
@@ -681,6 +709,15 @@ void Form::sendToBack() {
     Load();
     if (m_window)
         m_window->lower();
+}
+
+void Form::restoreMinimised() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *screen = dynamic_cast<FormWindow *>(window);
+        if (screen && screen->form() && screen->isVisible() && screen->isMinimized())
+            screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void Form::bringToFront() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -135,7 +136,10 @@ public:
     // Does what F1 does in the screen's window.
     void showHelp();
 
-    void sendToBack();   // behind every other window of the program
+    void sendToBack(); // behind every other window of the program
+    // Brings back every screen of the program that the window manager minimised: a desktop
+    // without a task bar offers no other way back to them.
+    static void restoreMinimised();
     void bringToFront(); // in front, without showing a hidden screen
 
     // Tests: run `action` once the next modal showing of any screen has started its loop. The
@@ -173,6 +177,7 @@ private:
     void placeClient();
     bool place(double left, double top, double width, double height);
     void placeForShowing();
+    QMargins nominalFrame() const;
     void quitModalLoop();
     int frameWidthPixels() const;
     int frameHeightPixels() const;

@@ -7,6 +7,31 @@
 
 namespace platform {
 
+namespace {
+
+// The file dialog's type column ("Folder", "%1 File", ...) asks for its texts under the file
+// icon provider's name; Qt's Japanese translations hold the same texts under the file
+// dialog's. This passes the one on to the other.
+class FileTypeTexts : public QTranslator {
+public:
+    FileTypeTexts(const QTranslator *qtTexts, QObject *parent)
+        : QTranslator(parent), m_qtTexts(qtTexts) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return m_qtTexts->translate("QFileDialog", sourceText, disambiguation, n);
+    }
+
+private:
+    const QTranslator *m_qtTexts;
+};
+
+} // namespace
+
 bool installJapaneseQtTexts() {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
@@ -20,7 +45,12 @@ bool installJapaneseQtTexts() {
         return false;
     }
     QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new FileTypeTexts(translator, app));
     return true;
+}
+
+void useJapaneseLocale() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
 
 } // namespace platform

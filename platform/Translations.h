@@ -9,4 +9,8 @@ namespace platform {
 // stay in English and nothing else changes.
 bool installJapaneseQtTexts();
 
+// Makes Japanese the default locale of Qt's own widgets, whatever the environment's language
+// is: the file dialogs name file types in Japanese, and every locale-aware text Qt forms follows.
+void useJapaneseLocale();
+
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-// Two facts of the evaluation the result screens show or hide parts by. Neither is cleared
-// while the program runs.
+// Two facts of the evaluation the result screens show or hide parts by. They hold for one
+// experiment: a new one starts without them.
 namespace basFrmEGlf {
 
 // Old levels were compared on the evaluation screen ("旧水準と比較"): the confirmation screen
@@ -10,5 +10,10 @@ extern bool OldLevelsCompared;
 // The confirmation screen's "計算" has run: the band graph shows the current and the predicted
 // field values too.
 extern bool FieldFeedbackComputed;
+
+// A new experiment starts (a specification confirmed, a worked example started, a plan called
+// up): the last experiment's old-level comparison, and the field estimate made from it, are
+// forgotten with mdlDeclare::OldLevelsFlag, so the confirmation screen shows neither.
+void ForgetOldLevelComparison();
 
 } // namespace basFrmEGlf

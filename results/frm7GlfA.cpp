@@ -58,6 +58,8 @@ void frm7GlfA::build() {
     setCaption(QString(55, QLatin1Char(' ')) + QStringLiteral("折れ線グラフ"));
     setMinButton(false);
     setMaxButton(false);
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     window()->setFont(makeFont(Gothic, 9));
     move(0, 0, 9885, 8715);
     QWidget *area = client();

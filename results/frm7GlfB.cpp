@@ -69,6 +69,8 @@ void frm7GlfB::build() {
     using namespace platform;
     setMinButton(false);
     setMaxButton(false);
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     window()->setFont(makeFont(Gothic, 9));
     QWidget *area = client();
 

@@ -69,6 +69,8 @@ QFrame *bandFrame(const QString &caption, const char *name, QWidget *parent,
 void frmEGlf::build() {
     setHelpContextID(7040);
     using namespace platform;
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     window()->setFont(makeFont(Gothic, 9));
     QWidget *area = client();
 

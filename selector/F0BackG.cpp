@@ -28,6 +28,8 @@ QFont stepFont() {
 void F0BackG::build() {
     setHelpContextID(100);
     setCaption(QString());
+    // The page is laid out once, at load, for the whole screen: it keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
 
@@ -104,7 +106,9 @@ void F0BackG::Form_MouseDown(int Button, int Shift, double X, double Y) {
     (void)Shift;
     (void)X;
     (void)Y;
-    // The page stays behind: a working screen it covered comes back in front.
+    // The page stays behind: a working screen it covered, or one the window manager
+    // minimised, comes back in front.
+    restoreMinimised();
     sendToBack();
 }
 

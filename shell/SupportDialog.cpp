@@ -46,6 +46,8 @@ void SupportDialog::centreHorizontally(QWidget *control) {
 void SupportInfoDialog::build() {
     setCaption(dialogCaption());
     setHelpContextID(helpTopic());
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     window()->setFont(platform::makeFont(DialogFace, 9));
     move(left(), top(), 9300, 3150);
 

@@ -7,6 +7,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Toolbar.h"
 #include "platform/ToolbarLook.h"
+#include "results/basFrmEGlf.h"
 #include "shell/basCmdBack.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
@@ -172,6 +173,7 @@ void ConfirmSpec(frm4RYN &screen) {
     screen.Opt3Situation();
     screen.Opt4Situation();
     screen.Opt5Situation();
+    basFrmEGlf::ForgetOldLevelComparison();
     bascmdKakutei::ConfirmDone(screen);
 }
 

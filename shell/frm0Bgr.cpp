@@ -167,6 +167,8 @@ void frm0Bgr::Timer1_Timer() {
 }
 
 void frm0Bgr::Form_MouseDown(int, int, double, double) {
+    // The title stays behind; a step screen the window manager minimised comes back.
+    restoreMinimised();
     sendToBack();
 }
 

@@ -18,6 +18,8 @@
 
 void frm0Start::build() {
     setHelpContextID(1002);
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
 

@@ -55,6 +55,8 @@ void frm41Spt::build() {
     setHelpContextID(1041);
     setCaption(QStringLiteral("サンプリングデータに関するサポート"));
     setMaxButton(false);
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     window()->setFont(platform::makeFont(DialogFace, 9));
     move(left(), top(), 7365, 3525);
 

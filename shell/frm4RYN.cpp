@@ -103,6 +103,8 @@ void focusTo(QWidget *control) {
 
 void frm4RYN::build() {
     setHelpContextID(1010);
+    // Its layout is fixed: the window keeps its size.
+    setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
     useFont(area, 9, false);
     // Closing the window goes to the top screen as "トップへ" does, so a screen to work on is

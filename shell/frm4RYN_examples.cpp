@@ -7,6 +7,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm4RYN.h"
@@ -73,6 +74,7 @@ void frm4RYN::StartWorkedExample(int n) {
     if (answer != platform::MsgResult::OK)
         return;
     Timer1->setEnabled(true);
+    basFrmEGlf::ForgetOldLevelComparison();
     basApi::AutoRunCase = n;
     if (n <= 3)
         basCase8::CaseHintOpenSpec();
@@ -80,6 +82,7 @@ void frm4RYN::StartWorkedExample(int n) {
 
 void frm4RYN::FollowWorkedExample(int n) {
     DemoStep = 0;
+    basFrmEGlf::ForgetOldLevelComparison();
     basApi::AutoRunCase = 0;
     basCase8::CaseStudyNo = n;
     basCase8::CaseHintOpenSpec();

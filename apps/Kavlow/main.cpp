@@ -13,6 +13,7 @@ int main(int argc, char *argv[]) {
     platform::setVersionText(QStringLiteral("8.9.7"));
     platform::setApplicationTitle(QStringLiteral("Kavlow"));
     platform::installScreenStyle();
+    platform::useJapaneseLocale();
     platform::installJapaneseQtTexts();
 
     basMain::Main();

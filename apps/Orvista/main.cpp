@@ -49,6 +49,7 @@ int main(int argc, char *argv[]) {
     platform::setApplicationTitle(QStringLiteral("Orvista"));
 
     platform::installScreenStyle();
+    platform::useJapaneseLocale();
     platform::installJapaneseQtTexts();
 
     EndWhenNoScreenShown endWhenNoScreenShown;

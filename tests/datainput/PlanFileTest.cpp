@@ -9,6 +9,7 @@
 #include "lineargraph/frm1SseLect.h"
 #include "platform/Cp932.h"
 #include "platform/EndProgram.h"
+#include "results/basFrmEGlf.h"
 #include "shell/basAll.h"
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
@@ -39,7 +40,19 @@ frm5DBf &makePlan(const DataSpec &spec) {
 
 } // namespace
 
-class PlanFile : public DataScreenFixture {};
+class PlanFile : public DataScreenFixture {
+protected:
+    void TearDown() override {
+        setOldLevelComparison(false);
+        DataScreenFixture::TearDown();
+    }
+    // As the evaluation screen's "旧水準と比較" and the confirmation's "計算" leave them.
+    static void setOldLevelComparison(bool on) {
+        basFrmEGlf::OldLevelsCompared = on;
+        basFrmEGlf::FieldFeedbackComputed = on;
+        mdlDeclare::OldLevelsFlag = on ? 1 : 0;
+    }
+};
 
 TEST_F(PlanFile, SavedPlanCallsUpIntoTheScreensAndSavesToTheSameBytes) {
     makePlan({DataSpec::Kind::Measured, 0, 2, 3, false});
@@ -67,9 +80,15 @@ TEST_F(PlanFile, SavedPlanCallsUpIntoTheScreensAndSavesToTheSameBytes) {
     // Another experiment, then the plan is called up on the analysis path.
     frm5DBf &other = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
     ASSERT_EQ(other.grid()->Cols(), 4);
+    // That experiment had its old levels compared and the field estimated.
+    setOldLevelComparison(true);
     dialogs.answerFile(first);
     platform::pressButton(other.cmdYobidashi);
     EXPECT_TRUE(takeBoxes().isEmpty());
+    // The plan called up is a new experiment: nothing of that comparison is left for it.
+    EXPECT_FALSE(basFrmEGlf::OldLevelsCompared);
+    EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
+    EXPECT_EQ(mdlDeclare::OldLevelsFlag, 0);
     frm5DBf &called = frm5DBf::instance();
     EXPECT_TRUE(called.visible());
     EXPECT_TRUE(called.PlanLoaded);
@@ -120,10 +139,13 @@ TEST_F(PlanFile, ADamagedOrShortPlanChangesNothingAndSaysWhy) {
     for (const QString &file : {bad.fileName(), shortFile.fileName()}) {
         SCOPED_TRACE(file.toStdString());
         frm5DBf &current = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+        setOldLevelComparison(true);
         dialogs.answerFile(file);
         dialogs.answer(platform::MsgResult::OK);
         platform::pressButton(current.cmdYobidashi);
         EXPECT_EQ(takeBoxes().size(), 1);
+        EXPECT_TRUE(basFrmEGlf::OldLevelsCompared && basFrmEGlf::FieldFeedbackComputed);
+        EXPECT_EQ(mdlDeclare::OldLevelsFlag, 1);
         EXPECT_TRUE(frm4RYN::instance().optTanKSuu->value());
         EXPECT_EQ(current.grid()->Cols(), 4);
         EXPECT_FALSE(current.PlanCalledUp);

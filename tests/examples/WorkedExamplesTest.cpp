@@ -122,7 +122,12 @@ void PrintTo(const Example &example, std::ostream *os) {
     *os << "example " << example.number;
 }
 
-class WorkedExamples : public ExampleRoad, public ::testing::WithParamInterface<Example> {};
+class FollowedExamples : public ExampleRoad {
+protected:
+    void follow(const Example &ex);
+};
+
+class WorkedExamples : public FollowedExamples, public ::testing::WithParamInterface<Example> {};
 
 QStringList texts(const std::vector<const char *> &list) {
     QStringList out;
@@ -131,8 +136,8 @@ QStringList texts(const std::vector<const char *> &list) {
     return out;
 }
 
-TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
-    const Example &ex = GetParam();
+void FollowedExamples::follow(const Example &ex) {
+    SCOPED_TRACE(ex.number);
 
     // The plan: every file opened from its screen, each step confirmed.
     frm4RYN &spec = specStep(ex.number);
@@ -204,6 +209,26 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
         << gridText(*confirm.flxGridShinRai).toStdString();
     if (*ex.fieldEstimate)
         EXPECT_EQ(confirm.flxGridSuitei->TextMatrix(1, 1), q(ex.fieldEstimate));
+}
+
+TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
+    follow(GetParam());
+}
+
+// One experiment leaves nothing of its own to the next in the same run: example 2 after
+// example 1 (which compares old levels and estimates the field) ends as it does alone, with no
+// old-level row, no field section and no message about their outer level.
+TEST_F(FollowedExamples, AnExampleAfterAnotherInOneRunGivesItsOwnAnswers) {
+    follow(Examples[0]);
+    // "トップへ(&T)" of the confirmation screen, and the next example from the top.
+    confirmation().mnuFileItem[5]->trigger();
+    QCoreApplication::processEvents();
+    newBoxes();
+    follow(Examples[1]);
+    frm8Kk &confirm = confirmation();
+    EXPECT_EQ(confirm.flxGrid8->RowHeight(1), 0);
+    EXPECT_FALSE(confirm.flxGridHonto->isVisibleTo(confirm.window()));
+    EXPECT_FALSE(confirm.flxGridSuitei->isVisibleTo(confirm.window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, WorkedExamples, ::testing::ValuesIn(Examples),

@@ -3,6 +3,7 @@
 #include "lineargraph/basKoment.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
+#include "lineargraph/frm2Stz2L_2.h"
 #include "lineargraph/frmTip.h"
 #include "lineargraph/frmTip3c.h"
 #include "platform/AppInfo.h"
@@ -24,6 +25,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using platform::MsgResult;
 
@@ -95,10 +99,84 @@ protected:
         return lines;
     }
 
+    // Where the screen's menu bar and top toolbar end, in display pixels.
+    static int commandsBottom(platform::Form &screen) {
+        const QWidget *toolbar = screen.controlByName(QStringLiteral("Toolbar2"));
+        EXPECT_TRUE(toolbar && toolbar->isVisibleTo(screen.window()));
+        return toolbar->mapToGlobal(QPoint(0, toolbar->height())).y();
+    }
+
     platform::ScriptedDialogs dialogs;
 };
 
+// A screen and the tip window its one-point menu opens.
+struct TipsOfAScreen {
+    const char *what;
+    std::function<platform::Form &()> screen;
+    std::function<QAction *()> menu;
+    std::function<bool()> tipsLoaded;
+    std::function<platform::Form &()> tips;
+};
+
+const std::vector<TipsOfAScreen> &tipsOfScreens() {
+    static const std::vector<TipsOfAScreen> cases = {
+        {"array screen", []() -> platform::Form & { return frm3Ck::instance(); },
+         [] { return frm3Ck::instance().komentHyouji.data(); }, [] { return frmTip3c::isLoaded(); },
+         []() -> platform::Form & { return frmTip3c::instance(); }},
+        {"linear graph 2", []() -> platform::Form & { return frm2Stz2L_2::instance(); },
+         [] { return frm2Stz2L_2::instance().komentHyouji.data(); },
+         [] { return frmTip::isLoaded(); },
+         []() -> platform::Form & { return frmTip::instance(); }},
+    };
+    return cases;
+}
+
 } // namespace
+
+TEST_F(ArrayTips, ATipWindowGoesWhenItsScreenIsLeftButNotWhenItIsShownAgainAtOnce) {
+    for (const char *key : {"Show Tips at Startup", "Show Tips3c at Startup"})
+        platform::SaveSetting(platform::exeName(), QStringLiteral("Options"),
+                              QString::fromLatin1(key), QStringLiteral("1"));
+    for (const TipsOfAScreen &c : tipsOfScreens()) {
+        platform::Form &screen = c.screen();
+        screen.Show();
+        c.menu()->trigger();
+        ASSERT_TRUE(c.tipsLoaded()) << c.what;
+        ASSERT_TRUE(c.tips().visible()) << c.what;
+
+        // Hidden and shown again by one command (a screen taking a modal showing).
+        screen.Hide();
+        screen.Show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.tipsLoaded()) << c.what;
+
+        // Left: the next screen comes up, and the tips of this one go with it.
+        screen.Hide();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(c.tipsLoaded()) << c.what;
+    }
+}
+
+TEST_F(ArrayTips, ATipWindowNeverCoversTheMenuOrToolbarOfItsScreen) {
+    for (const char *key : {"Show Tips at Startup", "Show Tips3c at Startup"})
+        platform::SaveSetting(platform::exeName(), QStringLiteral("Options"),
+                              QString::fromLatin1(key), QStringLiteral("1"));
+    for (const TipsOfAScreen &c : tipsOfScreens()) {
+        platform::Form &screen = c.screen();
+        screen.Show();
+        c.menu()->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c.tipsLoaded()) << c.what;
+        const QRect tips = c.tips().window()->frameGeometry();
+        const QRect frame = screen.window()->frameGeometry();
+        const QRect commands(frame.topLeft(), QPoint(frame.right(), commandsBottom(screen) - 1));
+        EXPECT_FALSE(tips.intersects(commands))
+            << c.what << ": tips at " << tips.top() << ", commands " << commands.top() << " to "
+            << commands.bottom();
+        c.tips().Unload();
+        screen.Hide();
+    }
+}
 
 TEST_F(ArrayTips, FirstRunOpensAtItsPlaceWithTheBoxTickedOnTheFirstTipAndOkStoresOne) {
     const QStringList shipped = shippedArrayTips();
@@ -115,8 +193,10 @@ TEST_F(ArrayTips, FirstRunOpensAtItsPlaceWithTheBoxTickedOnTheFirstTipAndOkStore
     EXPECT_EQ(tips.cmdOK->text(), QStringLiteral("OK"));
     EXPECT_EQ(tips.cmdNextTip->text(), QStringLiteral("次を表示(&N)"));
     EXPECT_EQ(tips.Label1->text(), QStringLiteral("便利な使い方..."));
+    // At its designed left; its designed top would cover the commands of the array screen
+    // centred on this display, so it stands just under them.
     EXPECT_NEAR(tips.left(), 2370, 15);
-    EXPECT_NEAR(tips.top(), 2400, 15);
+    EXPECT_EQ(tips.window()->frameGeometry().top(), commandsBottom(frm3Ck::instance()) + 4);
     EXPECT_NEAR(tips.width(), 5415, 15);
     EXPECT_NEAR(tips.height(), 3285, 15);
     // Every control fits inside the smaller window.

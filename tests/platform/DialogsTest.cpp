@@ -3,15 +3,19 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Translations.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -404,4 +408,21 @@ TEST(QtDialogs, FileDialogSpeaksJapaneseOnceQtsTranslationsAreLoaded) {
     EXPECT_EQ(headings.first(), QStringLiteral("名前")) << headings.join(", ").toStdString();
     EXPECT_FALSE(headings.contains(QStringLiteral("Size")));
     EXPECT_FALSE(headings.contains(QStringLiteral("Date Modified")));
+    // The type column's words too.
+    QTemporaryDir folder;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())),
+              QStringLiteral("フォルダ"));
+}
+
+TEST(QtDialogs, FileTypesAreNamedInJapaneseWhateverTheEnvironmentsLanguage) {
+    const QLocale before;
+    useJapaneseLocale();
+    const QLocale chosen;
+    // The file dialog names a file's type by the comment of its MIME type in the default locale.
+    const QString plainText =
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    QLocale::setDefault(before);
+    EXPECT_EQ(chosen.language(), QLocale::Japanese);
+    EXPECT_EQ(chosen.territory(), QLocale::Japan);
+    EXPECT_EQ(plainText, QStringLiteral("平文テキストドキュメント")) << plainText.toStdString();
 }

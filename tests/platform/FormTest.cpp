@@ -328,14 +328,17 @@ TEST_F(Forms, BorderStyleDecidesFrameButtonsAndResizing) {
         bool controlBox;
         bool tool;
         bool closeBox;
-        bool minMax;
+        bool minBox;
+        bool maxBox;
         bool sizable;
     };
+    // A window of fixed size has no maximise box: it could not be maximised.
     const Case cases[] = {
-        {BorderStyle::Sizable, true, false, true, true, true},
-        {BorderStyle::FixedSingle, true, false, true, true, false},
-        {BorderStyle::FixedToolWindow, true, true, true, false, false},
-        {BorderStyle::FixedToolWindow, false, true, false, false, false},
+        {BorderStyle::Sizable, true, false, true, true, true, true},
+        {BorderStyle::FixedSingle, true, false, true, true, false, false},
+        {BorderStyle::FixedSingle, false, false, false, false, false, false},
+        {BorderStyle::FixedToolWindow, true, true, true, false, false, false},
+        {BorderStyle::FixedToolWindow, false, true, false, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style) * 10 + c.controlBox);
@@ -346,8 +349,8 @@ TEST_F(Forms, BorderStyleDecidesFrameButtonsAndResizing) {
         const Qt::WindowFlags flags = f.window()->windowFlags();
         EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool);
         EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox);
-        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minMax);
-        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.minMax);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minBox);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maxBox);
         EXPECT_EQ(f.window()->minimumSize() != f.window()->maximumSize(), c.sizable);
         frmSample::Unload();
     }
@@ -508,4 +511,68 @@ TEST_F(Forms, AScreenWithAPositionKeepsItWhenItFitsAndIsPulledInsideWhenItDoesNo
     EXPECT_LE(f.top() + f.height(), 1024 * 15);
     EXPECT_GE(f.left(), 0);
     EXPECT_GE(f.top(), 0);
+}
+
+TEST_F(Forms, AMoveOfAShownScreenKeepsItsCaptionBarInsideTheScreenArea) {
+    // The test display's work area is 1280 x 1024 pixels.
+    frmSample &f = frmSample::instance();
+    f.move(1500, 900, 6000, 4500);
+    f.Show();
+
+    // Above the top edge: the caption bar comes down to it.
+    f.setTop(-3000);
+    EXPECT_GE(f.window()->frameGeometry().top(), 0);
+    // Past the bottom right: the whole window comes back, as it fits.
+    f.move(1250 * 15, 1000 * 15, 6000, 4500);
+    EXPECT_LE(f.left() + f.width(), 1280 * 15);
+    EXPECT_LE(f.top() + f.height(), 1024 * 15);
+    // Taller than the area: the top edge holds, the rest runs off the bottom.
+    f.setBorderStyle(BorderStyle::FixedSingle);
+    f.move(0, -6000, 6000, 1100 * 15);
+    EXPECT_EQ(f.window()->frameGeometry().top(), 0);
+    EXPECT_EQ(f.height(), 1100 * 15);
+}
+
+TEST_F(Forms, AMinimiseOrMaximiseTheScreenDoesNotOfferIsUndone) {
+    struct Case {
+        const char *what;
+        bool minButton;
+        bool maxButton;
+        Qt::WindowState state;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"minimised without a minimise box", false, true, Qt::WindowMinimized, false},
+        {"maximised without a maximise box", true, false, Qt::WindowMaximized, false},
+        {"minimised with a minimise box", true, false, Qt::WindowMinimized, true},
+        {"maximised with a maximise box", false, true, Qt::WindowMaximized, true},
+    };
+    for (const Case &c : cases) {
+        frmSample::Unload();
+        flushDeletes();
+        frmSample &f = frmSample::instance();
+        f.setMinButton(c.minButton);
+        f.setMaxButton(c.maxButton);
+        f.move(1500, 900, 6000, 4500);
+        f.Show();
+        // As a window manager that draws every button does it.
+        f.window()->setWindowState(c.state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.window()->windowState().testFlag(c.state), c.kept) << c.what;
+        EXPECT_TRUE(f.window()->isVisible()) << c.what;
+    }
+}
+
+TEST_F(Forms, MinimisedScreensComeBackWhenTheProgramAsksForThem) {
+    frmSample &f = frmSample::instance();
+    f.move(1500, 900, 6000, 4500);
+    f.Show();
+    f.window()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.window()->isMinimized());
+    frmOther &other = frmOther::instance(); // a screen not on show stays hidden
+    Form::restoreMinimised();
+    EXPECT_FALSE(f.window()->isMinimized());
+    EXPECT_TRUE(f.window()->isVisible());
+    EXPECT_FALSE(other.window()->isVisible());
 }

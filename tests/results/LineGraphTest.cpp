@@ -1,5 +1,7 @@
 #include "ResultsTestSupport.h"
 
+#include "platform/Controls.h"
+#include "platform/ScreenArea.h"
 #include "shell/PrintDialogTestSupport.h"
 
 #include <QTest>
@@ -37,6 +39,22 @@ protected:
         QTest::mouseClick(g.Picture2, Qt::LeftButton, {}, centre.toPoint());
     }
 };
+
+TEST_F(LineGraph, OpeningItMovesTheEvaluationScreenAsideButKeepsItsCaptionBarOnTheScreen) {
+    setSpec({});
+    writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}}});
+    // An evaluation screen nearly as tall as the 1024-pixel display: below the graph it would
+    // go above the top edge.
+    evaluation().setHeight(1000 * 15);
+    openGraph();
+    const QRect area = platform::availableScreenArea(evaluation().window());
+    EXPECT_GE(evaluation().window()->frameGeometry().top(), area.top());
+    EXPECT_LE(evaluation().window()->frameGeometry().right(), area.right());
+
+    platform::pressButton(graph().Command2);
+    EXPECT_FALSE(frm7GlfA::isLoaded());
+    EXPECT_GE(evaluation().window()->frameGeometry().top(), area.top());
+}
 
 TEST_F(LineGraph, TheYScaleFollowsTheSpanOfTheMeans) {
     struct Case {

@@ -48,6 +48,30 @@ TEST_F(KavlowRoad, TopPage_ScalesItsTitleAndHandsOverOnceAfterItsTimer) {
     EXPECT_FALSE(frm0Syogen_3::instance().visible());
 }
 
+TEST_F(KavlowRoad, WorkingScreens_OfferNoWindowButtonAndComeBackFromTheWindowManager) {
+    F0BackG &top = F0BackG::instance();
+    top.Show();
+    for (platform::Form *screen : std::initializer_list<platform::Form *>{
+             &frm0Syogen_3::instance(), &frm1CKSelect_0::instance(), &frm1CKSelect_3::instance()}) {
+        const QString what = screen->caption();
+        const Qt::WindowFlags flags = screen->window()->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << what.toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << what.toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << what.toStdString();
+        EXPECT_EQ(screen->window()->minimumSize(), screen->window()->maximumSize());
+
+        // A window manager that draws a minimise box anyway: the screen does not vanish.
+        screen->Show();
+        screen->window()->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(screen->window()->isMinimized()) << what.toStdString();
+        screen->Hide();
+    }
+    const Qt::WindowFlags pageFlags = top.window()->windowFlags();
+    EXPECT_FALSE(pageFlags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(pageFlags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 TEST_F(KavlowRoad, StepCaption_FollowsTheScreensAndIgnoresOtherSteps) {
     frm0Syogen_3 &kind = startTool();
     F0BackG &top = F0BackG::instance();

@@ -10,8 +10,10 @@
 #include "lineargraph/frm2Stz2L_2.h"
 #include "lineargraph/frmTip.h"
 #include "lineargraph/frmTip3c.h"
+#include "platform/AppInfo.h"
 #include "platform/EndProgram.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/SettingsStore.h"
 #include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
 #include "shell/frm0Start.h"
@@ -22,6 +24,9 @@
 #include "shell/frmPrint.h"
 
 #include "datainput/DataInputTestSupport.h"
+#include "evaluation/frm7KandS.h"
+#include "leveltables/frm7Back.h"
+#include "results/frm8Kk.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -186,4 +191,54 @@ TEST_F(CloseRequests, DialogsAndTipsWithoutAPlaceOpenCentredOnTheScreen) {
         EXPECT_NEAR(outer.left() + outerWidth / 2, 640, 3) << window->caption().toStdString();
         EXPECT_NEAR(outer.top() + outerHeight / 2, 512, 3) << window->caption().toStdString();
     }
+}
+
+// What a screen's window offers the window manager: a close box only where closing does what
+// the screen means by it, no minimise box where the screen is designed without one, and no
+// maximise box or resizing on a screen whose layout is fixed.
+TEST_F(CloseRequests, EveryScreenOffersOnlyTheWindowButtonsItSupports) {
+    struct Case {
+        const char *what;
+        std::function<platform::Form &()> screen;
+        bool closeBox, minBox;
+    };
+    // The tip windows stay loaded only while their steps show them.
+    for (const char *key : {"Show Tips at Startup", "Show Tips3c at Startup"})
+        platform::SaveSetting(platform::exeName(), QStringLiteral("Options"),
+                              QString::fromLatin1(key), QStringLiteral("1"));
+    const std::vector<Case> cases = {
+        {"top", []() -> platform::Form & { return frm0Start::instance(); }, true, false},
+        {"specification", []() -> platform::Form & { return frm4RYN::instance(); }, true, true},
+        {"selection", []() -> platform::Form & { return frm1SseLect::instance(); }, true, true},
+        {"linear graph 1", []() -> platform::Form & { return frm2Stz2L::instance(); }, true, true},
+        {"linear graph 2", []() -> platform::Form & { return frm2Stz2L_2::instance(); }, true,
+         true},
+        {"array", []() -> platform::Form & { return frm3Ck::instance(); }, false, false},
+        {"level values", []() -> platform::Form & { return frm2SujHyoki::instance(); }, false,
+         false},
+        {"analysis of variance", []() -> platform::Form & { return frm6BS::instance(); }, true,
+         true},
+        {"evaluation", []() -> platform::Form & { return frm7KandS::instance(); }, true, true},
+        {"back data", []() -> platform::Form & { return frm7Back::instance(); }, true, true},
+        {"confirmation", []() -> platform::Form & { return frm8Kk::instance(); }, false, false},
+        {"plan save", []() -> platform::Form & { return frm2tHozon::instance(); }, true, false},
+        {"print settings", []() -> platform::Form & { return frmPrint::instance(); }, true, false},
+        {"questionnaire", []() -> platform::Form & { return frm41Spt::instance(); }, true, true},
+        {"support information", []() -> platform::Form & { return frm42Spt::instance(); }, true,
+         true},
+        {"graph tips", []() -> platform::Form & { return frmTip::instance(); }, true, false},
+        {"array tips", []() -> platform::Form & { return frmTip3c::instance(); }, true, false},
+    };
+    for (const Case &c : cases) {
+        platform::Form &screen = c.screen();
+        ASSERT_TRUE(screen.loaded()) << c.what;
+        const Qt::WindowFlags flags = screen.window()->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox) << c.what;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minBox) << c.what;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << c.what;
+        EXPECT_EQ(screen.window()->minimumSize(), screen.window()->maximumSize()) << c.what;
+    }
+    frm8Kk::Unload();
+    frm7Back::Unload();
+    frm7KandS::Unload();
 }
