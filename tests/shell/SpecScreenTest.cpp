@@ -13,6 +13,7 @@
 #include "shell/frm0Start.h"
 #include "shell/frm44Spt.h"
 #include "shell/mdlDeclare.h"
+#include "support/CutTextSupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -204,6 +205,8 @@ TEST_F(SpecScreen, KindRulesShowTheBoxesEachKindNeeds) {
         EXPECT_EQ(spec.StatusBar1->panel(1)->text(), c.description);
         EXPECT_FALSE(spec.StatusBar1->panel(2)->isVisible());
         EXPECT_FALSE(spec.optRuiSeki->isVisible() || spec.optDoSu->isVisible());
+        // Whatever the kind shows, it shows whole ("分類数を入力してください" among them).
+        EXPECT_EQ(cutCaptions(spec.window()), QStringList());
     }
 }
 
