@@ -313,6 +313,11 @@ void frm4RYN::buildQuestions() {
     Text5 = numberBox(Frame3, QStringLiteral("Text5"), 7740, 180);
     support(Frame3, 3);
     regular(Frame3);
+    // The varying-count option's caption is long: it moves left as far as it must to end
+    // before "ＭＡＸ", rather than lose its closing words.
+    const double varyingWidth = Option3[1]->sizeHint().width() * platform::TwipsPerPixel;
+    platform::setGeometryTwips(Option3[1], std::min(3780.0, 7200 - varyingWidth), 240,
+                               std::max(3420.0, varyingWidth), 255);
     Label10->hide();
     Text5->hide();
 

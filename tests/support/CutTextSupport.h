@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StatusBar.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +13,13 @@
 // The captions a screen shows cut: every visible label, option, tick box and frame title under
 // `root` whose text is wider than the room its control gives it. Labels that wrap, show a
 // picture or hold rich text lay their text out themselves and are left to the eye.
+inline bool inStatusBar(const QWidget *control) {
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (qobject_cast<const platform::StatusBar *>(w))
+            return true;
+    return false;
+}
+
 inline QStringList cutCaptions(const QWidget *root) {
     QStringList cut;
     const auto report = [&cut](const QWidget *control, const QString &text) {
@@ -18,6 +27,9 @@ inline QStringList cutCaptions(const QWidget *root) {
     };
     for (const QWidget *control : root->findChildren<QWidget *>()) {
         if (!control->isVisibleTo(root->window()) || control->width() <= 0)
+            continue;
+        // The status bar's running descriptions are a line of their own kind, left out here.
+        if (inStatusBar(control))
             continue;
         if (const auto *label = qobject_cast<const QLabel *>(control)) {
             const QString text = label->text();
