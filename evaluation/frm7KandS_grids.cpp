@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TermGridCols = 50;
@@ -99,7 +101,9 @@ double frm7KandS::EstimateGridHeight() const {
 void frm7KandS::LayoutTermAndEstimateGrids() {
     LayoutEstimateGridKs();
     LayoutEstimateGridKr();
-    setHeight(6250);
+    // The screen grows by what whole term-grid rows take beyond the designed 1335 twips, so
+    // the level-mean grid above them keeps its designed height.
+    setHeight(6250 + std::max(0.0, TermGridHeight() - 1335));
 
     const int k = mdlDeclare::SimpleClassCount;
     const bool outer = mdlDeclare::OuterFactorDf > 0;
