@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "platform/Menus.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
@@ -21,6 +22,7 @@
 #include "shell/basPrterDiaLog.h"
 #include "shell/mdlDeclare.h"
 
+#include <QFontMetrics>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -131,41 +133,26 @@ void frm6BS::build() {
 
 void frm6BS::buildMenus() {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
-                                              QStringLiteral("上書き保存"),
-                                              QStringLiteral("名前をつけて保存(&N)"),
-                                              QStringLiteral("印刷(&P)"),
-                                              QStringLiteral("トップへ(&T)"),
-                                              QStringLiteral("-"),
-                                              QStringLiteral("終了(&X)")};
-    for (int index = 1; index <= 7; ++index) {
-        QAction *item =
-            mnuFileItem.set(index, platform::addMenuItem(mnuFile, fileItems[index - 1]));
-        connect(item, &QAction::triggered, this, [this, index] { mnuFile_Click(index); });
+    mnuFile = platform::addFileMenu(bar, mnuFileItem, {QStringLiteral("上書き保存")},
+                                    [this](int index) { mnuFile_Click(index); });
+
+    mnuView = platform::addMenuArray(bar, QStringLiteral("フォームビュウ(&V)"), mnuViewItem,
+                                     {{1, QStringLiteral("要因評価(&C)")},
+                                      {2, QStringLiteral("工程平均まとめ(&K)")},
+                                      {3, QStringLiteral("バックデータ(&D)")},
+                                      {4, QStringLiteral("閉じる(&S)")}},
+                                     [this](int index) { mnuView_Click(index); });
+    for (int index = 1; index < 4; ++index) {
+        mnuViewItem[index]->setVisible(false);
+        mnuViewItem[index]->setEnabled(false);
     }
 
-    mnuView = bar->addMenu(QStringLiteral("フォームビュウ(&V)"));
-    const std::array<QString, 4> viewItems = {
-        QStringLiteral("要因評価(&C)"), QStringLiteral("工程平均まとめ(&K)"),
-        QStringLiteral("バックデータ(&D)"), QStringLiteral("閉じる(&S)")};
-    for (int index = 1; index <= 4; ++index) {
-        QAction *item =
-            mnuViewItem.set(index, platform::addMenuItem(mnuView, viewItems[index - 1]));
-        if (index < 4) {
-            item->setVisible(false);
-            item->setEnabled(false);
-        }
-        connect(item, &QAction::triggered, this, [this, index] { mnuView_Click(index); });
-    }
-
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &frm6BS::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frm6BS::mnuHelpAbout_Click);
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::halfWidthHelpCaptions(), [this] { mnuHelpSearchForHelpOn_Click(); },
+        [this] { mnuHelpAbout_Click(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 }
 
 void frm6BS::Form_Initialize() {
@@ -274,6 +261,22 @@ void frm6BS::flxGrid_ColumnsWidened() {
     setLeft((display.width() - width()) / 2);
     setWidthTwips(flxGrid, widthTwips(flxGrid) + grow);
     setLeftTwips(Label2, leftTwips(flxGrid) + widthTwips(flxGrid) - widthTwips(Label2));
+}
+
+// Factor names are the user's own words and may be longer than the column laid out for them
+// ("石灰の配合量"); centred in a narrow column they would lose characters at both ends.
+void frm6BS::FitFactorNameColumn() {
+    platform::Grid &grid = *flxGrid;
+    const QFontMetrics metrics(grid.font());
+    int widest = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, 0)));
+    // The cell's padding on both sides and its grid line.
+    const double needed = (widest + 2 * 3 + 1 + 2) * platform::TwipsPerPixel;
+    if (needed <= grid.ColWidth(0))
+        return;
+    grid.setColWidth(0, needed);
+    flxGrid_ColumnsWidened();
 }
 
 void frm6BS::PlaceStepControls() {

@@ -62,6 +62,8 @@ public:
     // Handlers.
     void flxGrid_Click();
     void flxGrid_ColumnsWidened();
+    // The factor-name column takes the longest name whole, the screen widening with it.
+    void FitFactorNameColumn();
     void Toolbar2_ButtonClick(const QString &key);
     void cmdBack_Click();
     void cmdNext_Click();

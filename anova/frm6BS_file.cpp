@@ -76,6 +76,7 @@ bool frm6BS::FileRead() {
     LabelJmei->setText(caption);
     for (int r = 0; r < FileRows; ++r)
         grid.setRowHeight(r, heights[r]);
+    FitFactorNameColumn();
 
     // The marks read are not this screen's evaluation: next waits for the F evaluation.
     ReadTableAwaitsEvaluation = true;

@@ -81,6 +81,7 @@ void FillAnovaRowLabels() {
         grid.setTextMatrix(i + 2, 0, name);
         grid.setTextMatrix(i + 2, 1, array.Text1[i]->text());
     }
+    frm6BS::instance().FitFactorNameColumn();
     LabelSplitSeriesRows(4);
 
     if (mdlDeclare::OuterFactorDf == 0)

@@ -11,6 +11,7 @@
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
@@ -119,30 +120,18 @@ void frm2SujHyoki::build() {
 
 void frm2SujHyoki::buildMenus() {
     QMenuBar *bar = menuBar();
-    FileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
-                                              QStringLiteral("上書き(&S)"),
-                                              QStringLiteral("名前をつけて保存(&N)"),
-                                              QStringLiteral("印刷(&P)"),
-                                              QStringLiteral("トップへ(&T)"),
-                                              QStringLiteral("-"),
-                                              QStringLiteral("終了(&X)")};
-    for (int index = 1; index <= 7; ++index) {
-        QAction *item =
-            FileMenuIndex.set(index, platform::addMenuItem(FileMenu, fileItems[index - 1]));
-        connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex_Click(index); });
-    }
+    FileMenu = platform::addFileMenu(bar, FileMenuIndex, {QStringLiteral("上書き(&S)")},
+                                     [this](int index) { FileMenuIndex_Click(index); });
     MenuKei = bar->addMenu(QStringLiteral("計画(&K)"));
     MenuKeiHozon = MenuKei->addAction(QStringLiteral("名前をつけて保存(&S)"));
     connect(MenuKeiHozon, &QAction::triggered, this, &frm2SujHyoki::MenuKeiHozon_Click);
 
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            [this] { basHelpMenu::SearchForHelpOn(*this); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::halfWidthHelpCaptions(), [this] { basHelpMenu::SearchForHelpOn(*this); },
+        [] { basHelpMenu::ShowVersion(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 }
 
 void frm2SujHyoki::Form_Load() {

@@ -10,6 +10,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
@@ -260,25 +261,14 @@ void frm3Ck::build() {
 
 void frm3Ck::buildMenus() {
     QMenuBar *bar = menuBar();
-    FileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
-                                              QStringLiteral("上書き(&S)"),
-                                              QStringLiteral("名前をつけて保存(&N)"),
-                                              QString(),
-                                              QStringLiteral("トップへ(&T)"),
-                                              QStringLiteral("-"),
-                                              QStringLiteral("終了(&X)")};
-    for (int index = 1; index <= 7; ++index) {
-        QAction *item;
-        if (index == 4) {
-            PrintMenu = FileMenu->addMenu(QStringLiteral("印刷(&P)"));
-            item = PrintMenu->menuAction();
-        } else {
-            item = platform::addMenuItem(FileMenu, fileItems[index - 1]);
-            connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex_Click(index); });
-        }
-        FileMenuIndex.set(index, item);
-    }
+    // Printing is a submenu here (the array or its print position): place 4 holds it.
+    FileMenu = platform::addFileMenu(
+        bar, FileMenuIndex,
+        {QStringLiteral("上書き(&S)"), QStringLiteral("名前をつけて保存(&N)"), false},
+        [this](int index) { FileMenuIndex_Click(index); });
+    PrintMenu = new QMenu(QStringLiteral("印刷(&P)"), FileMenu);
+    FileMenu->insertMenu(FileMenuIndex[5], PrintMenu);
+    FileMenuIndex.set(4, PrintMenu->menuAction());
     const std::array<QString, 2> printItems = {QStringLiteral("印刷(&P)"),
                                                QStringLiteral("印刷位置調整(&V)")};
     for (int index = 0; index < 2; ++index) {
@@ -286,13 +276,12 @@ void frm3Ck::buildMenus() {
         connect(item, &QAction::triggered, this, [this, index] { FileMenuIndex2_Click(index); });
     }
 
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            [this] { basHelpMenu::SearchForHelpOn(*this); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::halfWidthHelpCaptions(), [this] { basHelpMenu::SearchForHelpOn(*this); },
+        [] { basHelpMenu::ShowVersion(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 
     koment = bar->addMenu(QStringLiteral("ワンポイント(&P)"));
     komentHyouji = koment->addAction(QStringLiteral("表示(&H)"));

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
@@ -96,33 +97,20 @@ void frm5DBf::build() {
 
 void frm5DBf::buildMenus() {
     QMenuBar *bar = menuBar();
-    menuFile = named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("menuFile"));
-    const QStringList captions = {
-        QStringLiteral("開く(&O)"),
-        QStringLiteral("上書き保存(&S)"),
-        QStringLiteral("名前をつけて保存(&N)"),
-        QStringLiteral("印刷(&P)"),
-        QStringLiteral("トップへ(&T)"),
-        QStringLiteral("-"),
-        QStringLiteral("終了(&X)"),
-    };
-    for (int i = 0; i < captions.size(); ++i)
-        menuFileIndex.set(i + 1, platform::addMenuItem(menuFile, captions[i]));
-    menuFileIndex.wire([this](int index, QAction *item) {
-        connect(item, &QAction::triggered, this, [this, index] { menuFileIndex_Click(index); });
-    });
+    menuFile = named(platform::addFileMenu(bar, menuFileIndex, {},
+                                           [this](int index) { menuFileIndex_Click(index); }),
+                     QStringLiteral("menuFile"));
 
     menuKeikaku = named(bar->addMenu(QStringLiteral("計画(&K)")), QStringLiteral("menuKeikaku"));
     mnuKeikakuOpen = platform::addMenuItem(menuKeikaku, QStringLiteral("計画を開く(&O)"));
     connect(mnuKeikakuOpen, &QAction::triggered, this, &frm5DBf::cmdYobidashi_Click);
 
-    mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), QStringLiteral("mnuHelp"));
-    mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
-    platform::addMenuItem(mnuHelp, QStringLiteral("-"));
-    mnuHelpAbout = platform::addMenuItem(mnuHelp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &frm5DBf::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frm5DBf::mnuHelpAbout_Click);
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::halfWidthHelpCaptions(), [this] { mnuHelpSearchForHelpOn_Click(); },
+        [this] { mnuHelpAbout_Click(); });
+    mnuHelp = named(help.menu, QStringLiteral("mnuHelp"));
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 
     // The grid's context menu pops up at the pointer; it has no place in the menu bar.
     mnuFlex = named(new QMenu(window()), QStringLiteral("mnuFlex"));

@@ -334,7 +334,7 @@ void frm7KandS::ArrangeGridsFor(double formHeight) {
     if (!flxGrid || !flxGridS || !flxGridR || !StatusBar1)
         return;
     using namespace platform;
-    setHeightTwips(flxGridR, Check1->isChecked() ? 915 : 0);
+    setHeightTwips(flxGridR, Check1->isChecked() ? TermGridHeight() : 0);
 
     if (basKRBnRui::MultiValueMode || mdlDeclare::SimpleClassCount >= 3) {
         setTopTwips(flxGrid, 1440);
@@ -348,11 +348,13 @@ void frm7KandS::ArrangeGridsFor(double formHeight) {
                                  heightTwips(flxGridS) + topTwips(LabelJmei) +
                                  heightTwips(LabelJmei) + heightTwips(lblNamae[0]) + 963.9));
     setTopTwips(flxGridS, topTwips(flxGrid) + heightTwips(flxGrid));
+    // An estimate row stands level with its term row; the estimate grid has no scroll bar
+    // below, so it ends where the term grid's rows end.
     setGeometryTwips(flxGridKs, leftTwips(flxGridKs), topTwips(flxGridS), widthTwips(flxGridKs),
-                     heightTwips(flxGridS));
+                     EstimateGridHeight());
     setTopTwips(flxGridR, topTwips(flxGridS) + heightTwips(flxGridS));
     setGeometryTwips(flxGridKr, leftTwips(flxGridKr), topTwips(flxGridR), widthTwips(flxGridKr),
-                     heightTwips(flxGridR));
+                     Check1->isChecked() ? EstimateGridHeight() : 0);
     setGeometryTwips(flxGridKomeH, leftTwips(flxGridKomeH), topTwips(flxGrid),
                      widthTwips(flxGridKomeH), heightTwips(flxGrid));
 }

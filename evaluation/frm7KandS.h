@@ -210,6 +210,10 @@ private:
     void ArrangeGrids();
     // The arrangement for a screen of the given height (the page's, while printing).
     void ArrangeGridsFor(double formHeight);
+    // Heights at which the term grids and the estimate grids show their header and their first
+    // estimate rows whole (the term grids over their horizontal scroll bar).
+    double TermGridHeight() const;
+    double EstimateGridHeight() const;
     int CountLevelRows();
 
     // Stepping through the levels of nested parents, new or old levels.

@@ -11,6 +11,7 @@
 #include "multivalue/basKRBnRui.h"
 #include "multivalue/basKRKoteiHei.h"
 #include "multivalue/basKRShinR.h"
+#include "platform/AppInfo.h"
 #include "platform/Grid.h"
 #include "platform/Placement.h"
 #include "shell/basCmdBack.h"
@@ -18,12 +19,27 @@
 #include "shell/mdlDeclare.h"
 
 #include <QSet>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int TermGridCols = 50;
 constexpr double RowHeight = 300;
 constexpr double LabelColumnWidth = 1200;
+// Estimate rows a term or estimate grid shows below its header: a row cut in half reads as a
+// grid holding less than it does, and three rows show a class or outer-level block's pattern.
+constexpr int ShownEstimateRows = 3;
+
+// The height of a grid showing its header row and `rows` rows of 300 twips whole, inside its
+// frame and above its horizontal scroll bar when it has one.
+double wholeRowsHeight(const platform::Grid &grid, int rows, bool horizontalBar) {
+    using platform::TwipsPerPixel;
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return (1 + rows) * RowHeight + 2 * grid.frameWidth() * TwipsPerPixel +
+           (horizontalBar ? bar * TwipsPerPixel : 0);
+}
 
 // Class groups of a class table: the classes, or the cumulative classes without the last.
 int classGroups() {
@@ -72,10 +88,22 @@ void frm7KandS::SizeOldTermGrids() {
     flxGridKr->setRows(flxGridR->Rows());
 }
 
+// The term grids' fifty columns always run past their width, so they carry a horizontal scroll
+// bar; the estimate grids' two columns fit and carry none.
+double frm7KandS::TermGridHeight() const {
+    return wholeRowsHeight(*flxGridS, ShownEstimateRows, true);
+}
+
+double frm7KandS::EstimateGridHeight() const {
+    return wholeRowsHeight(*flxGridKs, ShownEstimateRows, false);
+}
+
 void frm7KandS::LayoutTermAndEstimateGrids() {
     LayoutEstimateGridKs();
     LayoutEstimateGridKr();
-    setHeight(6250);
+    // The screen grows by what whole term-grid rows take beyond the designed 1335 twips, so
+    // the level-mean grid above them keeps its designed height.
+    setHeight(6250 + std::max(0.0, TermGridHeight() - 1335));
 
     const int k = mdlDeclare::SimpleClassCount;
     const bool outer = mdlDeclare::OuterFactorDf > 0;
@@ -83,6 +111,11 @@ void frm7KandS::LayoutTermAndEstimateGrids() {
         outer ? LayoutTermGridsClassesOuter() : LayoutTermGridsClasses();
     else if (k >= 1)
         outer ? LayoutTermGridsOuter() : LayoutTermGridsPlain();
+    // Every layout shows whole rows; the screen's arrangement places the grids at these heights.
+    for (QWidget *term : {static_cast<QWidget *>(flxGridS), static_cast<QWidget *>(flxGridR)})
+        platform::setHeightTwips(term, TermGridHeight());
+    for (QWidget *estimate : {static_cast<QWidget *>(flxGridKs), static_cast<QWidget *>(flxGridKr)})
+        platform::setHeightTwips(estimate, EstimateGridHeight());
 }
 
 namespace {
@@ -158,9 +191,6 @@ void frm7KandS::LayoutTermGridsClasses() {
         for (int j = 1; j <= classGroups(); ++j)
             grid->setTextMatrix(j, 1, QStringLiteral("%1組").arg(j));
     }
-    for (QWidget *grid : {static_cast<QWidget *>(flxGridS), static_cast<QWidget *>(flxGridKs),
-                          static_cast<QWidget *>(flxGridR), static_cast<QWidget *>(flxGridKr)})
-        platform::setHeightTwips(grid, 1335);
 }
 
 void frm7KandS::LayoutTermGridsOuter() {
@@ -173,22 +203,15 @@ void frm7KandS::LayoutTermGridsOuter() {
     flxGridR->setTextMatrix(0, 1, QStringLiteral("Ｒ"));
     flxGridR->setTextMatrix(1, 1, QStringLiteral("Ｒ１"));
 
-    platform::setHeightTwips(flxGridS, 1335);
-    platform::setHeightTwips(flxGridR, 1095);
     flxGridKs->setRows(flxGridS->Rows());
     flxGridKr->setRows(flxGridR->Rows());
     LayoutEstimateGridKs();
     LayoutEstimateGridKr();
-    platform::setHeightTwips(flxGridKs, platform::heightTwips(flxGridS));
-    platform::setHeightTwips(flxGridKr, platform::heightTwips(flxGridR));
 }
 
 void frm7KandS::LayoutTermGridsPlain() {
     layoutTermGrid(*flxGridS, QStringLiteral("新水準"), 1);
     layoutTermGrid(*flxGridR, QStringLiteral("旧水準"), 1);
-    for (QWidget *grid : {static_cast<QWidget *>(flxGridS), static_cast<QWidget *>(flxGridKs),
-                          static_cast<QWidget *>(flxGridR), static_cast<QWidget *>(flxGridKr)})
-        platform::setHeightTwips(grid, 1095);
 }
 
 // --- The outer level of the old levels ----------------------------------------------------

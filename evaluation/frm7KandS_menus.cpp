@@ -22,17 +22,11 @@
 #include <QMenuBar>
 
 void frm7KandS::buildMenus() {
-    using platform::MenuItem;
     QMenuBar *bar = menuBar();
-    mnuFile = platform::addMenuArray(bar, QStringLiteral("ファイル(&F)"), mnuFileItem,
-                                     {{1, QStringLiteral("開く(&O)")},
-                                      {2, QStringLiteral("上書き保存(&S)")},
-                                      {3, QStringLiteral("名前を付けて保存(&N)")},
-                                      {4, QStringLiteral("印刷(&P)")},
-                                      {5, QStringLiteral("トップへ(&T)")},
-                                      {6, QStringLiteral("-")},
-                                      {7, QStringLiteral("終了(&X)")}},
-                                     [this](int index) { mnuFileItem_Click(index); });
+    mnuFile = platform::addFileMenu(
+        bar, mnuFileItem,
+        {QStringLiteral("上書き保存(&S)"), QStringLiteral("名前を付けて保存(&N)")},
+        [this](int index) { mnuFileItem_Click(index); });
     // The first view's brackets and ampersand are full-width: it has no access key.
     formVew = platform::addMenuArray(bar, QStringLiteral("フォームビュウ(&V)"), formVewItem,
                                      {{0, QStringLiteral("分散分析表（＆Ｂ）")},
@@ -44,20 +38,23 @@ void frm7KandS::buildMenus() {
     formVewItem[3]->setVisible(false);
     formVewItem[3]->setEnabled(false);
 
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("トピックの検索(&C)"));
-    mnuHelpBar0 = mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &frm7KandS::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frm7KandS::mnuHelpAbout_Click);
+    // The half-width title over full-width items is this screen's own.
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar,
+        {QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStringLiteral("トピックの検索(&C)"),
+         QStringLiteral("バージョン情報(&A)")},
+        [this] { mnuHelpSearchForHelpOn_Click(); }, [this] { mnuHelpAbout_Click(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpBar0 = help.separator;
+    mnuHelpAbout = help.about;
 }
 
 void frm7KandS::mnuFileItem_Click(int index) {
     basMenue::RunFileMenuItem(index, CurrentFileName,
                               {[this] { mnuOpen(); }, [this] { mnuHozon(); },
-                               [this] { FileWrite(); },
-                               basPrterDiaLog::PrintCallerCode::Evaluation, 7});
+                               [this] { FileWrite(); }, basPrterDiaLog::PrintCallerCode::Evaluation,
+                               7});
 }
 
 void frm7KandS::formVewItem_Click(int index) {

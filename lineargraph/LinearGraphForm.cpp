@@ -17,6 +17,7 @@
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/HelpViewer.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/ScreenFile.h"
 #include "platform/Shapes.h"
@@ -77,6 +78,25 @@ int LinearGraphForm::S4CoreAorB(int box, int end) const {
     if ((box != 2 && box != 4 && box != 5) || (end != 1 && end != 2))
         return 0;
     return edgeEnds(box)[end - 1];
+}
+
+void LinearGraphForm::CheckBoxByRole(LinearGraphForm &screen, int box) {
+    if (box < 0 || box >= static_cast<int>(screen.nodePlaces().size()))
+        return;
+    switch (screen.designedRole(box)) {
+    case NodeRole::Vertex:
+        basStzInputCyui::CheckVertexNode(screen, box);
+        break;
+    case NodeRole::Edge: {
+        basStzInputCyui::CheckEdgeNode(screen, box);
+        const std::array<int, 2> ends = screen.edgeEnds(box);
+        basStzInputCyui::CheckEdgeInteraction(screen, box, ends[0], ends[1]);
+        break;
+    }
+    case NodeRole::Isolated:
+        basStzInputCyui::CheckIsolatedNode(screen, box);
+        break;
+    }
 }
 
 void LinearGraphForm::SetInshiInside(int number) {
@@ -253,18 +273,8 @@ void LinearGraphForm::buildGraph() {
 
 void LinearGraphForm::buildMenus() {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<QString, 7> fileItems = {QStringLiteral("開く(&O)"),
-                                              QStringLiteral("上書き保存(&S)"),
-                                              QStringLiteral("名前をつけて保存(&N)"),
-                                              QStringLiteral("印刷(&P)"),
-                                              QStringLiteral("トップへ(&T)"),
-                                              QStringLiteral("-"),
-                                              QStringLiteral("終了(&X)")};
-    for (int index = 1; index <= 7; ++index) {
-        QAction *item = fileMenu().set(index, platform::addMenuItem(mnuFile, fileItems[index - 1]));
-        connect(item, &QAction::triggered, this, [this, index] { FileMenu_Click(index); });
-    }
+    mnuFile =
+        platform::addFileMenu(bar, fileMenu(), {}, [this](int index) { FileMenu_Click(index); });
 
     mnuSentenzHelp = bar->addMenu(QStringLiteral("線点図入力方法(&S)"));
     const std::array<std::pair<int, QString>, 5> howTo = {{
@@ -284,13 +294,12 @@ void LinearGraphForm::buildMenus() {
     Hojyo = mnuTemplate->addAction(QStringLiteral("空白欄に因子記号を入力します(&S)"));
     connect(Hojyo, &QAction::triggered, this, &LinearGraphForm::Hojyo_Click);
 
-    mnuHelp = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)"));
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            [this] { basHelpMenu::SearchForHelpOn(*this); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::halfWidthHelpCaptions(), [this] { basHelpMenu::SearchForHelpOn(*this); },
+        [] { basHelpMenu::ShowVersion(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 
     mnuKoment = bar->addMenu(QStringLiteral("ワンポイント(&P)"));
     komentHyouji = mnuKoment->addAction(QStringLiteral("表示(&H)"));

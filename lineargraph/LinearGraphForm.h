@@ -91,6 +91,10 @@ public:
     // The entry checks of a changed box while the assistant is on (InputCyuiBetaB on graph 1,
     // InputCyuiBeta on graph 2).
     virtual void RunEntryChecks(LinearGraphForm &screen, int box) = 0;
+    // The entry checks of a box as its role in the graph's design asks: a vertex's, an edge's
+    // with the interaction of its two ends, an isolated node's. Boxes outside the graph go
+    // unchecked.
+    void CheckBoxByRole(LinearGraphForm &screen, int box);
 
     // --- The graph's shape.
     virtual int graphNumber() const = 0; // 1 or 2

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/ItemLineText.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/Shapes.h"
 #include "platform/StatusBar.h"
@@ -116,26 +117,19 @@ void frm1SseLect::build() {
     connect(Timer1, &Timer::ticked, this, &frm1SseLect::Timer1_Timer);
 
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<std::pair<int, QString>, 6> items = {{
-        {1, QStringLiteral("開く(&O)")},
-        {2, QStringLiteral("上書き(&S)")},
-        {3, QStringLiteral("名前をつけて保存(&N)")},
-        {5, QStringLiteral("トップへ(&T)")},
-        {6, QStringLiteral("-")},
-        {7, QStringLiteral("終了(&X)")},
-    }};
-    for (const auto &[index, caption] : items) {
-        QAction *item = menuFileIndex.set(index, addMenuItem(mnuFile, caption));
-        const int k = index;
-        connect(item, &QAction::triggered, this, [this, k] { menuFileIndex_Click(k); });
-    }
-    mnuHelp = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("トピックの検索(&S)"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            [this] { basHelpMenu::SearchForHelpOn(*this); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { basHelpMenu::ShowVersion(); });
+    // The selection screen prints from nowhere: its file menu has no print item.
+    mnuFile = platform::addFileMenu(
+        bar, menuFileIndex,
+        {QStringLiteral("上書き(&S)"), QStringLiteral("名前をつけて保存(&N)"), false},
+        [this](int index) { menuFileIndex_Click(index); });
+    platform::HelpMenuCaptions helpCaptions = platform::fullWidthHelpCaptions();
+    helpCaptions.separator = false;
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, helpCaptions, [this] { basHelpMenu::SearchForHelpOn(*this); },
+        [] { basHelpMenu::ShowVersion(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 }
 
 void frm1SseLect::drawGraphs() {

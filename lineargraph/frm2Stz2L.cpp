@@ -2,7 +2,6 @@
 
 #include "lineargraph/basKoment.h"
 #include "lineargraph/basStz.h"
-#include "lineargraph/basStzInputCyui.h"
 #include "lineargraph/frmTip.h"
 #include "platform/Controls.h"
 
@@ -63,30 +62,7 @@ std::array<int, 2> frm2Stz2L::edgeEnds(int box) const {
 }
 
 void frm2Stz2L::InputCyuiBetaB(LinearGraphForm &screen, int box) {
-    switch (box) {
-    case 0:
-    case 1:
-    case 3:
-        basStzInputCyui::CheckVertexNode(screen, box);
-        break;
-    case 2:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 1, 0);
-        break;
-    case 4:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 0, 3);
-        break;
-    case 5:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 1, 3);
-        break;
-    case 6:
-        basStzInputCyui::CheckIsolatedNode(screen, box);
-        break;
-    default:
-        break;
-    }
+    CheckBoxByRole(screen, box);
 }
 
 void frm2Stz2L::afterConfirm() {

@@ -1,7 +1,6 @@
 #include "lineargraph/frm2Stz2L_2.h"
 
 #include "lineargraph/basStz.h"
-#include "lineargraph/basStzInputCyui.h"
 
 void frm2Stz2L_2::build() {
     LinearGraphForm::build();
@@ -56,28 +55,7 @@ std::array<int, 2> frm2Stz2L_2::edgeEnds(int box) const {
 }
 
 void frm2Stz2L_2::InputCyuiBeta(LinearGraphForm &screen, int box) {
-    switch (box) {
-    case 0:
-    case 1:
-    case 3:
-    case 6:
-        basStzInputCyui::CheckVertexNode(screen, box);
-        break;
-    case 2:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 1, 0);
-        break;
-    case 4:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 0, 3);
-        break;
-    case 5:
-        basStzInputCyui::CheckEdgeNode(screen, box);
-        basStzInputCyui::CheckEdgeInteraction(screen, box, 0, 6);
-        break;
-    default:
-        break;
-    }
+    CheckBoxByRole(screen, box);
 }
 
 void frm2Stz2L_2::keyUpPartners(int box) {

@@ -23,6 +23,8 @@ namespace {
 
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double TwipsPerMm = 56.7;
+// The least room between two level names' texts: 2 mm.
+constexpr double LevelNameGap = 113.4;
 const QColor PlotGround(240, 250, 255);
 const QColor GrandMeanColour(255, 200, 255);
 const QColor CurveNameGround(230, 255, 255);
@@ -464,6 +466,21 @@ void frm7GlfA::GlfHyouji(double r) {
         return found;
     };
 
+    // The slots are the x step wide, or wider where a level name needs it: every name reads
+    // apart from its neighbours, with a gap between their texts.
+    double slotWidth = XStepMm * TwipsPerMm * r;
+    Picture2->setFontSize(BaseLayout.label1FontSize * r);
+    Picture2->setFontBold(Label1[0].bold);
+    for (int i = 1; i <= count; ++i) {
+        const QString s = label(i);
+        if (s.isEmpty() || s == QStringLiteral("平均"))
+            continue;
+        const bool outer = s.startsWith(QLatin1Char('R')) && s.size() >= 2 && s.at(1).isDigit();
+        const QString caption = outer ? mid(s, 3, 4) : s;
+        // Neighbouring slots overlap by 15 twips.
+        slotWidth = std::max(slotWidth, Picture2->textWidth(caption) + (LevelNameGap + 15) * r);
+    }
+
     int curveCounter = 0;
     LastShownRow = 0;
     for (int i = 1; i <= count; ++i) {
@@ -471,7 +488,7 @@ void frm7GlfA::GlfHyouji(double r) {
         const QString next = label(i + 1);
         results::GraphLabel &name = Label1[i];
         name.fontSize = BaseLayout.label1FontSize * r;
-        name.width = XStepMm * TwipsPerMm * r;
+        name.width = slotWidth;
         LabelWidth = name.width;
 
         const bool nextIsBreak = next == QStringLiteral("平均") || next.isEmpty();

@@ -249,15 +249,8 @@ void frm8Kk::buildFrame() {
 
 void frm8Kk::buildMenus() {
     QMenuBar *bar = menuBar();
-    mnuFile = platform::addMenuArray(bar, QStringLiteral("ファイル(&F)"), mnuFileItem,
-                                     {{1, QStringLiteral("開く(&O)")},
-                                      {2, QStringLiteral("上書き保存(&S)")},
-                                      {3, QStringLiteral("名前をつけて保存(&N)")},
-                                      {4, QStringLiteral("印刷(&P)")},
-                                      {5, QStringLiteral("トップへ(&T)")},
-                                      {6, QStringLiteral("-")},
-                                      {7, QStringLiteral("終了(&X)")}},
-                                     [this](int index) { mnuFileItem_Click(index); });
+    mnuFile = platform::addFileMenu(bar, mnuFileItem, {},
+                                    [this](int index) { mnuFileItem_Click(index); });
     formVew = platform::addMenuArray(bar, QStringLiteral("フォームビュウ(&V)"), formVewItem,
                                      {{0, QStringLiteral("分散分析表(&B)")},
                                       {1, QStringLiteral("要因評価(&C)")},
@@ -267,13 +260,12 @@ void frm8Kk::buildMenus() {
     formVewItem[3]->setVisible(false);
     formVewItem[3]->setEnabled(false);
 
-    mnuHelp = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("トピックの検索(&S)"));
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &frm8Kk::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frm8Kk::mnuHelpAbout_Click);
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, platform::fullWidthHelpCaptions(), [this] { mnuHelpSearchForHelpOn_Click(); },
+        [this] { mnuHelpAbout_Click(); });
+    mnuHelp = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 }
 
 // --- Load --------------------------------------------------------------------------------

@@ -332,11 +332,17 @@ void frmEGlf::BuildBand(Band &band, const QString &label, const platform::Grid *
         LblMemory[1]->setText(platform::generalNumberText(whole(maximum) / 2));
         LblMemory[2]->setText(platform::generalNumberText(whole(maximum)));
     }
+    // Each boundary stands where the scale puts its running total, rounded once: segments
+    // rounded one by one would drift from the scale as the classes add up.
+    double total = 0;
+    double drawnTo = 0;
     for (int j = 1; j <= n; ++j) {
         const int colour = (j - 1) % 4 + 1;
         BandCell cell;
+        total += values[j];
         // A running total below its predecessor has no width a band can take.
-        cell.width = std::max(0.0, whole(unit * values[j]));
+        cell.width = std::max(0.0, whole(unit * total) - drawnTo);
+        drawnTo += cell.width;
         cell.text = formatNumber(values[j], QStringLiteral("0.00"));
         cell.back = BandColors[colour];
         cell.fore = colour >= 3 ? BandColors[1] : QColor(Qt::black);
@@ -392,17 +398,21 @@ void frmEGlf::PlaceScaleAxis() {
     using namespace platform;
     const double d = whole(topTwips(Frame1) + heightTwips(Frame1) + 250);
     const Band &first = flxGridNew.front();
-    // The scale spans the first new-level band, its label column included: "0" at its left edge.
-    const double leftEnd = whole(first.left + leftTwips(Frame2) + leftTwips(Frame1));
-    const double rightEnd = whole(leftEnd + first.width);
-    const double middle = whole((leftEnd + rightEnd) / 2);
+    // The scale reads the bands: "0" where their values begin, after the label column, and each
+    // tick where a band of the tick's value would end, on the bands' own units.
+    bool scaled = false;
+    const double unit = UnitsOf(first.width, &scaled);
+    const double fullScale = scaled ? whole(ScaleMaximum()) : 100;
+    const double leftEnd = whole(first.left + LabelCell + leftTwips(Frame2) + leftTwips(Frame1));
+    const double rightEnd = leftEnd + whole(unit * fullScale);
+    const double middle = leftEnd + whole(unit * fullScale / 2);
     LineNew->setPoints(leftEnd, d, rightEnd, d);
     LineN1->setPoints(leftEnd, d, leftEnd, d - 150);
     LineN2->setPoints(middle, d, middle, d - 150);
     LineN3->setPoints(rightEnd, d, rightEnd, d - 150);
     const double ticks[3] = {leftEnd, middle, rightEnd};
     for (int i = 0; i < 3; ++i)
-        moveTwips(LblMemory[i], ticks[i] - 250, d + 60);
+        moveTwips(LblMemory[i], ticks[i] - widthTwips(LblMemory[i]) / 2, d + 60);
 }
 
 // --- Drawing and scrolling -----------------------------------------------------------------

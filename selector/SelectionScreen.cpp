@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/ItemLineText.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "platform/Toolbar.h"
@@ -58,28 +59,20 @@ void SelectionScreen::buildCommon(bool hasNext, bool helpSeparator) {
     }
 
     QMenuBar *bar = menuBar();
-    File = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::array<std::pair<int, QString>, 6> items = {{
-        {1, QStringLiteral("開く(&O)")},
-        {2, QStringLiteral("上書き保存(&S)")},
-        {3, QStringLiteral("名前を付けて保存(&N)")},
-        {5, QStringLiteral("トップへ(&T)")},
-        {6, QStringLiteral("-")},
-        {7, QStringLiteral("終了(&X)")},
-    }};
-    for (const auto &[index, caption] : items) {
-        QAction *item = FileMenuItem.set(index, addMenuItem(File, caption));
-        connect(item, &QAction::triggered, this, [this, k = index] { FileMenuItem_Click(k); });
-    }
+    File = platform::addFileMenu(
+        bar, FileMenuItem,
+        {QStringLiteral("上書き保存(&S)"), QStringLiteral("名前を付けて保存(&N)"), false},
+        [this](int index) { FileMenuItem_Click(index); });
 
-    Help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpSearchForHelpOn = addMenuItem(Help, QStringLiteral("トピックの検索(&S)"));
-    if (helpSeparator)
-        Bar0 = addMenuItem(Help, QStringLiteral("-"));
-    mnuHelpAbout = addMenuItem(Help, QStringLiteral("バージョン情報(&A)"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &SelectionScreen::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &SelectionScreen::mnuHelpAbout_Click);
+    platform::HelpMenuCaptions helpCaptions = platform::fullWidthHelpCaptions();
+    helpCaptions.separator = helpSeparator;
+    const platform::HelpMenu help = platform::addHelpMenu(
+        bar, helpCaptions, [this] { mnuHelpSearchForHelpOn_Click(); },
+        [this] { mnuHelpAbout_Click(); });
+    Help = help.menu;
+    mnuHelpSearchForHelpOn = help.search;
+    Bar0 = help.separator;
+    mnuHelpAbout = help.about;
 }
 
 void SelectionScreen::layStepButtons() {

@@ -2,6 +2,7 @@
 
 #include "datainput/frm5DBf.h"
 #include "platform/AppInfo.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
 #include "shell/basCmdBack.h"
@@ -29,16 +30,15 @@ void frm0Start::build() {
     SyuRyou->setObjectName(QStringLiteral("SyuRyou"));
     connect(SyuRyou, &QAction::triggered, this, &frm0Start::SyuRyou_Click);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    const platform::HelpMenu help = platform::addHelpMenu(
+        menuBar(), platform::fullWidthHelpCaptions(), [this] { mnuHelpSearchForHelpOn_Click(); },
+        [this] { mnuHelpAbout_Click(); });
+    mnuHelp = help.menu;
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("トピックの検索(&S)"));
+    mnuHelpSearchForHelpOn = help.search;
     mnuHelpSearchForHelpOn->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
-    platform::addMenuItem(mnuHelp, QStringLiteral("-"));
-    mnuHelpAbout = platform::addMenuItem(mnuHelp, QStringLiteral("バージョン情報(&A)"));
+    mnuHelpAbout = help.about;
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
-    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
-            &frm0Start::mnuHelpSearchForHelpOn_Click);
-    connect(mnuHelpAbout, &QAction::triggered, this, &frm0Start::mnuHelpAbout_Click);
 
     Command1 = new QPushButton(QStringLiteral("計画"), client());
     Command1->setObjectName(QStringLiteral("Command1"));

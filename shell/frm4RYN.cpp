@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
+#include "platform/Menus.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/SettingsStore.h"
@@ -149,18 +150,9 @@ void frm4RYN::build() {
 
 void frm4RYN::buildMenus() {
     QMenuBar *bar = menuBar();
-    FileMenu = named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("FileMenu"));
-    const QStringList captions = {
-        QStringLiteral("開く(&O)"),
-        QStringLiteral("上書き(&S)"),
-        QStringLiteral("名前をつけて保存(&N)"),
-        QStringLiteral("印刷(&P)"),
-        QStringLiteral("トップへ(&T)"),
-        QStringLiteral("-"),
-        QStringLiteral("終了(&X)"),
-    };
-    for (int i = 0; i < captions.size(); ++i)
-        FileMenuItem.set(i + 1, platform::addMenuItem(FileMenu, captions[i]));
+    // The file items are connected with the other handlers.
+    FileMenu = named(platform::addFileMenu(bar, FileMenuItem, {QStringLiteral("上書き(&S)")}, {}),
+                     QStringLiteral("FileMenu"));
 
     // The worked examples are reached through the toolbar's CASE buttons; their menu stays
     // hidden.
@@ -190,10 +182,12 @@ void frm4RYN::buildMenus() {
     KstudyItem.set(4, platform::addMenuItem(Kstudy, QStringLiteral("-")));
     KstudyItem.set(5, platform::addMenuItem(Kstudy, QStringLiteral("ケーススタディ解除(&E)")));
 
-    mnuHelp = named(bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), QStringLiteral("mnuHelp"));
-    mnuHelpSearchForHelpOn = platform::addMenuItem(mnuHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."));
-    platform::addMenuItem(mnuHelp, QStringLiteral("-"));
-    mnuHelpAbout = platform::addMenuItem(mnuHelp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    platform::HelpMenuCaptions helpCaptions = platform::halfWidthHelpCaptions();
+    helpCaptions.search += QStringLiteral("...");
+    const platform::HelpMenu help = platform::addHelpMenu(bar, helpCaptions, {}, {});
+    mnuHelp = named(help.menu, QStringLiteral("mnuHelp"));
+    mnuHelpSearchForHelpOn = help.search;
+    mnuHelpAbout = help.about;
 }
 
 void frm4RYN::buildToolbar1() {
@@ -273,6 +267,16 @@ void frm4RYN::buildQuestions() {
     optDoSu = option(Frame7, QStringLiteral("optDoSu"), QStringLiteral("無し"), 900, 480, 800);
     support(Frame6, 0);
     regular(Frame6);
+    // The class-count prompt ends at the box it asks for and takes the room its words need,
+    // leaving the options beside it the rest.
+    const double promptWidth =
+        (lblBurKoment->fontMetrics().horizontalAdvance(lblBurKoment->text()) + 4) *
+        platform::TwipsPerPixel;
+    const double promptLeft = 7700 - promptWidth;
+    platform::setGeometryTwips(lblBurKoment, promptLeft, 480, promptWidth, 255);
+    for (QWidget *option : {static_cast<QWidget *>(optTARyou), static_cast<QWidget *>(optTAKSuu)})
+        platform::setWidthTwips(option,
+                                std::min(platform::widthTwips(option), promptLeft - 4400 - 30));
     Frame7->hide();
     Check2->hide();
     lblBurKoment->hide();
@@ -311,6 +315,11 @@ void frm4RYN::buildQuestions() {
     Text5 = numberBox(Frame3, QStringLiteral("Text5"), 7740, 180);
     support(Frame3, 3);
     regular(Frame3);
+    // The varying-count option's caption is long: it moves left as far as it must to end
+    // before "ＭＡＸ", rather than lose its closing words.
+    const double varyingWidth = Option3[1]->sizeHint().width() * platform::TwipsPerPixel;
+    platform::setGeometryTwips(Option3[1], std::min(3780.0, 7200 - varyingWidth), 240,
+                               std::max(3420.0, varyingWidth), 255);
     Label10->hide();
     Text5->hide();
 

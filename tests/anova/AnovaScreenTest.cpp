@@ -7,6 +7,7 @@
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
+#include "lineargraph/frm2Stz2L.h"
 #include "platform/Controls.h"
 #include "platform/EndProgram.h"
 #include "platform/Grid.h"
@@ -16,7 +17,9 @@
 #include "shell/basCase8.h"
 #include "shell/basL8Only.h"
 #include "shell/mdlDeclare.h"
+#include "support/CutTextSupport.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -165,6 +168,35 @@ TEST_F(AnovaScreen, LoadLaysOutTheTableColumnsAndTheStepControls) {
     EXPECT_FALSE(s.optSyokyo->value() || s.optMarutuika->value() || s.optKometuika->value());
     EXPECT_FALSE(s.cmdSpc->isVisibleTo(s.window()));
     EXPECT_EQ(platform::backColor(s.cmdGtougou), QColor(230, 230, 255));
+}
+
+// Factor names are the user's words, as long as they need to be: the name column shows each
+// whole, and the table still shows every one of its columns.
+TEST_F(AnovaScreen, LongFactorNamesShowWhole) {
+    frm2Stz2L &graph = frm2Stz2L::instance();
+    const QStringList names = {q("石灰の配合量"), q("焼成温度"), QString(), q("粘土の粒度と種類"),
+                               QString(),         q("乾燥時間"), QString()};
+    for (int i = 0; i < 7; ++i)
+        graph.fGrid->setTextMatrix(i + 1, 2, names[i]);
+    basL8Only::LinearGraphForm = &graph;
+    handOver(WorkedExample);
+    QCoreApplication::processEvents();
+
+    platform::Grid &g = grid();
+    const QFontMetrics metrics(g.font());
+    for (int r = 2; r <= 8; ++r) {
+        const QString name = cell(r, 0);
+        EXPECT_GE(g.ColWidth(0) / 15, metrics.horizontalAdvance(name) + 2 * 3)
+            << name.toStdString();
+    }
+    EXPECT_EQ(cell(2, 0), q("石灰の配合量"));
+    int table = 0;
+    for (int c = 0; c < 10; ++c)
+        table += g.ColWidth(c);
+    EXPECT_LE(table / 15, g.viewport()->width()) << "columns out of sight";
+    EXPECT_EQ(cutCaptions(screen().window()), QStringList());
+    basL8Only::LinearGraphForm = nullptr;
+    frm2Stz2L::Unload();
 }
 
 TEST_F(AnovaScreen, LabelWriterAndFindersFollowTheLayoutWithAndWithoutAnOuterFactor) {

@@ -1,4 +1,6 @@
 #include "EvaluationTestSupport.h"
+#include "support/CutTextSupport.h"
+#include "support/GridViewSupport.h"
 
 #include "datainput/basDateInput.h"
 #include "leveltables/bas7IDB.h"
@@ -56,28 +58,27 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
         int newRows, oldRows, labelColumns; // term grids
         QStringList newLabels;              // flxGridS, column by column from column 0
         QStringList oldLabels;
-        double newHeight;
     } cases[] = {
         {"measured", measured(), 1, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 2, 2,
-         1, texts({"新旧の別", "新水準"}), texts({"新旧の別", "旧水準"}), 1095},
+         1, texts({"新旧の別", "新水準"}), texts({"新旧の別", "旧水準"})},
         {"two classes", classes(2), 2, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 3,
-         3, 1, texts({"新旧の別", "新水準", ""}), texts({"新旧の別", "旧水準", ""}), 1095},
+         3, 1, texts({"新旧の別", "新水準", ""}), texts({"新旧の別", "旧水準", ""})},
         {"three ordered classes", classes(3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
          4, 4, 2, texts({"新旧の別", "新水準", "", "", "組", "1組", "2組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""}), 1335},
+         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""})},
         {"four unordered classes", classes(4, true), 4, 23,
          texts({"",        "",        "",        "1組", "2組", "3組", "4組", "累積1組",
                 "累積2組", "累積3組", "累積4組", "±",   "1組", "2組", "3組", "4組",
                 "",        "",        "",        "",    "",    "",    ""}),
          6, 6, 2,
          texts({"新旧の別", "新水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}), 1335},
+         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""})},
         {"measured, four outer levels", measured(4), 1, 6,
          texts({"因子名", "データ", "±", "信頼限界", "", ""}), 5, 5, 2,
          texts({"新旧の別", "新水準", "", "", "", "Ｒ", "Ｒ1", "Ｒ2", "Ｒ3", "Ｒ4"}),
-         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""}), 1335},
+         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""})},
         {"three ordered classes, three outer levels", classes(3, false, 3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
@@ -85,8 +86,7 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
                           "Ｒ",       "Ｒ1",    "",    "Ｒ2", "",    "Ｒ3", "",    "", "", "",
                           "組",       "1組",    "2組", "1組", "2組", "1組", "2組", "", "", ""}),
          texts({"新旧の別", "旧水準", "", "", "", "", "Ｒ", "", "", "", "", "", "組", "1組", "2組",
-                "", "", ""}),
-         -1},
+                "", "", ""})},
     };
 
     for (const Case &c : cases) {
@@ -129,16 +129,53 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
         EXPECT_EQ(oldLabels, c.oldLabels);
         EXPECT_EQ(rowOf(*screen.flxGridKs, 0, 0, 1), texts({"工程平均", "信頼限界(±)"}));
         EXPECT_EQ(rowOf(*screen.flxGridKr, 0, 0, 1), texts({"工程平均", "信頼限界(±)"}));
-        if (c.newHeight > 0) {
-            EXPECT_EQ(platform::heightTwips(&terms), c.newHeight);
+        // The term and estimate grids show three whole rows under their headers, level with
+        // each other.
+        for (const platform::Grid *grid : {&terms, screen.flxGridKs.data()}) {
+            const ShownRows shown = shownRows(*grid);
+            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
         }
-        EXPECT_EQ(platform::heightTwips(screen.flxGridKs), platform::heightTwips(&terms));
+        EXPECT_EQ(platform::topTwips(screen.flxGridKs), platform::topTwips(&terms));
+        EXPECT_EQ(screen.flxGridKs->RowPos(1), terms.RowPos(1));
         EXPECT_EQ(platform::topTwips(&terms),
                   platform::topTwips(&levels) + platform::heightTwips(&levels));
+        EXPECT_EQ(cutCaptions(screen.window()), QStringList());
         // The old levels wait for the comparison.
         EXPECT_TRUE(old.isHidden());
         EXPECT_TRUE(screen.flxGridKr->isHidden());
         EXPECT_EQ(platform::heightTwips(&old), 0);
+    }
+}
+
+// At the largest design the specification screen accepts (20 classes, 36 outer levels) the
+// term grids scroll hundreds of rows under three whole ones, and no caption is cut.
+TEST_F(EvaluationScreen, TheLargestDesignShowsWholeRowsAndWholeCaptions) {
+    for (const DataSpec &spec : {classes(20, false, 36), measured(36)}) {
+        frm7KandS &screen = openEvaluation(spec);
+        for (const platform::Grid *grid : {screen.flxGridS.data(), screen.flxGridKs.data()}) {
+            const ShownRows shown = shownRows(*grid);
+            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
+        }
+        EXPECT_EQ(cutCaptions(screen.window()), QStringList());
+    }
+}
+
+// The old-level grids, shown for the comparison, show whole rows as the new-level ones do.
+TEST_F(EvaluationScreen, OldLevelGridsShowWholeRowsOnceCompared) {
+    for (const DataSpec &spec : {measured(), classes(4, true)}) {
+        frm7KandS &screen = openEvaluation(spec);
+        screen.Check1->setChecked(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(screen.flxGridR->isVisible());
+        for (const platform::Grid *grid : {screen.flxGridR.data(), screen.flxGridKr.data()}) {
+            const ShownRows shown = shownRows(*grid);
+            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
+        }
+        EXPECT_EQ(platform::topTwips(screen.flxGridR),
+                  platform::topTwips(screen.flxGridS) + platform::heightTwips(screen.flxGridS));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "multivalue/basKRKoteiHei.h"
 #include "platform/Placement.h"
 #include "shell/basCmdBack.h"
+#include "support/GridViewSupport.h"
 
 #include <vector>
 
@@ -226,6 +227,12 @@ TEST_F(MultiValueTables, CountsWithAnOuterFactorGetInnerAndOuterTables) {
     EXPECT_EQ(s[9], texts({"", "", "3組"}));
     EXPECT_EQ(screen.flxGridR->Rows(), 7);
     EXPECT_EQ(termLabels(*screen.flxGridR, 3)[3], texts({"", "", "3組"}));
+    // Thirteen rows scroll under three whole ones, in the term grid and its estimate grid alike.
+    for (const platform::Grid *grid : {screen.flxGridS.data(), screen.flxGridKs.data()}) {
+        const ShownRows shown = shownRows(*grid);
+        EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+        EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
+    }
 }
 // Two measured values per sample, unordered, two outer levels, two samples: the smallest class
 // layout (11 columns, "±" in column 7). The F evaluation pools the three errors into one, "(e)" V

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 #include "platform/ControlArray.h"
+#include "platform/Menus.h"
 #include "platform/Placement.h"
 #include "platform/PointerMover.h"
 #include "platform/Shapes.h"
@@ -545,6 +546,45 @@ TEST(Controls, MenuArraysKeepSeparatorIndicesAndTellTheHandlerTheIndex) {
     EXPECT_EQ(file.actions().size(), 4);
     FileMenuItem[4]->trigger();
     EXPECT_EQ(chosen, std::vector<int>{4});
+}
+
+// The file menu keeps its places whatever a screen leaves out: without print, place 4 is
+// missing and the others keep their numbers.
+TEST(Controls, FileMenuKeepsItsPlacesAndTheHelpMenuItsThreeItems) {
+    QMenuBar bar;
+    ControlArray<QAction> items;
+    std::vector<int> chosen;
+    QMenu *file = addFileMenu(
+        &bar, items, {QStringLiteral("上書き(&S)"), QStringLiteral("名前を付けて保存(&N)"), false},
+        [&](int index) { chosen.push_back(index); });
+    EXPECT_EQ(file->title(), QStringLiteral("ファイル(&F)"));
+    QStringList captions;
+    for (QAction *item : file->actions())
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(captions, (QStringList{"開く(&O)", "上書き(&S)", "名前を付けて保存(&N)",
+                                     "トップへ(&T)", "-", "終了(&X)"}));
+    EXPECT_FALSE(items.exists(4));
+    EXPECT_TRUE(items[6]->isSeparator());
+    items[5]->trigger();
+    items[7]->trigger();
+    EXPECT_EQ(chosen, (std::vector<int>{5, 7}));
+
+    int searched = 0, shown = 0;
+    const HelpMenu help = addHelpMenu(
+        &bar, halfWidthHelpCaptions(), [&] { ++searched; }, [&] { ++shown; });
+    EXPECT_EQ(help.menu->title(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    ASSERT_EQ(help.menu->actions().size(), 3);
+    EXPECT_EQ(help.menu->actions()[1], help.separator);
+    EXPECT_TRUE(help.separator->isSeparator());
+    help.about->trigger();
+    EXPECT_EQ(std::make_pair(searched, shown), std::make_pair(0, 1));
+
+    HelpMenuCaptions plain = fullWidthHelpCaptions();
+    plain.separator = false;
+    const HelpMenu bare = addHelpMenu(&bar, plain, {}, {});
+    EXPECT_EQ(bare.menu->actions().size(), 2);
+    EXPECT_EQ(bare.separator, nullptr);
+    EXPECT_EQ(bare.search->text(), QStringLiteral("トピックの検索(&S)"));
 }
 
 TEST(Controls, PopupMenuOpensAtThePointerAndReturnsAfterTheChosenItemsHandler) {

@@ -118,6 +118,56 @@ TEST_F(LineGraph, MeansStandOverTheirLevelNamesWithAnEmptySlotBetweenFactors) {
     EXPECT_FALSE(g.HScroll1->isVisible());
 }
 
+// Interaction cells' names are wider than a 10 mm slot holds apart: the slots widen so that each
+// name's text stands whole inside its slot with a clear gap to the next, with and without outer
+// levels, on the screen and at the preview's half size.
+TEST_F(LineGraph, InteractionNamesReadApart) {
+    const std::vector<std::vector<std::pair<const char *, QStringList>>> layouts = {
+        {{"A1B1", {q("20")}},
+         {"A1B2", {q("30")}},
+         {"A2B1", {q("25")}},
+         {"A2B2", {q("45")}},
+         {"平均", {q("30")}}},
+        {{"R1A1B1", {q("20")}},
+         {"R1A1B2", {q("30")}},
+         {"R1A2B1", {q("25")}},
+         {"R1A2B2", {q("45")}},
+         {"R2A1B1", {q("22")}},
+         {"R2A1B2", {q("32")}},
+         {"R2A2B1", {q("27")}},
+         {"R2A2B2", {q("47")}},
+         {"平均", {q("30")}}},
+    };
+    for (const auto &rows : layouts) {
+        SCOPED_TRACE(rows.front().first);
+        unloadAll();
+        setSpec({});
+        writeLevelRows(rows);
+        frm7GlfA &g = openGraph();
+        for (double ratio : {1.0, 0.5}) {
+            SCOPED_TRACE(ratio);
+            g.GlfHyouji(ratio);
+            std::vector<std::pair<double, double>> spans; // left and right of each shown text
+            QStringList captions;
+            for (const auto &[index, name] : g.Label1.items()) {
+                if (index == 0 || !name.visible)
+                    continue;
+                g.Picture2->setFontSize(name.fontSize);
+                g.Picture2->setFontBold(name.bold);
+                const double text = g.Picture2->textWidth(name.caption);
+                EXPECT_LE(text, name.width) << name.caption.toStdString();
+                const double left = name.left + (name.width - text) / 2;
+                spans.emplace_back(left, left + text);
+                captions << name.caption;
+            }
+            EXPECT_EQ(captions, (QStringList{q("A1B1"), q("A1B2"), q("A2B1"), q("A2B2")}));
+            for (std::size_t i = 1; i < spans.size(); ++i)
+                EXPECT_GE(spans[i].first - spans[i - 1].second, 100 * ratio)
+                    << captions[static_cast<int>(i)].toStdString();
+        }
+    }
+}
+
 TEST_F(LineGraph, OuterLevelsDrawOneCurveEachOverTheSameNames) {
     writeLevelRows({{"R1A1", {q("20")}},
                     {"R1A2", {q("30")}},

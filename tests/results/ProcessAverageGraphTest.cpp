@@ -1,6 +1,7 @@
 #include "ResultsTestSupport.h"
 
 #include "platform/Placement.h"
+#include "platform/Shapes.h"
 #include "platform/Toolbar.h"
 #include "shell/PrintDialogTestSupport.h"
 
@@ -101,6 +102,49 @@ TEST_F(ProcessAverageGraph, OuterLevelsStackTheirBandsAndTheOldAndFieldBandsFoll
     EXPECT_EQ(again.flxGridFeedBack.cells.size(), 4u);
     EXPECT_LT(platform::topTwips(again.Frame2), platform::topTwips(again.Frame6));
     EXPECT_LT(platform::topTwips(again.Frame6), platform::topTwips(again.Frame4));
+}
+
+// Where a band's boundary stands, the scale below reads its running total: the boundary's
+// pixel, read off the scale between its "0" and full-scale ticks, gives the value it shows,
+// within a pixel. Running totals with hundredths, ordered and unordered.
+TEST_F(ProcessAverageGraph, TheScaleReadsEveryBoundaryAtItsRunningTotal) {
+    struct Case {
+        int classes;
+        bool ordered;
+        QStringList estimates;
+        std::vector<double> boundaries; // running totals, left to right
+    } cases[] = {
+        {4, true, {q("20.170"), q("60.530"), q("90.410")}, {20.17, 60.53, 90.41, 100}},
+        {3, false, {q("33.330"), q("33.330"), q("33.340")}, {33.33, 66.66, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.classes);
+        unloadAll();
+        setSpec({c.classes, 0, false, c.ordered});
+        writeEstimates(c.estimates);
+        handOverToConfirmation();
+        frmEGlf &g = openGraph();
+        ASSERT_EQ(g.LblMemory[0]->text(), q("0"));
+        ASSERT_EQ(g.LblMemory[2]->text(), q("100"));
+        const double zero = g.LineN1->x1() / 15;
+        const double full = g.LineN3->x1() / 15;
+        EXPECT_NEAR(g.LineN2->x1() / 15, (zero + full) / 2, 1);
+        const frmEGlf::Band &band = g.flxGridNew[0];
+        double x = band.left;
+        for (std::size_t i = 0; i < band.cells.size(); ++i) {
+            x += band.cells[i].width;
+            if (i == 0)
+                continue;
+            const QPointF onSurface = g.PictureNew->toWidget(x, band.top);
+            const double pixel = g.PictureNew->mapTo(g.client(), QPoint(0, 0)).x() + onSurface.x();
+            const double value = c.boundaries[i - 1];
+            EXPECT_NEAR(pixel, zero + (full - zero) * value / 100, 1) << "boundary " << value;
+        }
+        // The label column lies before the scale's "0".
+        const double labelEnd = g.PictureNew->mapTo(g.client(), QPoint(0, 0)).x() +
+                                g.PictureNew->toWidget(band.left + 1134, band.top).x();
+        EXPECT_NEAR(labelEnd, zero, 1);
+    }
 }
 
 TEST_F(ProcessAverageGraph, PrintIsTheWindowAsShown) {

@@ -13,6 +13,7 @@
 #include "shell/frm0Start.h"
 #include "shell/frm44Spt.h"
 #include "shell/mdlDeclare.h"
+#include "support/CutTextSupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -101,7 +102,6 @@ TEST_F(SpecScreen, LayoutPlacesTheControlsInTwips) {
         {"Option4(0)", spec.Option4[0], 570, 240, -1},
         {"Option4(1)", spec.Option4[1], 3780, 240, -1},
         {"Option3(0)", spec.Option3[0], 570, 240, -1},
-        {"Option3(1)", spec.Option3[1], 3780, 240, -1},
         {"Option5(1)", spec.Option5[1], 570, 240, -1},
         {"Option5(0)", spec.Option5[0], 3780, 240, -1},
         {"TxtBurTi", spec.TxtBurTi, 7740, 450, -1},
@@ -122,6 +122,12 @@ TEST_F(SpecScreen, LayoutPlacesTheControlsInTwips) {
             EXPECT_NEAR(platform::widthTwips(p.control), p.width, 15);
     }
     EXPECT_EQ(platform::heightTwips(spec.Option3[1]), 255);
+    // The varying-count option stands in the second column, or as far left of it as its long
+    // caption needs to end before "ＭＡＸ".
+    EXPECT_EQ(platform::topTwips(spec.Option3[1]), 240);
+    EXPECT_LE(platform::leftTwips(spec.Option3[1]), 3780);
+    EXPECT_LE(platform::leftTwips(spec.Option3[1]) + platform::widthTwips(spec.Option3[1]),
+              platform::leftTwips(spec.Label10));
     EXPECT_EQ(platform::heightTwips(spec.Toolbar1), 420);
 }
 
@@ -204,6 +210,8 @@ TEST_F(SpecScreen, KindRulesShowTheBoxesEachKindNeeds) {
         EXPECT_EQ(spec.StatusBar1->panel(1)->text(), c.description);
         EXPECT_FALSE(spec.StatusBar1->panel(2)->isVisible());
         EXPECT_FALSE(spec.optRuiSeki->isVisible() || spec.optDoSu->isVisible());
+        // Whatever the kind shows, it shows whole ("分類数を入力してください" among them).
+        EXPECT_EQ(cutCaptions(spec.window()), QStringList());
     }
 }
 
