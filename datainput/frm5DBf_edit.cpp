@@ -39,8 +39,10 @@ void frm5DBf::takeHalfWidthNumber(int row, int col) {
 }
 
 // Data columns that grew to a figure take the grid's room: the grid widens with them, showing
-// up to seven columns whole as its layout does and staying inside its frame, and makes room for
-// the scroll bar once the columns no longer fit.
+// up to seven columns whole as its layout does (never fewer than it showed) as far as its frame
+// leaves room on its right, and makes room for the scroll bar once the columns no longer fit.
+// It stays where it is, under the pointer and clear of the experiment name, and its captions
+// follow the columns.
 void frm5DBf::fGrid_ColumnsWidened() {
     platform::Grid &table = *grid();
     double full = GridAllowance, seven = GridAllowance, rows = GridAllowance;
@@ -51,18 +53,22 @@ void frm5DBf::fGrid_ColumnsWidened() {
     }
     for (int r = 0; r < table.Rows(); ++r)
         rows += table.RowHeight(r);
-    const double width = std::min({full, seven, platform::widthTwips(Frame2) - 2 * GridAllowance});
+    const double shown = platform::widthTwips(&table);
+    const double room = platform::widthTwips(Frame2) - GridAllowance - platform::leftTwips(Frame1);
+    const double width = std::min({full, std::max(seven, shown), std::max(room, shown)});
     if (full > width)
         rows += ScrollBarAllowance;
     platform::setWidthTwips(&table, width);
     platform::setHeightTwips(&table, std::max<double>(platform::heightTwips(&table), rows));
     platform::setWidthTwips(Frame1, width);
     platform::setHeightTwips(Frame1, platform::topTwips(&table) + platform::heightTwips(&table));
-    platform::moveTwips(Frame1, (platform::widthTwips(Frame2) - width) / 2,
-                        (platform::heightTwips(Frame2) - platform::heightTwips(Frame1)) / 2);
-    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode) {
-        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
-        PlaceHeaderMask();
+    KeepGridFrameInside(basKRBnRui::MultiValueMode ? TitleClearance() : 0);
+    PlaceGridCaptions();
+    if (txtMask->isVisible()) {
+        if (basKRBnRui::MultiValueMode && mdlDeclare::OuterFactorDf >= 1)
+            PlaceClassifiedHeaderMask();
+        else
+            PlaceHeaderMask();
     }
 }
 
