@@ -610,7 +610,9 @@ int Grid::fixedHeight() const {
 }
 
 int Grid::fixedWidth() const {
-    return colStart(m_fixedCols);
+    // Summed here rather than taken from the running offsets, which every width change
+    // invalidates: laying a grid out sets a width and asks for this once per column.
+    return std::accumulate(m_colWidth.begin(), m_colWidth.begin() + m_fixedCols, 0);
 }
 
 int Grid::colStart(int col) const {
@@ -646,7 +648,7 @@ int Grid::rowY(int row) const {
 
 int Grid::colX(int col) const {
     if (col < m_fixedCols)
-        return colStart(col);
+        return std::accumulate(m_colWidth.begin(), m_colWidth.begin() + col, 0);
     return fixedWidth() + colStart(col) - colStart(m_leftCol);
 }
 
