@@ -520,8 +520,13 @@ void Grid::noteTextChange(int row, int col, int oldPixels, int newPixels) {
 // The columns were widened; until the user has seen them, a press means the columns as they
 // were shown before.
 void Grid::widenedBy(std::vector<Span> before) {
-    if (!m_colsBeforeWidening && isVisible())
-        m_colsBeforeWidening = std::move(before);
+    if (m_colsBeforeWidening || !isVisible())
+        return;
+    m_colsBeforeWidening = std::move(before);
+    // The press in question arrives before the event loop turns again; after that the user
+    // has the new layout before them.
+    QMetaObject::invokeMethod(
+        this, [this] { m_colsBeforeWidening.reset(); }, Qt::QueuedConnection);
 }
 
 void Grid::putColWidth(int col, int pixels) {
