@@ -434,42 +434,71 @@ void frm5DBf::PlaceOuterBlockLabels(int last) {
         if (!txtHyoji.exists(i))
             continue;
         QLineEdit *label = txtHyoji[i];
-        label->show();
         platform::setTopTwips(label, platform::topTwips(&table));
         platform::setHeightTwips(label, table.RowHeight(0) + 30);
         label->setText(QStringLiteral("R%1").arg(i + 1));
         label->setFont(platform::makeFont(ScreenFace, 12));
-        if (width <= 0)
+        const std::int64_t first = std::int64_t{i} * width + 1;
+        if (width <= 0 || first >= table.Cols()) {
+            label->hide();
             continue;
-        const int first = i * width + 1;
-        if (first >= table.Cols())
-            continue;
-        platform::setLeftTwips(label, platform::leftTwips(&table) + table.ColPos(first) + 30);
-        const double labelWidth = mdlDeclare::SimpleClassCount == 2
-                                      ? table.ColWidth(2) + table.ColWidth(1)
-                                      : static_cast<double>(table.ColWidth(1)) * width;
-        platform::setWidthTwips(label, labelWidth);
+        }
+        const std::int64_t lastCol = std::min<std::int64_t>(first + width - 1, table.Cols() - 1);
+        PlaceCaptionOverColumns(label, static_cast<int>(first), static_cast<int>(lastCol));
     }
     // The mask stays in front of labels whose block has scrolled under the run-number column.
     if (txtMask->isVisible())
         txtMask->raise();
 }
 
+void frm5DBf::PlaceCaptionOverColumns(QLineEdit *box, int first, int last) {
+    platform::Grid &table = *grid();
+    const auto shown = table.ColSpanShown(first, last);
+    if (!shown) {
+        box->hide();
+        return;
+    }
+    // The box's border stands on the grid line left of its first shown column.
+    platform::setLeftTwips(box, platform::leftTwips(&table) + shown->left + 30);
+    platform::setWidthTwips(box, shown->width);
+    box->show();
+}
+
+void frm5DBf::PlaceGridCaptions() {
+    if (basKRBnRui::MultiValueMode) {
+        basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
+        if (mdlDeclare::OuterFactorDf >= 1)
+            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
+                                                    mdlDeclare::OuterFactorDf);
+    } else if (mdlDeclare::OuterFactorDf >= 1) {
+        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
+    }
+}
+
+double frm5DBf::TitleClearance() {
+    const double gap = 60;
+    return platform::topTwips(LabelJmei) + platform::heightTwips(LabelJmei) + gap;
+}
+
 void frm5DBf::KeepGridClearOfTitle() {
     // The outer-level captions stand a row above the grid: a grid frame centred in the screen
-    // would cover the experiment name, so it goes below the name and the screen grows to fit.
+    // would cover the experiment name, so it goes below the name.
+    KeepGridFrameInside(TitleClearance());
+}
+
+void frm5DBf::KeepGridFrameInside(double minTop) {
     const double gap = 60;
-    const double below = platform::topTwips(LabelJmei) + platform::heightTwips(LabelJmei) + gap;
-    if (platform::topTwips(Frame1) >= below)
-        return;
-    const double needed = below + platform::heightTwips(Frame1) + gap;
-    const double grow = needed - platform::heightTwips(Frame2);
+    const double top = std::max(platform::topTwips(Frame1), minTop);
+    const double grow = top + platform::heightTwips(Frame1) + gap - platform::heightTwips(Frame2);
     if (grow > 0) {
         setHeight(height() + grow);
         platform::setHeightTwips(Frame2, platform::heightTwips(Frame2) + grow);
-        setTop((platform::screenSizeTwips().height() - height()) / 2);
+        // A screen in use grows downwards, so nothing moves under the pointer.
+        if (!visible())
+            setTop((platform::screenSizeTwips().height() - height()) / 2);
     }
-    platform::setTopTwips(Frame1, below);
+    if (top != platform::topTwips(Frame1))
+        platform::setTopTwips(Frame1, top);
 }
 
 void frm5DBf::PlaceHeaderMask() {
@@ -526,14 +555,7 @@ void frm5DBf::placeToolbarControls() {
 void frm5DBf::fGrid_Scroll() {
     if (txtForEdit->isOpen())
         grid()->setFocus(Qt::OtherFocusReason);
-    if (basKRBnRui::MultiValueMode) {
-        basKRBnRui::PlaceSampleHeaderLabels(basKRBnRui::SampleCount);
-        if (mdlDeclare::OuterFactorDf >= 1)
-            basKRBnRui::PlaceOuterLevelHeaderLabels(basKRBnRui::SampleCount,
-                                                    mdlDeclare::OuterFactorDf);
-    } else if (mdlDeclare::OuterFactorDf >= 1) {
-        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
-    }
+    PlaceGridCaptions();
 }
 
 void frm5DBf::fGrid_GotFocus() {

@@ -120,6 +120,17 @@ public:
     void PlaceClassifiedHeaderMask();
     // The multi-value grid's frame below the experiment name, the screen grown where needed.
     void KeepGridClearOfTitle();
+    // Where a frame clear of the experiment name begins, in twips from Frame2's top.
+    double TitleClearance();
+    // The grid's frame no higher than minTop and, the screen growing downwards where needed,
+    // inside Frame2.
+    void KeepGridFrameInside(double minTop);
+    // Every caption box over the grid (block labels, sample and outer-level captions) placed
+    // for the grid as it is laid out and scrolled now.
+    void PlaceGridCaptions();
+    // A caption box over the part of the grid's columns first..last that is in view, so its
+    // caption reads wherever the block shows; hidden while none of it does.
+    void PlaceCaptionOverColumns(QLineEdit *box, int first, int last);
 
     // --- Cell editing and clipboard ---
     void CopySelection();

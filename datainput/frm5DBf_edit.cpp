@@ -39,8 +39,10 @@ void frm5DBf::takeHalfWidthNumber(int row, int col) {
 }
 
 // Data columns that grew to a figure take the grid's room: the grid widens with them, showing
-// up to seven columns whole as its layout does and staying inside its frame, and makes room for
-// the scroll bar once the columns no longer fit.
+// up to seven columns whole as its layout does (never fewer than it showed) as far as its frame
+// leaves room on its right, and makes room for the scroll bar once the columns no longer fit.
+// It stays where it is, under the pointer and clear of the experiment name (only a grid of a
+// few columns moves left to show them all), and its captions follow the columns.
 void frm5DBf::fGrid_ColumnsWidened() {
     platform::Grid &table = *grid();
     double full = GridAllowance, seven = GridAllowance, rows = GridAllowance;
@@ -51,18 +53,29 @@ void frm5DBf::fGrid_ColumnsWidened() {
     }
     for (int r = 0; r < table.Rows(); ++r)
         rows += table.RowHeight(r);
-    const double width = std::min({full, seven, platform::widthTwips(Frame2) - 2 * GridAllowance});
+    const double shown = platform::widthTwips(&table);
+    const double frameRight = platform::widthTwips(Frame2) - GridAllowance;
+    const double room = frameRight - platform::leftTwips(Frame1);
+    double width = std::min({full, std::max(seven, shown), std::max(room, shown)});
+    // A grid of a few columns shows them all while they fit in the frame, moving left as far
+    // as it must; a wider one scrolls in the room it has.
+    if (table.Cols() <= 7 && full <= frameRight - GridAllowance)
+        width = full;
+    if (platform::leftTwips(Frame1) + width > frameRight)
+        platform::setLeftTwips(Frame1, frameRight - width);
     if (full > width)
         rows += ScrollBarAllowance;
     platform::setWidthTwips(&table, width);
     platform::setHeightTwips(&table, std::max<double>(platform::heightTwips(&table), rows));
     platform::setWidthTwips(Frame1, width);
     platform::setHeightTwips(Frame1, platform::topTwips(&table) + platform::heightTwips(&table));
-    platform::moveTwips(Frame1, (platform::widthTwips(Frame2) - width) / 2,
-                        (platform::heightTwips(Frame2) - platform::heightTwips(Frame1)) / 2);
-    if (mdlDeclare::OuterFactorDf >= 1 && !basKRBnRui::MultiValueMode) {
-        PlaceOuterBlockLabels(mdlDeclare::OuterFactorDf);
-        PlaceHeaderMask();
+    KeepGridFrameInside(basKRBnRui::MultiValueMode ? TitleClearance() : 0);
+    PlaceGridCaptions();
+    if (txtMask->isVisible()) {
+        if (basKRBnRui::MultiValueMode && mdlDeclare::OuterFactorDf >= 1)
+            PlaceClassifiedHeaderMask();
+        else
+            PlaceHeaderMask();
     }
 }
 

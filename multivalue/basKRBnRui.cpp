@@ -12,6 +12,7 @@
 #include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
 
+#include <QFont>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -39,7 +40,6 @@ constexpr int RunRows = 10; // two header rows and the eight runs
 constexpr double RowHeight = 360;
 constexpr double ColumnWidth = 900;
 constexpr double RunColumnWidth = 1100;
-constexpr std::int64_t MaxGridColumns = 32767;
 // Wider grids scroll sideways inside this width.
 constexpr double MaxGridWidth = 9135;
 const QString ScreenFace = QStringLiteral("ＭＳ Ｐゴシック");
@@ -56,15 +56,24 @@ int classes() {
     return std::max(0, ClassifiedClassCount);
 }
 
-void captionBox(QLineEdit *box, double top, double height, double left, double width,
+// A caption box over the part of columns first..last in view, `top` and `height` in twips.
+void captionBox(QLineEdit *box, double top, double height, std::int64_t first, std::int64_t last,
                 const QString &caption) {
-    box->show();
+    frm5DBf &s = screen();
+    const int cols = s.grid()->Cols();
+    if (first >= cols) {
+        box->hide();
+        return;
+    }
     platform::setTopTwips(box, top);
     platform::setHeightTwips(box, height);
-    box->setFont(platform::makeFont(ScreenFace, 12));
-    platform::setLeftTwips(box, left);
-    platform::setWidthTwips(box, width);
-    box->setText(caption);
+    const QFont face = platform::makeFont(ScreenFace, 12);
+    if (box->font() != face)
+        box->setFont(face);
+    if (box->text() != caption)
+        box->setText(caption);
+    s.PlaceCaptionOverColumns(box, static_cast<int>(first),
+                              static_cast<int>(std::min<std::int64_t>(last, cols - 1)));
 }
 
 // The mask over the run-number column stays in front of boxes scrolled under it.
@@ -169,10 +178,9 @@ void LayoutClassifiedDataGrid() {
         basDateInput::RepetitionCount =
             platform::roundToInt32(platform::parseLeadingNumber(spec.Text5->text()));
 
-    // Column numbers of the grid, its files and its prints are 16-bit: a specification asking
-    // for more columns gets the grid's first 32767, and the cells beyond it read as empty.
-    const std::int64_t cols = std::min<std::int64_t>(DataColumnCount() + 2, MaxGridColumns);
-    grid.setCols(static_cast<int>(cols));
+    // Every column the accepted ranges can ask for fits: 20 classes × 100 samples × 36 outer
+    // levels + 2 is 72 002 columns, far inside the grid's reach.
+    grid.setCols(static_cast<int>(DataColumnCount() + 2));
     grid.setFixedCols(1);
     grid.setFixedRows(2);
     for (int col = 0; col < grid.Cols(); ++col)
@@ -208,13 +216,16 @@ void LayoutClassifiedDataGrid() {
 
 void LoadRepetitionLabelBoxes() {
     frm5DBf &s = screen();
-    const int cols = s.grid()->Cols();
-    // One box per sample of every outer level whose columns the grid holds.
+    // One box per sample of every outer level, captioned now: the print takes the captions
+    // from the boxes, whichever of them are in view.
+    const QFont face = platform::makeFont(ScreenFace, 12);
     for (int o = 1; o <= OuterLevels(); ++o)
         for (int j = 1; j <= samples(); ++j)
-            if (DataColumn(o, j, 1) < cols)
-                if (QLineEdit *box = s.txtKuRi.load(j + samples() * (o - 1)))
-                    box->raise();
+            if (QLineEdit *box = s.txtKuRi.load(j + samples() * (o - 1))) {
+                box->setFont(face);
+                box->setText(QStringLiteral("%1回").arg(j));
+                box->raise();
+            }
 }
 
 void PlaceSampleHeaderLabels(int sampleCount) {
@@ -222,16 +233,15 @@ void PlaceSampleHeaderLabels(int sampleCount) {
     platform::Grid &grid = *s.grid();
     if (s.txtKuRi.exists(0))
         s.txtKuRi[0]->hide();
-    const double gridLeft = platform::leftTwips(&grid);
+    const double top = platform::topTwips(&grid);
+    const double height = grid.RowHeight(0) + 30;
     for (int i = 0; i < OuterLevels(); ++i)
         for (int j = 1; j <= sampleCount; ++j) {
             const int index = j + sampleCount * i;
-            const std::int64_t first = DataColumn(i + 1, j, 1);
-            if (!s.txtKuRi.exists(index) || first >= grid.Cols())
+            if (!s.txtKuRi.exists(index))
                 continue;
-            captionBox(s.txtKuRi[index], platform::topTwips(&grid), grid.RowHeight(0) + 30,
-                       gridLeft + grid.ColPos(static_cast<int>(first)) + 30,
-                       static_cast<double>(classes()) * grid.ColWidth(1),
+            const std::int64_t first = DataColumn(i + 1, j, 1);
+            captionBox(s.txtKuRi[index], top, height, first, first + classes() - 1,
                        QStringLiteral("%1回").arg(j));
         }
     keepMaskInFront();
@@ -241,14 +251,13 @@ void PlaceOuterLevelHeaderLabels(int sampleCount, int outerFactorDf) {
     frm5DBf &s = screen();
     platform::Grid &grid = *s.grid();
     const double height = grid.RowHeight(0);
+    const std::int64_t width = static_cast<std::int64_t>(sampleCount) * classes();
     for (int i = 0; i <= outerFactorDf; ++i) {
         QLineEdit *box = s.txtHyoji.exists(i) ? s.txtHyoji[i] : s.txtHyoji.load(i);
-        const std::int64_t first = DataColumn(i + 1, 1, 1);
-        if (!box || first >= grid.Cols())
+        if (!box)
             continue;
-        captionBox(box, platform::topTwips(&grid) - height, height,
-                   platform::leftTwips(&grid) + grid.ColPos(static_cast<int>(first)) + 30,
-                   static_cast<double>(sampleCount) * classes() * grid.ColWidth(1),
+        const std::int64_t first = DataColumn(i + 1, 1, 1);
+        captionBox(box, platform::topTwips(&grid) - height, height, first, first + width - 1,
                    QStringLiteral("Ｒ%1").arg(i + 1));
     }
     keepMaskInFront();

@@ -177,6 +177,8 @@ void Grid::setRows(int rows) {
     const int defaultHeight = QFontMetrics(font()).height() + 4;
     m_cells.resize(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(m_cols)));
     m_rowHeight.resize(static_cast<size_t>(rows), defaultHeight);
+    resetSizes();
+    forgetTextWidths();
     const int last = std::max(0, rows - 1);
     const bool moved = m_row > last;
     m_row = std::min(m_row, last);
@@ -196,6 +198,8 @@ void Grid::setCols(int cols) {
     for (auto &row : m_cells)
         row.resize(static_cast<size_t>(cols));
     m_colWidth.resize(static_cast<size_t>(cols), kDefaultColWidth);
+    resetSizes();
+    forgetTextWidths();
     m_colAlign.resize(static_cast<size_t>(cols), Align::General);
     m_fixedAlign.resize(static_cast<size_t>(cols));
     const int last = std::max(0, cols - 1);
@@ -215,6 +219,7 @@ void Grid::setFixedRows(int rows) {
     }
     m_fixedRows = rows;
     m_topRow = std::max(m_topRow, rows);
+    forgetTextWidths();
     relayout();
     keepCurrentOutOfHeader();
 }
@@ -227,6 +232,7 @@ void Grid::setFixedCols(int cols) {
     }
     m_fixedCols = cols;
     m_leftCol = std::max(m_leftCol, cols);
+    forgetTextWidths();
     relayout();
     keepCurrentOutOfHeader();
 }
@@ -253,6 +259,7 @@ void Grid::insertRow(int row) {
         height = m_rowHeight[static_cast<size_t>(neighbour)];
     m_cells.insert(m_cells.begin() + row, std::vector<Cell>(static_cast<size_t>(m_cols)));
     m_rowHeight.insert(m_rowHeight.begin() + row, height);
+    resetSizes();
     relayout();
 }
 
@@ -267,11 +274,20 @@ QString Grid::TextMatrix(int row, int col) const {
 void Grid::setTextMatrix(int row, int col, const QString &text) {
     if (!checkCell(row, col, "TextMatrix"))
         return;
-    QString &cell = m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text;
-    if (cell == text)
+    Cell &cell = m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (cell.text == text)
         return;
-    cell = text;
+    const bool tracked = m_alikeWidest && !isFixed(row, col);
+    const int oldPixels = tracked ? textPixels(cell) : 0;
+    cell.text = text;
+    if (tracked)
+        noteTextChange(row, col, oldPixels, textPixels(cell));
+    std::vector<Span> before;
+    if (m_fitText != FitText::Off && !isFixed(row, col) &&
+        textPixels(cell) > m_colWidth[static_cast<size_t>(col)])
+        before = visibleCols(planViewport().width);
     if (widenToCell(row, col)) {
+        widenedBy(std::move(before));
         relayout();
         emit ColumnsWidened();
     }
@@ -298,6 +314,7 @@ template <typename Apply> void Grid::applyToTarget(Apply apply) {
 
 void Grid::setText(const QString &text) {
     applyToTarget([&](Cell &cell) { cell.text = text; });
+    forgetTextWidths();
     fitAllColumns();
 }
 
@@ -332,6 +349,7 @@ void Grid::setClip(const QString &text) {
         for (int j = 0; j < values.size() && c0 + j <= c1; ++j)
             m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)].text = values[j];
     }
+    forgetTextWidths();
     fitAllColumns();
     viewport()->update();
 }
@@ -435,7 +453,7 @@ void Grid::setRowHeight(int row, double twips) {
         reportMisuse(QStringLiteral("RowHeight(%1) = %2").arg(row).arg(twips));
         return;
     }
-    m_rowHeight[static_cast<size_t>(row)] = twipsToPixels(twips);
+    putRowHeight(row, twipsToPixels(twips));
     relayout();
 }
 
@@ -452,7 +470,7 @@ void Grid::setColWidth(int col, double twips) {
         reportMisuse(QStringLiteral("ColWidth(%1) = %2").arg(col).arg(twips));
         return;
     }
-    m_colWidth[static_cast<size_t>(col)] = twipsToPixels(twips);
+    putColWidth(col, twipsToPixels(twips));
     const bool widened = widenToTexts(col);
     relayout();
     if (widened)
@@ -467,10 +485,69 @@ void Grid::setColumnsFitText(FitText fit) {
 int Grid::textPixels(const Cell &cell) const {
     if (cell.text.isEmpty())
         return 0;
-    QFont face = font();
-    face.setBold(cell.bold);
+    std::optional<QFontMetrics> &metrics = cell.bold ? m_boldMetrics : m_plainMetrics;
+    if (!metrics) {
+        QFont face = font();
+        face.setBold(cell.bold);
+        metrics.emplace(face);
+    }
     // The padding on both sides and the grid line at the cell's right edge.
-    return QFontMetrics(face).horizontalAdvance(cell.text) + 2 * kTextPadding + 1;
+    return metrics->horizontalAdvance(cell.text) + 2 * kTextPadding + 1;
+}
+
+int Grid::alikeWidestText() const {
+    if (!m_alikeWidest) {
+        int widest = 0;
+        for (int r = m_fixedRows; r < Rows(); ++r)
+            for (int c = m_fixedCols; c < m_cols; ++c)
+                widest = std::max(
+                    widest, textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+        m_alikeWidest = widest;
+    }
+    return *m_alikeWidest;
+}
+
+// A scrollable cell's text (or weight) changed from oldPixels to newPixels wide.
+void Grid::noteTextChange(int row, int col, int oldPixels, int newPixels) {
+    if (!m_alikeWidest || isFixed(row, col))
+        return;
+    if (newPixels >= *m_alikeWidest)
+        m_alikeWidest = newPixels;
+    else if (oldPixels >= *m_alikeWidest)
+        m_alikeWidest.reset(); // the widest text may have gone: count again when asked
+}
+
+// The columns were widened; until the user has seen them, a press means the columns as they
+// were shown before.
+void Grid::widenedBy(std::vector<Span> before) {
+    if (m_colsBeforeWidening || !isVisible())
+        return;
+    m_colsBeforeWidening = std::move(before);
+    // The press in question arrives before the event loop turns again; after that the user
+    // has the new layout before them.
+    QMetaObject::invokeMethod(
+        this, [this] { m_colsBeforeWidening.reset(); }, Qt::QueuedConnection);
+}
+
+void Grid::putColWidth(int col, int pixels) {
+    int &width = m_colWidth[static_cast<size_t>(col)];
+    if (width == pixels)
+        return;
+    m_totalWidth += pixels - width;
+    width = pixels;
+    m_colStartValid = false;
+}
+
+void Grid::putRowHeight(int row, int pixels) {
+    int &height = m_rowHeight[static_cast<size_t>(row)];
+    m_totalHeight += pixels - height;
+    height = pixels;
+}
+
+void Grid::resetSizes() {
+    m_totalWidth = std::accumulate(m_colWidth.begin(), m_colWidth.end(), std::int64_t{0});
+    m_totalHeight = std::accumulate(m_rowHeight.begin(), m_rowHeight.end(), std::int64_t{0});
+    m_colStartValid = false;
 }
 
 bool Grid::sharesWidth(int col) const {
@@ -483,13 +560,13 @@ bool Grid::widenTo(int col, int pixels) {
         pixels <= m_colWidth[static_cast<size_t>(col)])
         return false;
     if (!sharesWidth(col)) {
-        m_colWidth[static_cast<size_t>(col)] = pixels;
+        putColWidth(col, pixels);
         return true;
     }
     for (int c = m_fixedCols; c < m_cols; ++c) {
-        int &width = m_colWidth[static_cast<size_t>(c)];
-        if (width != 0)
-            width = std::max(width, pixels);
+        const int width = m_colWidth[static_cast<size_t>(c)];
+        if (width != 0 && width < pixels)
+            putColWidth(c, pixels);
     }
     return true;
 }
@@ -503,13 +580,13 @@ bool Grid::widenToCell(int row, int col) {
 bool Grid::widenToTexts(int col) {
     if (m_fitText == FitText::Off)
         return false;
+    if (sharesWidth(col))
+        return widenTo(col, alikeWidestText());
     int widest = 0;
-    const int first = sharesWidth(col) ? m_fixedCols : col;
-    const int last = sharesWidth(col) ? m_cols - 1 : col;
-    for (int c = std::max(first, m_fixedCols); c <= last; ++c)
+    if (col >= m_fixedCols)
         for (int r = m_fixedRows; r < Rows(); ++r)
-            widest = std::max(widest,
-                              textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+            widest = std::max(
+                widest, textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(col)]));
     return widenTo(col, widest);
 }
 
@@ -538,7 +615,21 @@ int Grid::fixedHeight() const {
 }
 
 int Grid::fixedWidth() const {
+    // Summed here rather than taken from the running offsets, which every width change
+    // invalidates: laying a grid out sets a width and asks for this once per column.
     return std::accumulate(m_colWidth.begin(), m_colWidth.begin() + m_fixedCols, 0);
+}
+
+int Grid::colStart(int col) const {
+    if (!m_colStartValid) {
+        m_colStart.resize(static_cast<size_t>(m_cols) + 1);
+        m_colStart[0] = 0;
+        for (int c = 0; c < m_cols; ++c)
+            m_colStart[static_cast<size_t>(c) + 1] =
+                m_colStart[static_cast<size_t>(c)] + m_colWidth[static_cast<size_t>(c)];
+        m_colStartValid = true;
+    }
+    return m_colStart[static_cast<size_t>(col)];
 }
 
 int Grid::rowY(int row) const {
@@ -561,22 +652,9 @@ int Grid::rowY(int row) const {
 }
 
 int Grid::colX(int col) const {
-    const auto w = [&](int c) { return m_colWidth[static_cast<size_t>(c)]; };
-    int x = 0;
-    if (col < m_fixedCols) {
-        for (int c = 0; c < col; ++c)
-            x += w(c);
-        return x;
-    }
-    x = fixedWidth();
-    if (col >= m_leftCol) {
-        for (int c = m_leftCol; c < col; ++c)
-            x += w(c);
-    } else {
-        for (int c = col; c < m_leftCol; ++c)
-            x -= w(c);
-    }
-    return x;
+    if (col < m_fixedCols)
+        return std::accumulate(m_colWidth.begin(), m_colWidth.begin() + col, 0);
+    return fixedWidth() + colStart(col) - colStart(m_leftCol);
 }
 
 int Grid::RowPos(int row) const {
@@ -597,8 +675,8 @@ int Grid::ColPos(int col) const {
 Grid::ViewportPlan Grid::planViewport() const {
     const QRect area = contentsRect();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int totalHeight = std::accumulate(m_rowHeight.begin(), m_rowHeight.end(), 0);
-    const int totalWidth = std::accumulate(m_colWidth.begin(), m_colWidth.end(), 0);
+    const std::int64_t totalHeight = m_totalHeight;
+    const std::int64_t totalWidth = m_totalWidth;
     bool vertical = false;
     bool horizontal = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -666,9 +744,15 @@ void Grid::relayout() {
         return;
     m_relayingOut = true;
     const ViewportPlan plan = planViewport();
-    setVerticalScrollBarPolicy(plan.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(plan.horizontalBar ? Qt::ScrollBarAlwaysOn
-                                                    : Qt::ScrollBarAlwaysOff);
+    // Setting a policy lays the scroll area out again even when it stays: only changes count.
+    const Qt::ScrollBarPolicy vertical =
+        plan.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const Qt::ScrollBarPolicy horizontal =
+        plan.horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != vertical)
+        setVerticalScrollBarPolicy(vertical);
+    if (horizontalScrollBarPolicy() != horizontal)
+        setHorizontalScrollBarPolicy(horizontal);
     const int maxTop = maxTopRow(plan.height);
     const int maxLeft = maxLeftCol(plan.width);
     {
@@ -746,6 +830,22 @@ bool Grid::ColIsVisible(int col) const {
     return colX(col) + width <= planViewport().width;
 }
 
+std::optional<Grid::ShownSpan> Grid::ColSpanShown(int first, int last) const {
+    if (!checkCol(first, "ColSpanShown") || !checkCol(last, "ColSpanShown"))
+        return std::nullopt;
+    first = std::max({first, m_leftCol, m_fixedCols});
+    if (last < first)
+        return std::nullopt;
+    const int from = fixedWidth();
+    const int to = planViewport().width;
+    const int left = std::max(colX(first), from);
+    const int right = std::min(colX(last) + m_colWidth[static_cast<size_t>(last)], to);
+    if (right <= left)
+        return std::nullopt;
+    return ShownSpan{(contentsRect().left() + left) * TwipsPerPixel,
+                     (right - left) * TwipsPerPixel};
+}
+
 void Grid::scrollIntoView(int row, int col) {
     const ViewportPlan plan = planViewport();
     if (row >= m_fixedRows) {
@@ -779,7 +879,8 @@ std::optional<std::pair<int, int>> Grid::cellAt(QPoint pos) const {
     for (const Span &span : visibleRows(size.height()))
         if (span.size > 0 && pos.y() >= span.start && pos.y() < span.start + span.size)
             row = span.index;
-    for (const Span &span : visibleCols(size.width()))
+    for (const Span &span :
+         m_colsBeforeWidening ? *m_colsBeforeWidening : visibleCols(size.width()))
         if (span.size > 0 && pos.x() >= span.start && pos.x() < span.start + span.size)
             col = span.index;
     if (!row || !col)
@@ -875,6 +976,7 @@ void Grid::setCellForeColor(const QColor &color) {
 
 void Grid::setCellFontBold(bool bold) {
     applyToTarget([&](Cell &cell) { cell.bold = bold; });
+    forgetTextWidths();
     fitAllColumns();
 }
 
@@ -919,7 +1021,13 @@ bool Grid::CellFontBold(int row, int col) const {
 void Grid::setCellFontBold(int row, int col, bool bold) {
     if (!checkCell(row, col, "CellFontBold"))
         return;
-    m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].bold = bold;
+    Cell &cell = m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (m_alikeWidest && !isFixed(row, col)) {
+        const int oldPixels = textPixels(cell);
+        cell.bold = bold;
+        noteTextChange(row, col, oldPixels, textPixels(cell));
+    }
+    cell.bold = bold;
     if (widenToCell(row, col)) {
         relayout();
         emit ColumnsWidened();
@@ -1023,6 +1131,7 @@ private:
 } // namespace
 
 void Grid::paintEvent(QPaintEvent *event) {
+    m_colsBeforeWidening.reset(); // the user sees the columns as they are now
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
     // Only the cells under the part to be painted are drawn; the painter clips the rest.
@@ -1112,6 +1221,9 @@ void Grid::resizeEvent(QResizeEvent *event) {
 void Grid::changeEvent(QEvent *event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_plainMetrics.reset();
+        m_boldMetrics.reset();
+        forgetTextWidths();
         fitAllColumns();
         relayout();
     } else if (event->type() == QEvent::EnabledChange)
@@ -1140,6 +1252,7 @@ void Grid::mousePressEvent(QMouseEvent *event) {
             m_clickPending = true;
         }
     }
+    m_colsBeforeWidening.reset();
     const QPointF twips = toTwips(pos);
     emit MouseDown(buttonCode(event->button()), shift, twips.x(), twips.y());
 }
@@ -1147,8 +1260,7 @@ void Grid::mousePressEvent(QMouseEvent *event) {
 void Grid::mouseMoveEvent(QMouseEvent *event) {
     const QPoint pos = event->position().toPoint();
     if (m_resizingCol >= 0) {
-        m_colWidth[static_cast<size_t>(m_resizingCol)] =
-            std::max(0, m_resizeStartWidth + pos.x() - m_resizeStartX);
+        putColWidth(m_resizingCol, std::max(0, m_resizeStartWidth + pos.x() - m_resizeStartX));
         relayout();
         return;
     }

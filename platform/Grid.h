@@ -2,8 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,6 +100,15 @@ public:
     // Whether the row/column lies wholly inside the grid's visible area.
     bool RowIsVisible(int row) const;
     bool ColIsVisible(int col) const;
+    // The part of the scrollable columns first..last that shows between the fixed columns and
+    // the right edge of the visible area, as a left offset from the grid's top-left corner and
+    // a width, in twips; nothing when none of it shows. Captions laid over a block of columns
+    // stand there, so they stay readable whichever part of their block is in view.
+    struct ShownSpan {
+        int left;
+        int width;
+    };
+    std::optional<ShownSpan> ColSpanShown(int first, int last) const;
 
     // --- Look. Colours are plain RGB.
     QColor BackColor() const { return m_backColor; }
@@ -226,6 +237,18 @@ private:
     bool widenToCell(int row, int col);
     bool widenToTexts(int col);
     void fitAllColumns();
+    // The widest text among the scrollable cells (ScrollableAlike), kept between changes so
+    // that laying out thousands of columns does not rescan every cell for each one.
+    int alikeWidestText() const;
+    void noteTextChange(int row, int col, int oldPixels, int newPixels);
+    void forgetTextWidths() { m_alikeWidest.reset(); }
+    void widenedBy(std::vector<Span> before);
+
+    // Every change of a width or height goes through these, which keep the totals and the
+    // running column offsets.
+    void putColWidth(int col, int pixels);
+    void putRowHeight(int row, int pixels);
+    void resetSizes();
 
     bool checkCell(int row, int col, const char *operation) const;
     bool checkRow(int row, const char *operation) const;
@@ -243,6 +266,7 @@ private:
     int fixedWidth() const;
     int rowY(int row) const;
     int colX(int col) const;
+    int colStart(int col) const;
     ViewportPlan planViewport() const;
     int maxTopRow(int viewportHeight) const;
     int maxLeftCol(int viewportWidth) const;
@@ -264,6 +288,18 @@ private:
     int m_cols = 0;
     std::vector<int> m_rowHeight; // pixels
     std::vector<int> m_colWidth;  // pixels
+    std::int64_t m_totalHeight = 0;
+    std::int64_t m_totalWidth = 0;
+    // m_colStart[c]: the widths of columns 0..c-1; rebuilt when a width has changed.
+    mutable std::vector<int> m_colStart;
+    mutable bool m_colStartValid = false;
+    mutable std::optional<int> m_alikeWidest;
+    mutable std::optional<QFontMetrics> m_plainMetrics;
+    mutable std::optional<QFontMetrics> m_boldMetrics;
+    // The columns as shown before a widening moved them, kept until the new layout is painted:
+    // a press arriving in between (the press whose focus change wrote the figure that widened
+    // them) means the cell the user saw under the pointer.
+    std::optional<std::vector<Span>> m_colsBeforeWidening;
     std::vector<Align> m_colAlign;
     std::vector<std::optional<Align>> m_fixedAlign;
     int m_fixedRows = 0;

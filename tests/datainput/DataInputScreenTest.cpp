@@ -182,7 +182,11 @@ TEST_F(DataInputLayout, TwelveOuterLevelsCreateTheLabelsBeyondTheDesignedTen) {
     EXPECT_EQ(screen.grid()->Cols(), 25);
     ASSERT_TRUE(screen.txtHyoji.exists(11));
     EXPECT_EQ(screen.txtHyoji[11]->text(), QStringLiteral("R12"));
+    // Its block lies beyond the seven columns in view: it shows once scrolled to.
+    EXPECT_FALSE(screen.txtHyoji[11]->isVisible());
+    screen.grid()->setLeftCol(23);
     EXPECT_TRUE(screen.txtHyoji[11]->isVisible());
+    EXPECT_FALSE(screen.txtHyoji[0]->isVisible());
 }
 
 TEST_F(DataInputLayout, FirstFocusOnTheAnalysisPathHintsAtCallingUpAPlanOnce) {

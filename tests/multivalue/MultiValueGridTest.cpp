@@ -5,9 +5,12 @@
 #include "platform/StatusBar.h"
 #include "shell/basCmdBack.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -20,13 +23,29 @@ using Kind = DataSpec::Kind;
 
 class MultiValueGrid : public AnovaTableFixture {
 protected:
-    // A box stands over the columns first..first + span − 1 of the grid as it is scrolled now.
-    void expectOver(QLineEdit *box, int first, int span) {
+    // A box stands over the part of the columns first..first + span − 1 that shows between the
+    // run-number column and the grid's right edge as it is scrolled now, its caption readable
+    // there; a box whose columns are all out of view is hidden.
+    void expectOver(QLineEdit *box, std::int64_t first, std::int64_t span) {
         platform::Grid &grid = *frm5DBf::instance().grid();
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_NEAR(platform::leftTwips(box), platform::leftTwips(&grid) + grid.ColPos(first) + 30,
-                    15);
-        EXPECT_NEAR(platform::widthTwips(box), span * grid.ColWidth(1), 15);
+        const int last =
+            static_cast<int>(std::min<std::int64_t>(first + span - 1, grid.Cols() - 1));
+        const double from = grid.ColPos(0) + grid.ColWidth(0);
+        const double to = (grid.viewport()->geometry().right() + 1) * 15.0;
+        const double left = std::max<double>(grid.ColPos(static_cast<int>(first)), from);
+        const double right = std::min<double>(grid.ColPos(last) + grid.ColWidth(last), to);
+        if (right <= left) {
+            EXPECT_FALSE(box->isVisible()) << box->text().toStdString() << " at " << first;
+            return;
+        }
+        ASSERT_TRUE(box->isVisible()) << box->text().toStdString() << " at " << first;
+        EXPECT_NEAR(platform::leftTwips(box), platform::leftTwips(&grid) + left + 30, 15);
+        EXPECT_NEAR(platform::widthTwips(box), right - left, 15);
+        // Where a whole column of the block shows, so does the whole caption.
+        if (right - left >= grid.ColWidth(1))
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()),
+                      box->contentsRect().width())
+                << box->text().toStdString();
     }
 
     // Presses next; unsaved edits are not saved ("No"), a refusal is acknowledged when one is
@@ -93,12 +112,13 @@ TEST_F(MultiValueGrid, ClassColumnsOfEverySampleAndOuterLevelWithTheirCaptionBox
         EXPECT_EQ(grid.TextMatrix(run + 1, 0), QString::number(run));
     EXPECT_EQ(grid.ColWidth(5), 900);
     EXPECT_EQ(grid.RowHeight(0), 360);
-    // The fourteen columns are cut to 9135 twips; the grid scrolls sideways.
+    // The fourteen columns are cut to 9135 twips; the grid scrolls sideways, a little less than
+    // nine data columns in view.
     EXPECT_NEAR(platform::widthTwips(&grid), 9135, 15);
     EXPECT_FALSE(screen.StatusBar1->simpleMode());
 
     // "1回" over columns 1-3 and 7-9, "2回" over 4-6 and 10-12; "Ｒ1" over 1-6 and "Ｒ2" over
-    // 7-12, just above the grid.
+    // 7-12, just above the grid; each over the part of its columns in view.
     const std::vector<std::pair<int, int>> sampleBoxes = {{1, 1}, {2, 4}, {3, 7}, {4, 10}};
     const auto checkBoxes = [&] {
         for (const auto &[index, first] : sampleBoxes) {
@@ -107,7 +127,10 @@ TEST_F(MultiValueGrid, ClassColumnsOfEverySampleAndOuterLevelWithTheirCaptionBox
             EXPECT_EQ(screen.txtKuRi[index]->text(),
                       QStringLiteral("%1回").arg(index % 2 == 1 ? 1 : 2));
             expectOver(screen.txtKuRi[index], first, 3);
-            EXPECT_NEAR(platform::topTwips(screen.txtKuRi[index]), platform::topTwips(&grid), 15);
+            if (screen.txtKuRi[index]->isVisible()) {
+                EXPECT_NEAR(platform::topTwips(screen.txtKuRi[index]), platform::topTwips(&grid),
+                            15);
+            }
         }
         for (int level = 0; level < 2; ++level) {
             SCOPED_TRACE(level);
@@ -118,13 +141,77 @@ TEST_F(MultiValueGrid, ClassColumnsOfEverySampleAndOuterLevelWithTheirCaptionBox
         }
     };
     checkBoxes();
+    EXPECT_TRUE(screen.txtKuRi[3]->isVisible()) << "its block's start shows";
+    EXPECT_FALSE(screen.txtKuRi[4]->isVisible()) << "its block is out of view";
     EXPECT_NEAR(platform::heightTwips(screen.Frame1), platform::heightTwips(&grid) + 360, 15);
     EXPECT_TRUE(screen.txtMask->isVisible());
 
-    // After the user scrolls sideways every box still stands over its own columns.
+    // After the user scrolls sideways every box still stands over its own columns: with the
+    // block edge between "1回" and "2回" of Ｒ1 in view both read, and so do Ｒ1 and Ｒ2.
     grid.setLeftCol(5);
     QCoreApplication::processEvents();
     checkBoxes();
+    for (const int index : {2, 3, 4})
+        EXPECT_TRUE(screen.txtKuRi[index]->isVisible()) << index;
+    EXPECT_TRUE(screen.txtHyoji[0]->isVisible());
+    EXPECT_TRUE(screen.txtHyoji[1]->isVisible());
+}
+
+TEST_F(MultiValueGrid, TheLargestDesignKeepsEveryColumnAndItsCaptionsReadWhereverItIsScrolled) {
+    // Twenty values of a hundred samples at each of thirty-six outer levels: 72 002 columns,
+    // every one of them in the grid and read at next.
+    const int C = 20, S = 100, L = 36;
+    frm5DBf &screen = openDataScreen({Kind::MultipleMeasured, C, L, S, false, false});
+    platform::Grid &grid = *screen.grid();
+    ASSERT_EQ(grid.Cols(), C * S * L + 2);
+    EXPECT_EQ(grid.TextMatrix(1, C * S * L), QStringLiteral("20組"));
+    EXPECT_EQ(grid.TextMatrix(1, C * S * L + 1), QString());
+    ASSERT_TRUE(screen.txtKuRi.exists(S * L));
+    ASSERT_TRUE(screen.txtHyoji.exists(L - 1));
+
+    const auto column = [&](int o, int s) { return std::int64_t{o - 1} * S * C + (s - 1) * C + 1; };
+    const auto checkAll = [&](const char *where) {
+        SCOPED_TRACE(where);
+        int shown = 0;
+        for (int o = 1; o <= L; ++o) {
+            EXPECT_EQ(screen.txtHyoji[o - 1]->text(), QStringLiteral("Ｒ%1").arg(o));
+            expectOver(screen.txtHyoji[o - 1], column(o, 1), std::int64_t{S} * C);
+            for (int s = 1; s <= S; ++s) {
+                QLineEdit *box = screen.txtKuRi[s + S * (o - 1)];
+                EXPECT_EQ(box->text(), QStringLiteral("%1回").arg(s));
+                expectOver(box, column(o, s), C);
+                shown += box->isVisible() ? 1 : 0;
+            }
+        }
+        EXPECT_GE(shown, 1);
+        EXPECT_LE(shown, 2) << "fewer than twenty columns show at a time";
+    };
+    checkAll("start");
+    EXPECT_TRUE(screen.txtKuRi[1]->isVisible());
+    EXPECT_TRUE(screen.txtHyoji[0]->isVisible());
+
+    // A sample edge and an outer-level edge in the middle of the view.
+    grid.setLeftCol(static_cast<int>(column(1, 2)) - 4);
+    checkAll("sample edge");
+    EXPECT_TRUE(screen.txtKuRi[1]->isVisible());
+    EXPECT_TRUE(screen.txtKuRi[2]->isVisible());
+    grid.setLeftCol(static_cast<int>(column(18, 1)) - 4);
+    checkAll("outer-level edge");
+    EXPECT_TRUE(screen.txtHyoji[16]->isVisible());
+    EXPECT_TRUE(screen.txtHyoji[17]->isVisible());
+    EXPECT_TRUE(screen.txtKuRi[S * 17]->isVisible());
+    EXPECT_TRUE(screen.txtKuRi[S * 17 + 1]->isVisible());
+
+    // The far end: the last sample of Ｒ36 and its last class, where a figure goes in and
+    // comes out in the class array.
+    grid.setLeftCol(grid.Cols() - 1);
+    checkAll("far end");
+    EXPECT_TRUE(screen.txtHyoji[L - 1]->isVisible());
+    EXPECT_TRUE(screen.txtKuRi[S * L]->isVisible());
+    typeCell(screen, 9, C * S * L, QStringLiteral("7.5"));
+    EXPECT_EQ(grid.TextMatrix(9, C * S * L), QStringLiteral("7.5"));
+    basKRBnRui::ReadClassifiedData();
+    EXPECT_EQ(basKRBnRui::ClassifiedData.value(L, S, C, 8), 7.5);
 }
 
 TEST_F(MultiValueGrid, WithoutAnOuterFactorOnlyTheSampleCaptionsShow) {

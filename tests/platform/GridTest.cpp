@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::Grid;
@@ -788,4 +790,118 @@ TEST_F(GridTest, ScrollableColumnsAlikeGrowTogetherAndTheFixedOnesAlone) {
     grid->setTextMatrix(1, 0, figure + figure);
     EXPECT_EQ(grid->ColWidth(0), 300) << "the run numbers' column keeps its width";
     EXPECT_EQ(grid->ColWidth(3), needed);
+}
+
+TEST_F(GridTest, ScrollableColumnsAlikeFollowTheTextsThereNowAfterEveryKindOfChange) {
+    // After each change the widest text left among the data cells is the single "1": a column
+    // laid out again keeps its narrow width however wide the texts once were.
+    const QString figure = QStringLiteral("123456.789");
+    const struct {
+        const char *change;
+        std::function<void(Grid &)> apply;
+    } cases[] = {
+        {"typed over", [&](Grid &g) { g.setTextMatrix(2, 2, QStringLiteral("1")); }},
+        {"emptied", [&](Grid &g) { g.setTextMatrix(2, 2, QString()); }},
+        {"cut",
+         [&](Grid &g) {
+             g.setRow(2);
+             g.setCol(2);
+             g.setText(QString());
+         }},
+        {"pasted over",
+         [&](Grid &g) {
+             g.setRow(2);
+             g.setCol(2);
+             g.setClip(QStringLiteral("1"));
+         }},
+        {"rows dropped", [&](Grid &g) { g.setRows(2); }},
+        {"columns dropped", [&](Grid &g) { g.setCols(2); }},
+    };
+    const int narrow = 300;
+    const int one = (QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("1")) + 7) * 15;
+    ASSERT_LT(one, narrow);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        grid->setColumnsFitText(Grid::FitText::Off);
+        fill({{"", "", "", ""}, {"1", "1", "", ""}, {"1", "", "", ""}});
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        for (int col = 0; col < grid->Cols(); ++col)
+            grid->setColWidth(col, narrow);
+        grid->setColumnsFitText(Grid::FitText::ScrollableAlike);
+        grid->setTextMatrix(2, 2, figure);
+        grid->setTextMatrix(2, 3, figure.left(3));
+        grid->setTextMatrix(2, 3, QString());
+        ASSERT_GT(grid->ColWidth(1), narrow);
+        c.apply(*grid);
+        grid->setColWidth(1, narrow);
+        EXPECT_EQ(grid->ColWidth(1), narrow);
+    }
+    // A text made bold and back again counts as it is now.
+    grid->setColumnsFitText(Grid::FitText::Off);
+    fill({{"", ""}, {"1", "1"}});
+    grid->setColWidth(1, narrow);
+    grid->setColumnsFitText(Grid::FitText::ScrollableAlike);
+    grid->setCellFontBold(1, 1, true);
+    grid->setTextMatrix(1, 1, figure);
+    const int boldWidth = grid->ColWidth(1);
+    grid->setCellFontBold(1, 1, false);
+    grid->setColWidth(1, narrow);
+    EXPECT_LT(grid->ColWidth(1), boldWidth);
+    EXPECT_GT(grid->ColWidth(1), narrow);
+}
+
+TEST_F(GridTest, ColSpanShownIsThePartOfABlockBetweenTheFixedColumnsAndTheRightEdge) {
+    // Viewport 398 pixels wide (a one-pixel border, no vertical bar); the run column 40
+    // pixels, the others 100: columns 1 to 3 show whole, column 4 its first 58 pixels.
+    grid->setRows(2);
+    grid->setCols(10);
+    grid->setColWidth(0, 600);
+    for (int c = 1; c < 10; ++c)
+        grid->setColWidth(c, 1500);
+    const auto span = [&](int first, int last) -> std::pair<int, int> {
+        const auto shown = grid->ColSpanShown(first, last);
+        return shown ? std::pair{shown->left / 15, shown->width / 15} : std::pair{-1, -1};
+    };
+    EXPECT_EQ(span(1, 2), std::pair(41, 200));
+    EXPECT_EQ(span(3, 5), std::pair(241, 158)) << "cut at the right edge";
+    EXPECT_EQ(span(5, 6), std::pair(-1, -1)) << "beyond the right edge";
+    grid->setLeftCol(3);
+    EXPECT_EQ(span(1, 4), std::pair(41, 200)) << "its start scrolled under the run column";
+    EXPECT_EQ(span(1, 2), std::pair(-1, -1)) << "scrolled out to the left";
+    EXPECT_EQ(span(6, 9), std::pair(341, 58));
+}
+
+TEST_F(GridTest, APressWhoseFocusChangeWidensTheColumnsTakesTheCellShownUnderThePointer) {
+    // An editor beside the grid writes its figure back when it loses the focus, as the cell
+    // editor does; the press on the grid that takes the focus from it widens every column.
+    fill({{"", "", "", "", ""}, {"1", "", "", "", ""}, {"2", "", "", "", ""}});
+    for (int c = 0; c < 5; ++c)
+        grid->setColWidth(c, 300);
+    grid->setColumnsFitText(Grid::FitText::ScrollableAlike);
+    auto *editor = new QLineEdit(host.get());
+    editor->setGeometry(10, 400, 100, 20);
+    struct WriteBack : QObject {
+        Grid *grid;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::FocusOut)
+                grid->setTextMatrix(1, 1, QStringLiteral("1284.375"));
+            return false;
+        }
+    } writeBack;
+    writeBack.grid = grid;
+    editor->installEventFilter(&writeBack);
+    showHost();
+    editor->setFocus();
+    QCoreApplication::processEvents();
+    const QPoint shown = cellCentre(2, 3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shown);
+    ASSERT_GT(grid->ColWidth(3), 300) << "the press widened the columns";
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 3);
+    // Once the new layout is shown, a press goes by it.
+    QCoreApplication::processEvents();
+    grid->viewport()->repaint();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    EXPECT_EQ(grid->Col(), 2);
 }
