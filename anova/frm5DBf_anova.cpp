@@ -101,13 +101,22 @@ GroupSums sumsOverRuns(const std::vector<int> &runs, const std::vector<int> &out
     GroupSums sums;
     const int k = classCount();
     if (k == 1) {
+        // Every repetition of every cell is read by many sums of the table, so each cell's row is
+        // read straight; the additions keep their order, and so the totals their last digit.
         sums.totals.assign(1, 0);
+        const int repetitions = std::max(basDateInput::RepetitionCount, 0);
         for (int run : runs)
-            for (int u : outer)
-                for (int c = 1; c <= basDateInput::RepetitionCount; ++c) {
-                    sums.totals[0] += RunData.value(u, run + 1, c);
-                    sums.divisor += 1;
-                }
+            for (int u : outer) {
+                const double *row = RunData.row(u, run + 1);
+                const int stored = row ? std::min(repetitions, RunData.lastColumn()) : 0;
+                double total = sums.totals[0];
+                for (int c = 1; c <= stored; ++c)
+                    total += row[c];
+                for (int c = stored + 1; c <= repetitions; ++c)
+                    total += 0.0;
+                sums.totals[0] = total;
+                sums.divisor += repetitions;
+            }
     } else if (k == 2) {
         sums.totals.assign(1, 0);
         for (int run : runs)

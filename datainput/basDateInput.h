@@ -42,6 +42,13 @@ public:
             return 0;
         return m_values[(static_cast<std::size_t>(outer) * m_runs + run) * m_cols + column];
     }
+    // The elements of (outer, run), column 0 first, lastColumn() + 1 of them; null outside
+    // the bounds. Sums over a whole row read it straight instead of element by element.
+    const double *row(int outer, int run) const {
+        if (!contains(outer, run, 0))
+            return nullptr;
+        return m_values.data() + (static_cast<std::size_t>(outer) * m_runs + run) * m_cols;
+    }
     // The element; writes outside the bounds are dropped.
     void set(int outer, int run, int column, double v);
 
