@@ -18,40 +18,11 @@ Run it to print the expected estimates and half-widths.
 import math
 
 
-def betacf(a, b, x):
-    tiny = 1e-300
-    c, d = 1.0, 1 - (a + b) * x / (a + 1)
-    d = 1 / (d if abs(d) > tiny else tiny)
-    h = d
-    for m in range(1, 400):
-        for aa in (m * (b - m) * x / ((a + 2 * m - 1) * (a + 2 * m)),
-                   -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 2 * m + 1))):
-            d = 1 + aa * d
-            d = 1 / (d if abs(d) > tiny else tiny)
-            c = 1 + aa / c
-            c = c if abs(c) > tiny else tiny
-            h *= d * c
-        if abs(d * c - 1) < 1e-16:
-            break
-    return h
+import os
+import sys
 
-
-def upper_tail(f, d1, d2):
-    x = d2 / (d2 + d1 * f)
-    a, b = d2 / 2, d1 / 2
-    bt = math.exp(math.lgamma(a + b) - math.lgamma(a) - math.lgamma(b)
-                  + a * math.log(x) + b * math.log(1 - x))
-    if x < (a + 1) / (a + b + 2):
-        return bt * betacf(a, b, x) / a
-    return 1 - bt * betacf(b, a, 1 - x) / b
-
-
-def f5(df):
-    lo, hi = 0.0, 1e4
-    for _ in range(200):
-        mid = (lo + hi) / 2
-        lo, hi = (mid, hi) if upper_tail(mid, 1, df) > 0.05 else (lo, mid)
-    return lo
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from f_quantile import f5  # noqa: E402
 
 
 def fmt(x, places=2):

@@ -16,20 +16,18 @@ Two weights are compared: 8 / P_c (the samples left out) and 8 S / P_c (every sa
 """
 
 import math
+import os
 import random
 import sys
 
-from class_mean_figures import upper_tail
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from f_quantile import f_upper  # noqa: E402
 
 TRUTH = [(20.0, 8.0), (30.0, 12.0)]  # class means at A1 and A2
 
 
 def f_point(d1, d2):
-    lo, hi = 0.0, 1e4
-    for _ in range(100):
-        mid = (lo + hi) / 2
-        lo, hi = (mid, hi) if upper_tail(mid, d1, d2) > 0.05 else (lo, mid)
-    return lo
+    return f_upper(0.05, d1, d2)
 
 
 def poisson(rng, mean):
