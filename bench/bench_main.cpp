@@ -1,6 +1,7 @@
 // `make bench`: every figure of what a user waits for, each piece of work in a process of its
 // own, printed beside its target at the end.
 #include "BenchSupport.h"
+#include "support/VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -217,15 +218,7 @@ int main(int argc, char **argv) {
     // Every program started from here runs on the same fixed virtual display as the tests and
     // keeps its settings in a folder thrown away at the end: nothing of the user's is touched.
     QTemporaryDir scratch;
-    const QString screenConfig = scratch.filePath(QStringLiteral("screen.json"));
-    QFile config(screenConfig);
-    if (config.open(QIODevice::WriteOnly)) {
-        config.write(R"({"screens":[{"name":"virtual","x":0,"y":0,"width":1280,"height":1024,)"
-                     R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        config.close();
-    }
-    const QByteArray platformSpec = "offscreen:configfile=" + QFile::encodeName(screenConfig);
-    setenv("QT_QPA_PLATFORM", platformSpec.constData(), 1);
+    testsupport::useFixedVirtualDisplay(scratch);
     setenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path()).constData(), 1);
 
     startUp();

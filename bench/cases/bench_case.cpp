@@ -12,6 +12,7 @@
 // Standard output: "key value value ..." lines.
 #include "anova/AnovaTestSupport.h"
 #include "shell/PrintDialogTestSupport.h"
+#include "support/VirtualDisplay.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/bas5BfPrt.h"
@@ -235,19 +236,8 @@ int main(int argc, char **argv) {
         return 2;
     }
     QTemporaryDir scratch;
-    const QString screenConfig = scratch.filePath(QStringLiteral("screen.json"));
-    QFile config(screenConfig);
-    if (config.open(QIODevice::WriteOnly)) {
-        config.write(R"({"screens":[{"name":"virtual","x":0,"y":0,"width":1280,"height":1024,)"
-                     R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        config.close();
-    }
-    const QByteArray platformSpec = "offscreen:configfile=" + QFile::encodeName(screenConfig);
-    setenv("QT_QPA_PLATFORM", platformSpec.constData(), 1);
-    const QString settingsDir = scratch.filePath(QStringLiteral("settings"));
-    QDir().mkpath(settingsDir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    testsupport::useFixedVirtualDisplay(scratch);
+    testsupport::useThrowAwaySettings(scratch);
     // The offscreen platform's notes on what it cannot do say nothing about speed.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("raise()")) &&

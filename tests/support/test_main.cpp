@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 #include "platform/ScreenStyle.h"
+#include "support/VirtualDisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,20 +18,9 @@ int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     QTemporaryDir scratch;
-    const QString screenConfig = scratch.filePath(QStringLiteral("screen.json"));
-    QFile config(screenConfig);
-    if (config.open(QIODevice::WriteOnly)) {
-        config.write(R"({"screens":[{"name":"virtual","x":0,"y":0,"width":1280,"height":1024,)"
-                     R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        config.close();
-    }
-    const QByteArray platformSpec = "offscreen:configfile=" + QFile::encodeName(screenConfig);
-    setenv("QT_QPA_PLATFORM", platformSpec.constData(), 1);
+    testsupport::useFixedVirtualDisplay(scratch);
 
-    const QString settingsDir = scratch.filePath(QStringLiteral("settings"));
-    QDir().mkpath(settingsDir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    testsupport::useThrowAwaySettings(scratch);
 
     QApplication app(argc, argv);
     platform::installScreenStyle(); // the screens' look, as the programs have it
