@@ -129,9 +129,13 @@ bool handOver(const DataSpec &spec, const QString &name) {
         platform::pressButton(screen.Command1);
         QCoreApplication::processEvents();
     };
+    // Going back, the program's event loop also deletes what the unloaded screen left for
+    // deletion; without a running loop that is done here, so no hand-over pays for the windows
+    // of the ones before it.
     const auto back = [] {
         frm6BS::instance().cmdBack_Click();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     long faults = minorFaults();
     const double first = millisecondsOf(forward);
