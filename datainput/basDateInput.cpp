@@ -16,16 +16,8 @@ int AccumulationOffset = 0;
 std::int32_t RepetitionCount = 0;
 RunTable RunData;
 RunTable ClassData;
-CheckedCellNumbers CheckedCells;
-
-double CellNumber(const CheckedCellNumbers &checked, const platform::Grid &grid, int row, int col) {
-    if (checked.rows == grid.Rows() && checked.cols == grid.Cols() && row >= 0 &&
-        row < checked.rows && col >= 0 && col < checked.cols) {
-        const double value = checked.values[static_cast<std::size_t>(row) * checked.cols + col];
-        if (!std::isnan(value))
-            return value;
-    }
-    return platform::parseLeadingNumber(grid.TextMatrix(row, col));
+double CellNumber(const platform::Grid &grid, int row, int col) {
+    return grid.NumberMatrix(row, col).value_or(0.0);
 }
 
 void RunTable::redim(int lastOuter, int lastRun, int lastColumn) {
@@ -70,7 +62,6 @@ void LoadRunData() {
     platform::Grid *grid = frm5DBf::instance().grid();
     if (!grid)
         return;
-    const CheckedCellNumbers checked = std::exchange(CheckedCells, {});
     const int width = BlockWidth();
     for (int outer = 1; outer <= OuterLevelCount(); ++outer)
         for (int run = 1; run <= 8; ++run)
@@ -79,7 +70,7 @@ void LoadRunData() {
                 // A grid laid out for another specification has no such cell: it reads 0.
                 if (run + 1 >= grid->Rows() || col >= grid->Cols())
                     continue;
-                RunData.set(outer, run, m, CellNumber(checked, *grid, run + 1, col));
+                RunData.set(outer, run, m, CellNumber(*grid, run + 1, col));
             }
 }
 

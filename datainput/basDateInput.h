@@ -71,21 +71,9 @@ int OuterLevelCount();
 // k + 1 (k classes); 0 for a class count below 1.
 int BlockWidth();
 
-// The numbers of the data grid's cells as the hand-over's check of the cells read them, so that
-// the step after it parses no cell a second time. The first step that reads the data takes them
-// (and so empties them); a step that finds none, or finds them for a grid of another shape, reads
-// the grid itself.
-struct CheckedCellNumbers {
-    int rows = 0;
-    int cols = 0;
-    // [row * cols + col]: 0 for an empty cell, NaN for a cell the check does not read (the
-    // fixed rows and columns).
-    std::vector<double> values;
-};
-extern CheckedCellNumbers CheckedCells;
-// The number of a data cell by the lenient number parse: as the check read it where `checked`
-// holds it for this grid, else read from the grid.
-double CellNumber(const CheckedCellNumbers &checked, const platform::Grid &grid, int row, int col);
+// The number of a data cell by the lenient number parse, 0 where the text is no number. The
+// grid keeps it with the cell's text, so reading the data parses no cell again.
+double CellNumber(const platform::Grid &grid, int row, int col);
 
 // RunData := (0..L, 0..8, 0..B), all 0; a class count below 1 leaves it as it was.
 void DimensionRunData();

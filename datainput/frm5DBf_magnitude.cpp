@@ -22,7 +22,7 @@ QString frm5DBf::DataCellPlace(int row, int col) {
 
 bool frm5DBf::CheckDataMagnitudes() {
     platform::Grid *table = grid();
-    // Reads the numbers the cell check kept, so the hand-over still parses each cell once.
+    // Reads the numbers the grid keeps with its texts, so the hand-over parses no cell.
     // Every total the analysis forms (of a level, a cell, an outer level, a running class
     // total) sums each data value at most once, so none exceeds the sum of the magnitudes; a
     // square of it, of a difference of two of them, or a few such squares added, stays within
@@ -33,8 +33,7 @@ bool frm5DBf::CheckDataMagnitudes() {
     int largestCol = 0;
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
-            const double value = std::fabs(
-                basDateInput::CellNumber(basDateInput::CheckedCells, *table, row, col));
+            const double value = std::fabs(basDateInput::CellNumber(*table, row, col));
             magnitudes += value;
             if (value > largest) {
                 largest = value;

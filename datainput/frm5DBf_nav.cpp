@@ -147,28 +147,15 @@ void frm5DBf::Command1_Click() {
 
 bool frm5DBf::CheckDataCellsAreNumbers() {
     platform::Grid *table = grid();
-    // The numbers read here are the ones the data step takes, so no cell is parsed twice.
-    basDateInput::CheckedCells = {};
-    basDateInput::CheckedCellNumbers numbers{
-        table->Rows(), table->Cols(),
-        std::vector<double>(static_cast<std::size_t>(table->Rows()) * table->Cols(),
-                            std::numeric_limits<double>::quiet_NaN())};
+    // The grid read each text as it was set: an empty cell (blanks alone included) as the
+    // layout's zero, a text that does not start with a number as none.
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
-            const QString text = table->TextMatrix(row, col);
-            // An empty cell (blanks alone included) reads as the layout's zero.
-            const std::size_t at = static_cast<std::size_t>(row) * numbers.cols + col;
-            if (text.trimmed().isEmpty()) {
-                numbers.values[at] = 0;
+            if (table->NumberMatrix(row, col))
                 continue;
-            }
-            if (const std::optional<double> value = platform::tryParseLeadingNumber(text)) {
-                numbers.values[at] = *value;
-                continue;
-            }
             platform::MsgBox(QStringLiteral("%1のデータ「%2」は数値として読めません。"
                                             "数値を入力し直してください。")
-                                 .arg(DataCellPlace(row, col), text),
+                                 .arg(DataCellPlace(row, col), table->TextMatrix(row, col)),
                              platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                              QStringLiteral("データの確認"));
             table->setRow(row);
@@ -176,7 +163,6 @@ bool frm5DBf::CheckDataCellsAreNumbers() {
             table->setFocus(Qt::OtherFocusReason);
             return false;
         }
-    basDateInput::CheckedCells = std::move(numbers);
     return true;
 }
 

@@ -8,6 +8,10 @@
 namespace basL8Only {
 
 void SelectLinearGraphForm() {
+    // A selection screen that is not loaded has neither option chosen: loading it (and building
+    // its graphs) would change nothing.
+    if (!frm1SseLect::isLoaded())
+        return;
     frm1SseLect &selection = frm1SseLect::instance();
     if (selection.Option1[0]->value())
         LinearGraphForm = &frm2Stz2L::object();

@@ -271,7 +271,6 @@ void ReadClassifiedData() {
     platform::Grid *grid = screen().grid();
     if (!grid)
         return;
-    const basDateInput::CheckedCellNumbers checked = std::exchange(basDateInput::CheckedCells, {});
     for (int o = 1; o <= L; ++o)
         for (int s = 1; s <= samples(); ++s)
             for (int c = 1; c <= classes(); ++c)
@@ -281,8 +280,7 @@ void ReadClassifiedData() {
                     if (col >= grid->Cols() || r + 1 >= grid->Rows())
                         continue;
                     ClassifiedData.set(
-                        o, s, c, r,
-                        basDateInput::CellNumber(checked, *grid, r + 1, static_cast<int>(col)));
+                        o, s, c, r, basDateInput::CellNumber(*grid, r + 1, static_cast<int>(col)));
                 }
 }
 

@@ -20,6 +20,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace platform {
@@ -265,6 +267,30 @@ void Grid::insertRow(int row) {
 
 // --- Text -----------------------------------------------------------------------------------
 
+namespace {
+
+double numberOfText(const QString &text) {
+    if (text.trimmed().isEmpty())
+        return 0;
+    return tryParseLeadingNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+} // namespace
+
+void Grid::setCellText(Cell &cell, const QString &text) {
+    cell.text = text;
+    cell.number = numberOfText(text);
+}
+
+std::optional<double> Grid::NumberMatrix(int row, int col) const {
+    if (!checkCell(row, col, "NumberMatrix"))
+        return 0.0;
+    const double number = m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].number;
+    if (std::isnan(number))
+        return std::nullopt;
+    return number;
+}
+
 QString Grid::TextMatrix(int row, int col) const {
     if (!checkCell(row, col, "TextMatrix"))
         return {};
@@ -279,7 +305,7 @@ void Grid::setTextMatrix(int row, int col, const QString &text) {
         return;
     const bool tracked = m_alikeWidest && !isFixed(row, col);
     const int oldPixels = tracked ? textPixels(cell) : 0;
-    cell.text = text;
+    setCellText(cell, text);
     if (tracked)
         noteTextChange(row, col, oldPixels, textPixels(cell));
     std::vector<Span> before;
@@ -313,7 +339,7 @@ template <typename Apply> void Grid::applyToTarget(Apply apply) {
 }
 
 void Grid::setText(const QString &text) {
-    applyToTarget([&](Cell &cell) { cell.text = text; });
+    applyToTarget([&](Cell &cell) { setCellText(cell, text); });
     forgetTextWidths();
     fitAllColumns();
 }
@@ -347,7 +373,8 @@ void Grid::setClip(const QString &text) {
     for (int i = 0; i < lines.size() && r0 + i <= r1; ++i) {
         const QStringList values = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < values.size() && c0 + j <= c1; ++j)
-            m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)].text = values[j];
+            setCellText(m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)],
+                        values[j]);
     }
     forgetTextWidths();
     fitAllColumns();

@@ -52,6 +52,10 @@ public:
     // --- Text.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    // The number a cell's text reads as by the lenient parse of typed numbers, kept with the
+    // text whenever it is set, so a grid of typed data is read without parsing it again: 0 for
+    // an empty cell (blanks alone included), no value for a text that is not a number.
+    std::optional<double> NumberMatrix(int row, int col) const;
     // The current cell's text; with FillStyle Repeat a set fills every selected cell.
     QString Text() const;
     void setText(const QString &text);
@@ -212,11 +216,14 @@ protected:
 private:
     struct Cell {
         QString text;
+        double number = 0; // of the text, NaN where it reads as no number
         std::optional<QColor> back;
         std::optional<QColor> fore;
         bool bold = false;
         std::optional<Align> align;
     };
+    // Every text goes into a cell through here, so its number always goes with it.
+    static void setCellText(Cell &cell, const QString &text);
     struct ViewportPlan {
         int width;
         int height;

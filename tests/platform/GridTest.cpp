@@ -277,6 +277,56 @@ TEST_F(GridTest, FillRepeatAppliesTextAndLookToEverySelectedCell) {
     EXPECT_EQ(grid->FillStyle(), Grid::Fill::Repeat);
 }
 
+TEST_F(GridTest, NumberMatrixIsTheLenientNumberOfTheTextHoweverTheTextWasSet) {
+    const std::optional<double> none;
+    const struct {
+        const char *text;
+        std::optional<double> number;
+    } cases[] = {
+        {"", 0.0},        {"   ", 0.0},    {"\u3000", 0.0}, // blanks alone read as zero
+        {"12.5", 12.5},   {" -3", -3.0},   {"1 2", 12.0},          {"50,000", 50.0}, {"2E1", 20.0},
+        {"1.5d-1", 0.15}, {"-1*B2", -1.0}, {".5cm", 0.5},          {"abc", none},    {"&H10", none},
+        {"-", none},      {"1e999", none}, {"\uff11\uff12", none}, // full-width digits are turned
+                                                                   // half-width before a text is
+                                                                   // set
+    };
+    grid->setRows(3);
+    grid->setCols(2);
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        grid->setTextMatrix(1, 1, text);
+        EXPECT_EQ(grid->NumberMatrix(1, 1), c.number) << c.text;
+    }
+
+    // Every other way a text reaches a cell carries its number along: a repeated fill, a paste,
+    // a sort and an inserted row.
+    grid->setTextMatrix(1, 1, QStringLiteral("7"));
+    grid->setTextMatrix(2, 1, QStringLiteral("x"));
+    select(1, 1, 2, 1);
+    grid->setFillStyle(Grid::Fill::Repeat);
+    grid->setText(QStringLiteral("4.25"));
+    EXPECT_EQ(grid->NumberMatrix(1, 1), 4.25);
+    EXPECT_EQ(grid->NumberMatrix(2, 1), 4.25);
+    grid->setClip(QStringLiteral("9\rz"));
+    EXPECT_EQ(grid->NumberMatrix(1, 1), 9.0);
+    EXPECT_EQ(grid->NumberMatrix(2, 1), none);
+    grid->setCol(1);
+    grid->setRow(1);
+    grid->setRowSel(2);
+    grid->Sort(); // numbers before texts
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(grid->NumberMatrix(1, 1), 9.0);
+    grid->setTextMatrix(1, 1, QStringLiteral("z"));
+    grid->setTextMatrix(2, 1, QStringLiteral("9"));
+    grid->Sort();
+    EXPECT_EQ(grid->NumberMatrix(1, 1), 9.0);
+    EXPECT_EQ(grid->NumberMatrix(2, 1), none);
+    grid->insertRow(1);
+    EXPECT_EQ(grid->NumberMatrix(1, 1), 0.0);
+    EXPECT_EQ(grid->NumberMatrix(2, 1), 9.0);
+    EXPECT_EQ(grid->NumberMatrix(3, 1), none);
+}
+
 TEST_F(GridTest, SortOrdersARowRangeEmptyFirstThenNumbersByValueThenTextStably) {
     fill({{"id", "key", "other"},
           {"r1", "5", "stays"},
