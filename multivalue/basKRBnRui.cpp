@@ -89,10 +89,12 @@ void keepMaskInFront() {
 
 void ClassTable::redim(int lastOuter, int lastSample, int lastClass, int lastRun) {
     if (lastOuter < 0 || lastSample < 0 || lastClass < 0 || lastRun < 0) {
+        ++m_generation;
         m_outer = m_samples = m_classes = m_runs = 0;
         m_values.clear();
         return;
     }
+    ++m_generation;
     m_outer = lastOuter + 1;
     m_samples = lastSample + 1;
     m_classes = lastClass + 1;
@@ -100,20 +102,8 @@ void ClassTable::redim(int lastOuter, int lastSample, int lastClass, int lastRun
     m_values.assign(static_cast<std::size_t>(m_outer) * m_samples * m_classes * m_runs, 0.0);
 }
 
-bool ClassTable::contains(int outer, int sample, int c, int run) const {
-    return outer >= 0 && outer < m_outer && sample >= 0 && sample < m_samples && c >= 0 &&
-           c < m_classes && run >= 0 && run < m_runs;
-}
-
-std::size_t ClassTable::index(int outer, int sample, int c, int run) const {
-    return ((static_cast<std::size_t>(outer) * m_samples + sample) * m_classes + c) * m_runs + run;
-}
-
-double ClassTable::value(int outer, int sample, int c, int run) const {
-    return contains(outer, sample, c, run) ? m_values[index(outer, sample, c, run)] : 0;
-}
-
 void ClassTable::set(int outer, int sample, int c, int run, double v) {
+    ++m_generation;
     if (contains(outer, sample, c, run))
         m_values[index(outer, sample, c, run)] = v;
 }
@@ -307,11 +297,35 @@ double ClassTotal(int c) {
 }
 
 double OuterLevelClassTotal(int outer, int c) {
-    double total = 0;
-    for (int s = 1; s <= samples(); ++s)
-        for (int r = 1; r <= 8; ++r)
-            total += CumulativeData.value(outer, s, c, r);
-    return total;
+    // The weights read these totals for every group of every row of the table, so they are
+    // summed once for the data they come from, each in the order of samples, then runs.
+    struct Totals {
+        std::uint64_t generation = 0;
+        int samples = -1;
+        int outerLevels = 0;
+        int classes = 0;
+        std::vector<double> values; // [outer * classes + c]
+    };
+    static Totals totals;
+    if (totals.generation != CumulativeData.generation() || totals.samples != samples()) {
+        totals.generation = CumulativeData.generation();
+        totals.samples = samples();
+        totals.outerLevels = CumulativeData.lastOuter() + 1;
+        totals.classes = CumulativeData.lastClass() + 1;
+        totals.values.assign(static_cast<std::size_t>(totals.outerLevels) * totals.classes, 0.0);
+        for (int o = 0; o < totals.outerLevels; ++o)
+            for (int k = 0; k < totals.classes; ++k) {
+                double total = 0;
+                for (int s = 1; s <= totals.samples; ++s)
+                    for (int r = 1; r <= 8; ++r)
+                        total += CumulativeData.value(o, s, k, r);
+                totals.values[static_cast<std::size_t>(o) * totals.classes + k] = total;
+            }
+    }
+    // Outside the table every element reads 0, and so does the total.
+    if (outer < 0 || outer >= totals.outerLevels || c < 0 || c >= totals.classes)
+        return 0;
+    return totals.values[static_cast<std::size_t>(outer) * totals.classes + c];
 }
 
 std::optional<ShareFault> FindShareOutOfRange() {

@@ -48,20 +48,33 @@ public:
     int lastSample() const { return m_samples - 1; }
     int lastClass() const { return m_classes - 1; }
     int lastRun() const { return m_runs - 1; }
-    // The element; 0 outside the bounds.
-    double value(int outer, int sample, int c, int run) const;
+    // The element; 0 outside the bounds. Inline: the sums of the analysis read every element
+    // many times a hand-over.
+    double value(int outer, int sample, int c, int run) const {
+        return contains(outer, sample, c, run) ? m_values[index(outer, sample, c, run)] : 0;
+    }
     // The element; writes outside the bounds are dropped.
     void set(int outer, int sample, int c, int run, double v);
+    // Changes with every write and re-dimensioning, so sums formed from the table can tell
+    // whether they still hold.
+    std::uint64_t generation() const { return m_generation; }
 
 private:
-    std::size_t index(int outer, int sample, int c, int run) const;
-    bool contains(int outer, int sample, int c, int run) const;
+    std::size_t index(int outer, int sample, int c, int run) const {
+        return ((static_cast<std::size_t>(outer) * m_samples + sample) * m_classes + c) * m_runs +
+               run;
+    }
+    bool contains(int outer, int sample, int c, int run) const {
+        return outer >= 0 && outer < m_outer && sample >= 0 && sample < m_samples && c >= 0 &&
+               c < m_classes && run >= 0 && run < m_runs;
+    }
 
     int m_outer = 0;
     int m_samples = 0;
     int m_classes = 0;
     int m_runs = 0;
     std::vector<double> m_values;
+    std::uint64_t m_generation = 0;
 };
 
 // The data as typed in the grid, and the classes as the analysis takes them: running sums over

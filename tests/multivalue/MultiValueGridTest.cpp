@@ -263,6 +263,14 @@ TEST_F(MultiValueGrid, NextReadsEveryCellByItsLeadingNumberIntoTheClassArrays) {
     expectHandedOver(again);
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(CumulativeData.value(1, 2, c, 4), ClassifiedData.value(1, 2, c, 4)) << c;
+    // The class totals the weights read follow the new data, not the last hand-over's: class 3
+    // is now the typed 3s and 6s, no longer the samples' wholes.
+    EXPECT_EQ(basKRBnRui::ClassTotal(1), 36 + 8 * 4);
+    EXPECT_EQ(basKRBnRui::ClassTotal(3), 8 * 3 + 8 * 6);
+    // ... and any later change of an element.
+    CumulativeData.set(1, 2, 3, 4, 106);
+    EXPECT_EQ(basKRBnRui::ClassTotal(3), 8 * 3 + 8 * 6 + 100);
+    EXPECT_EQ(basKRBnRui::OuterLevelClassTotal(1, 3), 8 * 3 + 8 * 6 + 100);
 }
 
 TEST_F(MultiValueGrid, DataTheWeightsCannotTakeAreRefusedAtNextNamingTheirPlace) {
