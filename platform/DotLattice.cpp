@@ -40,32 +40,32 @@ QVector<Column> dotColumns(QVector<QRectF> dots) {
 // bands keep the dots' own left edges and widths, and the clip bands the dots' own tops and
 // heights, so the dots' edges fall where the single dots' would.
 //
-// The row bands reach across the whole page and beyond: with more than one clip band on a line,
-// or a clip band ending near a filled band, the rasterisers of some PDF viewers lose or add a
-// fraction of a pixel at the band ends. A filled single rectangle is snapped to whole pixels by
-// the same viewers (as a ruled box would be), so a lone column is filled as two bands.
+// The rasterisers of some PDF viewers are exact to the fraction of a pixel with neither clip nor
+// fill only where the shapes are drawn as here: a clip band ending on a line next to a filled band
+// loses or adds a fraction of a pixel, so the row bands reach across the whole page and beyond; a
+// clip that is a single rectangle is applied to whole pixel rows, and a filled single rectangle is
+// snapped to whole pixels (as a ruled box would be), so a lone row or column is given twice over,
+// whole and in part.
 void fillByBands(QPainter &painter, const DotLattice &lattice) {
     const double w = lattice.dot.width();
     const double h = lattice.dot.height();
     const double top = lattice.rows.first() - h;
-    const double bottom = lattice.rows.last() + 2 * h;
+    const double height = lattice.rows.last() + 2 * h - top;
     const double page = painter.device() ? painter.device()->width() : 0.0;
     const double left = std::min(0.0, lattice.columns.first()) - page - w;
-    const double right = std::max(page, lattice.columns.last()) + page + 2 * w;
+    const double width = std::max(page, lattice.columns.last()) + page + 2 * w - left;
 
     QPainterPath clip;
-    clip.setFillRule(Qt::WindingFill); // rows that overlap stay inside
+    clip.setFillRule(Qt::WindingFill); // bands that overlap stay inside
     for (double y : lattice.rows)
-        clip.addRect(left, y, right - left, h);
+        clip.addRect(left, y, width, h);
+    if (lattice.rows.size() == 1)
+        clip.addRect(left, lattice.rows.first(), width / 2, h);
     QVector<QRectF> bands;
-    if (lattice.columns.size() == 1) {
-        const double middle = (top + bottom) / 2;
-        bands.append(QRectF(lattice.columns.first(), top, w, middle + h - top));
-        bands.append(QRectF(lattice.columns.first(), middle - h, w, bottom - middle + h));
-    } else {
-        for (double x : lattice.columns)
-            bands.append(QRectF(x, top, w, bottom - top));
-    }
+    for (double x : lattice.columns)
+        bands.append(QRectF(x, top, w, height));
+    if (lattice.columns.size() == 1)
+        bands.append(QRectF(lattice.columns.first(), top, w, height / 2));
     painter.save();
     painter.setClipPath(clip, Qt::IntersectClip);
     painter.drawRects(bands.constData(), int(bands.size()));
