@@ -43,7 +43,7 @@ Pages shadings() {
     block(1510, 6400, 19, 9);
     block(8000, 6000, 1, 7);           // one column
     block(9000, 6000, 11, 1);          // one row
-    block(10500, 6000, 1, 1);          // one dot among others
+    block(10500, 7000, 1, 1);          // one dot on a row of its own, among others
     pages[1].emplace_back(3000, 3000); // a page whose only dot is alone
     return pages;
 }
