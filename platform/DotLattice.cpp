@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace platform {
@@ -40,12 +41,11 @@ QVector<Column> dotColumns(QVector<QRectF> dots) {
 // bands keep the dots' own left edges and widths, and the clip bands the dots' own tops and
 // heights, so the dots' edges fall where the single dots' would.
 //
-// The rasterisers of some PDF viewers are exact to the fraction of a pixel with neither clip nor
-// fill only where the shapes are drawn as here: a clip band ending on a line next to a filled band
-// loses or adds a fraction of a pixel, so the row bands reach across the whole page and beyond; a
-// clip that is a single rectangle is applied to whole pixel rows, and a filled single rectangle is
-// snapped to whole pixels (as a ruled box would be), so a lone row or column is given twice over,
-// whole and in part.
+// The rasterisers of some PDF viewers move such shapes by a fraction of a pixel unless they are
+// drawn just so: a clip band that ends on a line next to a filled band loses or adds part of a
+// pixel there, so the row bands reach across the whole page and beyond; a clip that is a single
+// rectangle is applied to whole pixel rows, and a filled single rectangle is snapped to whole
+// pixels (as a ruled box would be), so a lone row or column is given twice over, whole and in part.
 void fillByBands(QPainter &painter, const DotLattice &lattice) {
     const double w = lattice.dot.width();
     const double h = lattice.dot.height();

@@ -18,8 +18,6 @@ struct DotLattice {
     QSizeF dot;
     QVector<double> columns; // the dots' left edges, ascending
     QVector<double> rows;    // the dots' top edges, ascending
-
-    qsizetype dotCount() const { return columns.size() * rows.size(); }
 };
 
 // The dots grouped into lattices: columns of one dot size with the same rows share a lattice,
