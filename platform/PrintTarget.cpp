@@ -204,10 +204,14 @@ void PrintTarget::flushDots() {
         painter->save();
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_dotColour);
-        painter->drawRects(dots.constData(), int(dots.size()));
+        fillDots(*painter, dots);
         painter->restore();
         drawingDone();
     }
+}
+
+void PrintTarget::fillDots(QPainter &painter, const QVector<QRectF> &dots) {
+    painter.drawRects(dots.constData(), int(dots.size()));
 }
 
 void PrintTarget::resetPosition() {

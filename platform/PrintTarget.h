@@ -134,6 +134,8 @@ protected:
     virtual void drawingDone() {}
     // Side of a dot and width of a line, in twips of the drawing area.
     virtual double dotTwips() const = 0;
+    // Fills a batch of gathered dots (device units) with the painter's brush, dot by dot.
+    virtual void fillDots(QPainter &painter, const QVector<QRectF> &dots);
 
     // Dots are gathered and drawn together; the gathered ones must be drawn before anything
     // else so the order of drawing is kept, and before a page or the document ends.

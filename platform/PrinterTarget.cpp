@@ -1,6 +1,7 @@
 #include "platform/PrinterTarget.h"
 
 #include "platform/AppInfo.h"
+#include "platform/DotLattice.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -81,6 +82,10 @@ QPaintDevice *PrinterTarget::metricsDevice() const {
 
 double PrinterTarget::dotTwips() const {
     return PrinterDotTwips;
+}
+
+void PrinterTarget::fillDots(QPainter &painter, const QVector<QRectF> &dots) {
+    fillDotLattices(painter, dots);
 }
 
 QPrinter &PrinterTarget::printer() const {

@@ -72,6 +72,8 @@ protected:
     QPaintDevice *metricsDevice() const override;
     QPainter *painterForDrawing() override;
     double dotTwips() const override;
+    // The page keeps every drawing operation: a shading is stated by its lattices, not dot by dot.
+    void fillDots(QPainter &painter, const QVector<QRectF> &dots) override;
 
 private:
     enum class State { Idle, Open, Failed, Cancelled };
