@@ -54,20 +54,39 @@ std::optional<bool> booleanFromText(const QString &text) {
 
 } // namespace
 
-QString itemText(const ItemValue &value) {
+namespace {
+
+// Appends the item's line text to `out`; a file of tens of thousands of items is written
+// without a string of its own for each.
+void appendItemText(QString &out, const ItemValue &value) {
     struct Visitor {
-        QString operator()(std::monostate) const { return {}; }
-        QString operator()(const QString &text) const {
-            QString quoted = text;
-            quoted.replace(u'"', QLatin1String("\"\""));
-            return u'"' + quoted + u'"';
+        QString &out;
+        void operator()(std::monostate) const {}
+        void operator()(const QString &text) const {
+            out += u'"';
+            if (text.contains(u'"')) {
+                QString quoted = text;
+                quoted.replace(u'"', QLatin1String("\"\""));
+                out += quoted;
+            } else {
+                out += text;
+            }
+            out += u'"';
         }
-        QString operator()(bool flag) const { return flag ? TrueText : FalseText; }
-        QString operator()(std::int16_t n) const { return QString::number(n); }
-        QString operator()(std::int32_t n) const { return QString::number(n); }
-        QString operator()(double d) const { return doubleText(d); }
+        void operator()(bool flag) const { out += flag ? TrueText : FalseText; }
+        void operator()(std::int16_t n) const { out += QString::number(n); }
+        void operator()(std::int32_t n) const { out += QString::number(n); }
+        void operator()(double d) const { out += doubleText(d); }
     };
-    return std::visit(Visitor{}, value);
+    std::visit(Visitor{out}, value);
+}
+
+} // namespace
+
+QString itemText(const ItemValue &value) {
+    QString text;
+    appendItemText(text, value);
+    return text;
 }
 
 FileResult ItemWriter::encode(QByteArray *bytes) const {
@@ -83,7 +102,7 @@ FileResult ItemWriter::encode(QByteArray *bytes) const {
                                .arg(i + 1)};
         }
         itemStarts.push_back(text.size());
-        text += itemText(item);
+        appendItemText(text, item);
         text += LineEnd;
     }
     const Cp932Encoding encoded = encodeCp932(text);
