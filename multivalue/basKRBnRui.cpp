@@ -87,14 +87,20 @@ void keepMaskInFront() {
 
 // --- The class table -------------------------------------------------------------------------
 
+namespace {
+
+// One count for every table, so that a generation stands for one content wherever it is seen.
+std::uint64_t g_tableGenerations = 0;
+
+} // namespace
+
 void ClassTable::redim(int lastOuter, int lastSample, int lastClass, int lastRun) {
+    m_generation = ++g_tableGenerations;
     if (lastOuter < 0 || lastSample < 0 || lastClass < 0 || lastRun < 0) {
-        ++m_generation;
         m_outer = m_samples = m_classes = m_runs = 0;
         m_values.clear();
         return;
     }
-    ++m_generation;
     m_outer = lastOuter + 1;
     m_samples = lastSample + 1;
     m_classes = lastClass + 1;
@@ -103,7 +109,7 @@ void ClassTable::redim(int lastOuter, int lastSample, int lastClass, int lastRun
 }
 
 void ClassTable::set(int outer, int sample, int c, int run, double v) {
-    ++m_generation;
+    m_generation = ++g_tableGenerations;
     if (contains(outer, sample, c, run))
         m_values[index(outer, sample, c, run)] = v;
 }

@@ -55,8 +55,8 @@ public:
     }
     // The element; writes outside the bounds are dropped.
     void set(int outer, int sample, int c, int run, double v);
-    // Changes with every write and re-dimensioning, so sums formed from the table can tell
-    // whether they still hold.
+    // Changes with every write and re-dimensioning, never to a value any table had before, so
+    // sums formed from a table can tell whether they still hold.
     std::uint64_t generation() const { return m_generation; }
 
 private:
