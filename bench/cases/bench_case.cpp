@@ -224,6 +224,8 @@ bool files(const DataSpec &spec, CheckedDialogs &dialogs) {
         planWrite.push_back(millisecondsOf([&] { current.menuSave(); }));
         dialogs.answerFile(plan);
         planRead.push_back(millisecondsOf([&] { platform::pressButton(current.cmdYobidashi); }));
+        // The screens the call-up replaced are deleted once the program's event loop runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     print("plan_write_ms", planWrite);
     print("plan_read_ms", planRead);
