@@ -8,6 +8,9 @@
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
 #include "evaluation/frm7KandS.h"
+#include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "evaluation/mdlKoteiHei.h"
+#include "lineargraph/basJKD2.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -15,6 +18,8 @@
 #include "shell/mdlDeclare.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace mdlShinraiGen {
 
@@ -45,6 +50,42 @@ template <class Take> double starredSum(Take take) {
 
 bool isOuterLabel(const QString &label) {
     return label.startsWith(QLatin1Char('R'));
+}
+
+// A row of the outer factor's own table: R and the level number, nothing after it.
+bool isOuterLevelLabel(const QString &label) {
+    if (label.size() < 2 || !label.startsWith(QLatin1Char('R')))
+        return false;
+    for (int i = 1; i < label.size(); ++i)
+        if (!label.at(i).isDigit())
+            return false;
+    return true;
+}
+
+// The completion closes an estimate that picked no outer level with the mean of the row's outer
+// level ("RHeikin"): the estimate then holds the outer factor's effect all the same, and its
+// variance the outer error with the factor's degrees of freedom, as when the level is picked.
+bool estimateTakesOuterMean() {
+    frm7KandS &screen = frm7KandS::instance();
+    const platform::Grid &terms = MarkColumn() == 2 ? *screen.flxGridR : *screen.flxGridS;
+    for (int c = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0); c < terms.Cols(); ++c) {
+        const mdlKoteiHei::TermHeader header = mdlKoteiHei::ReadTermHeader(terms.TextMatrix(0, c));
+        if (header.coefficient != 0 && header.label == QStringLiteral("RHeikin"))
+            return true;
+    }
+    return false;
+}
+
+// The outer factor's degrees of freedom as its level rows carry them; without its table (the
+// factor was not marked) as the level tables count a factor's degrees of freedom per class.
+double outerFactorDf() {
+    frm7KandS &screen = frm7KandS::instance();
+    const platform::Grid &means = *screen.flxGrid;
+    const platform::Grid &marks = *screen.flxGridKomeH;
+    for (int i = 1; i < marks.Rows() && i < means.Rows(); ++i)
+        if (isOuterLevelLabel(means.TextMatrix(i, 0)))
+            return platform::parseLeadingNumber(marks.TextMatrix(i, 0));
+    return static_cast<double>(mdlDeclare::OuterFactorDf) * basJKD2::ClassDfMultiplier;
 }
 
 } // namespace
@@ -90,7 +131,10 @@ double StarredDfPlusBase() {
 double StarredOuterDfSum() {
     if (!hasOuterFactor())
         return 0;
-    return static_cast<double>(platform::roundHalfEven(starredSum(isOuterLabel)));
+    double sum = starredSum(isOuterLabel);
+    if (starredSum(isOuterLevelLabel) == 0 && estimateTakesOuterMean())
+        sum += outerFactorDf();
+    return static_cast<double>(platform::roundHalfEven(sum));
 }
 
 void StoreStarredDfPlusBase() {

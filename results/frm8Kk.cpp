@@ -459,7 +459,11 @@ void frm8Kk::LayoutGridSuitei() {
 }
 
 void frm8Kk::ShowUnitMark() {
-    if (ClassCount == 1 && mdlDeclare::PercentData == 0) {
+    // Amounts and counts per grade are in the data's own unit, like plain measured values; only
+    // percentages and class shares are in percent.
+    const bool ownUnit = (ClassCount == 1 && mdlDeclare::PercentData == 0) ||
+                         basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode;
+    if (ownUnit) {
         Text3->clear();
     } else {
         Text3->setText(QStringLiteral("％"));

@@ -219,6 +219,37 @@ TEST_F(Confirmation, FourOrderedClassesGiveThreeClassGroups) {
     EXPECT_TRUE(s.Toolbar2->button(QStringLiteral("GLF"))->isEnabled());
 }
 
+// The unit box reads "％" beside percentages and class shares only; amounts and counts per grade
+// are in the data's own unit, as plain measured values are.
+TEST_F(Confirmation, TheUnitBoxShowsPercentOnlyBesidePercentagesAndShares) {
+    enum class MultiKind { None, Shares, Amounts, Counts };
+    struct Case {
+        const char *name;
+        ResultsSpec spec;
+        MultiKind multi;
+        const char *unit;
+    };
+    const Case cases[] = {{"measured", {1}, MultiKind::None, ""},
+                          {"percent", {1, 0, true}, MultiKind::None, "％"},
+                          {"two classes", {2}, MultiKind::None, "％"},
+                          {"four classes", {4}, MultiKind::None, "％"},
+                          {"classified measured", {1}, MultiKind::Shares, "％"},
+                          {"multiple measured", {1}, MultiKind::Amounts, ""},
+                          {"multiple counted", {1}, MultiKind::Counts, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        unloadAll();
+        setSpec(c.spec);
+        basKRBnRui::MultiValueMode = c.multi != MultiKind::None;
+        basKRBnRui::MeasuredClassMode = c.multi == MultiKind::Shares;
+        basKRBnRui::MultiMeasuredMode = c.multi == MultiKind::Amounts;
+        basKRBnRui::MultiCountedMode = c.multi == MultiKind::Counts;
+        basKRBnRui::ClassifiedClassCount = 3;
+        writeEstimates({q("1.50")});
+        EXPECT_EQ(handOverToConfirmation().Text3->text(), q(c.unit));
+    }
+}
+
 TEST_F(Confirmation, OuterLevelsNameTheRowsAndTheOuterLevelButtonCyclesThem) {
     setSpec({1, 3});
     evaluation().cmdRsentaku->setText(QStringLiteral("R2"));

@@ -1,0 +1,457 @@
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "anova/frm6BS.h"
+#include "datainput/basDateInput.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/Controls.h"
+#include "results/frm8Kk.h"
+#include "shell/basCmdBack.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+// The limits of a process average in a design with an outer factor R, from the typed data to the
+// confirmation screen. An estimate that picks only inner levels is closed with the mean of its
+// outer level, so it holds the outer factor's effect and the outer error as much as the same
+// estimate picked with the outer level does: both ways must give one set of limits, on the
+// evaluation screen and for N confirmation runs. The expected figures and the coverage beside
+// them come from limit_coverage.py, which works the analysis and the limits by its own route.
+//
+// The design: A on column 1, C on column 4, every other column an error column; R × A and R × C
+// pooled by hand into the outer error; A, C and R marked significant by hand when the F test
+// leaves them, so that their tables stand.
+namespace {
+
+using Kind = DataSpec::Kind;
+
+// The values of one experiment: [outer level][run][class] -> the samples of that cell.
+using Cells = std::vector<std::vector<std::vector<std::vector<double>>>>;
+
+// What the screens show for one outer level: the estimate and its limit per class on the
+// evaluation screen, and the limit for N runs on the confirmation screen.
+struct Shown {
+    QStringList estimates;
+    QStringList limits;
+};
+
+std::string joined(const QStringList &texts) {
+    return texts.join(' ').toStdString();
+}
+
+class OuterFactorLimits : public LevelTablesFixture {
+protected:
+    void TearDown() override {
+        frm8Kk::Unload();
+        LevelTablesFixture::TearDown();
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+    }
+
+    // A fresh experiment each time: the array screen, the analysis and the evaluation start again.
+    void startAfresh() {
+        frm8Kk::Unload();
+        frm7KandS::Unload();
+        frm7Back::Unload();
+        frm6BS::Unload();
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shownBefore = dialogs.boxes().size();
+    }
+
+    int anovaRow(const char *symbol) {
+        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
+            if (cell(r, 1) == QString::fromUtf8(symbol))
+                return r;
+        return -1;
+    }
+
+    // The data typed and analysed, the evaluation screen started.
+    void analyse(Kind kind, int outerLevels, int samples, const Cells &data,
+                 bool compareOldLevels = false) {
+        startAfresh();
+        const bool multi = kind != Kind::Measured;
+        const int classes = static_cast<int>(data[0][0].size());
+        frm5DBf &screen = openDataScreen(
+            {kind, multi ? classes : 0, outerLevels, samples, false, true, compareOldLevels});
+        assignColumns({"A", "e", "e", "C", "e", "e", "e"});
+        const int levels = std::max(outerLevels, 1);
+        for (int o = 0; o < levels; ++o)
+            for (int run = 0; run < 8; ++run)
+                for (int k = 0; k < classes; ++k)
+                    for (int s = 0; s < samples; ++s) {
+                        const QString text = QString::number(data[o][run][k][s], 'g', 10);
+                        if (multi)
+                            screen.grid()->setTextMatrix(
+                                run + 2,
+                                static_cast<int>(basKRBnRui::DataColumn(o + 1, s + 1, k + 1)),
+                                text);
+                        else
+                            screen.grid()->setTextMatrix(
+                                run + 2, o * basDateInput::BlockWidth() + s + 1, text);
+                    }
+        handOver(screen);
+        if (HasFatalFailure())
+            return;
+        if (outerLevels > 0) {
+            frm6BS::instance().optMarutuika->setValue(true);
+            for (const char *pooled : {"RA", "RC"}) {
+                const int row = anovaRow(pooled);
+                ASSERT_GT(row, 0) << pooled;
+                clickTableCell(row, 8);
+            }
+        }
+        runSteps();
+        if (HasFatalFailure())
+            return;
+        for (const char *factor : {"A", "C", "R"}) {
+            const int row = anovaRow(factor);
+            if (row > 0 && cell(row, 6).isEmpty())
+                markByHand(row);
+        }
+        pressNext();
+        if (HasFatalFailure())
+            return;
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(frm7KandS::instance().Command5);
+        shownBefore = dialogs.boxes().size();
+    }
+
+    void pick(const char *label) {
+        frm7KandS &screen = frm7KandS::instance();
+        platform::Grid &grid = *screen.flxGrid;
+        int row = -1;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0) == QString::fromUtf8(label))
+                row = r;
+        ASSERT_GT(row, 0) << label;
+        if (!grid.RowIsVisible(row))
+            grid.setTopRow(row);
+        const QPoint inGrid(grid.ColPos(1) / 15 + grid.ColWidth(1) / 30,
+                            grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore)
+            << label << ": " << dialogs.boxTexts().join('\n').toStdString();
+    }
+
+    // The levels picked, completed and averaged, new levels or (with "旧水準と比較" ticked, at
+    // the first outer level) old ones: the rows of the estimate grid for every outer level,
+    // class group by class group.
+    std::vector<Shown> estimate(const std::vector<const char *> &labels, int groups, bool old) {
+        frm7KandS &screen = frm7KandS::instance();
+        if (old) {
+            platform::pressButton(screen.Check1);
+            if (mdlDeclare::OuterFactorDf > 0)
+                platform::pressButton(screen.cmdRsentaku);
+        }
+        for (const char *label : labels) {
+            pick(label);
+            if (HasFatalFailure())
+                return {};
+        }
+        platform::pressButton(old ? screen.Command4 : screen.Command3);
+        platform::pressButton(screen.Command2);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
+        const platform::Grid &grid = old ? *screen.flxGridKr : *screen.flxGridKs;
+        std::vector<Shown> rows;
+        for (int r = 1; r + groups - 1 < grid.Rows(); r += groups) {
+            if (grid.TextMatrix(r, 0).isEmpty())
+                break;
+            Shown shown;
+            for (int g = 0; g < groups; ++g) {
+                shown.estimates << grid.TextMatrix(r + g, 0);
+                shown.limits << grid.TextMatrix(r + g, 1);
+            }
+            rows.push_back(shown);
+        }
+        return rows;
+    }
+
+    // Next to the confirmation screen, the first outer level chosen, N typed (and, with old
+    // levels, the field values) and "計算": the limit for N runs of every class.
+    QStringList runLimits(int runs, int groups) {
+        platform::pressButton(frm7KandS::instance().Command1);
+        frm8Kk &confirmation = frm8Kk::instance();
+        EXPECT_TRUE(confirmation.visible());
+        if (mdlDeclare::OuterFactorDf > 0)
+            platform::pressButton(confirmation.cmdRsentaku);
+        confirmation.Text1->setText(QString::number(runs));
+        if (confirmation.flxGridHonto->isVisible())
+            for (int k = 1; k <= groups; ++k)
+                confirmation.flxGridHonto->setTextMatrix(1, k, QStringLiteral("5"));
+        platform::pressButton(confirmation.Command1);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
+        QStringList limits;
+        for (int k = 1; k <= groups; ++k)
+            limits << confirmation.flxGridShinRai->TextMatrix(1, 2 * k).remove(QStringLiteral("±"));
+        return limits;
+    }
+};
+
+// The example: three multiple counted values a sample, two samples a run, R with two levels.
+// limit_coverage.py --example prints its figures.
+const Cells CountExample = {{{{0, 1}, {2, 0}, {0, 3}},
+                             {{2, 1}, {0, 3}, {1, 3}},
+                             {{0, 0}, {2, 3}, {3, 6}},
+                             {{2, 1}, {3, 4}, {5, 3}},
+                             {{0, 0}, {3, 4}, {4, 1}},
+                             {{1, 2}, {4, 3}, {3, 3}},
+                             {{2, 1}, {3, 0}, {2, 5}},
+                             {{2, 0}, {0, 4}, {2, 1}}},
+                            {{{0, 1}, {2, 1}, {4, 2}},
+                             {{0, 0}, {7, 5}, {3, 9}},
+                             {{0, 4}, {2, 2}, {3, 3}},
+                             {{1, 5}, {8, 1}, {7, 5}},
+                             {{2, 0}, {4, 1}, {1, 4}},
+                             {{0, 1}, {1, 5}, {3, 3}},
+                             {{0, 1}, {4, 1}, {1, 0}},
+                             {{2, 0}, {1, 5}, {2, 3}}}};
+
+// Measured values, one a run and outer level, R with two levels.
+const Cells MeasuredExample = {
+    {{{22.1}}, {{25.3}}, {{21.0}}, {{24.2}}, {{17.6}}, {{21.9}}, {{16.4}}, {{20.8}}},
+    {{{18.5}}, {{20.2}}, {{17.7}}, {{21.5}}, {{13.0}}, {{17.1}}, {{14.2}}, {{15.9}}}};
+
+} // namespace
+
+TEST_F(OuterFactorLimits, AnEstimateOfInnerLevelsCountsTheOuterFactorItsMeanCarries) {
+    // A1 and C2: the completion closes them with the mean of each outer level. The outer factor
+    // takes 3 of the 12 class degrees of freedom of the estimate with the class base: n_e = 96 / 12
+    // = 8 a class, not 96 / 9 = 10.667 (the errors are pooled), so R1 shows ±0.94 1.41 1.61, not
+    // ±0.81 1.22 1.40.
+    analyse(Kind::MultipleCounted, 2, 2, CountExample);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<Shown> rows = estimate({"A1", "C2"}, 3, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(joined(rows[0].estimates), "1.33 2.99 3.94");
+    EXPECT_EQ(joined(rows[0].limits), "0.94 1.41 1.61");
+    EXPECT_EQ(joined(runLimits(3, 3)), "1.80 2.69 3.09");
+    // Amounts per grade are in the data's own unit: no percent sign beside them.
+    EXPECT_EQ(frm8Kk::instance().Text3->text(), QString());
+}
+
+TEST_F(OuterFactorLimits, TheSameEstimatePickedWithItsOuterLevelHasTheSameLimits) {
+    // New levels A1 C2 against R1 A1 C2, old levels A2 C1 against R1 A2 C1 (at R1): the same
+    // estimates, each with one set of limits, on the evaluation screen and for N runs.
+    struct Case {
+        const char *name;
+        Kind kind;
+        int samples;
+        const Cells &data;
+    };
+    const Case cases[] = {{"measured", Kind::Measured, 1, MeasuredExample},
+                          {"multiple counted", Kind::MultipleCounted, 2, CountExample}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int groups = static_cast<int>(c.data[0][0].size());
+        struct Walk {
+            std::vector<Shown> fresh;
+            std::vector<Shown> old;
+            QStringList runs;
+        };
+        const auto walk = [&](bool withOuterLevel) {
+            Walk w;
+            analyse(c.kind, 2, c.samples, c.data, true);
+            if (HasFatalFailure())
+                return w;
+            const auto labels = [withOuterLevel](std::vector<const char *> inner) {
+                if (withOuterLevel)
+                    inner.insert(inner.begin(), "R1");
+                return inner;
+            };
+            w.fresh = estimate(labels({"A1", "C2"}), groups, false);
+            w.old = estimate(labels({"A2", "C1"}), groups, true);
+            w.runs = runLimits(3, groups);
+            return w;
+        };
+        const Walk inner = walk(false);
+        ASSERT_FALSE(HasFatalFailure());
+        const Walk outer = walk(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(inner.fresh.size(), 2u);
+        ASSERT_EQ(outer.fresh.size(), 2u);
+        ASSERT_EQ(inner.old.size(), 1u);
+        ASSERT_EQ(outer.old.size(), 1u);
+        for (std::size_t level = 0; level < 2; ++level) {
+            SCOPED_TRACE(level + 1);
+            EXPECT_EQ(joined(inner.fresh[level].estimates), joined(outer.fresh[level].estimates));
+            EXPECT_EQ(joined(inner.fresh[level].limits), joined(outer.fresh[level].limits));
+        }
+        if (c.kind == Kind::Measured) {
+            EXPECT_EQ(joined(inner.old[0].estimates), joined(outer.old[0].estimates));
+            EXPECT_EQ(joined(inner.old[0].limits), joined(outer.old[0].limits));
+        } else {
+            // The old levels' mean columns show one decimal and a picked outer level two, so the
+            // estimates differ in the last digit: the limit over the root of its estimate, the
+            // error part, is what must agree.
+            for (int k = 0; k < groups; ++k) {
+                const auto part = [k](const Shown &shown) {
+                    return shown.limits[k].toDouble() / std::sqrt(shown.estimates[k].toDouble());
+                };
+                EXPECT_NEAR(part(inner.old[0]), part(outer.old[0]), 0.02 * part(outer.old[0]))
+                    << "class " << k + 1;
+            }
+        }
+        EXPECT_EQ(joined(inner.runs), joined(outer.runs));
+    }
+}
+
+// --- Coverage, many times over --------------------------------------------------------------
+
+namespace {
+
+// The data of limit_coverage.py: measured values 20 ± 2 (A) ∓ 1.5 (C) ± 2 (R) with a run error
+// of standard deviation 0.5 and a run × outer level error of 1; counts of three values a sample,
+// Poisson with means 6, 12, 18 × a × c × r, a = 1 / 0.5, c = 0.6 / 1, r = 1 / 1.5, times gamma
+// multipliers of the run (variation 0.15) and of the run at an outer level (0.1).
+struct Model {
+    Kind kind;
+    int outerLevels; // 0: none
+    int samples;
+
+    bool counted() const { return kind == Kind::MultipleCounted; }
+    int classes() const { return counted() ? 3 : 1; }
+    int levels() const { return std::max(outerLevels, 1); }
+
+    // The true mean at outer level o (0 without R), run `run`, class k.
+    double truth(int o, int run, int k) const {
+        const bool a1 = run < 4;
+        const bool c1 = run % 2 == 0;
+        if (!counted()) {
+            const double r = outerLevels > 0 ? (o == 0 ? 2 : -2) : 0;
+            return 20 + (a1 ? 2 : -2) + (c1 ? -1.5 : 1.5) + r;
+        }
+        const double base[3] = {6, 12, 18};
+        const double r = o == 0 ? 1 : 1.5;
+        return base[k] * (a1 ? 1 : 0.5) * (c1 ? 0.6 : 1) * r;
+    }
+
+    static double gammaUnit(std::mt19937 &random, double variation) {
+        const double shape = 1 / (variation * variation);
+        return std::gamma_distribution<double>(shape, 1 / shape)(random);
+    }
+
+    Cells draw(std::mt19937 &random) const {
+        Cells data(static_cast<std::size_t>(levels()),
+                   std::vector<std::vector<std::vector<double>>>(8));
+        std::vector<double> run(8);
+        for (double &u : run)
+            u = counted() ? gammaUnit(random, 0.15)
+                          : std::normal_distribution<double>(0, 0.5)(random);
+        for (int o = 0; o < levels(); ++o)
+            for (int r = 0; r < 8; ++r) {
+                const double v = counted() ? gammaUnit(random, 0.10)
+                                           : std::normal_distribution<double>(0, 1)(random);
+                auto &cell = data[static_cast<std::size_t>(o)][static_cast<std::size_t>(r)];
+                cell.resize(static_cast<std::size_t>(classes()));
+                for (int k = 0; k < classes(); ++k)
+                    for (int s = 0; s < samples; ++s) {
+                        const double mean = truth(o, r, k);
+                        const double value =
+                            counted()
+                                ? std::poisson_distribution<int>(
+                                      mean * run[static_cast<std::size_t>(r)] * v)(random)
+                                : std::round((mean + run[static_cast<std::size_t>(r)] + v) * 100) /
+                                      100;
+                        cell[static_cast<std::size_t>(k)].push_back(value);
+                    }
+            }
+        return data;
+    }
+
+    // The mean of N new runs at R1 A1 C2 (run 2): one sample a run, and S samples a run.
+    std::pair<double, double> newRuns(std::mt19937 &random, int k, int runs) const {
+        const double mean = truth(0, 1, k);
+        double one = 0;
+        double many = 0;
+        for (int i = 0; i < runs; ++i) {
+            if (!counted()) {
+                const double x = mean + std::normal_distribution<double>(0, 0.5)(random) +
+                                 std::normal_distribution<double>(0, 1)(random);
+                one += x;
+                many += x;
+                continue;
+            }
+            const double lambda = mean * gammaUnit(random, 0.15) * gammaUnit(random, 0.10);
+            double sum = 0;
+            for (int s = 0; s < samples; ++s) {
+                const int x = std::poisson_distribution<int>(lambda)(random);
+                if (s == 0)
+                    one += x;
+                sum += x;
+            }
+            many += sum / samples;
+        }
+        return {one / runs, many / runs};
+    }
+};
+
+class LimitCoverage : public OuterFactorLimits {
+protected:
+    // The share of the 95 % limits that hold what they claim: the estimate at R1 A1 C2 holding
+    // the true mean, and the mean of N new runs there falling within the N-run limits.
+    void cover(const Model &model) {
+        const char *asked = std::getenv("COVERAGE_REPETITIONS");
+        const int repetitions = asked ? std::atoi(asked) : 100;
+        const int runs = 2;
+        std::mt19937 random(20261217 + model.samples + 10 * model.outerLevels);
+        int intervals = 0;
+        int estimateHeld = 0;
+        int oneHeld = 0;
+        int manyHeld = 0;
+        for (int rep = 0; rep < repetitions; ++rep) {
+            const Cells data = model.draw(random);
+            analyse(model.kind, model.outerLevels, model.samples, data);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::vector<const char *> labels = {"A1", "C2"};
+            const std::vector<Shown> rows = estimate(labels, model.classes(), false);
+            ASSERT_FALSE(rows.empty());
+            const QStringList nRuns = runLimits(runs, model.classes());
+            for (int k = 0; k < model.classes(); ++k) {
+                const double e = rows[0].estimates[k].toDouble();
+                const double h = rows[0].limits[k].toDouble();
+                const double hn = nRuns[k].toDouble();
+                const auto [one, many] = model.newRuns(random, k, runs);
+                ++intervals;
+                estimateHeld += std::abs(e - model.truth(0, 1, k)) <= h;
+                oneHeld += std::abs(one - e) <= hn;
+                manyHeld += std::abs(many - e) <= hn;
+            }
+        }
+        std::printf("%s L=%d S=%d, %d intervals in %d repetitions: estimate %.3f; mean of %d "
+                    "runs of one sample %.3f, of %d samples %.3f\n",
+                    model.counted() ? "multiple counted" : "measured", model.outerLevels,
+                    model.samples, intervals, repetitions,
+                    static_cast<double>(estimateHeld) / intervals, runs,
+                    static_cast<double>(oneHeld) / intervals, model.samples,
+                    static_cast<double>(manyHeld) / intervals);
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+// Run by hand, each with its own repetitions:
+//   COVERAGE_REPETITIONS=400 test_evaluation --gtest_also_run_disabled_tests
+//       --gtest_filter='LimitCoverage.DISABLED_*'
+TEST_F(LimitCoverage, DISABLED_MeasuredValuesWithAnOuterFactor) {
+    cover({Kind::Measured, 2, 1});
+}
+
+TEST_F(LimitCoverage, DISABLED_MultipleCountsWithAnOuterFactor) {
+    for (int s : {1, 2, 4})
+        cover({Kind::MultipleCounted, 2, s});
+}
+
+TEST_F(LimitCoverage, DISABLED_MultipleCountsWithoutAnOuterFactor) {
+    for (int s : {1, 2, 4})
+        cover({Kind::MultipleCounted, 0, s});
+}
