@@ -31,7 +31,8 @@ Limits (F = F(0.05; 1, error df)):
     N runs:      F1 V1 (1/n_e1 + g1 / N) + F2 V2 (1/n_e2 + g2 / N); measured: g1 = d1 / d,
                  counts: g1 = 1 / (2 S); g2 = 1 - g1; "before" and without R: F1 V1 (1/n_e1 + 1/N)
 A new confirmation run is drawn as the experiment's runs are (new U and V); for counts its value
-is taken two ways: one sample, and the mean of S samples.
+is taken two ways: one sample, and the mean of S samples. With R the N-run limits are also worked
+with other inner shares of 1/N (1/L, d1/d as measured values take it, and 0) beside 1/(2S).
 
     python3 limit_coverage.py [repetitions]
     python3 limit_coverage.py --example     the figures of OuterFactorLimitsTest.cpp's example
@@ -269,7 +270,7 @@ def run(kind, L, S, reps, rng):
     # The rows of the table: each way of counting the outer term, estimate and N runs.
     held = {"est_before": 0, "est_after": 0, "N_before_one": 0, "N_after_one": 0,
             "N_before_S": 0, "N_after_S": 0, "N_1/L_S": 0, "N_1/L_one": 0,
-            "N_d1/d_one": 0, "N_d1/d_S": 0}
+            "N_d1/d_one": 0, "N_d1/d_S": 0, "N_0_one": 0, "N_0_S": 0}
     total = 0
     for _ in range(reps):
         data = draw_counts(rng, L, S) if counted else draw_measured(rng, L)
@@ -282,6 +283,7 @@ def run(kind, L, S, reps, rng):
         if L > 1:
             extra["1/L"] = limits(errors, est, L, Sx, K, counted, True, share=1 / L)[1]
             extra["d1/d"] = limits(errors, est, L, Sx, K, counted, True, share=2 / 3)[1]
+            extra["0"] = limits(errors, est, L, Sx, K, counted, True, share=0.0)[1]
         for k in range(K):
             mu = truth_at_pick(L, counted, k)
             held["est_before"] += abs(est[k] - mu) <= hb[k]
@@ -346,9 +348,10 @@ def main():
               % (RUNS_N, rates["N_before_one"], rates["N_after_one"], rates["N_before_S"],
                  rates["N_after_S"]))
         if L > 1:
-            print("   N runs, inner share 1/L:  one %.3f  S %.3f;  share d1/d: one %.3f  S %.3f"
+            print("   N runs, inner share 1/L: one %.3f S %.3f; d1/d: one %.3f S %.3f;"
+                  " 0: one %.3f S %.3f"
                   % (rates["N_1/L_one"], rates["N_1/L_S"], rates["N_d1/d_one"],
-                     rates["N_d1/d_S"]))
+                     rates["N_d1/d_S"], rates["N_0_one"], rates["N_0_S"]))
         sys.stdout.flush()
 
 
