@@ -33,8 +33,7 @@ using Kind = DataSpec::Kind;
 // The values of one experiment: [outer level][run][class] -> the samples of that cell.
 using Cells = std::vector<std::vector<std::vector<std::vector<double>>>>;
 
-// What the screens show for one outer level: the estimate and its limit per class on the
-// evaluation screen, and the limit for N runs on the confirmation screen.
+// What the evaluation screen shows for one outer level: the estimate and its limit per class.
 struct Shown {
     QStringList estimates;
     QStringList limits;
@@ -470,7 +469,10 @@ protected:
 
 } // namespace
 
-// Run by hand, each with its own repetitions:
+// Each prints, per sample count, the share of estimates whose limits hold the true mean and the
+// share of means of N new runs (of one sample, and of S samples like the experiment's runs) that
+// fall within the N-run limits; limit_coverage.py gives the same shares by its own route. Run by
+// hand, each with its own repetitions:
 //   COVERAGE_REPETITIONS=400 test_evaluation --gtest_also_run_disabled_tests
 //       --gtest_filter='LimitCoverage.DISABLED_*'
 TEST_F(LimitCoverage, DISABLED_MeasuredValuesWithAnOuterFactor) {
