@@ -130,6 +130,12 @@ private:
     void LayoutLevelLabels(double r, int count);
     void FitToPage(double r);
     void RestoreAfterPrint();
+    // Moves the level slots and what hangs on them `shift` twips to the left of where the drawing
+    // put them.
+    void ShiftLevelSlots(double shift);
+    // Makes the plot area (and the strip of level names under it) `extra` twips wider than
+    // designed at full size, the titles centred over it; 0 gives the designed width back.
+    void WidenPlot(double extra);
     // Draws every element onto the three picture boxes again.
     void DrawElements();
     // The level name under a point of the level-name strip; 0 when none.

@@ -97,7 +97,13 @@ protected:
 private:
     void SizeWindowToScreen();
     void SizeFrames();
-    void ShowFramesAndFitHeight();
+    // Shows the frames the estimates call for and sizes the outer frame round them; with
+    // cutToScreen the new-level frame is cut to what the screen holds and scrolls its bands.
+    void ShowFramesAndFitHeight(bool cutToScreen = true);
+    // The frames, the scroll bar and the scale laid out again from the frames' designed sizes.
+    void LayOutFrames(bool cutToScreen);
+    // The new-level bands `shift` twips above the places the build gave them.
+    void PlaceNewBands(double shift);
     void StackFrames();
     void PlaceScrollBar();
     void StoreClassSettings();
