@@ -186,7 +186,8 @@ bool PrinterTarget::prepareDocument() {
         // The PDF writer does not say why it could not start; find out here, without
         // disturbing a file that is already there: that file must be one the user may replace,
         // and its folder must take the temporary file.
-        const QString cannotWrite = QStringLiteral("PDF ファイル「%1」を書き込めません。").arg(*file);
+        const QString cannotWrite =
+            QStringLiteral("PDF ファイル「%1」を書き込めません。").arg(*file);
         const QFileInfo target(*file);
         if (target.exists()) {
             QFile probe(*file);
@@ -226,7 +227,7 @@ bool PrinterTarget::beginDocument() {
     if (!prepareDocument())
         return false;
     if (!m_painter.begin(&printer())) {
-        discardPdfTempFile();
+        abandonPdfDocument();
         m_state = State::Failed;
         m_problem =
             m_kind == Kind::PdfFile
@@ -293,7 +294,7 @@ PrintResult PrinterTarget::endDoc() {
         break;
     }
     case State::Failed:
-        discardPdfTempFile();
+        abandonPdfDocument();
         result = PrintResult::failure(m_problem);
         break;
     case State::Cancelled:
@@ -331,7 +332,7 @@ PrintResult PrinterTarget::finishPdfFile(bool written) {
     if (m_pdfTempFile.isEmpty())
         return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
     if (!written || !isWholePdf(m_pdfTempFile)) {
-        discardPdfTempFile();
+        abandonPdfDocument();
         return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
     }
     // Renamed over the chosen file in one step, so that file is at every moment either the older
@@ -340,14 +341,16 @@ PrintResult PrinterTarget::finishPdfFile(bool written) {
     std::filesystem::rename(std::filesystem::path(m_pdfTempFile.toStdU16String()),
                             std::filesystem::path(m_lastPdfFile.toStdU16String()), error);
     if (error) {
-        discardPdfTempFile();
+        abandonPdfDocument();
         return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
     }
     m_pdfTempFile.clear();
     return {};
 }
 
-void PrinterTarget::discardPdfTempFile() {
+void PrinterTarget::abandonPdfDocument() {
+    // A PDF writer that failed a write stays failed: the next document gets a new one.
+    m_printer.reset();
     if (m_pdfTempFile.isEmpty())
         return;
     QFile::remove(m_pdfTempFile);

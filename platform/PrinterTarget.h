@@ -91,7 +91,8 @@ private:
     // Ends a PDF document: the written file replaces the chosen one when it is whole, else it is
     // removed; either way the temporary file is gone afterwards.
     PrintResult finishPdfFile(bool written);
-    void discardPdfTempFile();
+    // Removes the temporary file of a document that failed, and the writer with it.
+    void abandonPdfDocument();
 
     QString m_deviceName;
     Kind m_kind = Kind::PdfFile;

@@ -92,7 +92,8 @@ PrintResult printScreenFittedToPage(QWidget *screen, const std::function<void()>
     screen->resize(pageSize);
     if (arrange)
         arrange();
-    const bool enlarged = screen->width() > pageSize.width() || screen->height() > pageSize.height();
+    const bool enlarged =
+        screen->width() > pageSize.width() || screen->height() > pageSize.height();
     const PrintResult result = enlarged ? printScreenWithinPage(screen) : printScreen(screen);
     screen->resize(ownSize);
     return result;

@@ -779,7 +779,8 @@ void frm7GlfA::Smartprint() {
     ShiftLevelSlots(0);
     WidenPlot(extra);
     const QSizeF page = screenPageSizeTwips();
-    const double grow = (page.width() - BaseLayout.frame2.width() + widthTwips(Frame2)) / page.width();
+    const double grow =
+        (page.width() - BaseLayout.frame2.width() + widthTwips(Frame2)) / page.width();
     if (grow > 1) {
         setWidth(page.width() * grow);
         setHeight(page.height() * grow);

@@ -133,41 +133,45 @@ TEST_F(PdfPrinter, AFullDiskLeavesTheOlderPdfAsItWasAndAPrintWithRoomReplacesIt)
          [](PrinterTarget &p) {
              printtest::drawSampleTable(p, 1.0);
              p.newPage();
-             p.print(QStringLiteral("2 ページ目"));
+             p.setOrientation(Orientation::Landscape);
+             printtest::drawSampleTable(p, 1.0);
+             p.setOrientation(Orientation::Portrait);
              return p.endDoc();
          }},
         {"formatted text", [&](PrinterTarget &p) { return p.printTextDocument(notes); }},
         {"screen image", [&](PrinterTarget &p) { return platform::printScreen(&screen, p); }},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        // An older PDF of that name, larger than what the disk will take of the new one.
-        printer.print(QStringLiteral("以前の印刷 ").repeated(50));
-        printtest::drawSampleTable(printer, 1.0);
-        ASSERT_TRUE(printer.endDoc().done());
-        const QByteArray older = printtest::readAll(file);
-        constexpr rlim_t Room = 2048;
-        ASSERT_GT(older.size(), static_cast<qsizetype>(Room));
+    // Room for nothing (the writer cannot start), and room for part of the document.
+    for (const rlim_t Room : {rlim_t{4}, rlim_t{2048}})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", room " + std::to_string(Room));
+            // An older PDF of that name, larger than what the disk will take of the new one.
+            printer.print(QStringLiteral("以前の印刷 ").repeated(50));
+            printtest::drawSampleTable(printer, 1.0);
+            ASSERT_TRUE(printer.endDoc().done());
+            const QByteArray older = printtest::readAll(file);
+            ASSERT_GT(older.size(), static_cast<qsizetype>(Room));
 
-        PrintResult result;
-        {
-            FileSizeLimit full(Room);
-            ASSERT_TRUE(full.active());
+            PrintResult result;
+            {
+                FileSizeLimit full(Room);
+                ASSERT_TRUE(full.active());
+                result = c.print(printer);
+            }
+            EXPECT_TRUE(result.failed());
+            EXPECT_EQ(result.message,
+                      QStringLiteral("PDF ファイル「%1」を書き込めませんでした。").arg(file));
+            EXPECT_EQ(printtest::readAll(file), older);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+            EXPECT_FALSE(printer.isPrinting());
+
             result = c.print(printer);
+            EXPECT_TRUE(result.done()) << result.message.toStdString();
+            const QByteArray replaced = printtest::readAll(file);
+            EXPECT_NE(replaced, older);
+            EXPECT_TRUE(replaced.startsWith("%PDF") && replaced.trimmed().endsWith("%%EOF"));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
         }
-        EXPECT_TRUE(result.failed());
-        EXPECT_EQ(result.message, QStringLiteral("PDF ファイル「%1」を書き込めませんでした。").arg(file));
-        EXPECT_EQ(printtest::readAll(file), older);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
-        EXPECT_FALSE(printer.isPrinting());
-
-        result = c.print(printer);
-        EXPECT_TRUE(result.done()) << result.message.toStdString();
-        const QByteArray replaced = printtest::readAll(file);
-        EXPECT_NE(replaced, older);
-        EXPECT_TRUE(replaced.startsWith("%PDF") && replaced.trimmed().endsWith("%%EOF"));
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
-    }
 }
 
 TEST_F(PdfPrinter, NoFileNameCancelsTheDocumentSilently) {
