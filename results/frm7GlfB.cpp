@@ -437,8 +437,8 @@ void frm7GlfB::Smartprint() {
         // down past the last bar, and a graph taller than the page makes the page's image larger,
         // in the page's shape, to be printed smaller as a whole.
         VScroll1->hide();
-        StretchArea(extra);
         PlaceBars(0);
+        StretchArea(extra);
         const QSizeF page = screenPageSizeTwips();
         constexpr double Margin = 2 * TwipsPerCentimetre;
         const double grow = (heightTwips(Frame1) + 2 * Margin) / page.height();
@@ -450,12 +450,11 @@ void frm7GlfB::Smartprint() {
         Frame2->hide();
         setBackColor(Qt::white);
     });
-    StretchArea(0);
     if (scrolling) {
         VScroll1->show();
         PlaceBars(VScroll1->value() * (ScrollOverflow() / 100));
     }
-    DrawElements();
+    StretchArea(0);
     moveTwips(Frame1, framePlace.x(), framePlace.y());
     Frame2->show();
     setBackColor(own);
