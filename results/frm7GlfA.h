@@ -65,8 +65,8 @@ public:
     // --- Public operations.
     // Draws the whole graph from the evaluation screen's level-mean grid.
     void GlfHyouji(double r);
-    // Prints the window fitted to one page of the current printer; a failure is reported and the
-    // window is restored in every case.
+    // Prints the window fitted to one page of the current printer, with every level slot and
+    // without the scroll bar; a failure is reported and the window is restored in every case.
     void Smartprint();
 
     // --- Handlers.

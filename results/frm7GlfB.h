@@ -60,8 +60,8 @@ public:
     void flxtoGlf();
     // The bar scale: 100 / (largest row total) on the multiple kinds, else 1.
     double OneperSet();
-    // Prints the window on one page of the current printer; a failure is reported and the
-    // window is restored in every case.
+    // Prints the window on one page of the current printer, with every bar and without the
+    // scroll bar; a failure is reported and the window is restored in every case.
     void Smartprint();
 
     // --- Handlers.

@@ -84,7 +84,8 @@ public:
     void Toolbar2_ButtonClick(const QString &key);
     void VScroll1_Change();
     // The print of code 81: the window as it stands on the screen, not rearranged for the page
-    // (made smaller as a whole when it is larger than the page).
+    // (made smaller as a whole when it is larger than the page), but with every band: bands
+    // scrolled out of a new-level frame cut to the screen are printed, without the scroll bar.
     platform::PrintResult PrintAsShown();
 
     // The largest last class value of the estimates (the scale of the multiple kinds).
