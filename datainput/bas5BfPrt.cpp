@@ -140,34 +140,23 @@ QString blockCaption(int level) {
     return s.txtHyoji.exists(level) ? s.txtHyoji[level]->text() : QString();
 }
 
-void drawBlockCaptions(platform::PrintTarget &target, bool firstPage, int a, int b) {
+// The outer-level captions of a page showing columns a to b - 1 from slot 1 (the first page:
+// a = 1), each over the part of its block on the page.
+void drawBlockCaptions(platform::PrintTarget &target, int a, int b) {
     platform::Grid &grid = dataGrid();
     const int B = basDateInput::BlockWidth();
     if (B <= 0 || grid.Cols() < 2)
         return;
-    const double W1 = grid.ColWidth(1);
     for (int i = 0; i <= mdlDeclare::OuterFactorDf; ++i) {
         const QString caption = blockCaption(i);
-        if (caption.isEmpty())
-            continue;
-        const double tw = target.textWidth(caption);
-        const double y = GridRowY[0] + grid.RowHeight(0) - target.textHeight(caption);
         const int first = i * B + 1;
-        if (firstPage) {
-            if (first >= 1 && first <= a - 1)
-                printAt(target, X(first) + (B * W1 - tw) / 2 + offset(), y, caption);
-        } else if (B == 2) {
-            if (first >= a && first <= b - 1)
-                printAt(target, X(first - a + 1) + (2 * W1 - tw) / 2 + offset(), y, caption);
-        } else {
-            // A following page may begin inside a block: the caption hangs on the block's middle
-            // column, so it stands centred over the whole block as on the first page.
-            const int middle = i * B + 1 + B / 2;
-            if (middle >= a && middle <= b - 1)
-                printAt(target,
-                        X(middle - a + 1) + (W1 - tw) / 2 - (B % 2 == 0 ? W1 / 2 : 0) + offset(), y,
-                        caption);
-        }
+        const auto shown = GroupColumnsOnPage(first, first + B - 1, a, b - 1);
+        if (caption.isEmpty() || !shown)
+            continue;
+        const double left = X(shown->first - a + 1);
+        const double right = X(shown->second - a + 2);
+        printAt(target, left + (right - left - target.textWidth(caption)) / 2 + offset(),
+                GridRowY[0] + grid.RowHeight(0) - target.textHeight(caption), caption);
     }
 }
 
@@ -232,6 +221,14 @@ int slotsOf(int a, int b) {
 
 } // namespace
 
+std::optional<std::pair<int, int>> GroupColumnsOnPage(int first, int last, int from, int to) {
+    const int shownFirst = std::max(first, from);
+    const int shownLast = std::min(last, to);
+    if (shownFirst > shownLast)
+        return std::nullopt;
+    return std::make_pair(shownFirst, shownLast);
+}
+
 double DataGridCentredLeft(int n) {
     platform::Grid &grid = dataGrid();
     double width = 0;
@@ -265,7 +262,7 @@ void PrintDataGridFirstPageGrouped(int n, platform::PrintTarget &target, double 
     computeColumns(n);
     ShadeDataGridHeaders(target, n);
     drawTexts(target, ratio, 1, 1, n);
-    drawBlockCaptions(target, true, n, n);
+    drawBlockCaptions(target, 1, n);
     DrawDataGridTitle(target, ratio);
     DrawDataGridLinesGrouped(target, n);
 }
@@ -275,7 +272,7 @@ void PrintDataGridColumnRangeGrouped(int a, int b, platform::PrintTarget &target
     computeRows();
     ShadeDataGridHeaders(target, k);
     drawTexts(target, ratio, 1, a, b);
-    drawBlockCaptions(target, false, a, b);
+    drawBlockCaptions(target, a, b);
     DrawDataGridTitle(target, ratio);
     DrawDataGridLinesRangeGrouped(target, a, b);
 }

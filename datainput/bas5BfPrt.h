@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class frm5DBf;
 
@@ -44,6 +46,12 @@ void PrintDataGridColumnRange(int a, int b, platform::PrintTarget &target, doubl
 // The same two with outer-factor blocks: the block captions take the first header row.
 void PrintDataGridFirstPageGrouped(int n, platform::PrintTarget &target, double ratio);
 void PrintDataGridColumnRangeGrouped(int a, int b, platform::PrintTarget &target, double ratio);
+
+// The columns of a group (first to last) that stand on a page showing columns from to to, as the
+// first and last of them; nothing when the group is not on the page. A group caption is centred
+// over these, so it stands on every page its group reaches, as the screen keeps it over the part
+// of its group in view.
+std::optional<std::pair<int, int>> GroupColumnsOnPage(int first, int last, int from, int to);
 
 // Makes the picture the image of one printer page in the screen's orientation, with coordinates
 // in page twips; returns the picture's ratio to the page.

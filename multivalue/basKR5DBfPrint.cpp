@@ -189,26 +189,31 @@ void useGridFont(platform::PrintTarget &target, double ratio) {
     target.setFontSize(dataGrid().FontSize() * ratio);
 }
 
+// The outer-level and sample captions of a page showing columns from to to - 1 from slot 1 (the
+// first page: from = 1), each centred over the part of its group on the page.
+void PrintGroupCaptions(platform::PrintTarget &target, int from, int to) {
+    const auto over = [&](int first, int columns, int band, const QString &caption) {
+        const auto shown = bas5BfPrt::GroupColumnsOnPage(first, first + columns - 1, from, to - 1);
+        if (!shown)
+            return;
+        const double left = X(shown->first - from + 1);
+        printCaption(target, left, X(shown->second - from + 2) - left, band, caption);
+    };
+    const int D = mdlDeclare::OuterFactorDf;
+    for (int k = 0; k <= std::max(D, 0); ++k) {
+        if (hasOuterFactor())
+            over(S() * C() * k + 1, S() * C(), 0, outerCaption(k));
+        for (int j = 1; j <= S(); ++j)
+            over(C() * (j + S() * k - 1) + 1, C(), 1, sampleCaption(j));
+    }
+}
+
 void PrintFirstPageTexts(platform::PrintTarget &target, int count, double ratio) {
-    platform::Grid &grid = dataGrid();
     useGridFont(target, ratio);
     for (int r = 1; r <= 9; ++r)
         for (int c = 0; c < count; ++c)
             printCell(target, r, c, c);
-    const double W1 = grid.ColWidth(1);
-    const int D = mdlDeclare::OuterFactorDf;
-    // A caption stands centred over its whole group, also where the group goes on to the next
-    // page.
-    for (int k = 0; k <= std::max(D, 0); ++k) {
-        const int c = S() * C() * k + 1;
-        if (hasOuterFactor() && c >= 1 && c <= count - 1)
-            printCaption(target, X(c), S() * C() * W1, 0, outerCaption(k));
-        for (int j = 1; j <= S(); ++j) {
-            const int first = C() * (j + S() * k - 1) + 1;
-            if (first >= 1 && first <= count - 1)
-                printCaption(target, X(first), C() * W1, 1, sampleCaption(j));
-        }
-    }
+    PrintGroupCaptions(target, 1, count);
 }
 
 void PrintNextPageTexts(platform::PrintTarget &target, int from, int to, double ratio) {
@@ -220,22 +225,7 @@ void PrintNextPageTexts(platform::PrintTarget &target, int from, int to, double 
         for (int c = std::max(from, 1); c < end; ++c)
             printCell(target, r, c, c - from + 1);
     }
-    // A group that begins on an earlier page has its caption on the page of its middle column,
-    // centred over the whole group when the group's columns are of one width.
-    const double W1 = grid.ColWidth(1);
-    const auto onMiddle = [&](int middle, int columns, int band, const QString &caption) {
-        if (middle < from || middle > to - 1)
-            return;
-        printCaption(target, X(middle - from + 1) - (columns % 2 == 0 ? W1 / 2 : 0), W1, band,
-                     caption);
-    };
-    const int D = mdlDeclare::OuterFactorDf;
-    for (int k = 0; k <= std::max(D, 0); ++k) {
-        if (hasOuterFactor())
-            onMiddle(S() * C() * k + (S() * C()) / 2 + 1, S() * C(), 0, outerCaption(k));
-        for (int j = 1; j <= S(); ++j)
-            onMiddle(C() * (j + S() * k - 1) + C() / 2 + 1, C(), 1, sampleCaption(j));
-    }
+    PrintGroupCaptions(target, from, end);
 }
 
 void PrintTitle(platform::PrintTarget &target, double ratio) {

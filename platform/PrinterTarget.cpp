@@ -4,9 +4,14 @@
 #include "platform/DotLattice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
+
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -18,6 +23,66 @@ constexpr double PrinterDotTwips = 1440.0 / 300.0;
 
 QPageLayout::Orientation toQt(Orientation orientation) {
     return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QString cannotWritePdf(const QString &file) {
+    return QStringLiteral("PDF ファイル「%1」を書き込めませんでした。").arg(file);
+}
+
+// The PDF writer does not report a write that failed (a full disk), so the file is checked
+// itself: it must end with the cross-reference table and its trailer, and every object the
+// table lists must stand where the table says; a piece lost anywhere in the file cuts the end
+// off or shifts the objects after it.
+bool isWholePdf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !bytes.startsWith("%PDF-"))
+        return false;
+    const QByteArray end = bytes.trimmed();
+    if (!end.endsWith("%%EOF"))
+        return false;
+    const qsizetype startxref = end.lastIndexOf("startxref");
+    if (startxref < 0)
+        return false;
+    const QByteArray tail = end.mid(startxref + 9, end.size() - 5 - (startxref + 9)).trimmed();
+    bool ok = false;
+    const qsizetype table = tail.toLongLong(&ok);
+    if (!ok || table <= 0 || table >= startxref || !bytes.mid(table).startsWith("xref"))
+        return false;
+    const qsizetype trailer = bytes.indexOf("trailer", table);
+    if (trailer < 0 || trailer > startxref)
+        return false;
+    const QList<QByteArray> lines = bytes.mid(table + 4, trailer - table - 4).trimmed().split('\n');
+    qint64 object = 0;
+    qint64 left = 0; // entries still due in the current subsection
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (left == 0) {
+            if (fields.size() != 2)
+                return false;
+            bool firstOk = false, countOk = false;
+            object = fields[0].toLongLong(&firstOk);
+            left = fields[1].toLongLong(&countOk);
+            if (!firstOk || !countOk || object < 0 || left < 0)
+                return false;
+            continue;
+        }
+        if (fields.size() != 3)
+            return false;
+        bool offsetOk = false;
+        const qint64 offset = fields[0].toLongLong(&offsetOk);
+        if (!offsetOk || offset < 0 || offset >= table)
+            return false;
+        // An object number that was handed out and never written keeps offset 0.
+        if (fields[2] == "n" && offset > 0 &&
+            !bytes.mid(offset).startsWith(QByteArray::number(object) + " 0 obj"))
+            return false;
+        ++object;
+        --left;
+    }
+    return left == 0;
 }
 
 } // namespace
@@ -119,15 +184,34 @@ bool PrinterTarget::prepareDocument() {
         }
         m_lastPdfFile = *file;
         // The PDF writer does not say why it could not start; find out here, without
-        // disturbing a file that is already there.
-        QFile probe(*file);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // disturbing a file that is already there: that file must be one the user may replace,
+        // and its folder must take the temporary file.
+        const QString cannotWrite =
+            QStringLiteral("PDF ファイル「%1」を書き込めません。").arg(*file);
+        const QFileInfo target(*file);
+        if (target.exists()) {
+            QFile probe(*file);
+            if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                m_state = State::Failed;
+                m_problem = cannotWrite;
+                return false;
+            }
+        }
+        QTemporaryFile temporary(*file + QStringLiteral(".XXXXXX"));
+        temporary.setAutoRemove(false);
+        if (!temporary.open()) {
             m_state = State::Failed;
-            m_problem = QStringLiteral("PDF ファイル「%1」を書き込めません。").arg(*file);
+            m_problem = cannotWrite;
             return false;
         }
-        probe.close();
-        p.setOutputFileName(*file);
+        m_pdfTempFile = temporary.fileName();
+        // The finished file has the permissions the chosen one had, or those of a new file.
+        temporary.setPermissions(target.exists()
+                                     ? QFile::permissions(*file)
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                           QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        temporary.close();
+        p.setOutputFileName(m_pdfTempFile);
     } else if (!p.isValid()) {
         m_state = State::Failed;
         m_problem = QStringLiteral("プリンター「%1」が見つかりません。").arg(m_deviceName);
@@ -143,6 +227,7 @@ bool PrinterTarget::beginDocument() {
     if (!prepareDocument())
         return false;
     if (!m_painter.begin(&printer())) {
+        abandonPdfDocument();
         m_state = State::Failed;
         m_problem =
             m_kind == Kind::PdfFile
@@ -200,16 +285,16 @@ PrintResult PrinterTarget::endDoc() {
     case State::Idle:
         break;
     case State::Open: {
-        const bool ended = m_painter.end();
-        if (!ended || m_printer->printerState() == QPrinter::Error)
+        const bool written = m_painter.end() && m_printer->printerState() != QPrinter::Error;
+        if (m_kind == Kind::PdfFile)
+            result = finishPdfFile(written);
+        else if (!written)
             result = PrintResult::failure(
-                m_kind == Kind::PdfFile
-                    ? QStringLiteral("PDF ファイル「%1」を書き込めませんでした。")
-                          .arg(m_lastPdfFile)
-                    : QStringLiteral("プリンター「%1」で印刷できませんでした。").arg(m_deviceName));
+                QStringLiteral("プリンター「%1」で印刷できませんでした。").arg(m_deviceName));
         break;
     }
     case State::Failed:
+        abandonPdfDocument();
         result = PrintResult::failure(m_problem);
         break;
     case State::Cancelled:
@@ -234,10 +319,42 @@ PrintResult PrinterTarget::printTextDocument(const QTextDocument &document) {
     if (!prepareDocument())
         return endDoc();
     document.print(m_printer.get());
-    if (m_printer->printerState() == QPrinter::Error)
+    const bool written = m_printer->printerState() != QPrinter::Error;
+    if (m_kind == Kind::PdfFile)
+        return finishPdfFile(written);
+    if (!written)
         return PrintResult::failure(
             QStringLiteral("プリンター「%1」で印刷できませんでした。").arg(m_deviceName));
     return {};
+}
+
+PrintResult PrinterTarget::finishPdfFile(bool written) {
+    if (m_pdfTempFile.isEmpty())
+        return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
+    if (!written || !isWholePdf(m_pdfTempFile)) {
+        abandonPdfDocument();
+        return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
+    }
+    // Renamed over the chosen file in one step, so that file is at every moment either the older
+    // one or the new one, whole.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(m_pdfTempFile.toStdU16String()),
+                            std::filesystem::path(m_lastPdfFile.toStdU16String()), error);
+    if (error) {
+        abandonPdfDocument();
+        return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
+    }
+    m_pdfTempFile.clear();
+    return {};
+}
+
+void PrinterTarget::abandonPdfDocument() {
+    // A PDF writer that failed a write stays failed: the next document gets a new one.
+    m_printer.reset();
+    if (m_pdfTempFile.isEmpty())
+        return;
+    QFile::remove(m_pdfTempFile);
+    m_pdfTempFile.clear();
 }
 
 } // namespace platform

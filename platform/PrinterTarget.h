@@ -17,6 +17,10 @@ namespace platform {
 // The printer as a drawing target: an installed printer, or a PDF file whose name is asked for
 // when a document starts. A document starts with the first drawing and is sent by endDoc().
 //
+// A PDF document is written to a temporary file beside the chosen one and takes the chosen name
+// only once it was written whole, so a print that fails (a full disk) leaves an older file of
+// that name as it was.
+//
 // Nothing here fails loudly: when the printer cannot be opened (no such printer, a PDF file that
 // cannot be written, no file name given) the drawings of that document are dropped, the position
 // bookkeeping goes on as usual, and endDoc() reports what happened.
@@ -84,11 +88,17 @@ private:
     // why and returns false.
     bool prepareDocument();
     bool beginDocument();
+    // Ends a PDF document: the written file replaces the chosen one when it is whole, else it is
+    // removed; either way the temporary file is gone afterwards.
+    PrintResult finishPdfFile(bool written);
+    // Removes the temporary file of a document that failed, and the writer with it.
+    void abandonPdfDocument();
 
     QString m_deviceName;
     Kind m_kind = Kind::PdfFile;
     PdfFileNameProvider m_pdfFileName;
     QString m_lastPdfFile;
+    QString m_pdfTempFile; // what the PDF writer writes to while a document is open
     QPageSize m_pageSize{QPageSize::A4};
     Orientation m_orientation = Orientation::Portrait;
 

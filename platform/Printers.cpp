@@ -10,7 +10,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -32,10 +31,10 @@ struct PrinterRegistry {
 PrinterRegistry *theRegistry = nullptr;
 
 std::optional<QString> askPdfFileName() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // Through the dialog service, so a test script answers it like every other file dialog.
+    // Through the dialog service, so a test script answers it like every other file dialog; with
+    // no name to offer it opens where every other file dialog does.
     const std::optional<QString> chosen = dialogs().saveFileName(
-        QApplication::activeWindow(), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), folder + "/");
+        QApplication::activeWindow(), QStringLiteral("PDF ファイル(*.pdf)|*.pdf"), QString());
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     QString file = *chosen;

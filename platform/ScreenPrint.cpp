@@ -88,10 +88,13 @@ PrintResult printScreenFittedToPage(QWidget *screen, const std::function<void()>
         return PrintResult::failure(QStringLiteral("印刷する画面がありません。"));
     const QSize ownSize = screen->size();
     const QSizeF page = screenPageSizeTwips();
-    screen->resize(twipsToPixels(page.width()), twipsToPixels(page.height()));
+    const QSize pageSize(twipsToPixels(page.width()), twipsToPixels(page.height()));
+    screen->resize(pageSize);
     if (arrange)
         arrange();
-    const PrintResult result = printScreen(screen);
+    const bool enlarged =
+        screen->width() > pageSize.width() || screen->height() > pageSize.height();
+    const PrintResult result = enlarged ? printScreenWithinPage(screen) : printScreen(screen);
     screen->resize(ownSize);
     return result;
 }

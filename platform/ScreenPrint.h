@@ -32,7 +32,9 @@ QSizeF screenPageSizeTwips();
 
 // Gives the screen the page's size, lets arrange() place its contents for the page (centre a
 // frame, hide bars), prints it with printScreen() and gives the screen back its own size, on
-// every path. Whatever arrange() changed besides the size is the caller's to put back.
+// every path. Whatever arrange() changed besides the size is the caller's to put back. An
+// arrange() that makes the screen larger than the page (contents that do not fit) has it printed
+// with printScreenWithinPage(), smaller as a whole.
 PrintResult printScreenFittedToPage(QWidget *screen, const std::function<void()> &arrange = {});
 
 } // namespace platform

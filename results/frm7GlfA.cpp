@@ -676,12 +676,15 @@ void frm7GlfA::Command5_Click() {
 }
 
 void frm7GlfA::HScroll1_Change() {
-    const double amount = ScrollOverflow / 100;
     HScroll1->setRange(0, 100);
     HScroll1->setPageStep(10);
     HScroll1->setSingleStep(2);
+    ShiftLevelSlots(HScroll1->value() * (ScrollOverflow / 100));
+    DrawElements();
+}
+
+void frm7GlfA::ShiftLevelSlots(double shift) {
     const int count = CountGraphRows();
-    const double shift = HScroll1->value() * amount;
     for (int i = 1; i <= count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i - 1);
         if (at >= SavedPositions.label1Left.size())
@@ -693,7 +696,6 @@ void frm7GlfA::HScroll1_Change() {
         Line3[i].x1 = SavedPositions.line3X1[at] - shift;
         Line3[i].x2 = SavedPositions.line3X2[at] - shift;
     }
-    DrawElements();
 }
 
 void frm7GlfA::Label1_MouseDown(int index) {
@@ -766,10 +768,48 @@ void frm7GlfA::RestoreAfterPrint() {
 }
 
 void frm7GlfA::Smartprint() {
+    using namespace platform;
     FitToPage(1.0);
-    const platform::PrintResult result = platform::printScreen(client());
+    // The paper carries the whole graph, not the part the scroll bar shows: the plot runs to the
+    // end of the level slots, and a graph wider than the page makes the page's image larger,
+    // in the page's shape, to be printed smaller as a whole.
+    const bool scrolling = !HScroll1->isHidden();
+    const double extra = scrolling ? std::max(0.0, ScrollOverflow) : 0.0;
+    HScroll1->hide();
+    ShiftLevelSlots(0);
+    WidenPlot(extra);
+    const QSizeF page = screenPageSizeTwips();
+    const double grow =
+        (page.width() - BaseLayout.frame2.width() + widthTwips(Frame2)) / page.width();
+    if (grow > 1) {
+        setWidth(page.width() * grow);
+        setHeight(page.height() * grow);
+        moveTwips(Frame2, (scaleWidth() - widthTwips(Frame2)) / 2,
+                  (scaleHeight() - heightTwips(Frame2)) / 2);
+    }
+    DrawElements();
+    const PrintResult result = printScreenWithinPage(client());
+    WidenPlot(0);
     RestoreAfterPrint();
+    if (scrolling) {
+        HScroll1->show();
+        ShiftLevelSlots(HScroll1->value() * (ScrollOverflow / 100));
+    }
+    DrawElements();
     if (result.failed())
-        platform::MsgBox(QStringLiteral("フォームの印刷ができません。\n") + result.message,
-                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        MsgBox(QStringLiteral("フォームの印刷ができません。\n") + result.message, MsgButtons::OK,
+               MsgIcon::Exclamation);
+}
+
+void frm7GlfA::WidenPlot(double extra) {
+    using namespace platform;
+    const Layout &base = BaseLayout;
+    setWidthTwips(Frame2, base.frame2.width() + extra);
+    Picture1->setInnerGeometryTwips(base.picture1.left(), base.picture1.top(),
+                                    base.picture1.width() + extra, base.picture1.height());
+    Picture2->setInnerGeometryTwips(base.picture2.left(), base.picture2.top(),
+                                    base.picture2.width() + extra, base.picture2.height());
+    setLeftTwips(Label3, base.label3.left() + extra / 2);
+    setLeftTwips(Label4, base.label4.left() + extra / 2);
+    Line2.x2 = base.picture1.width() + extra;
 }

@@ -65,8 +65,8 @@ public:
     // --- Public operations.
     // Draws the whole graph from the evaluation screen's level-mean grid.
     void GlfHyouji(double r);
-    // Prints the window fitted to one page of the current printer; a failure is reported and the
-    // window is restored in every case.
+    // Prints the window fitted to one page of the current printer, with every level slot and
+    // without the scroll bar; a failure is reported and the window is restored in every case.
     void Smartprint();
 
     // --- Handlers.
@@ -130,6 +130,12 @@ private:
     void LayoutLevelLabels(double r, int count);
     void FitToPage(double r);
     void RestoreAfterPrint();
+    // Moves the level slots and what hangs on them `shift` twips to the left of where the drawing
+    // put them.
+    void ShiftLevelSlots(double shift);
+    // Makes the plot area (and the strip of level names under it) `extra` twips wider than
+    // designed at full size, the titles centred over it; 0 gives the designed width back.
+    void WidenPlot(double extra);
     // Draws every element onto the three picture boxes again.
     void DrawElements();
     // The level name under a point of the level-name strip; 0 when none.

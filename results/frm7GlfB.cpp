@@ -33,6 +33,7 @@ constexpr double BarHeight = 195;
 constexpr double BarPitch = 292.5;               // 1.5 bar heights
 constexpr double FirstBarTop = 195 / 2.0 - 4200; // half a bar below the top edge
 constexpr double MeanBarGap = 170.1;             // 3 mm above the drawing area
+constexpr double FrameHeight = 5625;
 
 platform::Grid &levelMeans() {
     return *frm7KandS::instance().flxGrid;
@@ -77,7 +78,7 @@ void frm7GlfB::build() {
     Frame1 = new QFrame(area);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setAutoFillBackground(true);
-    setGeometryTwips(Frame1, 90, 60, 7395, 5625);
+    setGeometryTwips(Frame1, 90, 60, 7395, FrameHeight);
 
     Frame2 = new QFrame(Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -373,8 +374,11 @@ int frm7GlfB::NameAt(double x, double y) const {
 }
 
 void frm7GlfB::VScroll1_Change() {
-    const double step = ScrollOverflow() / 100;
-    const double shift = VScroll1->value() * step;
+    PlaceBars(VScroll1->value() * (ScrollOverflow() / 100));
+    DrawElements();
+}
+
+void frm7GlfB::PlaceBars(double shift) {
     for (int bar = 1; bar <= LevelRowCount; ++bar) {
         const double top = RowBaseTop[bar] - shift;
         for (auto &segments : Segments) {
@@ -388,7 +392,6 @@ void frm7GlfB::VScroll1_Change() {
         lblName[bar].top = top;
         lblName[bar].visible = true;
     }
-    DrawElements();
 }
 
 // --- Buttons and names ---------------------------------------------------------------------
@@ -427,17 +430,51 @@ void frm7GlfB::Smartprint() {
     using namespace platform;
     const QPointF framePlace(leftTwips(Frame1), topTwips(Frame1));
     const QColor own = backColor();
-    const PrintResult result = printScreenFittedToPage(client(), [this] {
+    const bool scrolling = !VScroll1->isHidden();
+    const double extra = scrolling ? std::max(0.0, ScrollOverflow()) : 0.0;
+    const PrintResult result = printScreenFittedToPage(client(), [this, extra] {
+        // The paper carries every bar, not the part the scroll bar shows: the drawing area runs
+        // down past the last bar, and a graph taller than the page makes the page's image larger,
+        // in the page's shape, to be printed smaller as a whole.
+        VScroll1->hide();
+        PlaceBars(0);
+        StretchArea(extra);
         const QSizeF page = screenPageSizeTwips();
-        moveTwips(Frame1, (page.width() - widthTwips(Frame1)) / 2,
-                  (page.height() - heightTwips(Frame1)) / 2);
+        constexpr double Margin = 2 * TwipsPerCentimetre;
+        const double grow = (heightTwips(Frame1) + 2 * Margin) / page.height();
+        if (grow > 1)
+            client()->resize(twipsToPixels(page.width() * grow),
+                             twipsToPixels(page.height() * grow));
+        moveTwips(Frame1, (widthTwips(client()) - widthTwips(Frame1)) / 2,
+                  (heightTwips(client()) - heightTwips(Frame1)) / 2);
         Frame2->hide();
         setBackColor(Qt::white);
     });
+    if (scrolling) {
+        VScroll1->show();
+        PlaceBars(VScroll1->value() * (ScrollOverflow() / 100));
+    }
+    StretchArea(0);
     moveTwips(Frame1, framePlace.x(), framePlace.y());
     Frame2->show();
     setBackColor(own);
     if (result.failed())
         MsgBox(QStringLiteral("フォームの印刷ができません。\n") + result.message, MsgButtons::OK,
                MsgIcon::Exclamation);
+}
+
+void frm7GlfB::StretchArea(double extra) {
+    using namespace platform;
+    Picture1->setInnerGeometryTwips(AreaLeft, AreaTop, AreaWidth, AreaHeight + extra);
+    Picture1->setScaleOrigin(0, -AreaHeight);
+    Picture2->setInnerGeometryTwips(AreaLeft - NameWidth, AreaTop + 30, NameWidth,
+                                    AreaHeight + extra);
+    Picture2->setScaleOrigin(0, -AreaHeight);
+    Line1.y1 = extra;
+    Line1.y2 = extra - 226.8;
+    PlaceScaleLabels();
+    for (int i : {0, 1})
+        setTopTwips(Label1[i], topTwips(Label1[i]) + extra);
+    setHeightTwips(Frame1, FrameHeight + extra);
+    DrawElements();
 }

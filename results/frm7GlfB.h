@@ -60,8 +60,8 @@ public:
     void flxtoGlf();
     // The bar scale: 100 / (largest row total) on the multiple kinds, else 1.
     double OneperSet();
-    // Prints the window on one page of the current printer; a failure is reported and the
-    // window is restored in every case.
+    // Prints the window on one page of the current printer, with every bar and without the
+    // scroll bar; a failure is reported and the window is restored in every case.
     void Smartprint();
 
     // --- Handlers.
@@ -101,6 +101,11 @@ private:
     void BuildLevelBar(int row, int bar);
     void DrawElements();
     int NameAt(double x, double y) const;
+    // Puts the bars and their names `shift` twips above the places the build gave them.
+    void PlaceBars(double shift);
+    // Makes the drawing area `extra` twips taller than designed, its scale and the frame moving
+    // down with its bottom edge; 0 gives the designed height back.
+    void StretchArea(double extra);
 
     int PressedName = 0;
 };

@@ -172,7 +172,7 @@ void frmEGlf::SizeFrames() {
     setHeightTwips(Frame2, (H0 + BandGap) * std::max(1, levels) + BandGap);
 }
 
-void frmEGlf::ShowFramesAndFitHeight() {
+void frmEGlf::ShowFramesAndFitHeight(bool cutToScreen) {
     using namespace platform;
     int shown = 0;
     if (basFrmEGlf::OldLevelsCompared) {
@@ -202,7 +202,7 @@ void frmEGlf::ShowFramesAndFitHeight() {
     // band cuts the new-level frame and scrolls its bands.
     const double top = heightTwips(Toolbar2);
     const double room = scaleHeight() - top - 850.5;
-    if (room < total) {
+    if (cutToScreen && room < total) {
         const double cut = whole(total - room);
         setHeightTwips(Frame2, std::max(H0 + 2 * BandGap, newFrame - cut));
         VScroll1->show();
@@ -212,7 +212,17 @@ void frmEGlf::ShowFramesAndFitHeight() {
         VScroll1->hide();
     }
     setHeightTwips(Frame1, total);
-    setTopTwips(Frame1, top + (scaleHeight() - top - 850.5 - total) / 2);
+    // Uncut, the frames may be taller than the window: they start under the toolbar.
+    const double spare = scaleHeight() - top - 850.5 - total;
+    setTopTwips(Frame1, top + (cutToScreen ? spare : std::max(0.0, spare)) / 2);
+}
+
+void frmEGlf::LayOutFrames(bool cutToScreen) {
+    SizeFrames();
+    ShowFramesAndFitHeight(cutToScreen);
+    StackFrames();
+    PlaceScrollBar();
+    PlaceScaleAxis();
 }
 
 void frmEGlf::StackFrames() {
@@ -470,10 +480,14 @@ void frmEGlf::VScroll1_Change() {
     VScroll1->setMaximum(static_cast<int>(whole(p * levels)));
     VScroll1->setSingleStep(static_cast<int>(whole(p)));
     VScroll1->setPageStep(static_cast<int>(whole(3 * p)));
-    for (int i = 0; i < levels && i < static_cast<int>(NewBarTops.size()); ++i)
-        flxGridNew[static_cast<std::size_t>(i)].top =
-            NewBarTops[static_cast<std::size_t>(i)] - VScroll1->value();
+    PlaceNewBands(VScroll1->value());
     DrawBands();
+}
+
+void frmEGlf::PlaceNewBands(double shift) {
+    const std::size_t levels = std::min(flxGridNew.size(), NewBarTops.size());
+    for (std::size_t i = 0; i < levels; ++i)
+        flxGridNew[i].top = NewBarTops[i] - shift;
 }
 
 // --- Toolbar and printing ------------------------------------------------------------------
@@ -486,7 +500,23 @@ void frmEGlf::Toolbar2_ButtonClick(const QString &key) {
 }
 
 platform::PrintResult frmEGlf::PrintAsShown() {
+    using namespace platform;
     // As shown, not rearranged for the page; a window larger than the page is made smaller as a
     // whole rather than cut at the paper's edge.
-    return platform::printScreenWithinPage(client());
+    if (VScroll1->isHidden())
+        return printScreenWithinPage(client());
+    // The paper carries every band, not the part the scroll bar shows: the new-level frame at its
+    // full height, the window grown to hold it for the print.
+    const QSize own = client()->size();
+    LayOutFrames(false);
+    const double needed = topTwips(Frame1) + heightTwips(Frame1) + 850.5;
+    if (needed > scaleHeight())
+        client()->resize(own.width(), twipsToPixels(needed));
+    PlaceNewBands(0);
+    DrawBands();
+    const PrintResult result = printScreenWithinPage(client());
+    client()->resize(own);
+    LayOutFrames(true);
+    VScroll1_Change();
+    return result;
 }

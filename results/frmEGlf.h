@@ -84,7 +84,8 @@ public:
     void Toolbar2_ButtonClick(const QString &key);
     void VScroll1_Change();
     // The print of code 81: the window as it stands on the screen, not rearranged for the page
-    // (made smaller as a whole when it is larger than the page).
+    // (made smaller as a whole when it is larger than the page), but with every band: bands
+    // scrolled out of a new-level frame cut to the screen are printed, without the scroll bar.
     platform::PrintResult PrintAsShown();
 
     // The largest last class value of the estimates (the scale of the multiple kinds).
@@ -97,7 +98,13 @@ protected:
 private:
     void SizeWindowToScreen();
     void SizeFrames();
-    void ShowFramesAndFitHeight();
+    // Shows the frames the estimates call for and sizes the outer frame round them; with
+    // cutToScreen the new-level frame is cut to what the screen holds and scrolls its bands.
+    void ShowFramesAndFitHeight(bool cutToScreen = true);
+    // The frames, the scroll bar and the scale laid out again from the frames' designed sizes.
+    void LayOutFrames(bool cutToScreen);
+    // The new-level bands `shift` twips above the places the build gave them.
+    void PlaceNewBands(double shift);
     void StackFrames();
     void PlaceScrollBar();
     void StoreClassSettings();

@@ -8,6 +8,7 @@
 #include "platform/Toolbar.h"
 #include "shell/PrintDialogTestSupport.h"
 #include "shell/mdlDeclare.h"
+#include "support/FullDisk.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -176,6 +177,84 @@ TEST_F(DataGridPrint, OuterFactorBlocksStayWholeOnEachPageWithTheirCaptions) {
         if (line.a.x() == line.b.x() && std::abs(line.a.y() - bas5BfPrt::GridRowY[0]) < 0.5)
             ++fromTop;
     EXPECT_EQ(fromTop, 5); // left edge, after column 0, and the right edges of R1 to R3
+}
+
+// The first header row of every page is cut into cells by the rules that run up to it: the run
+// column, then one cell for each outer-level block the page shows, whole or in part. Each of
+// those cells carries its block's caption, centred over it, as the screen keeps the caption over
+// the part of its block in view; across the pages the captions follow the blocks in order.
+TEST_F(DataGridPrint, AnOuterLevelCaptionStandsOverItsBlockOnEveryPageTheBlockReaches) {
+    const struct { int repetitions, outerLevels; } cases[] = {{20, 2}, {3, 5}, {100, 36}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.repetitions);
+        frm5DBf &screen = open(c.repetitions, c.outerLevels);
+        rec.ops.clear();
+        rec.page = 1;
+        print(screen);
+        rec.setFontSize(12);
+        const double top = bas5BfPrt::GridRowY[0];
+        const double bottom = top + screen.grid()->RowHeight(0);
+        QStringList inOrder;
+        for (int page = 1; page <= rec.page; ++page) {
+            SCOPED_TRACE(page);
+            std::vector<double> edges;
+            double right = 0;
+            for (const auto &line : rec.lines(page)) {
+                if (line.a.x() == line.b.x() && std::abs(line.a.y() - top) < 0.5)
+                    edges.push_back(line.a.x());
+                if (line.a.y() == line.b.y())
+                    right = std::max({right, line.a.x(), line.b.x()});
+            }
+            edges.push_back(right);
+            std::sort(edges.begin(), edges.end());
+            edges.erase(std::unique(edges.begin(), edges.end(),
+                                    [](double l, double r) { return std::abs(l - r) < 0.5; }),
+                        edges.end());
+            std::vector<RecordingTarget::Op> captions;
+            for (const auto &op : rec.texts(page))
+                if (op.a.y() >= top - 0.5 && op.a.y() < bottom)
+                    captions.push_back(op);
+            std::sort(captions.begin(), captions.end(),
+                      [](const auto &l, const auto &r) { return l.a.x() < r.a.x(); });
+            ASSERT_GE(edges.size(), 3u);
+            ASSERT_EQ(captions.size(), edges.size() - 2);
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                const double centre = captions[i].a.x() + rec.widthTwips(captions[i].text) / 2;
+                EXPECT_NEAR(centre, (edges[i + 1] + edges[i + 2]) / 2, 1)
+                    << captions[i].text.toStdString();
+                if (inOrder.isEmpty() || inOrder.back() != captions[i].text)
+                    inOrder << captions[i].text;
+            }
+        }
+        QStringList blocks;
+        for (int level = 1; level <= c.outerLevels; ++level)
+            blocks << QStringLiteral("R%1").arg(level);
+        EXPECT_EQ(inOrder, blocks);
+        screen.ChangeCount = 0;
+    }
+}
+
+TEST_F(DataGridPrint, APdfPrintOnAFullDiskKeepsTheOlderFileAndSaysSo) {
+    frm5DBf &screen = open(20);
+    const QString file = pdfs.folder.filePath(QStringLiteral("grid.pdf"));
+    platform::setPdfFileNameProvider([file] { return std::optional<QString>(file); });
+    screen.menuFileIndex2[0]->trigger();
+    pressPrint();
+    ASSERT_TRUE(isCompletePdf(file));
+    const QByteArray older = fileBytesOf(file);
+
+    screen.menuFileIndex2[0]->trigger();
+    expectFullDiskKeepsOldFile(dialogs, file, [] { pressPrint(); });
+    takeBoxes();
+
+    // With room again the print replaces the older file.
+    typeCell(screen, 4, 1, QStringLiteral("12.5"));
+    screen.menuFileIndex2[0]->trigger();
+    pressPrint();
+    EXPECT_TRUE(isCompletePdf(file));
+    EXPECT_NE(fileBytesOf(file), older);
+    EXPECT_EQ(takeBoxes().join("/").toStdString(), "");
+    screen.ChangeCount = 0;
 }
 
 TEST_F(DataGridPrint, HiddenRowsPrintNoText) {

@@ -164,14 +164,74 @@ TEST_F(MultiValueGridPrint, ASampleWiderThanAPageIsCutWhereTheColumnsRunOut) {
     EXPECT_EQ(basKR5DBfPrint::ColumnsPerPage(), 16);
     print(screen);
     ASSERT_EQ(rec.page, 2);
-    // The sample caption is printed once, on the page of its middle column (column 9).
+    // The sample caption stands on both pages, over the part of the sample each one holds.
     EXPECT_EQ(textsOf(QStringLiteral("1回"), 1).size(), 1u);
-    EXPECT_TRUE(textsOf(QStringLiteral("1回"), 2).empty());
+    EXPECT_EQ(textsOf(QStringLiteral("1回"), 2).size(), 1u);
     // Page 1 ends with class 15; classes 16 and 17 follow on page 2.
     EXPECT_TRUE(rec.text(QStringLiteral("15組"), 1));
     EXPECT_FALSE(rec.text(QStringLiteral("16組"), 1));
     EXPECT_TRUE(rec.text(QStringLiteral("16組"), 2));
     EXPECT_TRUE(rec.text(QStringLiteral("17組"), 2));
+}
+
+// Outer levels and samples wider than a page: on every page, each cell of the outer-level band
+// and of the sample band (cut by the rules that run up to that band) carries the caption of the
+// group it shows part of, centred over it; across the pages the captions follow the groups.
+TEST_F(MultiValueGridPrint, GroupCaptionsStandOverTheirGroupsOnEveryPageTheGroupsReach) {
+    const struct {
+        int classes, samples, outerLevels;
+    } cases[] = {{3, 6, 2}, {17, 2, 0}, {3, 4, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.classes) + " classes, " + std::to_string(c.samples) +
+                     " samples, " + std::to_string(c.outerLevels) + " outer levels");
+        frm5DBf &screen = open(c.classes, c.samples, c.outerLevels);
+        rec.ops.clear();
+        rec.page = 1;
+        print(screen);
+        const int firstBand = c.outerLevels > 0 ? 0 : 1;
+        for (int band = firstBand; band <= 1; ++band) {
+            SCOPED_TRACE(band);
+            QStringList inOrder;
+            for (int page = 1; page <= rec.page; ++page) {
+                SCOPED_TRACE(page);
+                std::vector<double> edges;
+                for (int from = firstBand; from <= band; ++from)
+                    for (double x : verticalsFrom(page, from))
+                        edges.push_back(x);
+                double right = 0;
+                for (const auto &line : rec.lines(page))
+                    if (line.a.y() == line.b.y())
+                        right = std::max({right, line.a.x(), line.b.x()});
+                edges.push_back(right);
+                std::sort(edges.begin(), edges.end());
+                edges.erase(std::unique(edges.begin(), edges.end(),
+                                        [](double l, double r) { return std::abs(l - r) < 0.5; }),
+                            edges.end());
+                std::vector<RecordingTarget::Op> captions;
+                for (const auto &op : rec.texts(page))
+                    if (op.a.y() >= Y(band) - 0.5 && op.a.y() < Y(band + 1) &&
+                        op.a.x() > edges.front())
+                        captions.push_back(op);
+                std::sort(captions.begin(), captions.end(),
+                          [](const auto &l, const auto &r) { return l.a.x() < r.a.x(); });
+                ASSERT_GE(edges.size(), 3u);
+                ASSERT_EQ(captions.size(), edges.size() - 2);
+                for (std::size_t i = 0; i < captions.size(); ++i) {
+                    EXPECT_NEAR(centreOf(captions[i]), (edges[i + 1] + edges[i + 2]) / 2, 1)
+                        << captions[i].text.toStdString();
+                    if (inOrder.isEmpty() || inOrder.back() != captions[i].text)
+                        inOrder << captions[i].text;
+                }
+            }
+            QStringList groups;
+            for (int k = 1; k <= std::max(c.outerLevels, 1); ++k)
+                for (int j = 1; j <= (band == 0 ? 1 : c.samples); ++j)
+                    groups << (band == 0 ? QStringLiteral("Ｒ%1").arg(k)
+                                         : QStringLiteral("%1回").arg(j));
+            EXPECT_EQ(inOrder, groups);
+        }
+        screen.ChangeCount = 0;
+    }
 }
 
 TEST_F(MultiValueGridPrint, AChosenLeftEdgeMovesTheTableButNotTheTitle) {

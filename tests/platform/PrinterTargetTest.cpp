@@ -1,11 +1,15 @@
 #include "platform/PrinterTarget.h"
 
 #include "PrintTestSupport.h"
+#include "platform/ScreenPrint.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,63 @@ TEST_F(PdfPrinter, UnwritableFileIsReportedAndTheNextDocumentPrints) {
     printer.print(QStringLiteral("次の印刷"));
     EXPECT_TRUE(printer.endDoc().done());
     EXPECT_EQ(printtest::pageCount(file), 1);
+}
+
+// Every way a document reaches the PDF file: drawings, formatted text and the image of a screen.
+// On a disk that fills up part way through, the older file of that name stays byte for byte and
+// the print says it could not write the file; a print with room replaces the older file.
+TEST_F(PdfPrinter, AFullDiskLeavesTheOlderPdfAsItWasAndAPrintWithRoomReplacesIt) {
+    QLabel screen(QStringLiteral("画面の印刷"));
+    screen.resize(300, 200);
+    QTextDocument notes;
+    notes.setPlainText(QStringLiteral("実験の目的\nタイルの寸法のばらつきを減らす。"));
+    const struct Case {
+        const char *name;
+        std::function<PrintResult(PrinterTarget &)> print;
+    } cases[] = {
+        {"drawings",
+         [](PrinterTarget &p) {
+             printtest::drawSampleTable(p, 1.0);
+             p.newPage();
+             p.setOrientation(Orientation::Landscape);
+             printtest::drawSampleTable(p, 1.0);
+             p.setOrientation(Orientation::Portrait);
+             return p.endDoc();
+         }},
+        {"formatted text", [&](PrinterTarget &p) { return p.printTextDocument(notes); }},
+        {"screen image", [&](PrinterTarget &p) { return platform::printScreen(&screen, p); }},
+    };
+    // Room for nothing (the writer cannot start), and room for part of the document.
+    for (const rlim_t Room : {rlim_t{4}, rlim_t{2048}})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", room " + std::to_string(Room));
+            // An older PDF of that name, larger than what the disk will take of the new one.
+            printer.print(QStringLiteral("以前の印刷 ").repeated(50));
+            printtest::drawSampleTable(printer, 1.0);
+            ASSERT_TRUE(printer.endDoc().done());
+            const QByteArray older = printtest::readAll(file);
+            ASSERT_GT(older.size(), static_cast<qsizetype>(Room));
+
+            PrintResult result;
+            {
+                FileSizeLimit full(Room);
+                ASSERT_TRUE(full.active());
+                result = c.print(printer);
+            }
+            EXPECT_TRUE(result.failed());
+            EXPECT_EQ(result.message,
+                      QStringLiteral("PDF ファイル「%1」を書き込めませんでした。").arg(file));
+            EXPECT_EQ(printtest::readAll(file), older);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+            EXPECT_FALSE(printer.isPrinting());
+
+            result = c.print(printer);
+            EXPECT_TRUE(result.done()) << result.message.toStdString();
+            const QByteArray replaced = printtest::readAll(file);
+            EXPECT_NE(replaced, older);
+            EXPECT_TRUE(replaced.startsWith("%PDF") && replaced.trimmed().endsWith("%%EOF"));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+        }
 }
 
 TEST_F(PdfPrinter, NoFileNameCancelsTheDocumentSilently) {

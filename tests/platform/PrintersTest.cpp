@@ -1,9 +1,14 @@
 #include "platform/Printers.h"
 
 #include "PrintTestSupport.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -147,4 +152,41 @@ TEST_F(CurrentPrinter, FormattedTextPrintsAsADocumentOfItsOwn) {
     EXPECT_EQ(printtest::pageCount(printed(1)), 1) << "the pending page went out first";
     EXPECT_GE(printtest::pageCount(printed(2)), 2) << "long notes run over several pages";
     EXPECT_FALSE(currentPrinterTarget().isPrinting());
+}
+
+// The PDF printer's file dialog is the first of the run only in a fresh process; wherever it
+// comes, it opens where the other file dialogs open: in the folder of the file chosen last.
+TEST(QtDialogs, PdfFileDialogOpensWhereTheOtherFileDialogsOpen) {
+    QTemporaryDir chosenFolder;
+    const QString chosen = chosenFolder.filePath(QStringLiteral("tile.txt"));
+    {
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    int answered = 0;
+    QString pdfFolder;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (answered++ == 0) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            static_cast<QDialog *>(dialog)->accept();
+        } else {
+            pdfFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    driver.start(20);
+
+    ASSERT_EQ(platform::dialogs().openFileName(nullptr, QStringLiteral("テキスト(*.txt)|*.txt"),
+                                               QString()),
+              chosen);
+    ASSERT_TRUE(platform::setCurrentPrinter(platform::pdfPrinterName()));
+    platform::setPdfFileNameProvider({}); // asks the user
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    EXPECT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Cancelled);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(pdfFolder, QDir(chosenFolder.path()).absolutePath());
 }

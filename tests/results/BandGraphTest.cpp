@@ -2,7 +2,9 @@
 
 #include "anova/frm6BS.h"
 #include "datainput/DataInputTestSupport.h"
+#include "platform/PictureBox.h"
 #include "platform/Placement.h"
+#include "platform/ScreenPrint.h"
 #include "shell/PrintDialogTestSupport.h"
 
 #include <QTest>
@@ -13,6 +15,20 @@ namespace {
 QStringList classRow(double a, double b, double c) {
     const auto text = [](double v) { return QString::number(v, 'f', 2); };
     return {QString(), QString(), text(a), text(b), text(c), text(a), text(a + b)};
+}
+
+// Dark pixels (text, rules) of a picture box's drawing inside a rectangle of its scale, whose
+// top-left corner is at `origin`.
+int inkIn(const platform::PictureBox &box, QPointF origin, const QRectF &area) {
+    const QImage image = box.image();
+    const QRect pixels = QRectF((area.topLeft() - origin) / 15, area.size() / 15)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    int ink = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 100;
+    return ink;
 }
 
 class BandGraph : public ResultsFixture {
@@ -210,6 +226,67 @@ TEST_F(BandGraph, PrintFitsThePageAndTheWindowComesBack) {
     EXPECT_EQ(g.window()->size(), size);
     EXPECT_TRUE(g.Frame2->isVisible());
     frmPrint::Unload();
+}
+
+// Bars past the drawing area, scrolled: the paper carries every bar and name, unscrolled,
+// without the scroll bar; a graph taller than the page is printed smaller as a whole. Afterwards
+// the window is as the user left it.
+TEST_F(BandGraph, APrintCarriesEveryBarWithoutTheScrollBar) {
+    for (const int count : {16, 60}) {
+        SCOPED_TRACE(count);
+        setSpec({3, 0, false, true});
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back(std::string(1, char('A' + i / 3)) + std::to_string(i % 3 + 1));
+        std::vector<std::pair<const char *, QStringList>> rows;
+        for (const std::string &name : names)
+            rows.push_back({name.c_str(), classRow(30, 12.5, 57.5)});
+        writeLevelRows(rows);
+        frm7GlfB &g = openGraph();
+        ASSERT_TRUE(g.VScroll1->isVisible());
+        g.VScroll1->setValue(100);
+        const double scrolledTop = g.lblName[1].top;
+        const QSize size = g.window()->size();
+
+        PrintedPdfs pdfs;
+        int pages = 0;
+        platform::setPdfFileNameProvider([&]() -> std::optional<QString> {
+            ++pages;
+            EXPECT_TRUE(g.VScroll1->isHidden());
+            // The strips' scale puts the area's top edge at -4200.
+            const double namesBottom = g.Picture2->innerHeightTwips() - 4200;
+            const double barsBottom = g.Picture1->innerHeightTwips() - 4200;
+            for (int bar = 1; bar <= count; ++bar) {
+                EXPECT_DOUBLE_EQ(g.lblName[bar].top, g.RowBaseTop[bar]) << bar;
+                EXPECT_LE(g.lblName[bar].top + g.lblName[bar].height, namesBottom) << bar;
+                EXPECT_LE(g.Segments[0][bar].top + g.Segments[0][bar].height, barsBottom) << bar;
+            }
+            // The strips are drawn as they stand: the first and the last name show.
+            for (const int bar : {1, count}) {
+                const results::GraphLabel &name = g.lblName[bar];
+                EXPECT_GT(
+                    inkIn(*g.Picture2, {0, -4200}, {name.left, name.top, name.width, name.height}),
+                    0)
+                    << bar;
+            }
+            EXPECT_TRUE(g.client()->rect().contains(g.Frame1->geometry()));
+            const QSizeF page = platform::screenPageSizeTwips();
+            EXPECT_NEAR(double(g.client()->width()) / g.client()->height(),
+                        page.width() / page.height(), 0.01);
+            return pdfs.folder.filePath(QStringLiteral("bands.pdf"));
+        });
+        g.Smartprint();
+        EXPECT_EQ(pages, 1);
+        EXPECT_TRUE(isCompletePdf(pdfs.folder.filePath(QStringLiteral("bands.pdf"))));
+        EXPECT_TRUE(takeBoxes().isEmpty());
+
+        EXPECT_TRUE(g.VScroll1->isVisible());
+        EXPECT_EQ(g.VScroll1->value(), 100);
+        EXPECT_DOUBLE_EQ(g.lblName[1].top, scrolledTop);
+        EXPECT_DOUBLE_EQ(g.Picture1->innerHeightTwips(), 4200);
+        EXPECT_EQ(g.window()->size(), size);
+        frm7GlfB::Unload();
+    }
 }
 
 } // namespace

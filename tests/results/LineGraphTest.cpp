@@ -1,12 +1,29 @@
 #include "ResultsTestSupport.h"
 
 #include "platform/Controls.h"
+#include "platform/PictureBox.h"
 #include "platform/ScreenArea.h"
+#include "platform/ScreenPrint.h"
 #include "shell/PrintDialogTestSupport.h"
+#include "support/FullDisk.h"
 
 #include <QTest>
 
 namespace {
+
+// Dark pixels (text, rules) of a picture box's drawing inside a rectangle of its scale, whose
+// top-left corner is at `origin`.
+int inkIn(const platform::PictureBox &box, QPointF origin, const QRectF &area) {
+    const QImage image = box.image();
+    const QRect pixels = QRectF((area.topLeft() - origin) / 15, area.size() / 15)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    int ink = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 100;
+    return ink;
+}
 
 class LineGraph : public ResultsFixture {
 protected:
@@ -338,6 +355,64 @@ TEST_F(LineGraph, PreviewAndPrintFitThePageAndTheWindowComesBack) {
     frmPrint::Unload();
 }
 
+// Level names past the plot area, scrolled part way: the paper carries every name and curve of
+// the graph, unscrolled, without the scroll bar, the page's image fitted to the page; afterwards
+// the window is as the user left it.
+TEST_F(LineGraph, APrintCarriesTheWholeGraphWithoutTheScrollBar) {
+    static const char *labels[] = {"A1", "A2", "平均", "B1", "B2", "平均", "C1", "C2", "平均",
+                                   "D1", "D2", "平均", "E1", "E2", "平均", "F1", "F2", "平均"};
+    std::vector<std::pair<const char *, QStringList>> rows;
+    for (const char *label : labels)
+        rows.push_back({label, {q("10")}});
+    writeLevelRows(rows);
+    frm7GlfA &g = openGraph();
+    ASSERT_TRUE(g.HScroll1->isVisible());
+    g.HScroll1->setValue(40);
+    const double scrolledLeft = g.Label1[17].left;
+    const QSize size = g.window()->size();
+
+    PrintedPdfs pdfs;
+    int pages = 0;
+    platform::setPdfFileNameProvider([&]() -> std::optional<QString> {
+        // The page is drawn now: the window is as it goes on paper.
+        ++pages;
+        EXPECT_TRUE(g.HScroll1->isHidden());
+        const double strip = g.Picture2->innerWidthTwips();
+        for (int row = 1; row <= 17; ++row) {
+            const results::GraphLabel &name = g.Label1[row];
+            if (!name.visible || name.width <= 0)
+                continue;
+            EXPECT_DOUBLE_EQ(name.left, g.SavedPositions.label1Left[row - 1]) << row;
+            EXPECT_GE(name.left, -15) << row;
+            EXPECT_LE(name.left + name.width, strip) << row;
+        }
+        EXPECT_GE(g.Line2.x2, g.Label1[17].left + g.Label1[17].width);
+        // The strip is drawn as it stands: the first and the last name show.
+        for (const int row : {1, 17}) {
+            const results::GraphLabel &name = g.Label1[row];
+            EXPECT_GT(inkIn(*g.Picture2, {0, -405}, {name.left, name.top, name.width, name.height}),
+                      0)
+                << row;
+        }
+        const QRect frame = g.Frame2->geometry();
+        EXPECT_TRUE(g.client()->rect().contains(frame));
+        const QSizeF page = platform::screenPageSizeTwips();
+        EXPECT_NEAR(double(g.client()->width()) / g.client()->height(),
+                    page.width() / page.height(), 0.01);
+        return pdfs.folder.filePath(QStringLiteral("graph.pdf"));
+    });
+    g.Smartprint();
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(isCompletePdf(pdfs.folder.filePath(QStringLiteral("graph.pdf"))));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+
+    EXPECT_TRUE(g.HScroll1->isVisible());
+    EXPECT_EQ(g.HScroll1->value(), 40);
+    EXPECT_DOUBLE_EQ(g.Label1[17].left, scrolledLeft);
+    EXPECT_DOUBLE_EQ(g.Picture2->innerWidthTwips(), 7800);
+    EXPECT_EQ(g.window()->size(), size);
+}
+
 TEST_F(LineGraph, AFailedPrintIsReportedAndTheWindowRestored) {
     writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}}});
     frm7GlfA &g = openGraph();
@@ -350,6 +425,19 @@ TEST_F(LineGraph, AFailedPrintIsReportedAndTheWindowRestored) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(q("フォームの印刷ができません。")));
     EXPECT_EQ(g.window()->size(), size);
+    EXPECT_TRUE(g.Frame1->isVisible());
+}
+
+TEST_F(LineGraph, APdfPrintOnAFullDiskKeepsTheOlderFileAndSaysSo) {
+    writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}}});
+    frm7GlfA &g = openGraph();
+    PrintedPdfs pdfs;
+    const QString file = pdfs.folder.filePath(QStringLiteral("graph.pdf"));
+    platform::setPdfFileNameProvider([file] { return std::optional<QString>(file); });
+    g.Smartprint();
+    ASSERT_TRUE(isCompletePdf(file));
+    expectFullDiskKeepsOldFile(dialogs, file, [&] { g.Smartprint(); });
+    EXPECT_TRUE(takeBoxes().back().startsWith(q("フォームの印刷ができません。")));
     EXPECT_TRUE(g.Frame1->isVisible());
 }
 

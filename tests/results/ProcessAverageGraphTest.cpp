@@ -1,5 +1,6 @@
 #include "ResultsTestSupport.h"
 
+#include "platform/PictureBox.h"
 #include "platform/Placement.h"
 #include "platform/Shapes.h"
 #include "platform/Toolbar.h"
@@ -158,6 +159,54 @@ TEST_F(ProcessAverageGraph, PrintIsTheWindowAsShown) {
     pressPrint();
     ASSERT_EQ(pdfs.files().size(), 1);
     EXPECT_TRUE(isCompletePdf(pdfs.file(1)));
+    EXPECT_EQ(g.window()->size(), size);
+    frmPrint::Unload();
+}
+
+// Outer levels enough that the new-level frame is cut to the screen and scrolls: the paper
+// carries every band, unscrolled, without the scroll bar, the window grown to hold them and the
+// whole printed smaller; afterwards the window is as the user left it.
+TEST_F(ProcessAverageGraph, APrintCarriesEveryBandWithoutTheScrollBar) {
+    constexpr int Levels = 36;
+    setSpec({3, Levels, false, true});
+    QStringList estimates;
+    for (int level = 0; level < Levels; ++level)
+        estimates << q("20.000") << q("70.000");
+    writeEstimates(estimates);
+    handOverToConfirmation();
+    frmEGlf &g = openGraph();
+    ASSERT_EQ(g.flxGridNew.size(), std::size_t{Levels});
+    ASSERT_TRUE(g.VScroll1->isVisible());
+    g.VScroll1->setValue(g.VScroll1->maximum());
+    const double scrolledTop = g.flxGridNew[0].top;
+    const double frameHeight = platform::heightTwips(g.Frame2);
+    const QSize size = g.window()->size();
+
+    PrintedPdfs pdfs;
+    int pages = 0;
+    platform::setPdfFileNameProvider([&]() -> std::optional<QString> {
+        ++pages;
+        EXPECT_TRUE(g.VScroll1->isHidden());
+        const double surface = g.PictureNew->innerHeightTwips();
+        for (int level = 0; level < Levels; ++level) {
+            const frmEGlf::Band &band = g.flxGridNew[std::size_t(level)];
+            EXPECT_EQ(band.top, g.NewBarTops[std::size_t(level)]) << level;
+            // The surface's scale starts 210 twips down, under the frame's caption.
+            EXPECT_LE(band.top + band.height, 210 + surface) << level;
+        }
+        for (QWidget *frame : {(QWidget *)g.Frame1, (QWidget *)g.LblMemory[2]})
+            EXPECT_TRUE(g.client()->rect().contains(frame->geometry()));
+        return pdfs.folder.filePath(QStringLiteral("process.pdf"));
+    });
+    emit g.Toolbar2->buttonClick(QStringLiteral("PRINT"));
+    pressPrint();
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(isCompletePdf(pdfs.folder.filePath(QStringLiteral("process.pdf"))));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+
+    EXPECT_TRUE(g.VScroll1->isVisible());
+    EXPECT_EQ(g.flxGridNew[0].top, scrolledTop);
+    EXPECT_EQ(platform::heightTwips(g.Frame2), frameHeight);
     EXPECT_EQ(g.window()->size(), size);
     frmPrint::Unload();
 }
