@@ -117,15 +117,15 @@ std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable
             if (!value)
                 return QStringLiteral("%1（項「%2」）の値「%3」は数値ではありません。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
-            if (!basDateInput::MagnitudesFitAnalysis(std::fabs(*value)))
-                return QStringLiteral("%1（項「%2」）の値「%3」は、データ入力画面で受け付ける"
-                                      "大きさを超えています。")
-                    .arg(placeOf(stored, at.row, c), read[0][c], cell);
             // A negated column carries its share negated.
             const double share = header.weighted || header.coefficient > 0 ? *value : -*value;
             if (shares && !(share >= 0 && share <= 100))
                 return QStringLiteral(
                            "%1（項「%2」）の割合「%3」は 0 から 100 の範囲にありません。")
+                    .arg(placeOf(stored, at.row, c), read[0][c], cell);
+            if (!basDateInput::MagnitudesFitAnalysis(std::fabs(*value)))
+                return QStringLiteral("%1（項「%2」）の値「%3」は、データ入力画面で受け付ける"
+                                      "大きさを超えています。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
         }
     }

@@ -549,7 +549,7 @@ TEST_F(DataInputFile, HandEditedCaptionsRunNumbersAndTrailingLinesFollowOneRule)
         {"caption", edited(7, QStringLiteral("\"別の列\"")),
          "データ表の 2行 3列目は、画面では「2」、ファイルでは「別の列」です。"},
         {"run number", edited(5 * 4, QStringLiteral("\"99\"")),
-         "データ表の 5行 1列目は、画面では「4」、ファイルでは「99」です。"},
+         "データ表の 5行 1列目は、画面では「3」、ファイルでは「99」です。"},
         {"heading of the run numbers", edited(5, QStringLiteral("\"\"")),
          "データ表の 2行 1列目は、画面では「実験ＮＯ」、ファイルでは「」です。"},
         {"hidden first row", edited(0, QStringLiteral("\"x\"")),
@@ -577,7 +577,7 @@ TEST_F(DataInputFile, HandEditedCaptionsRunNumbersAndTrailingLinesFollowOneRule)
         EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.says))) << boxes[0].toStdString();
         EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("6"));
         EXPECT_EQ(screen.grid()->TextMatrix(1, 2), QStringLiteral("2"));
-        EXPECT_EQ(screen.grid()->TextMatrix(5, 0), QStringLiteral("4"));
+        EXPECT_EQ(screen.grid()->TextMatrix(4, 0), QStringLiteral("3"));
         EXPECT_EQ(screen.DataFileName, good);
     }
 }
