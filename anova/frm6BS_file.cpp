@@ -64,7 +64,7 @@ bool frm6BS::FileRead() {
     std::array<int, FileRows> heights{};
     for (int r = 0; r < FileRows; ++r)
         heights[r] = reader.readWholeIn(0, TallestRow);
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         reportFileError(reader.error());
         return false;
     }

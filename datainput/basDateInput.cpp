@@ -98,4 +98,8 @@ double ClassDataTotal(int c) {
     return total;
 }
 
+bool MagnitudesFitAnalysis(double magnitudes) {
+    return std::isfinite(16 * magnitudes * magnitudes);
+}
+
 } // namespace basDateInput

@@ -85,4 +85,11 @@ void BuildClassData();
 // The total of ClassData class c over runs and outer levels.
 double ClassDataTotal(int c);
 
+// Whether data whose magnitudes add up to `magnitudes` can go into the analysis: every total it
+// forms (of a level, a cell, an outer level, a running class total) sums each value at most
+// once, so none exceeds that sum; a square of it, of a difference of two of them, or a few such
+// squares added, stays within sixteen times its square. When that bound is a number, so is every
+// sum of squares. A single value, alone in the data, is what the hand-over accepts at most.
+bool MagnitudesFitAnalysis(double magnitudes);
+
 } // namespace basDateInput

@@ -113,7 +113,7 @@ bool frm3Ck::FileRead() {
     split.buttonEnabled = reader.readBool();
     split.groupsShown = reader.readBool();
     split.splitPlot = reader.readBool();
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         // Nothing has changed yet: the cells, headings and split-plot state stay as they were.
         platform::MsgBox(reader.error(), platform::MsgButtons::OK);
         return false;

@@ -76,6 +76,22 @@ bool frm5DBf::ReadDataGridFile(const QString &path) {
                     .arg(table->Rows())
                     .arg(table->Cols())
                     .arg(expected);
+    // A file of another layout can have the same shape: its captions and run numbers, which the
+    // layout writes and the user cannot edit, tell it, and the first that differs is named.
+    for (qsizetype i = 0; error.isEmpty() && i < cells.size(); ++i) {
+        const int row = static_cast<int>(i / table->Cols());
+        const int col = static_cast<int>(i % table->Cols());
+        if (row >= table->FixedRows() && col >= table->FixedCols())
+            continue;
+        if (cells[i] != table->TextMatrix(row, col))
+            error = QStringLiteral("ファイル「%1」は、このデータ表と形の違うデータ表のものです。\n"
+                                   "データ表の %2行 %3列目は、画面では「%4」、ファイルでは「%5」"
+                                   "です。")
+                        .arg(path)
+                        .arg(row + 1)
+                        .arg(col + 1)
+                        .arg(table->TextMatrix(row, col), cells[i]);
+    }
     if (error.isEmpty()) {
         txtForEdit->cancel();
         qsizetype i = 0;

@@ -23,10 +23,6 @@ QString frm5DBf::DataCellPlace(int row, int col) {
 bool frm5DBf::CheckDataMagnitudes() {
     platform::Grid *table = grid();
     // Reads the numbers the grid keeps with its texts, so the hand-over parses no cell.
-    // Every total the analysis forms (of a level, a cell, an outer level, a running class
-    // total) sums each data value at most once, so none exceeds the sum of the magnitudes; a
-    // square of it, of a difference of two of them, or a few such squares added, stays within
-    // sixteen times its square. When that bound is a number, so is every sum of squares.
     double magnitudes = 0;
     double largest = -1;
     int largestRow = 0;
@@ -41,7 +37,7 @@ bool frm5DBf::CheckDataMagnitudes() {
                 largestCol = col;
             }
         }
-    if (std::isfinite(16 * magnitudes * magnitudes))
+    if (basDateInput::MagnitudesFitAnalysis(magnitudes))
         return true;
     platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため、平方和が計算できず解析が"
                                     "出来ません。データの単位を変えて入力し直してください。")

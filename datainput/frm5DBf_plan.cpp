@@ -100,6 +100,7 @@ QString readPlan(const QString &path, PlanValues &plan) {
             plan.levelGrid[r][c] = reader.readText();
     for (int i = 1; i <= 7; ++i)
         plan.arrayTexts[i] = take(Form::Text);
+    reader.finish();
     // A wrong form is only noted while the reader is still well, so it is the first failure.
     return error.isEmpty() ? reader.error() : error;
 }

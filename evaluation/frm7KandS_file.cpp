@@ -6,8 +6,11 @@
 // not stored: a click on an estimate grid computes them again from the terms read.
 
 #include "evaluation/frm7KandS.h"
+
+#include "datainput/basDateInput.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlKoteiHei.h"
+#include "evaluation/mdlShinraiGen.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -17,6 +20,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -93,7 +98,8 @@ std::optional<double> termNumber(const mdlKoteiHei::TermHeader &header, const QS
 }
 
 // Every value an estimate is summed from: in each term column, at each row that carries an
-// estimate, one finite number; a share within 0 to 100 %.
+// estimate, one number the data input screen would accept as data (a level mean is no larger
+// than the data it is taken from); a share within 0 to 100 %.
 std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable &read) {
     const bool shares = termValuesAreShares();
     const int first = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
@@ -117,13 +123,19 @@ std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable
                 return QStringLiteral(
                            "%1（項「%2」）の割合「%3」は 0 から 100 の範囲にありません。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
+            if (!basDateInput::MagnitudesFitAnalysis(std::fabs(*value)))
+                return QStringLiteral("%1（項「%2」）の値「%3」は、データ入力画面で受け付ける"
+                                      "大きさを超えています。")
+                    .arg(placeOf(stored, at.row, c), read[0][c], cell);
         }
     }
     return std::nullopt;
 }
 
-// The level-mark grid: effective degrees of freedom, none below 0, and stars or nothing.
+// The level-mark grid: effective degrees of freedom, none below 0 and none beyond the degrees
+// of freedom of all the experiment's data, and stars or nothing.
 std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &read) {
+    const std::int64_t mostDf = mdlShinraiGen::DataCount() - 1;
     for (int r = 1; r < static_cast<int>(read.size()); ++r) {
         const QString &df = read[r][0];
         if (!df.isEmpty()) {
@@ -131,6 +143,12 @@ std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &rea
             if (!value || *value < 0)
                 return QStringLiteral("%1の実効自由度「%2」は 0 以上の数値ではありません。")
                     .arg(placeOf(stored, r, 0), df);
+            if (*value > static_cast<double>(mostDf))
+                return QStringLiteral("%1の実効自由度「%2」は、この実験の全体の自由度 %3（データ "
+                                      "%4 個）を超えています。")
+                    .arg(placeOf(stored, r, 0), df)
+                    .arg(std::max<std::int64_t>(mostDf, 0))
+                    .arg(mdlShinraiGen::DataCount());
         }
         for (int c = 1; c <= 2 && c < static_cast<int>(read[r].size()); ++c)
             if (!read[r][c].isEmpty() && read[r][c] != QStringLiteral("*"))

@@ -331,8 +331,8 @@ void frm7KandS::flxGridKs_Click() {
             basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
         return;
     }
-    mdlKoteiHei::ComputeNewLevelProcessAverage();
-    mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+    if (mdlKoteiHei::ComputeNewLevelProcessAverage())
+        mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
 }
 
 void frm7KandS::flxGridKr_Click() {
@@ -342,8 +342,8 @@ void frm7KandS::flxGridKr_Click() {
             basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
         return;
     }
-    mdlKoteiHei::ComputeOldLevelProcessAverage();
-    mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+    if (mdlKoteiHei::ComputeOldLevelProcessAverage())
+        mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
 }
 
 // --- Coupled scrolling --------------------------------------------------------------------

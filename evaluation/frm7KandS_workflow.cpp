@@ -230,13 +230,15 @@ void frm7KandS::Command2_Click() {
                 return;
         }
     } else if (!old) {
-        mdlKoteiHei::ComputeNewLevelProcessAverage();
+        if (!mdlKoteiHei::ComputeNewLevelProcessAverage())
+            return;
         mdlShinraiGen::StoreStarredDfPlusBase();
         mdlShinraiGen::StoreStarredOuterDfSum();
         mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
     } else {
         Label2->hide();
-        mdlKoteiHei::ComputeOldLevelProcessAverage();
+        if (!mdlKoteiHei::ComputeOldLevelProcessAverage())
+            return;
         mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
     }
     Command1->setEnabled(true);

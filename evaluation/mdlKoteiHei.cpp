@@ -11,12 +11,15 @@
 #include "evaluation/mdlOmega.h"
 #include "multivalue/basKRBnRui.h"
 #include "multivalue/basKRKoteiHei.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace mdlKoteiHei {
 
@@ -119,20 +122,39 @@ double cellValue(const TermHeader &header, const QString &cell) {
     return platform::parseLeadingNumber(cell);
 }
 
-void computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, bool newLevels) {
+bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, bool newLevels) {
     const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
     const bool omegaScale = mdlDeclare::SimpleClassCount >= 2 || mdlDeclare::PercentData == 1;
-    for (const EstimateRow &at : EstimateRows(newLevels)) {
-        if (at.row >= terms.Rows() || at.row >= estimates.Rows())
+    const std::vector<EstimateRow> rows = EstimateRows(newLevels);
+    std::vector<QString> texts;
+    for (const EstimateRow &at : rows) {
+        if (at.row >= terms.Rows() || at.row >= estimates.Rows()) {
+            texts.emplace_back();
             continue;
+        }
         // A percentage comes back from the decibels as its three-decimal text, which is then
         // shown with two.
         const double estimate =
             omegaScale ? mdlOmega::InverseOmegaRounded(SumTermRowOmega(terms, first, at.row))
                        : SumTermRow(terms, first, at.row);
-        estimates.setTextMatrix(at.row, 0,
-                                platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        const std::optional<QString> text = ShownFigure(estimate, QStringLiteral("###0.00"));
+        if (!text) {
+            for (const EstimateRow &clear : rows)
+                if (clear.row < estimates.Rows()) {
+                    estimates.setTextMatrix(clear.row, 0, QString());
+                    estimates.setTextMatrix(clear.row, 1, QString());
+                }
+            platform::MsgBox(NotShownMessage(newLevels ? QStringLiteral("新水準の工程平均")
+                                                       : QStringLiteral("旧水準の工程平均")),
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return false;
+        }
+        texts.push_back(*text);
     }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!texts[i].isEmpty())
+            estimates.setTextMatrix(rows[i].row, 0, texts[i]);
+    return true;
 }
 
 } // namespace
@@ -259,14 +281,26 @@ std::vector<TermValue> TermValuesOfRow(const platform::Grid &grid, int firstColu
     return terms;
 }
 
-void ComputeNewLevelProcessAverage() {
+bool ComputeNewLevelProcessAverage() {
     frm7KandS &screen = frm7KandS::instance();
-    computeProcessAverage(*screen.flxGridS, *screen.flxGridKs, true);
+    return computeProcessAverage(*screen.flxGridS, *screen.flxGridKs, true);
 }
 
-void ComputeOldLevelProcessAverage() {
+bool ComputeOldLevelProcessAverage() {
     frm7KandS &screen = frm7KandS::instance();
-    computeProcessAverage(*screen.flxGridR, *screen.flxGridKr, false);
+    return computeProcessAverage(*screen.flxGridR, *screen.flxGridKr, false);
+}
+
+std::optional<QString> ShownFigure(double value, const QString &format) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return std::nullopt;
+    return platform::formatNumber(value, format);
+}
+
+QString NotShownMessage(const QString &figure) {
+    return QStringLiteral("%1が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、表示できま"
+                          "せん。項の値とデータの単位を確かめて下さい。")
+        .arg(figure);
 }
 
 } // namespace mdlKoteiHei

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -91,9 +92,20 @@ struct TermValue {
 std::vector<TermValue> TermValuesOfRow(const platform::Grid &grid, int firstColumn, int row);
 
 // New levels: flxGridS into flxGridKs.
-void ComputeNewLevelProcessAverage();
+// An estimate that is no figure to show (ShownFigure) stops the step with a message: the
+// estimates and limits of the grid are emptied and false is returned.
+bool ComputeNewLevelProcessAverage();
 // Old levels: flxGridR into flxGridKr, at the outer level chosen with "Ｒ選択".
-void ComputeOldLevelProcessAverage();
+bool ComputeOldLevelProcessAverage();
+
+// --- What an estimate or a limit may show, on the evaluation and the confirmation screen alike:
+// the text of the value in its display format, when the value is a finite number below 1E+15 in
+// magnitude; from there on a double no longer carries the digits a fixed format writes out, and
+// the program's own number texts turn to the exponent form. Nothing otherwise: the step that
+// computed it then stops with NotShownMessage, naming the figure ("新水準の工程平均"), and no
+// grid shows a blank, an infinity or a text of hundreds of digits beside its inputs.
+std::optional<QString> ShownFigure(double value, const QString &format);
+QString NotShownMessage(const QString &figure);
 
 // --- The field estimate of the confirmation screen: the actual old field value minus (old
 // estimate - new estimate), on the omega scale for percentages and shares, written into row 1 of
@@ -106,8 +118,8 @@ enum class FieldEstimateResult {
     Written,
     Incomplete,   // an estimate is empty, or the field grids are not in use: nothing said
     NoOuterLevel, // no row of flxGrid8 carries the outer level named
-    BadValue,     // a typed actual value is empty, no number or no percentage, or a ratio would
-                  // divide by 0: said
+    BadValue,     // a typed actual value is empty, no number or no percentage, a ratio would
+                  // divide by 0, or the estimate is no figure to show (ShownFigure): said
 };
 FieldEstimateResult ComputeFieldEstimate();
 // The flxGrid8 row of the outer level the field estimate uses; 0 when none.

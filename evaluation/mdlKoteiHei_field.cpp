@@ -111,23 +111,30 @@ FieldEstimateResult ComputeFieldEstimate() {
         }
     }
 
+    std::vector<QString> texts;
     for (int g = 1; g <= groups; ++g) {
         const Inputs &in = inputs[static_cast<std::size_t>(g - 1)];
-        QString text;
+        std::optional<QString> text;
         if (ratios()) {
-            text = platform::formatNumber(in.field / (in.old / in.fresh), QStringLiteral("##0.00"));
+            text = ShownFigure(in.field / (in.old / in.fresh), QStringLiteral("##0.00"));
         } else if (!fractions()) {
-            text =
-                platform::formatNumber(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
+            text = ShownFigure(in.field - (in.old - in.fresh), QStringLiteral("####0.00"));
         } else {
             const double decibels =
                 mdlOmega::Omega(in.field) - (mdlOmega::Omega(in.old) - mdlOmega::Omega(in.fresh));
-            text = platform::formatNumber(mdlOmega::InverseOmegaRounded(decibels),
-                                          QStringLiteral("##0.00"));
+            text = ShownFigure(mdlOmega::InverseOmegaRounded(decibels), QStringLiteral("##0.00"));
         }
-        if (g < estimate.Cols())
-            estimate.setTextMatrix(1, g, text);
+        if (!text) {
+            const QString where =
+                groups > 1 ? QString::number(g) + QStringLiteral("組の") : QString();
+            platform::MsgBox(NotShownMessage(where + QStringLiteral("現場工程平均（新）")),
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return FieldEstimateResult::BadValue;
+        }
+        texts.push_back(*text);
     }
+    for (int g = 1; g <= groups && g < estimate.Cols(); ++g)
+        estimate.setTextMatrix(1, g, texts[static_cast<std::size_t>(g - 1)]);
     return FieldEstimateResult::Written;
 }
 

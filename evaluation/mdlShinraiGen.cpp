@@ -247,8 +247,11 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
             if (!squared || !(*squared >= 0) || !std::isfinite(*squared))
                 throw NoLimit{QStringLiteral("信頼限界の計算で負の値の平方根が必要になりました。"
                                              "誤差分散と有効反復数を確かめて下さい。")};
-            estimateGrid.setTextMatrix(
-                r, 1, platform::formatNumber(std::sqrt(*squared), QStringLiteral("###0.00")));
+            const std::optional<QString> limit =
+                mdlKoteiHei::ShownFigure(std::sqrt(*squared), QStringLiteral("###0.00"));
+            if (!limit)
+                throw NoLimit{mdlKoteiHei::NotShownMessage(QStringLiteral("信頼限界"))};
+            estimateGrid.setTextMatrix(r, 1, *limit);
         }
     } catch (const NoLimit &stop) {
         for (const int r : rows)

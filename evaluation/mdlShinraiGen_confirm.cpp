@@ -113,10 +113,6 @@ std::optional<double> errorPart(double r, double h) {
     return q;
 }
 
-QString limitText(double value) {
-    return QStringLiteral("±") + platform::formatNumber(value, LimitFormat);
-}
-
 } // namespace
 
 std::optional<double> ConfirmationRuns() {
@@ -157,8 +153,14 @@ bool ComputeConfirmationLimits() {
         return false;
 
     const auto write = [&limits](int column, double value) {
+        const std::optional<QString> limit = mdlKoteiHei::ShownFigure(value, LimitFormat);
+        if (!limit) {
+            refuse(mdlKoteiHei::NotShownMessage(QStringLiteral("確認実験の信頼限界")));
+            return false;
+        }
         if (column < limits.Cols())
-            limits.setTextMatrix(1, column, limitText(value));
+            limits.setTextMatrix(1, column, QStringLiteral("±") + *limit);
+        return true;
     };
     const auto squareRoot = [](double value, std::optional<double> *result) {
         if (!(value >= 0) || !std::isfinite(value)) {
@@ -181,8 +183,7 @@ bool ComputeConfirmationLimits() {
         std::optional<double> w;
         if (!squared || !squareRoot(*squared, &w))
             return false;
-        write(column, *w);
-        return true;
+        return write(column, *w);
     };
 
     if (kind == LimitKind::Classified) {
@@ -216,8 +217,7 @@ bool ComputeConfirmationLimits() {
     std::optional<double> w;
     if (!squareRoot(*q, &w))
         return false;
-    write(2, *w);
-    return true;
+    return write(2, *w);
 }
 
 } // namespace mdlShinraiGen

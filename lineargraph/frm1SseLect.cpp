@@ -334,7 +334,7 @@ bool frm1SseLect::ReadChoiceFile() {
     platform::ItemReader reader = platform::ItemReader::fromFile(ChoiceFilePath);
     const std::int16_t graph1 = reader.readInt16();
     const std::int16_t graph2 = reader.readInt16();
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         platform::MsgBox(reader.error(), platform::MsgButtons::OK);
         return false;
     }

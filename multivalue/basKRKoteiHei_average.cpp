@@ -32,6 +32,15 @@ bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
     const int start = mdlF7GtoGsGr_Add::FirstTermColumn();
     const std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
     std::vector<QString> texts;
+    const auto refuse = [&](const QString &message) {
+        for (const mdlKoteiHei::EstimateRow &clear : rows)
+            if (clear.row < estimates.Rows()) {
+                estimates.setTextMatrix(clear.row, 0, QString());
+                estimates.setTextMatrix(clear.row, 1, QString());
+            }
+        platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
+    };
     for (const mdlKoteiHei::EstimateRow &at : rows) {
         if (at.row >= terms.Rows() || at.row >= estimates.Rows()) {
             texts.emplace_back();
@@ -44,21 +53,17 @@ bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
         } else {
             QString zeroTerm;
             const std::optional<double> product = RatioTermProduct(terms, start, at.row, &zeroTerm);
-            if (!product) {
-                for (const mdlKoteiHei::EstimateRow &clear : rows)
-                    if (clear.row < estimates.Rows()) {
-                        estimates.setTextMatrix(clear.row, 0, QString());
-                        estimates.setTextMatrix(clear.row, 1, QString());
-                    }
-                platform::MsgBox(QStringLiteral("%1の項「%2」の値が 0 で、係数が負のため、"
-                                                "工程平均を計算できません。")
-                                     .arg(rowName(at), zeroTerm),
-                                 platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
-                return false;
-            }
+            if (!product)
+                return refuse(QStringLiteral("%1の項「%2」の値が 0 で、係数が負のため、"
+                                             "工程平均を計算できません。")
+                                  .arg(rowName(at), zeroTerm));
             estimate = *product;
         }
-        texts.push_back(platform::formatNumber(estimate, QStringLiteral("###0.00")));
+        const std::optional<QString> text =
+            mdlKoteiHei::ShownFigure(estimate, QStringLiteral("###0.00"));
+        if (!text)
+            return refuse(mdlKoteiHei::NotShownMessage(rowName(at) + QStringLiteral("の工程平均")));
+        texts.push_back(*text);
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!texts[i].isEmpty())

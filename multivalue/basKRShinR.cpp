@@ -118,7 +118,10 @@ bool ComputeProcessAverageLimits(platform::Grid &estimateGrid) {
                 // A mean of the multiple kinds is no share: 0 or 1 is an ordinary value here.
                 shown = root(e * errorPart);
             }
-            texts.push_back(platform::formatNumber(shown, LimitFormat));
+            const std::optional<QString> text = mdlKoteiHei::ShownFigure(shown, LimitFormat);
+            if (!text)
+                throw NoLimit{mdlKoteiHei::NotShownMessage(QStringLiteral("信頼限界"))};
+            texts.push_back(*text);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             estimateGrid.setTextMatrix(rows[i], 1, texts[i]);
@@ -185,9 +188,11 @@ bool ComputeConfirmationLimits() {
                 for (std::size_t i = 0; i < terms.size(); ++i)
                     radicand += (runShare(i) + 1 / terms[i].ne) * terms[i].fv * e;
             }
-            limits.setTextMatrix(1, 2 * k,
-                                 QStringLiteral("±") +
-                                     platform::formatNumber(scale * root(radicand), LimitFormat));
+            const std::optional<QString> limit =
+                mdlKoteiHei::ShownFigure(scale * root(radicand), LimitFormat);
+            if (!limit)
+                throw NoLimit{mdlKoteiHei::NotShownMessage(QStringLiteral("確認実験の信頼限界"))};
+            limits.setTextMatrix(1, 2 * k, QStringLiteral("±") + *limit);
         }
         return true;
     } catch (const NoLimit &stop) {

@@ -52,6 +52,52 @@ std::optional<bool> booleanFromText(const QString &text) {
     return std::nullopt;
 }
 
+// Whether the bytes are UTF-8 text with Japanese in it, as an editor saves a screen file it was
+// asked to keep in UTF-8. Japanese characters take three bytes in UTF-8, a pattern code page 932
+// text forms only by a rare chance. Two-byte sequences alone do not count: pairs of half-width
+// katakana, which the program writes itself, can form them.
+bool isUtf8WithJapanese(const QByteArray &bytes) {
+    bool wide = false;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past the last one are no UTF-8.
+        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
+            (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        wide = wide || length >= 3;
+        i += length;
+    }
+    return wide;
+}
+
 } // namespace
 
 namespace {
@@ -154,6 +200,13 @@ ItemReader ItemReader::fromFile(const QString &path) {
 
 ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
     ItemReader reader;
+    // Such a file decodes as code page 932 all the same, into other characters: its texts would
+    // come in changed without a word.
+    if (isUtf8WithJapanese(bytes)) {
+        reader.fail(QStringLiteral("このファイルは UTF-8 で保存されていて、このプログラムの"
+                                   "ファイルの文字コード（シフト JIS）ではないため、読めません。"));
+        return reader;
+    }
     qsizetype badOffset = 0;
     if (const std::optional<QString> text = decodeCp932(bytes, &badOffset))
         reader.m_text = *text;
@@ -161,6 +214,23 @@ ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
         reader.fail(
             QStringLiteral("%1 バイト目はシフト JIS の文字として読めません。").arg(badOffset + 1));
     return reader;
+}
+
+bool ItemReader::atEnd() const {
+    const qsizetype left = m_text.size() - m_pos;
+    if (left <= 0)
+        return true;
+    if (left == 1)
+        return isLineEnd(m_text[m_pos]);
+    return left == 2 && m_text[m_pos] == u'\r' && m_text[m_pos + 1] == u'\n';
+}
+
+bool ItemReader::finish() {
+    if (ok() && !atEnd())
+        fail(QStringLiteral("ファイルの項目が多すぎます。項目は %1 までのはずですが、その後にも"
+                            "続きがあります。")
+                 .arg(m_itemsRead));
+    return ok();
 }
 
 void ItemReader::fail(const QString &message) {

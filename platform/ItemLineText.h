@@ -60,8 +60,9 @@ private:
 // still true after the last one, so a bad file changes nothing.
 //
 // After the first failure (file missing or undecodable, end of file before an item, an item that
-// cannot be converted) every further read gives the kind's empty value, and error() keeps the
-// message of that first failure.
+// cannot be converted, items after the last) every further read gives the kind's empty value, and
+// error() keeps the message of that first failure. Bytes that are UTF-8 text rather than code
+// page 932 are refused before the first item.
 class ItemReader {
 public:
     static ItemReader fromFile(const QString &path);
@@ -71,8 +72,13 @@ public:
     const QString &error() const { return m_error; }
     // Number of items taken so far, whether they converted or not.
     int itemsRead() const { return m_itemsRead; }
-    // True when no item is left (a file's last line end included).
-    bool atEnd() const { return m_pos >= m_text.size(); }
+    // True when no item is left: nothing follows the last item's line end but, at most, one
+    // more line end (the blank last line an editor may leave).
+    bool atEnd() const;
+    // Ends the read once the screen has taken every item it wants: anything but what atEnd()
+    // allows after them fails the read, so a file is taken only when its item count is the
+    // screen's. Returns ok().
+    bool finish();
     // Fails the read with the screen's own message (an item that reads but cannot stand where
     // it is); the first failure's message is the one kept.
     void refuse(const QString &message) { fail(message); }

@@ -134,7 +134,7 @@ bool frm8Kk::FileRead() {
     std::vector<QString> actual;
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         actual.push_back(reader.readText());
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         platform::MsgBox(reader.error(), platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
     }

@@ -355,7 +355,7 @@ bool frm0Syogen_3::FileRead(const QString &path) {
     items[PercentItem] = percent;
     for (int i = PercentItem + 1; i <= FileItemCount; ++i)
         items[i] = reader.readAny();
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         reportUnreadable(reader.error());
         return false;
     }

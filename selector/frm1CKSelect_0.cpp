@@ -263,7 +263,7 @@ bool frm1CKSelect_0::FileRead(const QString &path) {
         else
             items[i] = reader.readAny();
     }
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         reportUnreadable(reader.error());
         return false;
     }

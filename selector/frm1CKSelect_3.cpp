@@ -72,6 +72,48 @@ std::optional<float> singleCost(const QString &text) {
     return static_cast<float>(value);
 }
 
+const QString LambdaFormat = QStringLiteral("#.#####");
+
+// The λ a file may show beside its costs: the one the λ button shows for them. A file's λ is
+// compared as the button would show it, so one typed with another number of places reads too.
+// The message names the first item that keeps the file's λ from being that one.
+std::optional<QString> lambdaProblem(const QString &a, const QString &b, const QString &lambda) {
+    const std::optional<float> costA = singleCost(a);
+    if (!costA)
+        return QStringLiteral("項目 %1 のａ「%2」は大きすぎて、指標λを計算できません。")
+            .arg(AItem)
+            .arg(a);
+    if (b.isEmpty())
+        return QStringLiteral("項目 %1 のｂが空欄のため、項目 %2 の指標λ「%3」は求められません。")
+            .arg(BItem)
+            .arg(LambdaItem)
+            .arg(lambda);
+    const std::optional<float> costB = singleCost(b);
+    if (!costB)
+        return QStringLiteral("項目 %1 のｂ「%2」は大きすぎて、指標λを計算できません。")
+            .arg(BItem)
+            .arg(b);
+    const float quotient = *costB != 0 ? *costA / *costB : NAN;
+    if (!std::isfinite(quotient))
+        return QStringLiteral("項目 %1 の指標λ「%2」は、ａ「%3」とｂ「%4」からは求められません。")
+            .arg(LambdaItem)
+            .arg(lambda, a, b);
+    const QString shown = platform::formatNumber(quotient, LambdaFormat);
+    if (lambda.trimmed() == shown)
+        return std::nullopt;
+    const std::optional<double> value = platform::parseCompleteNumber(lambda);
+    if (!value || !std::isfinite(*value))
+        return QStringLiteral("項目 %1 の値「%2」は指標λの値として読めません。")
+            .arg(LambdaItem)
+            .arg(lambda);
+    if (platform::formatNumber(*value, LambdaFormat) != shown)
+        return QStringLiteral("項目 %1 の指標λ「%2」は、ａ「%3」とｂ「%4」から求めた λ「%5」と"
+                              "合いません。")
+            .arg(LambdaItem)
+            .arg(lambda, a, b, shown);
+    return std::nullopt;
+}
+
 } // namespace
 
 void frm1CKSelect_3::build() {
@@ -138,6 +180,11 @@ void frm1CKSelect_3::build() {
         Frame2_1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->adjustSize();
+
+    // λ stands only beside the costs it was computed from: an edit of either takes it away, so
+    // neither the screen nor its file pairs λ with other costs.
+    for (QLineEdit *cost : {txtInpA.data(), txtinpB.data()})
+        connect(cost, &QLineEdit::textChanged, lblAnsRmd, &QLabel::clear);
 
     platform::ControlEvents::of(txtInpA)->KeyDown = [this](int &KeyCode, int) {
         if (KeyCode == 13 || KeyCode == 39)
@@ -215,7 +262,7 @@ void frm1CKSelect_3::cmdRmd_Click() {
         return;
     }
 
-    lblAnsRmd->setText(platform::formatNumber(lambda, QStringLiteral("#.#####")));
+    lblAnsRmd->setText(platform::formatNumber(lambda, LambdaFormat));
     LambdaAdvice();
 }
 
@@ -252,19 +299,17 @@ bool frm1CKSelect_3::FileRead(const QString &path) {
     items[BItem] = reader.readText();
     items[LambdaItem] = reader.readText();
     items[4] = reader.readAny();
-    if (!reader.ok()) {
+    if (!reader.finish()) {
         reportUnreadable(reader.error());
         return false;
     }
-    // λ is shown as the file gives it, so it must be what the λ button can show: nothing yet, or
-    // a number.
+    // λ is shown as the file gives it, so it must be the λ the button shows for the file's
+    // costs, or nothing yet.
     const QString lambda = std::get<QString>(items[LambdaItem]);
     if (!lambda.trimmed().isEmpty()) {
-        const std::optional<double> value = platform::parseCompleteNumber(lambda);
-        if (!value || !std::isfinite(*value)) {
-            reportUnreadable(QStringLiteral("項目 %1 の値「%2」は指標λの値として読めません。")
-                                 .arg(LambdaItem)
-                                 .arg(lambda));
+        if (const std::optional<QString> problem = lambdaProblem(
+                std::get<QString>(items[AItem]), std::get<QString>(items[BItem]), lambda)) {
+            reportUnreadable(*problem);
             return false;
         }
     }

@@ -133,6 +133,7 @@ bool frm4RYN::ReadSpecFile() {
         *flag = reader.readBool();
     for (int i = 0; i < UnusedItems; ++i)
         reader.readAny();
+    reader.finish();
 
     QString error = reader.ok() ? percentError : reader.error();
     // Counts beyond what the screen accepts would lay out grids no screen can show; a count

@@ -152,12 +152,28 @@ TEST_F(AnovaFile, ABadFileIsRefusedWithItsReasonAndLeavesTheTableAsItWas) {
         EXPECT_EQ(stepStates(), Proposed);
     }
 
-    // Lines past the last item are passed over.
+    // Items past the last are refused, as in every screen file; one blank line after the last
+    // item, as an editor may leave, is no item and the file reads.
     QStringList longer = content;
     longer << q("\"余分\"") << q("12");
-    writeLines(path("longer.txt"), longer);
+    QStringList blankLines = content;
+    blankLines << QString() << QString();
+    for (const auto &[name, lines] :
+         {std::pair{"longer.txt", longer}, {"blanks.txt", blankLines}}) {
+        SCOPED_TRACE(name);
+        writeLines(path(name), lines);
+        dialogs.answer(platform::MsgResult::OK);
+        open(path(name));
+        ASSERT_FALSE(dialogs.boxes().empty());
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(q("項目は 601 までのはず")))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_EQ(shown(), before);
+    }
+    QStringList blankLine = content;
+    blankLine << QString();
+    writeLines(path("blank.txt"), blankLine);
     const std::size_t boxesBefore = dialogs.boxes().size();
-    open(path("longer.txt"));
+    open(path("blank.txt"));
     EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
     EXPECT_EQ(cell(10, 1), q("(e1)"));
 }

@@ -5,6 +5,7 @@
 #include "datainput/basDateInput.h"
 #include "lineargraph/mdlProTect.h"
 #include "platform/AppInfo.h"
+#include "platform/Cp932.h"
 #include "platform/EndProgram.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
@@ -444,6 +445,139 @@ TEST_F(DataInputFile, AFileFromAGridOfAnotherShapeIsRefused) {
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("10 行 × 5 列"))) << boxes[0].toStdString();
         EXPECT_EQ(rowTexts(screen, 1), heading);
         EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+        EXPECT_EQ(screen.DataFileName, good);
+    }
+}
+
+// A file of another layout can have this grid's shape: its captions and run numbers, which the
+// layout writes, tell it. The first that differs is named, and nothing changes.
+TEST_F(DataInputFile, AFileOfAnotherLayoutOfTheSameShapeIsRefusedAtItsFirstOtherCaption) {
+    struct Case {
+        const char *name;
+        DataSpec saved;
+        DataSpec opened;
+        const char *says;
+    };
+    const std::vector<Case> cases = {
+        {"varying repetitions into constant ones",
+         {Kind::Measured, 0, 0, 3, true},
+         {Kind::Measured, 0, 0, 3, false},
+         "2行 5列目は、画面では「***」、ファイルでは「サンプル数」"},
+        {"classes into repetitions",
+         {Kind::ClassifiedCounts, 3, 0, 10, false},
+         {Kind::Measured, 0, 0, 3, false},
+         "2行 2列目は、画面では「1」、ファイルでは「1組」"},
+        {"outer factor into repetitions",
+         {Kind::ClassifiedCounts, 2, 2, 10, false},
+         {Kind::Measured, 0, 0, 3, false},
+         "2行 2列目は、画面では「1」、ファイルでは「データ」"},
+        {"multiple values into repetitions",
+         {Kind::MultipleMeasured, 2, 0, 2, false},
+         {Kind::Measured, 0, 0, 4, false},
+         "2行 2列目は、画面では「1」、ファイルでは「1組」"},
+        {"repetitions into classes",
+         {Kind::Measured, 0, 0, 3, false},
+         {Kind::ClassifiedCounts, 3, 0, 10, false},
+         "2行 2列目は、画面では「1組」、ファイルでは「1」"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm5DBf &from = openDataScreen(c.saved);
+        const int cols = from.grid()->Cols();
+        typeCell(from, 2, 1, QStringLiteral("7"));
+        const QString file = path(QStringLiteral("other%1.txt").arg(++n));
+        dialogs.answerFile(file);
+        from.menuFileIndex_Click(3);
+
+        frm5DBf &screen = openDataScreen(c.opened);
+        ASSERT_EQ(screen.grid()->Cols(), cols) << "the two layouts must have the same shape";
+        typeCell(screen, 2, 1, QStringLiteral("5"));
+        screen.ChangeCount = 0;
+        QList<QStringList> before;
+        for (int row = 0; row < 10; ++row)
+            before << rowTexts(screen, row);
+        dialogs.answerFile(file);
+        dialogs.answer(platform::MsgResult::OK);
+        screen.menuFileIndex_Click(1);
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("形の違うデータ表")))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("データ表の ") + QString::fromUtf8(c.says)))
+            << boxes[0].toStdString();
+        for (int row = 0; row < 10; ++row)
+            EXPECT_EQ(rowTexts(screen, row), before[row]) << "row " << row;
+        EXPECT_TRUE(screen.DataFileName.isEmpty());
+    }
+}
+
+// A file edited by hand: a caption or a run number of its own is refused by its place; a blank
+// last line is allowed, as after every screen file's last item, a second one is not.
+TEST_F(DataInputFile, HandEditedCaptionsRunNumbersAndTrailingLinesFollowOneRule) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    typeCell(screen, 2, 1, QStringLiteral("5"));
+    const QString good = path(QStringLiteral("good.txt"));
+    dialogs.answerFile(good);
+    screen.menuFileIndex_Click(3);
+    QFile saved(good);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    QStringList lines =
+        platform::decodeCp932(bytes).value_or(QString()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    ASSERT_EQ(lines.size(), 50);
+
+    const auto write = [this](const QString &name, const QByteArray &content) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const auto edited = [&](int line, const QString &text) {
+        QStringList changed = lines;
+        changed[line] = text;
+        return platform::encodeCp932(changed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            .bytes;
+    };
+    const struct {
+        const char *name;
+        QByteArray content;
+        const char *says; // nullptr: read
+    } cases[] = {
+        {"caption", edited(7, QStringLiteral("\"別の列\"")),
+         "データ表の 2行 3列目は、画面では「2」、ファイルでは「別の列」です。"},
+        {"run number", edited(5 * 4, QStringLiteral("\"99\"")),
+         "データ表の 5行 1列目は、画面では「3」、ファイルでは「99」です。"},
+        {"heading of the run numbers", edited(5, QStringLiteral("\"\"")),
+         "データ表の 2行 1列目は、画面では「実験ＮＯ」、ファイルでは「」です。"},
+        {"hidden first row", edited(0, QStringLiteral("\"x\"")),
+         "データ表の 1行 1列目は、画面では「」、ファイルでは「x」です。"},
+        {"two blank lines more", bytes + "\r\n\r\n", "項目数"},
+        {"one blank line more", bytes + "\r\n", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        typeCell(screen, 2, 1, QStringLiteral("6"));
+        screen.ChangeCount = 0;
+        const QString file = write(QString::fromUtf8(c.name) + QStringLiteral(".txt"), c.content);
+        dialogs.answerFile(file);
+        if (c.says)
+            dialogs.answer(platform::MsgResult::OK);
+        screen.menuFileIndex_Click(1);
+        const QStringList boxes = takeBoxes();
+        if (!c.says) {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+            EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("5"));
+            EXPECT_EQ(screen.DataFileName, file);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.says))) << boxes[0].toStdString();
+        EXPECT_EQ(screen.grid()->TextMatrix(2, 1), QStringLiteral("6"));
+        EXPECT_EQ(screen.grid()->TextMatrix(1, 2), QStringLiteral("2"));
+        EXPECT_EQ(screen.grid()->TextMatrix(4, 0), QStringLiteral("3"));
         EXPECT_EQ(screen.DataFileName, good);
     }
 }

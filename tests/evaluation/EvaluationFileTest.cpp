@@ -241,6 +241,65 @@ TEST_F(EvaluationFile, FileWrittenByHandInTheCellLayoutIsRead) {
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
+// Term values the data input screen would accept can still add up to an estimate, or stand
+// beside an error variance that gives a limit, that is no figure to show (1E+15 or more): the
+// click on the estimate grid is refused with a message naming the figure, new levels and old
+// alike, and neither the estimate nor the limit stands.
+TEST_F(EvaluationFile, EstimatesAndLimitsTooLargeToShowAreRefusedAtTheClick) {
+    frm7KandS &screen = openEvaluation(measured());
+    QStringList items;
+    const auto row = [&](std::initializer_list<const char *> first, int cols) {
+        int n = 0;
+        for (const char *text : first) {
+            items << QString::fromUtf8(text);
+            ++n;
+        }
+        for (; n < cols; ++n)
+            items << QString();
+    };
+    row({"新旧の別", "A1", "B2", "-1*Heikin"}, 50);
+    row({"新水準", "1E+100", "11", "-1*10.25"}, 50);
+    row({"新旧の別", "A2"}, 50);
+    row({"旧水準", "-1E+15"}, 50);
+    row({"実効自由度", "Ｓ＊印", "Ｒ＊印"}, 5);
+    row({"1", "*", "*", "", ""}, 5);
+    row({"", "", "", "", ""}, 5);
+    row({"1", "*"}, 5);
+    for (int r = 4; r < 400; ++r)
+        row({}, 5);
+    const QString file = path(QStringLiteral("huge.txt"));
+    writeItems(file, items);
+    dialogs.answerFile(file);
+    pressKey(screen, "OPEN");
+    ASSERT_TRUE(takeBoxes().isEmpty());
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+
+    const QString tooLarge =
+        QStringLiteral("が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、"
+                       "表示できません。項の値とデータの単位を確かめて下さい。");
+    screen.flxGridKs->setTextMatrix(1, 0, QStringLiteral("9.99"));
+    screen.flxGridKs->setTextMatrix(1, 1, QStringLiteral("1.00"));
+    dialogs.answer(platform::MsgResult::OK);
+    clickCell(*screen.flxGridKs, 1, 0);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("新水準の工程平均") + tooLarge});
+    EXPECT_EQ(rowOf(*screen.flxGridKs, 1, 0, 1), QStringList({QString(), QString()}));
+
+    dialogs.answer(platform::MsgResult::OK);
+    clickCell(*screen.flxGridKr, 1, 0);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("旧水準の工程平均") + tooLarge});
+    EXPECT_EQ(rowOf(*screen.flxGridKr, 1, 0, 1), QStringList({QString(), QString()}));
+
+    // An estimate that can be shown, beside an error variance whose limit cannot: the limit goes.
+    // 12.5 + 11 - 10.25 = 13.25; √(F(0.05; 1, 3) · 1E+40 / 8) ≈ 1.1E+20.
+    screen.flxGridS->setTextMatrix(1, 1, QStringLiteral("12.5"));
+    mdlDeclare::ErrorVariance1 = 1e40;
+    dialogs.answer(platform::MsgResult::OK);
+    clickCell(*screen.flxGridKs, 1, 0);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("信頼限界") + tooLarge});
+    EXPECT_EQ(rowOf(*screen.flxGridKs, 1, 0, 1), QStringList({QStringLiteral("13.25"), QString()}));
+}
+
 // A file that does not fit the screen is refused whole: the screen, its grids and the name that
 // saving uses stay as they were.
 TEST_F(EvaluationFile, FilesThatDoNotFitTheScreenAreRefusedAndChangeNothing) {
@@ -332,6 +391,14 @@ TEST_F(EvaluationFile, ValuesTheEstimatesCannotStandOnAreRefusedByPlace) {
         {measured(), "A1", "M", 5, 0, "two", "0 以上の数値ではありません"},
         {measured(), "A1", "M", 5, 0, "-1", "0 以上の数値ではありません"},
         {measured(), "A1", "M", 5, 2, "x", "「*」か空欄"},
+        // No larger than a value the data input screen accepts (shown_bounds.py).
+        {measured(), "A1", "S", 1, 1, "1E+308", "データ入力画面で受け付ける大きさを超えています"},
+        {measured(), "A1", "S", 1, 1, "-3.36E+153", "データ入力画面で受け付ける大きさを超えて"},
+        {measured(), "-2*Heikin", "S", 1, 1, "-2*1E+200", "データ入力画面で受け付ける大きさを"},
+        {classes(Kind::MultipleCounted, 3), "A1", "S", 3, 2, "1E+160", "受け付ける大きさを超えて"},
+        // No more degrees of freedom than 3 repetitions of 8 runs have (shown_bounds.py).
+        {measured(), "A1", "M", 5, 0, "1E+308", "全体の自由度 23（データ 24 個）を超えています"},
+        {measured(), "A1", "M", 5, 0, "23.5", "全体の自由度 23（データ 24 個）を超えています"},
         {classes(Kind::Measured, 0, 3), "A1", "R", 1, 1, "R9", "画面では"},
     };
     for (const Case &c : cases) {
@@ -395,6 +462,9 @@ TEST_F(EvaluationFile, ValuesAtTheEdgesOfWhatTheEstimatesAcceptAreRead) {
         {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-250.75"},
         {classes(Kind::Measured, 0, 3), "A1", "R", 1, 1, "R3"},
         {measured(), "A1", "M", 5, 0, "2.5"},
+        {measured(), "A1", "M", 5, 0, "23"},
+        {measured(), "A1", "S", 1, 1, "3.35E+153"},
+        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-3.35E+153"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << " " << c.text);

@@ -161,6 +161,59 @@ TEST_F(MultiValueEstimate, MultipleKindsMultiplyPowersAndAMeanOfOneIsNoShare) {
     EXPECT_EQ(columnOf(*screen.flxGridKs, 1, 1, 2), texts({"", ""}));
 }
 
+// A product of powers is shown only below 1E+15, where the digits the format writes out are still
+// the estimate's; at 1E+15 and beyond the step is refused with a message naming the row, and no
+// estimate or half-width stands. A half-width of a huge error variance is refused likewise.
+TEST_F(MultiValueEstimate, EstimatesAndHalfWidthsTooLargeToShowAreRefused) {
+    frm7KandS &screen = openEvaluation({Kind::MultipleMeasured, 2, 0, 2, false, false});
+    mdlDeclare::ErrorVariance1 = 0.5;
+    mdlDeclare::ErrorDf1 = 6;
+    writeClassRow(screen, 1, QStringLiteral("A1"), {});
+    writeClassRow(screen, 2, QStringLiteral("B2"), {});
+    star(screen, 1, "2", 1);
+    star(screen, 2, "2", 1);
+    start(screen);
+    const QString tooLarge =
+        QStringLiteral("が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、"
+                       "表示できません。項の値とデータの単位を確かめて下さい。");
+
+    // 1E+7 · 1E+7 = 1E+14 is shown; its half-width √(F Ve e / n_e) = 7492106.85
+    // (evaluation/shown_bounds.py).
+    writeTerms(*screen.flxGridS, 2, texts({"A1", "B2"}),
+               {texts({"1E+7", "1E+7"}), texts({"2", "3"})});
+    processAverage(screen);
+    EXPECT_EQ(columnOf(*screen.flxGridKs, 0, 1, 2), texts({"100000000000000.00", "6.00"}));
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), QStringLiteral("7492106.85"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+
+    const struct {
+        const char *a1;
+        const char *b2;
+        const char *says;
+    } cases[] = {
+        {"1E+8", "1E+7", "1組の工程平均"},     // exactly 1E+15
+        {"1E+100", "1E+100", "1組の工程平均"}, // 1E+200
+        {"1E+200", "1E+200", "1組の工程平均"}, // an infinity
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a1);
+        writeTerms(*screen.flxGridS, 2, texts({"A1", "B2"}),
+                   {texts({c.a1, c.b2}), texts({"2", "3"})});
+        dialogs.answer(platform::MsgResult::OK);
+        clickCell(*screen.flxGridKs, 1, 0);
+        EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.says) + tooLarge});
+        EXPECT_EQ(columnOf(*screen.flxGridKs, 0, 1, 2), texts({"", ""}));
+        EXPECT_EQ(columnOf(*screen.flxGridKs, 1, 1, 2), texts({"", ""}));
+    }
+
+    writeTerms(*screen.flxGridS, 2, texts({"A1", "B2"}), {texts({"2", "3"}), texts({"2", "3"})});
+    mdlDeclare::ErrorVariance1 = 1e40;
+    dialogs.answer(platform::MsgResult::OK);
+    clickCell(*screen.flxGridKs, 1, 0);
+    EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("信頼限界") + tooLarge});
+    EXPECT_EQ(columnOf(*screen.flxGridKs, 1, 1, 2), texts({"", ""}));
+}
+
 namespace {
 
 // The road from "始めます" to "計算" of one experiment without an outer factor: A1 and B2 for
@@ -280,6 +333,35 @@ TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEs
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("2組")) &&
                 boxes[0].contains(QStringLiteral("計算できません")))
         << boxes[0].toStdString();
+    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"", ""}));
+}
+
+// On the confirmation screen too, a limit or a field estimate that is no figure to show is said
+// and left empty: a limit beside a huge error variance, a ratio carried to a huge actual value.
+TEST_F(MultiValueConfirmation, LimitsAndFieldEstimatesTooLargeToShowAreRefused) {
+    const Road road{
+        {Kind::MultipleCounted, 2, 0, 2, false, false, true},
+        0.5,
+        "2",
+        texts({"A1", "B2", "-A1B2", "2*C1", "-2*Heikin"}),
+        {texts({"2", "3", "-1.5", "2*1.5", "-2*2.5"}), texts({"1", "1", "-1", "2*1", "-2*1"})},
+        texts({"A2", "B1", "-1*Heikin"}),
+        {texts({"3", "2", "-1*2"}), texts({"1.5", "2", "-1*1.2"})}};
+    frm8Kk &screen = walk(road);
+    calculate(screen, "3", texts({"4.5", "2"}));
+    ASSERT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 4), texts({"1.44", "±1.50", "1.00", "±1.25"}));
+    ASSERT_TRUE(takeBoxes().isEmpty());
+
+    const QString tooLarge =
+        QStringLiteral("が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、"
+                       "表示できません。項の値とデータの単位を確かめて下さい。");
+    mdlDeclare::ErrorVariance1 = 1e40;
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
+    calculate(screen, "3", texts({"4.5", "1E+300"}));
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("確認実験の信頼限界") + tooLarge,
+                                        QStringLiteral("2組の現場工程平均（新）") + tooLarge}));
+    EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 4), texts({"1.44", "", "1.00", ""}));
     EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"", ""}));
 }
 

@@ -271,6 +271,92 @@ TEST_F(ItemFile, MissingOrUndecodableFileFailsBeforeTheFirstItem) {
         << undecodable.error().toStdString();
 }
 
+// A screen takes a file only with its own item count: after the last item one more line end
+// may stand (the blank last line an editor leaves), anything more is refused and counted.
+TEST(ItemReaderEnd, OneTrailingLineEndIsAllowedAndAnythingMoreIsRefused) {
+    const struct {
+        const char *name;
+        QByteArray file;
+        bool taken;
+    } cases[] = {
+        {"exact", "1\r\n\"a\"\r\n", true},
+        {"last line end missing", "1\r\n\"a\"", true},
+        {"one blank line more", "1\r\n\"a\"\r\n\r\n", true},
+        {"one lone line feed more", "1\n\"a\"\n\n", true},
+        {"two blank lines more", "1\r\n\"a\"\r\n\r\n\r\n", false},
+        {"a blank after the line end", "1\r\n\"a\"\r\n \r\n", false},
+        {"an item more", "1\r\n\"a\"\r\n\"b\"\r\n", false},
+        {"an item more without its line end", "1\r\n\"a\"\r\n2", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemReader reader = ItemReader::fromBytes(c.file);
+        EXPECT_EQ(reader.readInt32(), 1);
+        EXPECT_EQ(reader.readText(), QStringLiteral("a"));
+        EXPECT_TRUE(reader.ok());
+        EXPECT_EQ(reader.finish(), c.taken);
+        EXPECT_EQ(reader.ok(), c.taken);
+        if (!c.taken)
+            EXPECT_TRUE(reader.error().contains(QStringLiteral("項目は 2 までのはず")))
+                << reader.error().toStdString();
+    }
+    // An empty item is still an item: the last of a file may be an empty line of its own.
+    ItemReader empties = ItemReader::fromBytes("1\r\n\r\n\r\n");
+    empties.readInt32();
+    EXPECT_EQ(empties.readAny(), ItemValue{});
+    EXPECT_EQ(empties.readAny(), ItemValue{});
+    EXPECT_TRUE(empties.finish()) << empties.error().toStdString();
+}
+
+// The files whose length follows a table's shape read their items to the end: a blank last line
+// is no item of the table, a second one is.
+TEST(ItemReaderEnd, ItemsToTheEndLeaveOutOneTrailingLineEnd) {
+    const std::pair<QByteArray, int> cases[] = {
+        {"\"a\"\r\n\"b\"\r\n", 2},
+        {"\"a\"\r\n\"b\"\r\n\r\n", 2},
+        {"\"a\"\r\n\"b\"\r\n\r\n\r\n", 3},
+    };
+    for (const auto &[file, count] : cases) {
+        ItemReader reader = ItemReader::fromBytes(file);
+        EXPECT_EQ(reader.readTextsToEnd(10).size(), count) << file.toStdString();
+        EXPECT_TRUE(reader.ok());
+    }
+}
+
+// A screen file saved as UTF-8 by an editor would decode as code page 932 into other characters;
+// it is refused, and the message says why. What the program writes still reads, half-width
+// katakana included, whose pairs can form two-byte UTF-8 sequences.
+TEST_F(ItemFile, FileInUtf8IsRefusedAndCodePage932FilesStillRead) {
+    const QString name = QStringLiteral("焼成の実験");
+    const QByteArray utf8 = "\"" + name.toUtf8() + "\"\r\n#TRUE#\r\n";
+    const QString file = path("utf8.txt");
+    writeBytes(file, utf8);
+    ItemReader reader = ItemReader::fromFile(file);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_EQ(reader.readText(), QString());
+    EXPECT_TRUE(reader.error().contains(QStringLiteral("UTF-8")));
+    EXPECT_TRUE(reader.error().contains(QStringLiteral("シフト JIS")));
+    EXPECT_TRUE(reader.error().contains(QStringLiteral("utf8.txt")));
+    // With a byte-order mark, and with full-width digits alone.
+    EXPECT_FALSE(ItemReader::fromBytes("\xEF\xBB\xBF\"x\"\r\n").ok());
+    EXPECT_FALSE(ItemReader::fromBytes(QStringLiteral("\"１２\"\r\n").toUtf8()).ok());
+
+    for (const QString &text : {name, QStringLiteral("ﾄｳﾎｸ"), QStringLiteral("ﾃｽﾄ 1"),
+                                QStringLiteral("Ｌ８ 実験ＮＯ ①")}) {
+        ItemWriter writer;
+        writer.addText(text);
+        writer.addBool(true);
+        const QString own = path("own.txt");
+        ASSERT_TRUE(writer.writeTo(own));
+        ItemReader back = ItemReader::fromFile(own);
+        EXPECT_EQ(back.readText(), text);
+        EXPECT_TRUE(back.readBool());
+        EXPECT_TRUE(back.finish()) << back.error().toStdString();
+    }
+    // Text without anything beyond ASCII is the same in both.
+    EXPECT_TRUE(ItemReader::fromBytes("\"abc\"\r\n").ok());
+}
+
 TEST_F(ItemFile, CharacterOutsideCodePage932IsNamedAndNothingIsWritten) {
     const std::pair<QString, const char *> cases[] = {
         {QStringLiteral("😀"), "U+1F600"},

@@ -389,6 +389,43 @@ TEST_F(Confirmation, OuterFactorLimitWaitsForTheOuterLevelChoice) {
 // computed all the same.
 const char *const NoRuns = "確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。";
 
+// A limit or a field estimate is shown only as a finite number below 1E+15: "計算" says which
+// cannot be, and neither stands beside the inputs; the two have inputs of their own, so each is
+// said.
+TEST_F(Confirmation, ALimitOrAFieldEstimateTooLargeToShowIsRefusedAndNothingStands) {
+    // As in MeasuredLimitForNRuns: N = 4 gives ±2.76; the field 85 − (80 − 90) = 95.00.
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("90.00")}, {q("80.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("4"));
+    typeActual(1, QStringLiteral("85"));
+    calculate();
+    ASSERT_EQ(takeBoxes(), QStringList());
+    ASSERT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q("95.00"));
+    ASSERT_FALSE(s.flxGridShinRai->TextMatrix(1, 2).isEmpty());
+
+    const QString tooLarge = q("が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、表示できま"
+                               "せん。項の値とデータの単位を確かめて下さい。");
+    mdlDeclare::ErrorVariance1 = 1e40;
+    typeActual(1, QStringLiteral("1E+300"));
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    EXPECT_EQ(takeBoxes(), (QStringList{q("確認実験の信頼限界") + tooLarge,
+                                        q("現場工程平均（新）") + tooLarge}));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), q("90.00"), QString()}));
+    EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), QString());
+}
+
 TEST_F(Confirmation, FieldEstimateByDataKind) {
     // Measured: 85 − (80 − 90) = 95. Percent: Ω(85) − (Ω(80) − Ω(90)) = 7.533 − (6.021 − 9.542)
     // = 11.055 dB → 92.73 %.
@@ -582,6 +619,38 @@ TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
     EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 1), QStringLiteral("1"));
     EXPECT_TRUE(s.Myfile.isEmpty());
+
+    // A file with more than the screen's six items is refused as well; one blank line after the
+    // last item is allowed.
+    platform::ItemWriter whole;
+    for (const char *item : {"Ｒ選択", "新水準", "200", "5", "6", "8"})
+        whole.addText(q(item));
+    QByteArray bytes;
+    ASSERT_TRUE(whole.encode(&bytes));
+    for (const QByteArray &tail : {QByteArray("\"9\"\r\n"), QByteArray("\r\n\r\n")}) {
+        SCOPED_TRACE(tail.toStdString());
+        QFile longer(file);
+        ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
+        longer.write(bytes + tail);
+        longer.close();
+        dialogs.answerFile(file);
+        dialogs.answer(platform::MsgResult::OK);
+        s.mnuFileItem[1]->trigger();
+        const QStringList boxes = takeBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(q("項目は 6 までのはず"))) << boxes[0].toStdString();
+        EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
+        EXPECT_TRUE(s.Myfile.isEmpty());
+    }
+    QFile blankLine(file);
+    ASSERT_TRUE(blankLine.open(QIODevice::WriteOnly));
+    blankLine.write(bytes + "\r\n");
+    blankLine.close();
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("200"));
+    EXPECT_EQ(s.Myfile, file);
 }
 
 TEST_F(Confirmation, AFileNamingAnOuterLevelTheExperimentHasNotIsRefused) {

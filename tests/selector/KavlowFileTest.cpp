@@ -145,6 +145,47 @@ TEST_F(KavlowFiles, ArrayFile_KeepsTheShownLambdaWithoutAdvising) {
     EXPECT_EQ(newBoxes(), QStringList{});
 }
 
+// λ reads when it is the one its costs give as the λ button shows it, in whatever form the number
+// is written, or when none has been computed yet. It goes as soon as a cost is edited, so the
+// screen never saves a λ beside costs it was not computed from.
+TEST_F(KavlowFiles, ArrayFile_LambdaReadsOnlyBesideTheCostsItCameFrom) {
+    frm1CKSelect_3 &array = toArrayScreen();
+    const struct {
+        const char *content;
+        const char *a, *b, *lambda;
+    } cases[] = {
+        {"\"3\"\r\n\"1001\"\r\n\"0.003\"\r\n\r\n", "3", "1001", "0.003"},
+        {"\"1\"\r\n\"1000000\"\r\n\".\"\r\n\r\n", "1", "1000000", "."},
+        {"\"\"\r\n\"5\"\r\n\".\"\r\n\r\n", "", "5", "."},
+        {"\"1E+300\"\r\n\"0\"\r\n\"\"\r\n\r\n", "1E+300", "0", ""},
+        {"\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\r\n", "3", "1000", ".003"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.content);
+        const QString path = folder.filePath(QString("read%1.txt").arg(++n));
+        writeFile(path, QString::fromUtf8(c.content));
+        open(array, path);
+        EXPECT_EQ(newBoxes(), QStringList{});
+        EXPECT_EQ(array.txtInpA->text(), QString::fromUtf8(c.a));
+        EXPECT_EQ(array.txtinpB->text(), QString::fromUtf8(c.b));
+        EXPECT_EQ(array.lblAnsRmd->text(), QString::fromUtf8(c.lambda));
+        EXPECT_EQ(array.CurrentFile, path);
+    }
+
+    typeInto(array.txtInpA, "3");
+    typeInto(array.txtinpB, "1000");
+    dialogs.answer(MsgResult::OK);
+    click(array.cmdRmd);
+    ASSERT_EQ(array.lblAnsRmd->text(), ".003");
+    typeInto(array.txtInpA, "4");
+    EXPECT_EQ(array.lblAnsRmd->text(), QString());
+    const QString saved = folder.filePath("edited.txt");
+    saveAs(array, saved);
+    EXPECT_EQ(fileText(saved), "\"4\"\r\n\"1000\"\r\n\"\"\r\n\r\n");
+    newBoxes();
+}
+
 // A file that cannot be read whole changes nothing: not the screen, not its kept items and not
 // the name that "上書き保存" uses.
 TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
@@ -192,6 +233,28 @@ TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
          "項目 3 の値「1e999」は指標λの値として読めません。"},
         {&array, "\"3\"\r\n\"1000\"\r\n\".003x\"\r\n\r\n",
          "項目 3 の値「.003x」は指標λの値として読めません。"},
+        // λ must be the one the λ button shows for the file's costs.
+        {&array, "\"100\"\r\n\"10000\"\r\n\"5\"\r\n\r\n",
+         "項目 3 の指標λ「5」は、ａ「100」とｂ「10000」から求めた λ「.01」と合いません。"},
+        {&array, "\"3\"\r\n\"1000\"\r\n\"0.0031\"\r\n\r\n",
+         "項目 3 の指標λ「0.0031」は、ａ「3」とｂ「1000」から求めた λ「.003」と合いません。"},
+        {&array, "\"1E+300\"\r\n\"0\"\r\n\".5\"\r\n\r\n",
+         "項目 1 のａ「1E+300」は大きすぎて、指標λを計算できません。"},
+        {&array, "\"3\"\r\n\"1e39\"\r\n\"0\"\r\n\r\n",
+         "項目 2 のｂ「1e39」は大きすぎて、指標λを計算できません。"},
+        {&array, "\"3\"\r\n\"\"\r\n\".003\"\r\n\r\n",
+         "項目 2 のｂが空欄のため、項目 3 の指標λ「.003」は求められません。"},
+        {&array, "\"3\"\r\n\"0\"\r\n\"1\"\r\n\r\n",
+         "項目 3 の指標λ「1」は、ａ「3」とｂ「0」からは求められません。"},
+        // One blank line may follow the last item, no more; every screen file alike.
+        {&array, "\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\r\n\r\n", "項目は 4 までのはず"},
+        {&array, "\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\"extra\"\r\n", "項目は 4 までのはず"},
+        {&repetition, "\"1\"\r\n\"2\"\r\n\r\n\r\n\"3\"\r\n\r\n\r\n\r\n9\r\n",
+         "項目は 8 までのはず"},
+        {&kind,
+         "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n\"3\"\r\n0\r\n"
+         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
+         "項目は 13 までのはず"},
         {&array, nullptr, "見つかりません"},
     };
     int n = 0;

@@ -159,6 +159,15 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     const QByteArray badItem12 = badLines.join('\n') + '\n';
     writeBytes(path("short.txt"), shortFile);
     writeBytes(path("item12.txt"), badItem12);
+    // Saved by an editor in UTF-8: the name would come in as other characters.
+    QList<QByteArray> named = lines;
+    named[12] = platform::encodeCp932(QStringLiteral("\"焼成の実験\"\r")).bytes;
+    const std::optional<QString> text = platform::decodeCp932(named.join('\n') + '\n');
+    ASSERT_TRUE(text.has_value());
+    writeBytes(path("utf8.txt"), text->toUtf8());
+    // Items after the last: one blank line may follow it, nothing more.
+    writeBytes(path("item32.txt"), lines.join('\n') + "\n\"x\"\r\n");
+    writeBytes(path("blank-lines.txt"), lines.join('\n') + "\n\r\n\r\n");
 
     struct Case {
         const char *file;
@@ -166,7 +175,10 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     };
     for (const Case &c : {Case{"short.txt", QStringLiteral("項目 24")},
                           Case{"item12.txt", QStringLiteral("項目 12")},
-                          Case{"missing.txt", QStringLiteral("missing.txt")}}) {
+                          Case{"missing.txt", QStringLiteral("missing.txt")},
+                          Case{"utf8.txt", QStringLiteral("UTF-8 で保存されていて")},
+                          Case{"item32.txt", QStringLiteral("項目は 31 までのはず")},
+                          Case{"blank-lines.txt", QStringLiteral("項目は 31 までのはず")}}) {
         SCOPED_TRACE(c.file);
         const QStringList before = answersShown(spec);
         dialogs.answer(platform::MsgResult::OK);
@@ -182,6 +194,12 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     spec.FileMenuItem[2]->trigger();
     EXPECT_EQ(fileBytes(path("item12.txt")), badItem12);
     EXPECT_EQ(fileBytes(path("short.txt")), shortFile);
+
+    // One blank line after the last item is what an editor may leave: the file reads.
+    writeBytes(path("blank-line.txt"), lines.join('\n') + "\n\r\n");
+    open(spec, path("blank-line.txt"));
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_TRUE(spec.optTanKSuu->value());
 }
 
 TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {
