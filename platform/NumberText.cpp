@@ -328,6 +328,14 @@ std::optional<double> parseCompleteNumber(const QString &text) {
     return convertScanned(s);
 }
 
+std::optional<double> parseDataCellNumber(const QString &text) {
+    // QString::trimmed takes the ideographic blank too, so a blank typed with a Japanese input
+    // method reads as the half-width one does.
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return parseCompleteNumber(halfWidthNumberText(text));
+}
+
 std::int64_t roundHalfEven(double value) {
     if (std::isnan(value))
         return 0;
