@@ -182,7 +182,7 @@ namespace {
 // count hold no observation at all.
 bool holdsMeasuredValue(const platform::Grid &table, int row, int col) {
     if (basKRBnRui::MultiValueMode)
-        return basKRBnRui::MultiMeasuredMode;
+        return basKRBnRui::MultiMeasuredMode && col <= basKRBnRui::DataColumnCount();
     if (mdlDeclare::SimpleClassCount != 1 || frm4RYN::instance().optTanKSuu->value())
         return false;
     const int width = basDateInput::BlockWidth();

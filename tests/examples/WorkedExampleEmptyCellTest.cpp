@@ -29,15 +29,13 @@ TEST_F(ExampleWithAnEmptyCell, IsToldAtNextAndGoesBackOrOnWithAZero) {
     const QString message =
         q("データの空欄が 1 か所あります（最初は実験ＮＯ 1 の「2」列）。空欄は 0 として解析します"
           "が、よろしいですか？「いいえ」を選ぶとその欄に戻ります。");
-    dialogs.answer(platform::MsgResult::No); // not saved
     dialogs.answer(platform::MsgResult::No); // back to the cell
     press(data.Command1);
-    EXPECT_EQ(newBoxes(), QStringList({q("データをセーブしますか？"), message}));
+    EXPECT_EQ(newBoxes(), QStringList{message});
     EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
     EXPECT_EQ(data.grid()->Row(), 2);
     EXPECT_EQ(data.grid()->Col(), 2);
 
-    // The save question was answered before; only the empty cell is told again.
     dialogs.answer(platform::MsgResult::Yes); // on with a zero
     press(data.Command1);
     EXPECT_EQ(newBoxes(), QStringList{message});
