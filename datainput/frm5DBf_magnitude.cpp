@@ -40,7 +40,9 @@ bool frm5DBf::CheckDataMagnitudes() {
     // Every total the analysis forms (of a level, a cell, an outer level, a running class
     // total) sums each data value at most once, so none exceeds the sum of the magnitudes; a
     // square of it, of a difference of two of them, or a few such squares added, stays within
-    // sixteen times its square. When that bound is a number, so is every sum of squares.
+    // sixteen times its square. When that bound is a number, so is every unweighted sum of
+    // squares; a class weight can still carry a weighted one past it, which the hand-over
+    // refuses by the row of the table.
     double magnitudes = 0;
     double largest = -1;
     int largestRow = 0;

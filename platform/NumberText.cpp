@@ -333,7 +333,10 @@ std::optional<double> parseDataCellNumber(const QString &text) {
     // method reads as the half-width one does.
     if (text.trimmed().isEmpty())
         return 0.0;
-    return parseCompleteNumber(halfWidthNumberText(text));
+    // Every cell of a grid passes here as it is set, so a text in plain ASCII is not copied.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return parseCompleteNumber(ascii ? text : halfWidthNumberText(text));
 }
 
 std::int64_t roundHalfEven(double value) {
