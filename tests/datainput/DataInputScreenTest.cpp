@@ -355,6 +355,49 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
+// A figure read from a data file is held to the rule a typed one is: a text that only starts
+// with a number is refused at next by its place, whichever layout the file fills.
+TEST_F(DataInputFile, ACellReadFromAFileIsJudgedAsATypedOneIs) {
+    const struct {
+        DataSpec spec;
+        int row, col;
+        const char *text;
+        const char *cell;
+    } cases[] = {
+        {{Kind::Measured, 0, 0, 2, false}, 3, 2, "49,9", "実験ＮＯ 2 の「2」列"},
+        {{Kind::Measured, 0, 3, 2, false}, 8, 8, "12abc", "R3 の実験ＮＯ 7 の「2」列"},
+        {{Kind::MultipleMeasured, 2, 0, 2}, 5, 4, "7.5cm", "実験ＮＯ 4 の 2回「2組」列"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QStringLiteral("5"));
+        grid->setTextMatrix(c.row, c.col, QString::fromUtf8(c.text));
+        const QString file = path(QStringLiteral("読む%1.txt").arg(++n));
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(3);
+
+        frm5DBf &again = openDataScreen(c.spec);
+        dialogs.answerFile(file);
+        again.menuFileIndex_Click(1);
+        ASSERT_EQ(again.grid()->TextMatrix(c.row, c.col), QString::fromUtf8(c.text));
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(again.Command1);
+        EXPECT_EQ(takeBoxes(),
+                  QStringList{QString::fromUtf8(c.cell) + QStringLiteral("のデータ「") +
+                              QString::fromUtf8(c.text) +
+                              QStringLiteral("」は数値として読めません。数値を入力し"
+                                             "直してください。")});
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_EQ(again.grid()->Row(), c.row);
+        EXPECT_EQ(again.grid()->Col(), c.col);
+    }
+}
+
 TEST_F(DataInputFile, OverwriteAsksForANameOnlyWhenNoneIsKnownOrTheFileIsShipped) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
     const QString file = path(QStringLiteral("d.txt"));
