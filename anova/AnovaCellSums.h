@@ -80,6 +80,10 @@ std::vector<GroupSums> stageBlocks(int stage);
 platform::Grid &anovaTable();
 double tableNumber(int row, int col);
 void writeSquares(int row, const std::optional<double> &value);
+// The first row given a sum of squares that is no number (squares beyond the range of a double,
+// which the display would leave blank) since the last forget; the hand-over refuses such a table.
+std::optional<int> firstRowWithoutSquares();
+void forgetRowsWithoutSquares();
 void writeDf(int row, const std::optional<int> &df);
 // Degrees of freedom (as whole numbers) and precise sums of squares of rows first..last.
 int dfSum(int first, int last);

@@ -219,7 +219,21 @@ std::optional<double> withoutBinaryNoise(const std::optional<double> &value) {
     return QString::number(*value, 'g', 12).toDouble();
 }
 
+namespace {
+std::optional<int> rowWithoutSquares;
+}
+
+std::optional<int> firstRowWithoutSquares() {
+    return rowWithoutSquares;
+}
+
+void forgetRowsWithoutSquares() {
+    rowWithoutSquares.reset();
+}
+
 void writeSquares(int row, const std::optional<double> &value) {
+    if (value && !std::isfinite(*value) && !rowWithoutSquares)
+        rowWithoutSquares = row;
     const std::optional<double> shown = withoutBinaryNoise(value);
     anovaTable().setTextMatrix(row, 3, squaresText(shown, QStringLiteral("###0.000")));
     anovaTable().setTextMatrix(row, 11, squaresText(shown, QStringLiteral("###0.00000")));
@@ -707,14 +721,18 @@ void frm5DBf::HandOverToAnova() {
         frm6BS::Unload();
         basApi::AutoRunCase = demonstration;
     };
-    discardTable();
-    mdlITensha::FillAnovaRowLabels();
-    if (!CheckAnovaDivisors()) {
+    const auto refuse = [this, &discardTable] {
         discardTable();
         Show();
         grid()->setFocus(Qt::OtherFocusReason);
+    };
+    discardTable();
+    mdlITensha::FillAnovaRowLabels();
+    if (!CheckAnovaDivisors()) {
+        refuse();
         return;
     }
+    forgetRowsWithoutSquares();
     FillAnovaTable();
     if (basBnksDeclare::SplitPlotMode) {
         LoadWriteDateBnks();
@@ -728,6 +746,19 @@ void frm5DBf::HandOverToAnova() {
         basMltiR::WriteTotalRowsVaryingCounts();
     }
     FillVarianceColumn();
+    // The check of the data's magnitudes bounds the plain sums; a class weight (one over a
+    // class total that nearly cancels) can still carry a weighted sum past any double. A table
+    // with such a sum would show it blank, beside a variance read from the blank as 0.
+    if (const std::optional<int> row = firstRowWithoutSquares()) {
+        platform::MsgBox(QStringLiteral("分散分析表の「%1」の平方和が大きすぎるため計算できず、"
+                                        "解析が出来ません。データの単位を変えて入力し直して"
+                                        "ください。")
+                             .arg(anovaTable().TextMatrix(*row, 1)),
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         QStringLiteral("データの確認"));
+        refuse();
+        return;
+    }
     if (basBnksDeclare::SplitPlotMode) {
         ProposeSplitInnerPooling();
         seLecttoE2RBnks();

@@ -71,14 +71,15 @@ int OuterLevelCount();
 // k + 1 (k classes); 0 for a class count below 1.
 int BlockWidth();
 
-// The number of a data cell by the lenient number parse, 0 where the text is no number. The
-// grid keeps it with the cell's text, so reading the data parses no cell again.
+// The number of a data cell, its whole text read as one number (the hand-over has refused a
+// cell that is none; such a cell reads 0 here). The grid keeps it with the cell's text, so
+// reading the data parses no cell again.
 double CellNumber(const platform::Grid &grid, int row, int col);
 
 // RunData := (0..L, 0..8, 0..B), all 0; a class count below 1 leaves it as it was.
 void DimensionRunData();
 // Every element (ℓ, r, m), ℓ = 1..L, r = 1..8, m = 1..B, from the data grid cell of run r and
-// column m of block ℓ, by the lenient number parse.
+// column m of block ℓ, as CellNumber reads it.
 void LoadRunData();
 // ClassData from RunData: copies of the classes, or running sums when the classes are ordered.
 void BuildClassData();
@@ -89,7 +90,9 @@ double ClassDataTotal(int c);
 // forms (of a level, a cell, an outer level, a running class total) sums each value at most
 // once, so none exceeds that sum; a square of it, of a difference of two of them, or a few such
 // squares added, stays within sixteen times its square. When that bound is a number, so is every
-// sum of squares. A single value, alone in the data, is what the hand-over accepts at most.
+// unweighted sum of squares; a class weight can still carry a weighted one past it, which the
+// hand-over refuses by the row of the table. A single value, alone in the data, is what the
+// hand-over accepts at most.
 bool MagnitudesFitAnalysis(double magnitudes);
 
 } // namespace basDateInput

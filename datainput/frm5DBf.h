@@ -162,6 +162,10 @@ public:
     // number; otherwise, after a message that names the run and the column of the largest value,
     // that cell is made current and false comes back.
     bool CheckDataMagnitudes();
+    // Empty cells among measured values are analysed as zeros, which a value not yet typed would
+    // silently become: when there are any, the user is told how many and where the first is,
+    // and either goes on with zeros (true) or is taken back to that cell (false).
+    bool ConfirmEmptyDataCells();
     // A data cell as the user finds it: its run, and its column by its caption, in the block of
     // its outer level when there are several.
     QString DataCellPlace(int row, int col);

@@ -3,18 +3,32 @@
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString frm5DBf::DataCellPlace(int row, int col) {
     platform::Grid *table = grid();
-    QString cell = QStringLiteral("実験ＮＯ %1 の「%2」列")
-                       .arg(table->TextMatrix(row, 0), table->TextMatrix(1, col));
-    const int width = basDateInput::BlockWidth();
+    const QString run = table->TextMatrix(row, 0);
+    const QString caption = table->TextMatrix(1, col);
+    QString cell;
+    int width = 0;
+    if (basKRBnRui::MultiValueMode) {
+        // The class captions repeat for every sample, whose caption stands above the grid.
+        const int classes = std::max(1, basKRBnRui::ClassifiedClassCount);
+        const int samples = std::max(1, basKRBnRui::SampleCount);
+        width = classes * samples;
+        cell = QStringLiteral("実験ＮＯ %1 の %2回「%3」列")
+                   .arg(run, QString::number((col - 1) / classes % samples + 1), caption);
+    } else {
+        width = basDateInput::BlockWidth();
+        cell = QStringLiteral("実験ＮＯ %1 の「%2」列").arg(run, caption);
+    }
     if (mdlDeclare::OuterFactorDf >= 1 && width > 0)
         cell = QStringLiteral("R%1 の").arg((col - 1) / width + 1) + cell;
     return cell;

@@ -27,6 +27,7 @@
 #include "shell/basHelpMenu.h"
 #include "shell/basMenue.h"
 #include "shell/frm0Start.h"
+#include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
 
 #include <QWidget>
@@ -115,6 +116,9 @@ void frm5DBf::Command1_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
+    // The checks name cells by the layout's blocks, which the last hand-over's averaging of
+    // varying repetitions narrowed to one column.
+    basMltiR::RestoreLayoutRepetitions();
     // A typo must not reach the sums as a zero: nothing is analysed until every cell reads.
     if (!CheckDataCellsAreNumbers() || !CheckDataMagnitudes())
         return;
@@ -124,16 +128,18 @@ void frm5DBf::Command1_Click() {
     ChangeCount = 0;
 
     if (basKRBnRui::MultiValueMode) {
-        HandOverMultiValueData();
+        if (ConfirmEmptyDataCells())
+            HandOverMultiValueData();
         return;
     }
-    // Every hand-over reads the grid's own columns, then averages varying repetitions afresh.
-    basMltiR::RestoreLayoutRepetitions();
+    // Every hand-over reads the grid's own columns (restored above), then averages varying
+    // repetitions afresh.
     basDateInput::DimensionRunData();
     basCyk8::CaptureLevelMatrix();
     basDateInput::LoadRunData();
     mdlProTect::CheckRepetitionCounts();
-    if (mdlProTect::RepetitionError == 1)
+    // Told only once the counts hold: they say which repetition cells a run has.
+    if (mdlProTect::RepetitionError == 1 || !ConfirmEmptyDataCells())
         return;
     basMltiR::AverageRepeats();
     basMltiR::BuildCumulativeClassSums();
@@ -148,7 +154,8 @@ void frm5DBf::Command1_Click() {
 bool frm5DBf::CheckDataCellsAreNumbers() {
     platform::Grid *table = grid();
     // The grid read each text as it was set: an empty cell (blanks alone included) as the
-    // layout's zero, a text that does not start with a number as none.
+    // layout's zero, a text that is not wholly one number ("49,9", "12abc") as none, so a
+    // figure typed wrong is never analysed as the part of it that reads.
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
             if (table->NumberMatrix(row, col))
@@ -164,6 +171,63 @@ bool frm5DBf::CheckDataCellsAreNumbers() {
             return false;
         }
     return true;
+}
+
+namespace {
+
+// Whether an empty cell is more likely a value not yet typed than a zero: a cell of measured
+// values, one observation of a repetition or sample. In the class columns of counted kinds and
+// the shares of classified measured values an empty class is the zero it reads as; the
+// sample-count column has its own check; and with varying repetitions the cells beyond a run's
+// count hold no observation at all.
+bool holdsMeasuredValue(const platform::Grid &table, int row, int col) {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MultiMeasuredMode && col <= basKRBnRui::DataColumnCount();
+    if (mdlDeclare::SimpleClassCount != 1 || frm4RYN::instance().optTanKSuu->value())
+        return false;
+    const int width = basDateInput::BlockWidth();
+    if (width <= 1)
+        return false;
+    const int m = (col - 1) % width + 1;
+    if (m == width)
+        return false;
+    if (mdlDeclare::SampleCountVaries != 1)
+        return true;
+    const int countColumn = col - m + width;
+    return m <= table.NumberMatrix(row, countColumn).value_or(0.0);
+}
+
+} // namespace
+
+bool frm5DBf::ConfirmEmptyDataCells() {
+    platform::Grid *table = grid();
+    int empty = 0;
+    int firstRow = 0;
+    int firstCol = 0;
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int col = table->FixedCols(); col < table->Cols(); ++col) {
+            if (!table->TextMatrix(row, col).trimmed().isEmpty() ||
+                !holdsMeasuredValue(*table, row, col))
+                continue;
+            if (empty++ == 0) {
+                firstRow = row;
+                firstCol = col;
+            }
+        }
+    if (empty == 0)
+        return true;
+    const platform::MsgResult answer = platform::MsgBox(
+        QStringLiteral("データの空欄が %1 か所あります（最初は%2）。空欄は 0 として解析しますが、"
+                       "よろしいですか？「いいえ」を選ぶとその欄に戻ります。")
+            .arg(empty)
+            .arg(DataCellPlace(firstRow, firstCol)),
+        platform::MsgButtons::YesNo, platform::MsgIcon::Question, QStringLiteral("データの確認"));
+    if (answer == platform::MsgResult::Yes)
+        return true;
+    table->setRow(firstRow);
+    table->setCol(firstCol);
+    table->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool frm5DBf::AttnZero() {

@@ -270,9 +270,7 @@ void Grid::insertRow(int row) {
 namespace {
 
 double numberOfText(const QString &text) {
-    if (text.trimmed().isEmpty())
-        return 0;
-    return tryParseLeadingNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+    return parseDataCellNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace

@@ -52,9 +52,10 @@ public:
     // --- Text.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
-    // The number a cell's text reads as by the lenient parse of typed numbers, kept with the
-    // text whenever it is set, so a grid of typed data is read without parsing it again: 0 for
-    // an empty cell (blanks alone included), no value for a text that is not a number.
+    // The number a cell's text stands for as data (parseDataCellNumber: the whole text is one
+    // number), kept with the text whenever it is set, so a grid of typed data is read without
+    // parsing it again: 0 for an empty cell (blanks alone included), no value for a text that
+    // is not wholly a number ("12abc").
     std::optional<double> NumberMatrix(int row, int col) const;
     // The current cell's text; with FillStyle Repeat a set fills every selected cell.
     QString Text() const;

@@ -328,6 +328,17 @@ std::optional<double> parseCompleteNumber(const QString &text) {
     return convertScanned(s);
 }
 
+std::optional<double> parseDataCellNumber(const QString &text) {
+    // QString::trimmed takes the ideographic blank too, so a blank typed with a Japanese input
+    // method reads as the half-width one does.
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    // Every cell of a grid passes here as it is set, so a text in plain ASCII is not copied.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return parseCompleteNumber(ascii ? text : halfWidthNumberText(text));
+}
+
 std::int64_t roundHalfEven(double value) {
     if (std::isnan(value))
         return 0;

@@ -53,6 +53,12 @@ QString halfWidthNumberText(const QString &text);
 // item of a screen file must be to count as a number.
 std::optional<double> parseCompleteNumber(const QString &text);
 
+// The number a data cell holds, whether its text was typed, pasted or read from a file: the
+// whole text, blanks of either width around it aside, is one number in half-width or full-width
+// forms ("12.5", "１２．５", "　7"); a text of blanks alone is the empty cell's 0; anything else
+// ("49,9", "12abc", "1 2", "1e999") is no number.
+std::optional<double> parseDataCellNumber(const QString &text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4,
 // -2.5 → -2). Values past the 64-bit range saturate at its limits; NaN gives 0.
 std::int64_t roundHalfEven(double value);

@@ -713,3 +713,28 @@ TEST_F(AnovaSplitPlot, MarksAndRatiosOfATableReadFromAFileNeverOutliveTheEvaluat
     for (int r : {1, 2, 6, 11, 12})
         EXPECT_EQ(cell(r, 7), QString()) << r;
 }
+
+// The split-plot table reads the same grid through the same checks: an emptied value is told at
+// next, and taken as 0 only when the user goes on (St by tests/anova/empty_cell_figures.py).
+TEST_F(AnovaSplitPlot, AnEmptiedValueIsToldAtNextAndGoesInAsZeroOnlyWhenTheUserGoesOn) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    typeTwoRepetitions(screen);
+    screen.grid()->setTextMatrix(2, 2, QString());
+    const QString message =
+        QStringLiteral("データの空欄が 1 か所あります（最初は実験ＮＯ 1 の「2」列）。空欄は 0 "
+                       "として解析しますが、よろしいですか？「いいえ」を選ぶとその欄に戻ります。");
+    dialogs.answer(platform::MsgResult::No);
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(dialogs.boxTexts(), QStringList{message});
+    EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
+    EXPECT_EQ(screen.grid()->Row(), 2);
+    EXPECT_EQ(screen.grid()->Col(), 2);
+
+    dialogs.answer(platform::MsgResult::Yes);
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(dialogs.boxTexts(), QStringList({message, message}));
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+    expectRow(21, "St", "15", "196.000", "196.00000");
+}

@@ -21,6 +21,21 @@ protected:
         return screen;
     }
 
+    // The blank third values of runs 1-4 lie within their count of 3: next tells of them, and
+    // the user goes on with zeros.
+    void handOverWithBlanks(frm5DBf &screen) {
+        const auto before = dialogs.boxes().size();
+        dialogs.answer(platform::MsgResult::Yes);
+        platform::pressButton(screen.Command1);
+        ASSERT_EQ(dialogs.boxes().size(), before + 1);
+        EXPECT_EQ(dialogs.boxTexts().last(),
+                  QStringLiteral("データの空欄が 4 か所あります（最初は実験ＮＯ 1 の「3」列）。"
+                                 "空欄は 0 として解析しますが、よろしいですか？「いいえ」を選ぶ"
+                                 "とその欄に戻ります。"));
+        ASSERT_TRUE(frm6BS::isLoaded());
+        ASSERT_TRUE(frm6BS::instance().visible());
+    }
+
     // Cell values: runs 1-4 (4 + 6)/3 = 10/3, runs 5-8 10/2 = 5; T = 40/3 + 20 = 100/3.
     // (m) = (100/3)²/8 = 10000/72 = 138.88889.
     // A = (40/3 − 20)²/8 = (400/9)/8 = 50/9 = 5.55556; e1 = 0 with 8 − 2 = 6 df.
@@ -45,16 +60,16 @@ protected:
 
 TEST_F(AnovaVaryingRepetitions, RunsAreAveragedOverTheirTypedCountsAndTheWithinErrorScaled) {
     frm5DBf &screen = typeFixture();
-    handOver(screen);
+    handOverWithBlanks(screen);
     expectTable();
 }
 
 TEST_F(AnovaVaryingRepetitions, ASecondHandOverReadsTheSameGridColumns) {
     frm5DBf &screen = typeFixture();
-    handOver(screen);
+    handOverWithBlanks(screen);
     platform::pressButton(frm6BS::instance().cmdBack);
     ASSERT_FALSE(frm6BS::isLoaded());
     ASSERT_TRUE(screen.visible());
-    handOver(screen);
+    handOverWithBlanks(screen);
     expectTable();
 }

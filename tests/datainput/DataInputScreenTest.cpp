@@ -356,6 +356,49 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
+// A figure read from a data file is held to the rule a typed one is: a text that only starts
+// with a number is refused at next by its place, whichever layout the file fills.
+TEST_F(DataInputFile, ACellReadFromAFileIsJudgedAsATypedOneIs) {
+    const struct {
+        DataSpec spec;
+        int row, col;
+        const char *text;
+        const char *cell;
+    } cases[] = {
+        {{Kind::Measured, 0, 0, 2, false}, 3, 2, "49,9", "実験ＮＯ 2 の「2」列"},
+        {{Kind::Measured, 0, 3, 2, false}, 8, 8, "12abc", "R3 の実験ＮＯ 7 の「2」列"},
+        {{Kind::MultipleMeasured, 2, 0, 2}, 5, 4, "7.5cm", "実験ＮＯ 4 の 2回「2組」列"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QStringLiteral("5"));
+        grid->setTextMatrix(c.row, c.col, QString::fromUtf8(c.text));
+        const QString file = path(QStringLiteral("読む%1.txt").arg(++n));
+        dialogs.answerFile(file);
+        screen.menuFileIndex_Click(3);
+
+        frm5DBf &again = openDataScreen(c.spec);
+        dialogs.answerFile(file);
+        again.menuFileIndex_Click(1);
+        ASSERT_EQ(again.grid()->TextMatrix(c.row, c.col), QString::fromUtf8(c.text));
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(again.Command1);
+        EXPECT_EQ(takeBoxes(),
+                  QStringList{QString::fromUtf8(c.cell) + QStringLiteral("のデータ「") +
+                              QString::fromUtf8(c.text) +
+                              QStringLiteral("」は数値として読めません。数値を入力し"
+                                             "直してください。")});
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_EQ(again.grid()->Row(), c.row);
+        EXPECT_EQ(again.grid()->Col(), c.col);
+    }
+}
+
 TEST_F(DataInputFile, OverwriteAsksForANameOnlyWhenNoneIsKnownOrTheFileIsShipped) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
     const QString file = path(QStringLiteral("d.txt"));
@@ -765,12 +808,13 @@ TEST_F(DataInputNext, MeasuredDataLandInRunDataByBlock) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 3, false});
     platform::Grid *grid = screen.grid();
     grid->setTextMatrix(2, 1, QStringLiteral("12.5"));
-    grid->setTextMatrix(3, 2, QStringLiteral("1 2"));
-    grid->setTextMatrix(4, 3, QStringLiteral("3abc"));
+    grid->setTextMatrix(3, 2, QStringLiteral(" 12 "));
+    grid->setTextMatrix(4, 3, QStringLiteral("3"));
     grid->setTextMatrix(5, 1, QStringLiteral("  "));     // blanks alone: an empty cell
     grid->setTextMatrix(6, 5, QStringLiteral("-2.5E1")); // block 2, repetition 1
     typeCell(screen, 9, 7, QStringLiteral("8"));         // block 2, repetition 3, run 8
     dialogs.answer(platform::MsgResult::No);
+    dialogs.answer(platform::MsgResult::Yes); // go on with the empty cells as zeros
     nextPasses(screen);
     EXPECT_EQ(screen.ChangeCount, 0);
 
@@ -828,6 +872,24 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
         const char *shown; // the cell's text in the message
     } cases[] = {
         {{Kind::Measured, 0, 0, 3, false}, 4, 2, "abc", "実験ＮＯ 3 の「2」列", "abc"},
+        // A text that only starts with a number is refused as well, on every layout.
+        {{Kind::Measured, 0, 0, 3, false}, 4, 2, "49,9", "実験ＮＯ 3 の「2」列", "49,9"},
+        {{Kind::Measured, 0, 2, 3, false}, 6, 7, "12abc", "R2 の実験ＮＯ 5 の「3」列", "12abc"},
+        {{Kind::Measured, 0, 2, 4, true},
+         3,
+         10,
+         "2 x",
+         "R2 の実験ＮＯ 2 の「サンプル数」列",
+         "2 x"},
+        {{Kind::Counted, 0, 0, 2, false}, 9, 2, "1 2", "実験ＮＯ 8 の「2」列", "1 2"},
+        {{Kind::ClassifiedCounts, 4, 0, 10}, 5, 3, "3個", "実験ＮＯ 4 の「3組」列", "3個"},
+        {{Kind::MultipleMeasured, 2, 2, 3},
+         2,
+         11,
+         "5.5cm",
+         "R2 の実験ＮＯ 1 の 3回「1組」列",
+         "5.5cm"},
+        {{Kind::MeasuredShares, 3, 0, 2}, 7, 5, "30%", "実験ＮＯ 6 の 2回「2組」列", "30%"},
         // Full-width forms are taken as half-width ones first: a lone sign is still no number.
         {{Kind::Measured, 0, 2, 3, false}, 6, 6, "－", "R2 の実験ＮＯ 5 の「2」列", "-"},
         {{Kind::Measured, 0, 0, 4, true}, 9, 5, "ｘ", "実験ＮＯ 8 の「サンプル数」列", "ｘ"},
@@ -844,9 +906,10 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
         for (int row = 2; row <= 9; ++row)
             for (int col = 1; col < grid->Cols(); ++col)
                 grid->setTextMatrix(row, col, QString::number(row + col));
-        if (c.spec.varying)
+        if (c.spec.varying) // every block's sample-count column, MAX 4
             for (int row = 2; row <= 9; ++row)
-                grid->setTextMatrix(row, 5, QStringLiteral("2"));
+                for (int col = 5; col < grid->Cols(); col += 5)
+                    grid->setTextMatrix(row, col, QStringLiteral("2"));
         typeCell(screen, c.row, c.col, QString::fromUtf8(c.typed));
         grid->setRow(2);
         grid->setCol(1);
@@ -886,7 +949,7 @@ TEST_F(DataInputNext, DataTooLargeForTheSumsOfSquaresAreRefusedAtTheLargestValue
         {{Kind::Measured, 0, 0, 4, true}, 9, 3, "1E+300", "実験ＮＯ 8 の「3」列"},
         {{Kind::Counted, 0, 0, 2, false}, 2, 1, "2D+250", "実験ＮＯ 1 の「1」列"},
         {{Kind::ClassifiedCounts, 3, 0, 10}, 3, 2, "1E+300", "実験ＮＯ 2 の「2組」列"},
-        {{Kind::MultipleMeasured, 2, 0, 2}, 5, 1, "1E+300", "実験ＮＯ 4 の「1組」列"},
+        {{Kind::MultipleMeasured, 2, 0, 2}, 5, 1, "1E+300", "実験ＮＯ 4 の 1回「1組」列"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -941,6 +1004,67 @@ TEST_F(DataInputNext, LargeDataWhoseSumsOfSquaresStillFitAreAnalysed) {
     frm6BS::Unload();
 }
 
+// The check of the data's magnitudes bounds the plain sums of squares; a class weight, one over
+// a class total that nearly cancels, can still carry a weighted sum past any double. Such a
+// table is refused by the row whose sum could not be formed, and never shown with a blank sum
+// beside a variance of 0.
+TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
+    const struct {
+        const char *name;
+        DataSpec spec;
+        const char *row; // the table's row named in the message
+    } cases[] = {
+        {"multiple measured values", {Kind::MultipleMeasured, 2, 0, 1}, "D"},
+        {"classified counts", {Kind::ClassifiedCounts, 3, 0, 10, false, true}, "D"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QStringLiteral("0"));
+        // Class 1: runs 1 to 3 add up to 1E-10; the other classes hold a little.
+        grid->setTextMatrix(2, 1, QStringLiteral("1E+152"));
+        grid->setTextMatrix(3, 1, QStringLiteral("-1E+152"));
+        grid->setTextMatrix(4, 1, QStringLiteral("1E-10"));
+        for (int col = 2; col <= c.spec.classes; ++col)
+            grid->setTextMatrix(2, col, QStringLiteral("1"));
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command1);
+        EXPECT_EQ(takeBoxes(),
+                  QStringList{QStringLiteral("分散分析表の「%1」の平方和が大きすぎるため計算でき"
+                                             "ず、解析が出来ません。データの単位を変えて入力し"
+                                             "直してください。")
+                                  .arg(QString::fromUtf8(c.row))});
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_TRUE(screen.visible());
+
+        // With extremes of 1E+100 the weighted sums fit: every row that has degrees of freedom
+        // shows a sum, and a variance above "St".
+        grid->setTextMatrix(2, 1, QStringLiteral("1E+100"));
+        grid->setTextMatrix(3, 1, QStringLiteral("-1E+100"));
+        nextPasses(screen);
+        ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
+        const platform::Grid &table = *frm6BS::object().flxGrid;
+        int rows = 0;
+        for (int r = 1; r < table.Rows(); ++r) {
+            const QString symbol = table.TextMatrix(r, 1);
+            if (table.TextMatrix(r, 2).isEmpty() || table.TextMatrix(r, 2) == QStringLiteral("0"))
+                continue;
+            ++rows;
+            EXPECT_TRUE(platform::parseCompleteNumber(table.TextMatrix(r, 3)))
+                << symbol.toStdString();
+            if (symbol != QStringLiteral("St"))
+                EXPECT_TRUE(platform::parseCompleteNumber(table.TextMatrix(r, 4)))
+                    << symbol.toStdString();
+        }
+        EXPECT_GT(rows, 3);
+        frm6BS::Unload();
+    }
+}
+
 TEST_F(DataInputNext, FullWidthNumbersTypedOrPastedAreTakenAsHalfWidth) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
     platform::Grid *grid = screen.grid();
@@ -966,6 +1090,150 @@ TEST_F(DataInputNext, FullWidthNumbersTypedOrPastedAreTakenAsHalfWidth) {
     EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 1), 114);
     EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 2, 2), -125);
     EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 4, 2), 96.5);
+}
+
+// A cell's text is judged by one rule however it came into the grid: typed with a Japanese input
+// method, pasted from another program, or read from a data file written elsewhere.
+TEST_F(DataInputNext, FullWidthFormsAndBlanksReadAlikeTypedPastedOrFromAFile) {
+    const DataSpec spec{Kind::Measured, 0, 0, 2, false};
+    frm5DBf &screen = openDataScreen(spec);
+    platform::Grid *grid = screen.grid();
+    for (int row = 2; row <= 9; ++row)
+        for (int col = 1; col <= 2; ++col)
+            grid->setTextMatrix(row, col, QStringLiteral("100"));
+    grid->setTextMatrix(2, 1, QStringLiteral("２６"));
+    grid->setTextMatrix(3, 1, QStringLiteral("　7"));
+    grid->setTextMatrix(4, 1, QStringLiteral("－１．５　"));
+    const QString file = path(QStringLiteral("全角.txt"));
+    dialogs.answerFile(file);
+    screen.menuFileIndex_Click(3);
+
+    frm5DBf &again = openDataScreen(spec);
+    dialogs.answerFile(file);
+    again.menuFileIndex_Click(1);
+    platform::Grid *read = again.grid();
+    EXPECT_EQ(read->TextMatrix(2, 1), QStringLiteral("２６")); // shown as the file has it
+    typeCell(again, 2, 2, QStringLiteral("２６"));
+    platform::setClipboardText(QStringLiteral("　7"));
+    read->setRow(3);
+    read->setCol(2);
+    again.PasteSelection();
+
+    dialogs.answer(platform::MsgResult::No); // not saved
+    nextPasses(again);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 1), 26);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 1, 2), 26);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 2, 1), 7);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 2, 2), 7);
+    EXPECT_DOUBLE_EQ(basDateInput::RunData.value(1, 3, 1), -1.5);
+}
+
+// An empty cell among measured values is analysed as 0, and the user hears of it at every next:
+// how many and the first, run by run. "いいえ" goes back to that cell, "はい" goes on with zeros.
+// Counts and shares, where an empty class is the zero it reads as, and the cells beyond a run's
+// sample count, which hold no observation, are not counted.
+TEST_F(DataInputNext, EmptyMeasuredValuesAreToldOnceWithTheWayBackToTheFirst) {
+    using Cells = std::vector<std::pair<int, int>>;
+    const struct {
+        const char *name;
+        DataSpec spec;
+        Cells emptied;     // (row, col)
+        const char *first; // as the message names it; empty: no message
+        int count, row, col;
+    } cases[] = {
+        {"measured",
+         {Kind::Measured, 0, 0, 3},
+         {{4, 2}, {9, 3}, {3, 3}},
+         "実験ＮＯ 2 の「3」列",
+         3,
+         3,
+         3},
+        {"outer factor",
+         {Kind::Measured, 0, 2, 3},
+         {{8, 6}, {6, 7}},
+         "R2 の実験ＮＯ 5 の「3」列",
+         2,
+         6,
+         7},
+        // MAX 4, two samples a run: repetitions 3 and 4 of each block lie beyond the count.
+        {"varying counts",
+         {Kind::Measured, 0, 2, 4, true},
+         {{4, 7}, {9, 3}, {2, 9}, {5, 4}},
+         "R2 の実験ＮＯ 3 の「2」列",
+         1,
+         4,
+         7},
+        {"varying counts, beyond the counts only",
+         {Kind::Measured, 0, 2, 4, true},
+         {{9, 3}, {2, 9}},
+         "",
+         0,
+         0,
+         0},
+        {"multiple measured values",
+         {Kind::MultipleMeasured, 2, 2, 2},
+         {{5, 6}},
+         "R2 の実験ＮＯ 4 の 1回「2組」列",
+         1,
+         5,
+         6},
+        {"counted", {Kind::Counted, 0, 0, 3}, {{4, 2}}, "", 0, 0, 0},
+        {"classified counts", {Kind::ClassifiedCounts, 4, 0, 10}, {{4, 2}}, "", 0, 0, 0},
+        {"measured shares", {Kind::MeasuredShares, 3, 0, 2}, {{4, 2}}, "", 0, 0, 0},
+        {"multiple counted values", {Kind::MultipleCounted, 2, 0, 2}, {{4, 2}}, "", 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm6BS::Unload();
+        frm5DBf &screen = openDataScreen(c.spec);
+        platform::Grid *grid = screen.grid();
+        for (int row = 2; row <= 9; ++row)
+            for (int col = 1; col < grid->Cols(); ++col)
+                grid->setTextMatrix(row, col, QString::number(row + col));
+        if (c.spec.varying)
+            for (int row = 2; row <= 9; ++row)
+                for (int col = 5; col < grid->Cols(); col += 5)
+                    grid->setTextMatrix(row, col, QStringLiteral("2"));
+        for (const auto &[row, col] : c.emptied)
+            grid->setTextMatrix(row, col, QString());
+        grid->setRow(9);
+        grid->setCol(1);
+        const QString first = QString::fromUtf8(c.first);
+        if (first.isEmpty()) {
+            platform::pressButton(screen.Command1);
+            EXPECT_EQ(takeBoxes(), QStringList());
+            EXPECT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
+            continue;
+        }
+        const QString message =
+            QStringLiteral("データの空欄が %1 か所あります（最初は%2）。空欄は 0 として解析します"
+                           "が、よろしいですか？「いいえ」を選ぶとその欄に戻ります。")
+                .arg(c.count)
+                .arg(first);
+        dialogs.answer(platform::MsgResult::No);
+        platform::pressButton(screen.Command1);
+        EXPECT_EQ(takeBoxes(), QStringList{message});
+        EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
+        EXPECT_EQ(dialogs.boxes().back().buttons, platform::MsgButtons::YesNo);
+        EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+        EXPECT_TRUE(screen.visible());
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->Col(), c.col);
+
+        dialogs.answer(platform::MsgResult::Yes);
+        platform::pressButton(screen.Command1);
+        EXPECT_EQ(takeBoxes(), QStringList{message});
+        ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
+
+        // Back from the table, the next hand-over tells it again, by the same cell.
+        frm6BS::instance().cmdBack_Click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(screen.visible());
+        dialogs.answer(platform::MsgResult::No);
+        platform::pressButton(screen.Command1);
+        EXPECT_EQ(takeBoxes(), QStringList{message});
+        frm6BS::Unload();
+    }
 }
 
 TEST_F(DataInputNext, ClassDataAreRunningSumsWhenTheClassesAreOrdered) {
@@ -1025,6 +1293,7 @@ TEST_F(DataInputNext, VaryingCountsNeedASampleCountInEveryRun) {
     EXPECT_DOUBLE_EQ(basDateInput::RunData.value(2, 4, 5), 1);
 
     grid->setTextMatrix(6, 10, QStringLiteral("2"));
+    grid->setTextMatrix(6, 7, QStringLiteral("5")); // the second sample's value
     nextPasses(screen);
 }
 
@@ -1045,9 +1314,9 @@ TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
         frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 4, true});
         platform::Grid *grid = screen.grid();
         for (int run = 1; run <= 8; ++run) {
-            grid->setTextMatrix(run + 1, 1, QStringLiteral("5"));
+            for (const int col : {1, 2, 3, 4, 6, 7, 8, 9})
+                grid->setTextMatrix(run + 1, col, QStringLiteral("5"));
             grid->setTextMatrix(run + 1, 5, QStringLiteral("1"));
-            grid->setTextMatrix(run + 1, 6, QStringLiteral("5"));
             grid->setTextMatrix(run + 1, 10, QStringLiteral("1"));
         }
         grid->setTextMatrix(6, 10, QString::fromUtf8(c.count));
@@ -1080,6 +1349,9 @@ TEST_F(DataInputNext, AnEmptyClassStopsWithTheClassMessage) {
 
 TEST_F(DataInputNext, APasteAloneIsOfferedForSaving) {
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    for (int row = 2; row <= 9; ++row)
+        for (int col = 1; col <= 3; ++col)
+            screen.grid()->setTextMatrix(row, col, QStringLiteral("1"));
     platform::setClipboardText(QStringLiteral("4\t5\t6"));
     screen.grid()->setRow(2);
     screen.grid()->setCol(1);

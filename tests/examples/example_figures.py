@@ -97,6 +97,21 @@ def example3():
     return total
 
 
+def example3_with_an_empty_cell():
+    """St of example 3 with every value, and with run 1's second value left empty (read as 0)."""
+    data = [3.22, 3.02, 3.18, 3.49, 4.44, 4.34, 3.39, 3.02,
+            4.39, 4.62, 3.82, 3.75, 3.95, 4.29, 5.04, 4.77]
+
+    def st(values):
+        mean = sum(values) / len(values)
+        return sum((v - mean) ** 2 for v in values)
+
+    emptied = data[:1] + [0.0] + data[2:]
+    print('example 3, St with every value %.3f; run 1, value 2 empty %.3f'
+          % (st(data), st(emptied)))
+    return st(data), st(emptied)
+
+
 def omega(percent):
     p = percent / 100
     return 10 * math.log10(p / (1 - p))
@@ -185,4 +200,5 @@ def example4():
 
 if __name__ == '__main__':
     example3()
+    example3_with_an_empty_cell()
     example4()

@@ -226,7 +226,7 @@ TEST_F(MultiValueGrid, WithoutAnOuterFactorOnlyTheSampleCaptionsShow) {
     EXPECT_NEAR(platform::heightTwips(screen.Frame1), platform::heightTwips(&grid), 15);
 }
 
-TEST_F(MultiValueGrid, NextReadsEveryCellByItsLeadingNumberIntoTheClassArrays) {
+TEST_F(MultiValueGrid, NextReadsEveryCellIntoTheClassArrays) {
     // Multiple measured values, three values a sample, two samples; ordered classes accumulate.
     frm5DBf &screen = openDataScreen({Kind::MultipleMeasured, 3, 0, 2, false, false});
     assignColumns({"A", "B", "e", "C", "e", "e", "e"});
@@ -234,9 +234,23 @@ TEST_F(MultiValueGrid, NextReadsEveryCellByItsLeadingNumberIntoTheClassArrays) {
         typeRow(screen, run,
                 {QString::number(run), QStringLiteral("2"), QStringLiteral("3"),
                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
-    // A number followed by letters reads as the number, an emptied cell as 0.
+    // A number followed by letters is no number: it is refused by its place.
     typeRow(screen, 3, {QStringLiteral("3.5kg"), QString(), QStringLiteral("1")});
-    expectHandedOver(screen);
+    expectRefused(
+        screen,
+        QStringLiteral("実験ＮＯ 3 の 1回「1組」列のデータ「3.5kg」は数値として読めません。"
+                       "数値を入力し直してください。"),
+        QStringLiteral("データの確認"));
+    // Typed again, the data go on once the user chose to take the emptied cell as 0.
+    typeCell(screen, 4, 1, QStringLiteral("3.5"));
+    dialogs.answer(platform::MsgResult::No);  // not saved
+    dialogs.answer(platform::MsgResult::Yes); // on with a zero
+    platform::pressButton(screen.Command1);
+    EXPECT_EQ(dialogs.boxTexts().last(),
+              QStringLiteral("データの空欄が 1 か所あります（最初は実験ＮＯ 3 の 1回「2組」列）。"
+                             "空欄は 0 として解析しますが、よろしいですか？「いいえ」を選ぶとその"
+                             "欄に戻ります。"));
+    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
 
     using basKRBnRui::ClassifiedData;
     using basKRBnRui::CumulativeData;

@@ -277,18 +277,35 @@ TEST_F(GridTest, FillRepeatAppliesTextAndLookToEverySelectedCell) {
     EXPECT_EQ(grid->FillStyle(), Grid::Fill::Repeat);
 }
 
-TEST_F(GridTest, NumberMatrixIsTheLenientNumberOfTheTextHoweverTheTextWasSet) {
+TEST_F(GridTest, NumberMatrixIsTheWholeTextsNumberHoweverTheTextWasSet) {
     const std::optional<double> none;
     const struct {
         const char *text;
         std::optional<double> number;
     } cases[] = {
-        {"", 0.0},        {"   ", 0.0},    {"\u3000", 0.0}, // blanks alone read as zero
-        {"12.5", 12.5},   {" -3", -3.0},   {"1 2", 12.0},          {"50,000", 50.0}, {"2E1", 20.0},
-        {"1.5d-1", 0.15}, {"-1*B2", -1.0}, {".5cm", 0.5},          {"abc", none},    {"&H10", none},
-        {"-", none},      {"1e999", none}, {"\uff11\uff12", none}, // full-width digits are turned
-                                                                   // half-width before a text is
-                                                                   // set
+        // Blanks alone, of either width, are an empty cell's zero.
+        {"", 0.0},
+        {"   ", 0.0},
+        {"\u3000", 0.0},
+        {"12.5", 12.5},
+        {" -3", -3.0},
+        {"2E1", 20.0},
+        {"1.5d-1", 0.15},
+        // Full-width forms and blanks read as a Japanese input method gives them.
+        {"\uff12\uff16", 26.0},
+        {"\u30007", 7.0},
+        {"\uff0d\uff11\uff0e\uff15", -1.5},
+        // A text that only starts with a number is none: a figure typed wrong is not data.
+        {"1 2", none},
+        {"50,000", none},
+        {"49,9", none},
+        {"12abc", none},
+        {"-1*B2", none},
+        {".5cm", none},
+        {"abc", none},
+        {"&H10", none},
+        {"-", none},
+        {"1e999", none},
     };
     grid->setRows(3);
     grid->setCols(2);
