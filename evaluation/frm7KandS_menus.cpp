@@ -20,6 +20,9 @@
 #include "shell/mdlDeclare.h"
 
 #include <QMenuBar>
+#include <QPushButton>
+
+#include <utility>
 
 void frm7KandS::buildMenus() {
     QMenuBar *bar = menuBar();
@@ -48,6 +51,13 @@ void frm7KandS::buildMenus() {
     mnuHelpSearchForHelpOn = help.search;
     mnuHelpBar0 = help.separator;
     mnuHelpAbout = help.about;
+
+    // Each step button explains itself on a right press, as the status bar tells the user.
+    const std::pair<QWidget *, int> buttonTopics[] = {{Command5, 6011}, {Command3, 6012},
+                                                      {Check1, 6013},   {cmdRsentaku, 6014},
+                                                      {Command4, 6015}, {Command2, 6016}};
+    for (const auto &[button, topic] : buttonTopics)
+        basHelpMenu::OpenTopicOnRightPress(button, topic);
 }
 
 void frm7KandS::mnuFileItem_Click(int index) {

@@ -390,7 +390,7 @@ void LinearGraphForm::Command3_Click() {
         if (FirstPressCounts[0] == 1)
             platform::MsgBox(QStringLiteral("テンプレートの使用と併せてお使いください"),
                              platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                             QStringLiteral("線点図の入力で次の直行表が形成されます"));
+                             QStringLiteral("線点図の入力で次の直交表が形成されます"));
     } else {
         NyuRyokuAsist = 0;
         Command3->setText(QStringLiteral("アシストＯＦＦ"));

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Placement.h"
+#include "platform/ScreenArea.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -119,7 +120,7 @@ void TipWindow::ShowFor(platform::Form &screen, bool behind) {
     } else {
         Show(screen);
     }
-    keepClearOfScreenCommands();
+    keepClearOfScreen();
 }
 
 void TipWindow::followScreen(platform::Form &screen) {
@@ -149,8 +150,15 @@ bool TipWindow::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::Show:
         m_screenShown = true;
-        // The screen takes its place as it is shown; the window keeps clear of its commands.
-        QTimer::singleShot(0, this, [this] { keepClearOfScreenCommands(); });
+        // The screen takes its place as it is shown; the window keeps clear of it.
+        QTimer::singleShot(0, this, [this] { keepClearOfScreen(); });
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window manager frames a screen after showing it, which moves or grows it, and
+        // the user may move it: the window stays clear of it as it now stands.
+        if (m_screenShown && m_screenWindow->isVisible())
+            QTimer::singleShot(0, this, [this] { keepClearOfScreen(); });
         break;
     case QEvent::Hide:
         if (!m_screenShown || event->spontaneous())
@@ -168,9 +176,22 @@ bool TipWindow::eventFilter(QObject *watched, QEvent *event) {
     return platform::Form::eventFilter(watched, event);
 }
 
-void TipWindow::keepClearOfScreenCommands() {
+void TipWindow::keepClearOfScreen() {
     if (!loaded() || !m_screen || !m_screenWindow || !m_screen->loaded())
         return;
+    constexpr int Gap = 4; // pixels between the screen and the window
+    // Clear of the whole screen where the display has room: the screen comes in front as soon
+    // as the user works in it, and would hide the window's buttons.
+    QWidget *tips = window();
+    const QRect screenFrame(m_screenWindow->pos(),
+                            m_screenWindow->size().grownBy(platform::windowFrame(m_screenWindow)));
+    const QSize outer = tips->size().grownBy(platform::windowFrame(tips));
+    if (const std::optional<QPoint> place = platform::placeClearOf(
+            outer, screenFrame, platform::availableScreenArea(m_screenWindow), Gap)) {
+        move(platform::pixelsToTwips(place->x()), platform::pixelsToTwips(place->y()), width(),
+             height());
+        return;
+    }
     // The screen's commands: its menu bar and the toolbars along the top of its client area.
     QWidget *client = m_screen->client();
     int commandsBottom = 0;
@@ -183,7 +204,6 @@ void TipWindow::keepClearOfScreenCommands() {
                      QPoint(m_screenWindow->frameGeometry().right(), bandBottom - 1));
     if (!window()->frameGeometry().intersects(band))
         return;
-    constexpr int Gap = 4; // pixels between the toolbar and the window
     setTop(platform::pixelsToTwips(bandBottom + Gap));
 }
 

@@ -43,8 +43,10 @@ public:
     void AdvanceTip();
 
     // Shows the window for `screen`, the screen whose step it helps with: in front of it, or
-    // behind every window while a demonstration plays there, and never over that screen's menu
-    // bar and toolbar. The window goes when the screen is left (hidden or unloaded).
+    // behind every window while a demonstration plays there. It stands beside the screen, or
+    // below or above it, where the display has room, so neither hides the other whichever is
+    // in front; else never over the screen's menu bar and toolbar. The window goes when the
+    // screen is left (hidden or unloaded).
     void ShowFor(platform::Form &screen, bool behind = false);
 
     void cmdNextTip_Click();
@@ -75,7 +77,7 @@ private:
     void showMissingFile();
     void followScreen(platform::Form &screen);
     void forgetScreen();
-    void keepClearOfScreenCommands();
+    void keepClearOfScreen();
 
     // The screen the window helps with, while the window is shown for one.
     platform::Form *m_screen = nullptr;

@@ -119,6 +119,17 @@ void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString
     }
 }
 
+// The index of the file type chosen in the dialog; the dialog names it by its description alone
+// (HideNameFilterDetails).
+int chosenType(const QFileDialog &dialog) {
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList types = dialog.nameFilters();
+    for (qsizetype i = 0; i < types.size(); ++i)
+        if (types[i] == chosen || types[i].startsWith(chosen + QStringLiteral(" (")))
+            return static_cast<int>(i);
+    return 0;
+}
+
 } // namespace
 
 MsgStyle decodeMsgStyle(int style) {
@@ -198,6 +209,31 @@ QStringList toQtNameFilters(const QString &filter) {
                       QLatin1Char(')');
     }
     return result;
+}
+
+QString withTypeExtension(const QString &name, const QString &filter, int chosenType) {
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    // The extension of each type's first pattern ("*.txt" → "txt"); none for "*.*" and "*".
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList extensions;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        const QString pattern = parts[i].section(QLatin1Char(';'), 0, 0).trimmed();
+        const QString extension =
+            pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+        extensions << (extension.contains(QLatin1Char('*')) ? QString() : extension);
+    }
+    QString extension = extensions.value(chosenType);
+    if (extension.isEmpty()) {
+        for (const QString &first : extensions)
+            if (!first.isEmpty()) {
+                extension = first;
+                break;
+            }
+    }
+    if (extension.isEmpty())
+        return name;
+    return name.endsWith(QLatin1Char('.')) ? name + extension : name + QLatin1Char('.') + extension;
 }
 
 QString fileDialogStartFolder() {
@@ -300,7 +336,8 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        const QString chosen = dialog.selectedFiles().first();
+        const QString chosen =
+            withTypeExtension(dialog.selectedFiles().first(), filter, chosenType(dialog));
         if (!QFileInfo::exists(chosen))
             return noteChosen(chosen);
         const QString question = QStringLiteral("%1 は既に存在します。\n上書きしますか?")

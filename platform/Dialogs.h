@@ -40,6 +40,13 @@ QString boxTitle(const std::optional<QString> &title);
 // description without a pattern is dropped.
 QStringList toQtNameFilters(const QString &filter);
 
+// The name a save dialog gives for the name typed in it: a name without an extension takes the
+// extension of the file type chosen (index `chosenType` into the filter's pairs), "plan" under
+// "テキスト(*.txt)" becoming "plan.txt", so the file shows in the dialogs that open it. A type of
+// no extension of its own ("すべて(*.*)") gives the filter's first extension: the screens write one
+// kind of file, and their open dialogs start on its type. A name with an extension is kept.
+QString withTypeExtension(const QString &name, const QString &filter, int chosenType);
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -57,8 +64,8 @@ public:
     // the file name (the screen's last chosen name; empty for none).
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &filter,
                                                 const QString &initialPath) = 0;
-    // As openFileName, for saving: the user is asked before an existing file is chosen, and the
-    // name comes back as typed (no extension is appended).
+    // As openFileName, for saving: a name typed without an extension takes the chosen type's
+    // (withTypeExtension), and the user is asked before an existing file is chosen.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &filter,
                                                 const QString &initialPath) = 0;
 };

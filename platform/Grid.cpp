@@ -871,6 +871,11 @@ std::optional<Grid::ShownSpan> Grid::ColSpanShown(int first, int last) const {
                      (right - left) * TwipsPerPixel};
 }
 
+void Grid::ShowCell(int row, int col) {
+    if (checkCell(row, col, "ShowCell"))
+        scrollIntoView(row, col);
+}
+
 void Grid::scrollIntoView(int row, int col) {
     const ViewportPlan plan = planViewport();
     if (row >= m_fixedRows) {

@@ -105,6 +105,9 @@ public:
     // Whether the row/column lies wholly inside the grid's visible area.
     bool RowIsVisible(int row) const;
     bool ColIsVisible(int col) const;
+    // Scrolls by the fewest whole rows and columns that bring the cell wholly into view, as a
+    // click on a cell cut by the grid's edge does.
+    void ShowCell(int row, int col);
     // The part of the scrollable columns first..last that shows between the fixed columns and
     // the right edge of the visible area, as a left offset from the grid's top-left corner and
     // a width, in twips; nothing when none of it shows. Captions laid over a block of columns

@@ -58,6 +58,28 @@ void centreOver(QWidget *window, const QWidget *over, const QMargins &nominalFra
     keepInsideScreen(window, nominalFrame);
 }
 
+std::optional<QPoint> placeClearOf(const QSize &outer, const QRect &avoid, const QRect &area,
+                                   int gap) {
+    if (outer.width() > area.width() || outer.height() > area.height())
+        return std::nullopt;
+    // The range of left (top) edges that keep the window inside the area.
+    const int lastLeft = area.right() + 1 - outer.width();
+    const int lastTop = area.bottom() + 1 - outer.height();
+    const int level = std::clamp(avoid.top(), area.top(), lastTop);
+    const int inLine = std::clamp(avoid.left(), area.left(), lastLeft);
+    const QPoint candidates[] = {
+        {avoid.right() + 1 + gap, level},
+        {avoid.left() - gap - outer.width(), level},
+        {inLine, avoid.bottom() + 1 + gap},
+        {inLine, avoid.top() - gap - outer.height()},
+    };
+    for (const QPoint &place : candidates)
+        if (place.x() >= area.left() && place.x() <= lastLeft && place.y() >= area.top() &&
+            place.y() <= lastTop)
+            return place;
+    return std::nullopt;
+}
+
 void keepInsideScreen(QWidget *window, const QMargins &nominalFrame) {
     if (!window)
         return;

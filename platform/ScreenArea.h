@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <optional>
+
 class QWidget;
 
 // The part of the display that windows may take (the work area, without the desktop's panels)
@@ -27,5 +29,12 @@ void centreOver(QWidget *window, const QWidget *over, const QMargins &nominalFra
 // window larger than the area is made smaller when its size may change; otherwise its top-left
 // corner stays in the area, so its caption bar can always be reached.
 void keepInsideScreen(QWidget *window, const QMargins &nominalFrame = {});
+
+// Where a window whose frame is `outer` big stands clear of another window's frame `avoid`,
+// wholly inside `area`, `gap` pixels from it: beside it on the right, else on the left (level
+// with its top), else below it, else above it (in line with its left), each moved along that
+// side as far as the area needs. Nothing when no side has room.
+std::optional<QPoint> placeClearOf(const QSize &outer, const QRect &avoid, const QRect &area,
+                                   int gap);
 
 } // namespace platform

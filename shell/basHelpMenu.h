@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace platform {
 class Form;
 }
@@ -12,6 +14,9 @@ namespace basHelpMenu {
 // Opens the help at its keyword search, owned by the screen; without help, says so in a box
 // titled with the screen's caption.
 void SearchForHelpOn(platform::Form &screen);
+// A right press on the control, while it is enabled, opens the help on the pop-up topic that
+// explains it; help that cannot be opened is reported in a box.
+void OpenTopicOnRightPress(QWidget *control, int topic);
 // "ﾊﾞｰｼﾞｮﾝ 8.14.1" in a box with only OK, no icon and the application's title.
 void ShowVersion();
 

@@ -13,5 +13,5 @@ QString frm43Spt::explanation() const {
            QStringLiteral("労力が必要です。これらの不都合をカバーする為にこの実験法があります。") +
            QStringLiteral(
                "具体的には実験誤差の取り扱い方をそれに合わせることで実験順序のランダム化を") +
-           QStringLiteral("不要としています。　分割法の選択で直行表に分割が表示されます。");
+           QStringLiteral("不要としています。　分割法の選択で直交表に分割が表示されます。");
 }

@@ -146,3 +146,57 @@ TEST_F(DataGridWidening, AWideFigureKeepsTheGridInPlaceItsCaptionsOverTheirColum
         expectCaptionsOverTheirColumns(screen);
     }
 }
+
+// A figure typed and ended with Enter in a column right of the first one shown widens every
+// column: the cell just typed stays wholly in view, and a click then lands on the cell drawn
+// under the pointer. Scrolled part-way, and to the far end, where the wider columns leave less
+// to scroll.
+TEST_F(DataGridWidening, ATypedWideFigureKeepsItsCellInView) {
+    const struct {
+        const char *name;
+        DataSpec spec;
+    } cases[] = {
+        {"largest measured design", {Kind::Measured, 0, 36, 100, false}},
+        {"measured data, varying repetitions", {Kind::Measured, 0, 0, 40, true}},
+        {"counted data, outer factor", {Kind::Counted, 0, 4, 12, false}},
+        {"classified data, outer factor", {Kind::ClassifiedCounts, 5, 3, 5, false}},
+        {"multiple values, outer factor", {Kind::MultipleMeasured, 20, 3, 2, false}},
+        {"measured shares", {Kind::MeasuredShares, 6, 0, 8, false}},
+    };
+    for (const auto &c : cases) {
+        for (const bool farEnd : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (farEnd ? ", at the far end" : ", part-way"));
+            frm5DBf &screen = openDataScreen(c.spec);
+            platform::Grid &grid = *screen.grid();
+            grid.setLeftCol(farEnd ? grid.Cols() - 1 : 5);
+            QCoreApplication::processEvents();
+            // The last column shown whole, right of the first one shown.
+            int col = grid.LeftCol();
+            while (col + 1 < grid.Cols() && grid.ColIsVisible(col + 1))
+                ++col;
+            ASSERT_GT(col, grid.LeftCol());
+            const int laidOut = grid.ColWidth(col);
+
+            typeCell(screen, 2, col, QStringLiteral("98765432.125"));
+            QCoreApplication::processEvents();
+            ASSERT_GT(grid.ColWidth(col), laidOut) << "the figure widened the columns";
+            EXPECT_EQ(grid.TextMatrix(2, col), QStringLiteral("98765432.125"));
+
+            // The cell between the run-number column and the visible area's right edge.
+            const QRect area = grid.viewport()->geometry();
+            const int left = grid.ColPos(col) / 15;
+            const int right = left + grid.ColWidth(col) / 15;
+            EXPECT_GE(left, grid.ColPos(0) / 15 + grid.ColWidth(0) / 15);
+            EXPECT_LE(right, area.right() + 1);
+            EXPECT_TRUE(grid.ColIsVisible(col));
+
+            // A click in the middle of the typed cell's column, two rows down.
+            const QPoint target((left + right) / 2, grid.RowPos(4) / 15 + grid.RowHeight(4) / 30);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, target - area.topLeft());
+            EXPECT_EQ(grid.Row(), 4);
+            EXPECT_EQ(grid.Col(), col);
+            if (mdlDeclare::OuterFactorDf >= 1)
+                expectCaptionsOverTheirColumns(screen);
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
+#include "platform/ScreenArea.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -106,6 +107,11 @@ protected:
         return toolbar->mapToGlobal(QPoint(0, toolbar->height())).y();
     }
 
+    // A window's frame on the display, as the window manager draws it around the window.
+    static QRect frameOf(const QWidget *window) {
+        return QRect(window->pos(), window->size().grownBy(platform::windowFrame(window)));
+    }
+
     platform::ScriptedDialogs dialogs;
 };
 
@@ -193,10 +199,23 @@ TEST_F(ArrayTips, FirstRunOpensAtItsPlaceWithTheBoxTickedOnTheFirstTipAndOkStore
     EXPECT_EQ(tips.cmdOK->text(), QStringLiteral("OK"));
     EXPECT_EQ(tips.cmdNextTip->text(), QStringLiteral("次を表示(&N)"));
     EXPECT_EQ(tips.Label1->text(), QStringLiteral("便利な使い方..."));
-    // At its designed left; its designed top would cover the commands of the array screen
-    // centred on this display, so it stands just under them.
-    EXPECT_NEAR(tips.left(), 2370, 15);
-    EXPECT_EQ(tips.window()->frameGeometry().top(), commandsBottom(frm3Ck::instance()) + 4);
+    // Its designed place would cover the commands of the array screen centred on this display,
+    // and the array would hide its buttons once clicked: it stands clear of the whole screen,
+    // on the display. The step shows the array screen after the window.
+    frm3Ck::instance().Show();
+    QCoreApplication::processEvents();
+    const QRect array = frameOf(frm3Ck::instance().window());
+    const QRect placed = frameOf(tips.window());
+    EXPECT_FALSE(placed.intersects(array))
+        << "tips " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height() << "; array " << array.x() << "," << array.y() << " " << array.width()
+        << "x" << array.height();
+    EXPECT_TRUE(platform::availableScreenArea(tips.window()).contains(placed));
+    // The window manager frames the screen after showing it, or the user moves it: the window
+    // keeps clear of it as it now stands.
+    frm3Ck::instance().window()->move(array.topLeft() + QPoint(0, 60));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frameOf(tips.window()).intersects(frameOf(frm3Ck::instance().window())));
     EXPECT_NEAR(tips.width(), 5415, 15);
     EXPECT_NEAR(tips.height(), 3285, 15);
     // Every control fits inside the smaller window.
@@ -214,6 +233,7 @@ TEST_F(ArrayTips, FirstRunOpensAtItsPlaceWithTheBoxTickedOnTheFirstTipAndOkStore
     EXPECT_EQ(storedSetting(ArrayTipsKey), QStringLiteral("1"));
     // The linear-graph step's window keeps its own key.
     EXPECT_EQ(storedSetting(QStringLiteral("Show Tips at Startup")), QStringLiteral("(none)"));
+    frm3Ck::instance().Hide();
 }
 
 TEST_F(ArrayTips, UntickedBoxIsStoredAtOnceAndNeitherTheStepNorTheMenuOpensTheWindowAgain) {

@@ -3,6 +3,7 @@
 #include "lineargraph/basJKD2.h"
 #include "lineargraph/basKogo4suijyun.h"
 #include "lineargraph/basf2MouseMove.h"
+#include "platform/Controls.h"
 
 #include <QPushButton>
 
@@ -82,6 +83,23 @@ TEST_F(Assistant, OfferSwitchesTheAssistantOnOnlyWhenItIsOff) {
     EXPECT_EQ(screen.NyuRyokuAsist, -1) << "pressing again would have switched it off";
     EXPECT_EQ(again.boxTexts(),
               (QStringList{"入力アシストを使いますか？入力エラーを防ぎます", explanation}));
+}
+
+// The assistant button of either graph, first switched on, points to the templates under a
+// title that names the orthogonal array the graph forms.
+TEST_F(Assistant, FirstSwitchOnNamesTheOrthogonalArrayInItsTitle) {
+    for (const int which : {1, 2}) {
+        platform::ScriptedDialogs own;
+        LinearGraphForm &screen = graph(which);
+        screen.AssistToggleCount = 0; // as the screen is loaded
+        screen.FirstPressCounts = {};
+        own.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command3);
+        ASSERT_EQ(own.boxes().size(), 1u) << which;
+        EXPECT_EQ(own.boxes()[0].text, "テンプレートの使用と併せてお使いください");
+        EXPECT_EQ(own.boxes()[0].title, "線点図の入力で次の直交表が形成されます");
+        EXPECT_TRUE(own.unexpected().isEmpty());
+    }
 }
 
 TEST_F(Hints, NextFreeLetterSkipsTheLettersInUse) {

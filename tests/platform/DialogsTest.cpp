@@ -152,6 +152,37 @@ TEST(FileFilter, WrittenFilterBecomesQtNameFilters) {
         EXPECT_EQ(toQtNameFilters(c.written), c.qt) << c.written.toStdString();
 }
 
+// The open dialogs show only the files of their first type: a name saved as typed without an
+// extension would be hidden from them.
+TEST(FileFilter, ANameTypedWithoutAnExtensionTakesTheChosenTypes) {
+    const QString pdf = QStringLiteral("PDF ファイル(*.pdf)|*.pdf");
+    const QString twoTypes = QStringLiteral("表(*.csv;*.txt)|*.csv;*.txt|テキスト(*.txt)|*.txt");
+    const struct {
+        QString typed;
+        QString filter;
+        int type;
+        QString saved;
+    } cases[] = {
+        {"/d/plan", StandardFilter, 0, "/d/plan.txt"},
+        // "すべて" has no extension of its own: the kind of file the screen writes gives it.
+        {"/d/plan", StandardFilter, 1, "/d/plan.txt"},
+        {"/d/plan.", StandardFilter, 0, "/d/plan.txt"},
+        {"/d/plan.txt", StandardFilter, 0, "/d/plan.txt"},
+        {"/d/plan.TXT", StandardFilter, 0, "/d/plan.TXT"},
+        {"/d/plan.dat", StandardFilter, 1, "/d/plan.dat"},
+        // A dot in a folder's name is not the file's extension.
+        {"/d/v1.5/タイル", StandardFilter, 0, "/d/v1.5/タイル.txt"},
+        {"/d/report", pdf, 0, "/d/report.pdf"},
+        {"/d/table", twoTypes, 0, "/d/table.csv"},
+        {"/d/table", twoTypes, 1, "/d/table.txt"},
+        {"/d/plan", "すべて(*.*)|*.*", 0, "/d/plan"},
+        {"", StandardFilter, 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(withTypeExtension(c.typed, c.filter, c.type), c.saved)
+            << c.typed.toStdString() << " type " << c.type;
+}
+
 class ScriptedDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override { setApplicationTitle(QStringLiteral("Orvista")); }
@@ -327,12 +358,45 @@ TEST(QtDialogs, SaveDialogAsksBeforeOverwritingAndOffersTheLastName) {
             static_cast<QDialog *>(dialog)->accept();
         }),
     });
-    EXPECT_EQ(dialogs().saveFileName(nullptr, StandardFilter, existing), fresh);
+    EXPECT_EQ(dialogs().saveFileName(nullptr, StandardFilter, existing), fresh + ".txt");
     EXPECT_EQ(driver.stepsLeft(), 0u);
     EXPECT_EQ(filters, toQtNameFilters(StandardFilter));
     EXPECT_EQ(selectedFilter, "テキスト(*.txt)"); // the first entry, shown as written
     EXPECT_EQ(offered, existing);
     EXPECT_TRUE(question.contains("tile.txt")) << question.toStdString();
+}
+
+// A name typed without an extension is saved under the file type's, whichever type is chosen,
+// and the overwrite question asks about the file that would be written.
+TEST(QtDialogs, SaveDialogGivesATypedNameItsTypesExtension) {
+    QTemporaryDir folder;
+    {
+        QFile file(folder.filePath("tile.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto typeName = [&](QFileDialog *dialog, const QString &name) {
+        QTest::qWait(300); // the dialog has read the folder and settled
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(folder.filePath(name));
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    QString question;
+    QString allFiles;
+    ModalDriver driver({
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) { typeName(dialog, "tile"); }),
+        ModalDriver::on<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            buttonWithText(box, "いいえ")->click();
+        }),
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            allFiles = dialog->selectedNameFilter();
+            typeName(dialog, "castings");
+        }),
+    });
+    EXPECT_EQ(dialogs().saveFileName(nullptr, StandardFilter, {}), folder.filePath("castings.txt"));
+    EXPECT_EQ(driver.stepsLeft(), 0u);
+    EXPECT_TRUE(question.contains("tile.txt")) << question.toStdString();
+    EXPECT_EQ(allFiles, "すべて(*.*)");
 }
 
 TEST(QtDialogs, CancelledOpenDialogGivesNothing) {

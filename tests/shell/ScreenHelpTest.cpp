@@ -13,6 +13,7 @@
 #include "lineargraph/frmTip3c.h"
 #include "platform/Controls.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/StatusBar.h"
 #include "platform/Timer.h"
 #include "results/frm7GlfA.h"
 #include "results/frm7GlfB.h"
@@ -196,6 +197,48 @@ TEST(ScreenHelp, HowToInputMenuOpensItsTopicsOnBothGraphs) {
             EXPECT_EQ(shownPage(*graph), QString::fromUtf8(c.page)) << c.item;
         }
     }
+    EXPECT_TRUE(dialogs.unexpected().isEmpty())
+        << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();
+}
+
+// The evaluation screen's status bar sends the user to its step buttons: a right press on one
+// that can be pressed opens the part of the screen's page that explains it; a button that is
+// not available yet explains nothing.
+TEST(ScreenHelp, RightPressOnAnEvaluationStepButtonOpensItsExplanation) {
+    platform::ScriptedDialogs dialogs;
+    useShippedHelp(QStringLiteral("Orvista"));
+    frm7KandS &screen = frm7KandS::instance();
+    screen.Show();
+    const struct {
+        QPushButton *button;
+        const char *page;
+    } cases[] = {
+        {screen.Command5, "evaluation.html#start"},
+        {screen.Command3, "evaluation.html#newdone"},
+        {screen.Check1, "evaluation.html#compare"},
+        {screen.cmdRsentaku, "evaluation.html#rselect"},
+        {screen.Command4, "evaluation.html#olddone"},
+        {screen.Command2, "evaluation.html#processaverage"},
+    };
+    for (const auto &c : cases) {
+        const bool wasEnabled = c.button->isEnabled();
+        c.button->setEnabled(true);
+        QTest::mousePress(c.button, Qt::RightButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(c.button, Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_EQ(shownPage(screen), QString::fromUtf8(c.page))
+            << c.button->objectName().toStdString();
+        c.button->setEnabled(wasEnabled);
+    }
+    ASSERT_NE(helpWindowOf(screen), nullptr);
+    helpWindowOf(screen)->showContents();
+    screen.Command3->setEnabled(false);
+    QTest::mousePress(screen.Command3, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(screen.Command3, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(shownPage(screen), QStringLiteral("index.html"));
+    // The status bar's promise stands.
+    EXPECT_EQ(screen.StatusBar1->panel(1)->text(),
+              QStringLiteral("各ボタンにヘルプあり右クリックしてください"));
+    screen.Hide();
     EXPECT_TRUE(dialogs.unexpected().isEmpty())
         << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();
 }
