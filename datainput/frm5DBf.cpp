@@ -177,6 +177,7 @@ void frm5DBf::buildGridArea() {
 
     txtForEdit = named(new platform::GridCellEditor(table), QStringLiteral("txtForEdit"));
     connect(txtForEdit, &QLineEdit::textChanged, this, &frm5DBf::txtForEdit_Change);
+    connect(txtForEdit, &platform::GridCellEditor::CellChanged, this, &frm5DBf::txtForEdit_Change);
     connect(txtForEdit, &platform::GridCellEditor::Committed, this, &frm5DBf::takeHalfWidthNumber);
 
     const QFont labelFont = platform::makeFont(ScreenFace, 12);

@@ -132,12 +132,15 @@ void GridCellEditor::commit() {
     if (m_editRow >= m_grid->Rows() || m_editCol >= m_grid->Cols())
         return;
     const bool shown = m_grid->RowIsVisible(m_editRow) && m_grid->ColIsVisible(m_editCol);
+    const bool changed = m_grid->TextMatrix(m_editRow, m_editCol) != text();
     m_grid->setTextMatrix(m_editRow, m_editCol, text());
     // A figure that widened the columns pushed the ones right of the first shown along: the
     // cell just typed stays in view, where the user is looking (a cell scrolled away first
     // stays away).
     if (shown && !(m_grid->RowIsVisible(m_editRow) && m_grid->ColIsVisible(m_editCol)))
         m_grid->ShowCell(m_editRow, m_editCol);
+    if (changed)
+        emit CellChanged(m_editRow, m_editCol);
     emit Committed(m_editRow, m_editCol);
 }
 

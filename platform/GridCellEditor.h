@@ -63,6 +63,10 @@ signals:
     // The editor wrote its text into cell (row, col); raised on every commit, whether or not
     // the text changed.
     void Committed(int row, int col);
+    // The commit gave cell (row, col) another text than it held: raised before Committed. The
+    // editor's own change signal misses an edit that leaves the editor's text as it was (Delete
+    // after an empty edit, the same character typed over another cell).
+    void CellChanged(int row, int col);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -729,6 +729,43 @@ TEST_F(DataInputGuard, ASavedEditLetsBackGoToTheTop) {
     EXPECT_TRUE(frm0Start::instance().visible());
 }
 
+// An edit that leaves the cell editor's own text as it was is still an edit: Delete after an
+// emptied cell, and the same figure typed again into another cell.
+TEST_F(DataInputGuard, AnEditThatLeavesTheEditorsTextAsItWasStillAsksBeforeLeaving) {
+    struct Case {
+        const char *name;
+        std::function<void(frm5DBf &)> before; // edits saved with the file
+        std::function<void(frm5DBf &)> after;  // the edit made after the save
+    };
+    const std::vector<Case> cases = {
+        {"delete after a delete",
+         [](frm5DBf &s) {
+             typeCell(s, 2, 1, QStringLiteral("7"));
+             typeCell(s, 3, 1, QStringLiteral("8"));
+             typeCell(s, 3, 1, QString());
+         },
+         [](frm5DBf &s) { typeCell(s, 2, 1, QString()); }},
+        {"the same figure in another cell",
+         [](frm5DBf &s) { typeCell(s, 2, 1, QStringLiteral("7")); },
+         [](frm5DBf &s) { typeCell(s, 3, 1, QStringLiteral("7")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+        c.before(screen);
+        dialogs.answerFile(path(QStringLiteral("edits.txt")));
+        screen.menuFileIndex_Click(3);
+        ASSERT_EQ(screen.ChangeCount, 0);
+        takeBoxes();
+
+        c.after(screen);
+        dialogs.answer(platform::MsgResult::Cancel);
+        platform::pressButton(screen.cmdBack);
+        EXPECT_EQ(takeBoxes(), QStringList{QStringLiteral("データをセーブしますか？")});
+        EXPECT_TRUE(screen.visible());
+    }
+}
+
 TEST_F(DataInputGuard, WithoutEditsTheWaysOffAskNothing) {
     {
         frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
