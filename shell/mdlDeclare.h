@@ -55,4 +55,10 @@ void ReadPercentData();
 // The error rows: the second error follows the outer factor's rows when there is one.
 void SetAnovaRowConstants();
 
+// Every setting the specification step derives (these and the data layout's own: classes,
+// several values a sample, split plot) back to what a run starts with, before any
+// specification was confirmed or plan called up. The analysis road without a plan then finds
+// no data per run, as it does at start-up, instead of the last experiment's layout.
+void ForgetSpecSettings();
+
 } // namespace mdlDeclare
