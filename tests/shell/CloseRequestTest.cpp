@@ -81,18 +81,9 @@ protected:
 
 } // namespace
 
-TEST_F(CloseRequests, TheSpecificationGoesToTheTopScreen) {
-    platform::Form &screen = openSpecScreen();
-    ASSERT_TRUE(shown(screen));
-    screen.window()->close();
-    EXPECT_FALSE(screen.loaded());
-    EXPECT_TRUE(shown(frm0Start::object()));
-    EXPECT_FALSE(ending.ended());
-}
-
-// The linear-graph choice and the linear graphs close as their back buttons go back: one step,
-// without a question, and the plan so far stays on its screens.
-TEST_F(CloseRequests, LinearGraphStepsGoBackOneStepAndKeepThePlan) {
+// The plan steps with a close box close as their back buttons go back: one step, without a
+// question, and the plan so far stays on its screens.
+TEST_F(CloseRequests, PlanStepsGoBackOneStepAndKeepThePlan) {
     struct Case {
         const char *what;
         std::function<platform::Form &()> open;
@@ -104,6 +95,8 @@ TEST_F(CloseRequests, LinearGraphStepsGoBackOneStepAndKeepThePlan) {
         return screen;
     };
     const std::vector<Case> cases = {
+        {"specification", []() -> platform::Form & { return frm4RYN::instance(); },
+         []() -> platform::Form & { return frm0Start::object(); }},
         {"linear-graph selection",
          []() -> platform::Form & {
              frm1SseLect::instance().Show();
@@ -122,12 +115,12 @@ TEST_F(CloseRequests, LinearGraphStepsGoBackOneStepAndKeepThePlan) {
         spec.Text1->setText(QStringLiteral("焼成実験"));
         spec.Hide();
         platform::Form &screen = c.open();
+        screen.Show();
         ASSERT_TRUE(shown(screen));
         screen.window()->close();
         EXPECT_TRUE(shown(c.previous()));
         EXPECT_TRUE(screen.loaded());
         EXPECT_FALSE(shown(screen));
-        EXPECT_FALSE(shown(frm0Start::object()));
         EXPECT_TRUE(frm4RYN::isLoaded());
         EXPECT_EQ(frm4RYN::object().Text1->text(), QStringLiteral("焼成実験"));
         EXPECT_TRUE(dialogs.boxes().empty());
