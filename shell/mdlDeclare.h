@@ -3,7 +3,8 @@
 #include <QString>
 
 // The shared experiment settings that the specification step derives and every later step
-// reads. Each keeps its value until written again, also across a new experiment.
+// reads. Each keeps its value until written again, also across a new experiment, except that
+// the analysis road forgets them all at its start (ForgetSpecSettings).
 namespace mdlDeclare {
 
 // The experiment name as typed on the specification screen ("実験名" until the user names it).
