@@ -67,8 +67,9 @@ protected:
     std::size_t filesBefore = 0;
 };
 
-// The data file opened for one experiment is that experiment's: the next experiment's first
-// "上書き保存" asks for a name on every screen, and the earlier files keep their bytes.
+// The files opened or saved for one experiment are that experiment's: the next experiment's
+// first "上書き保存" asks for a name (plan, data, analysis table), and the earlier files keep
+// their bytes.
 TEST_F(ExperimentsInOneRun, TheNextExperimentsSavesAskForANameAndLeaveTheEarlierFilesAlone) {
     ASSERT_TRUE(folder.isValid());
     const QString plan = path("plan.txt");
@@ -76,7 +77,7 @@ TEST_F(ExperimentsInOneRun, TheNextExperimentsSavesAskForANameAndLeaveTheEarlier
     const QString table = path("table.txt");
     ASSERT_TRUE(QFile::copy(exampleFile(3, 4), data));
 
-    // A plan made and saved on the plan road; the analysis of its example's data saved too.
+    // A plan made and saved on the plan road.
     planUpToTheLevels(3);
     savePlanAndGoOn(plan);
     frm5DBf::instance().menuFileIndex[5]->trigger();
