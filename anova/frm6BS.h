@@ -118,6 +118,8 @@ public:
     // Prints the table (columns 0 to 9 down to the "St" row) on the current printer as one
     // document of its own.
     platform::PrintResult Smartprint();
+    // Another experiment writes to a file of its own: "上書き保存" asks for a name again.
+    void forgetFileName() { TablePath.clear(); }
 
 protected:
     void build() override;

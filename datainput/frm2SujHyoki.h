@@ -74,6 +74,7 @@ public:
 
     // The level-values file last opened or saved; empty at load.
     const QString &fileName() const { return Myfile; }
+    void forgetFileName() { Myfile.clear(); }
 
 protected:
     void build() override;

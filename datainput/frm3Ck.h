@@ -107,6 +107,7 @@ public:
 
     // The file path last opened or saved; empty at load.
     const QString &fileName() const { return Myfile; }
+    void forgetFileName() { Myfile.clear(); }
 
 protected:
     void build() override;

@@ -16,6 +16,7 @@
 #include "shell/SpecLimits.h"
 #include "shell/basAll.h"
 #include "shell/basCmdBack.h"
+#include "shell/basMenue.h"
 #include "shell/frm2tHozon.h"
 #include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
@@ -304,6 +305,10 @@ bool frm5DBf::ReadPlanFile() {
         basBnksDeclare::SizeSplitGroups(array);
     }
     basFrmEGlf::ForgetOldLevelComparison();
+    // The screens' files were the earlier experiment's; the plan file is this one's.
+    const QString planFile = PlanFileName;
+    basMenue::ForgetFileNames();
+    PlanFileName = planFile;
     LabelJmei->setText(mdlDeclare::ExperimentName);
     spec.Text1->setText(mdlDeclare::ExperimentName);
     frm2SujHyoki::instance().LabelJmei->setText(mdlDeclare::ExperimentName);

@@ -158,6 +158,8 @@ public:
     // only when its items fit the grids as they are now and every value in it would pass.
     bool FileWrite();
     bool FileRead();
+    // Another experiment writes to a file of its own: "上書き保存" asks for a name again.
+    void forgetFileName() { CurrentFileName.clear(); }
 
     // --- Printing: the screen as a picture fitted to one page, through the print dialog.
     platform::PrintResult Smartprint();

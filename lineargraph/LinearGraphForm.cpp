@@ -111,8 +111,8 @@ void LinearGraphForm::build() {
     // Its layout is fixed: the window keeps its size.
     setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
-    // Closing the window goes to the top screen as "トップへ" does.
-    setCloseRequest(CloseRequest::Handler, [this] { FileMenu_Click(5); });
+    // Closing the window is the way back, to the choice of the graph: the plan stays.
+    setCloseRequest(CloseRequest::Handler, [this] { cmdBack_Click(); });
 
     Toolbar2 = new Toolbar(area);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));

@@ -45,8 +45,8 @@ void frm1SseLect::build() {
     // Its layout is fixed: the window keeps its size.
     setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
-    // Closing the window goes to the top screen as "トップへ" does.
-    setCloseRequest(CloseRequest::Handler, [this] { menuFileIndex_Click(5); });
+    // Closing the window is the way back, to the specification: the plan stays.
+    setCloseRequest(CloseRequest::Handler, [this] { cmdBack_Click(); });
 
     Toolbar1 = new Toolbar(area);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));

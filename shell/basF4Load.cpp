@@ -9,6 +9,7 @@
 #include "platform/ToolbarLook.h"
 #include "results/basFrmEGlf.h"
 #include "shell/basCmdBack.h"
+#include "shell/basMenue.h"
 #include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
@@ -174,6 +175,11 @@ void ConfirmSpec(frm4RYN &screen) {
     screen.Opt4Situation();
     screen.Opt5Situation();
     basFrmEGlf::ForgetOldLevelComparison();
+    // The specification's own file is the one just confirmed; every later step's is another
+    // experiment's.
+    const QString specFile = screen.SpecFilePath;
+    basMenue::ForgetFileNames();
+    screen.SpecFilePath = specFile;
     bascmdKakutei::ConfirmDone(screen);
 }
 

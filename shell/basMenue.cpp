@@ -8,6 +8,9 @@
 #include "results/frm8Kk.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
+#include "lineargraph/frm2Stz2L.h"
+#include "lineargraph/frm2Stz2L_2.h"
+#include "lineargraph/mdlProTect.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -56,6 +59,10 @@ void GoToTop(int stepCode) {
     }
 
     basApi::AutoRunCase = 0;
+    // A plan called up on the data screen ends there too, as the data screen's own way back
+    // ends it: the next experiment's data screen has no plan to offer.
+    frm5DBf::object().PlanCalledUp = false;
+    mdlProTect::LoadingFlag = 0;
 }
 
 void ExitProgram() {
@@ -66,6 +73,21 @@ void ExitProgram() {
 void ClearSelectionToolSignals() {
     platform::DeleteSetting(Shared, QStringLiteral("Kstudy"));
     platform::DeleteSetting(Shared, QStringLiteral("Kend2"));
+}
+
+void ForgetFileNames() {
+    // object(), not instance(): a screen that is not loaded stays so.
+    frm4RYN::object().SpecFilePath.clear();
+    frm1SseLect::object().ChoiceFilePath.clear();
+    frm2Stz2L::object().stzMyfile.clear();
+    frm2Stz2L_2::object().stzMyfile.clear();
+    frm3Ck::object().forgetFileName();
+    frm2SujHyoki::object().forgetFileName();
+    frm5DBf::object().DataFileName.clear();
+    frm5DBf::object().PlanFileName.clear();
+    frm6BS::object().forgetFileName();
+    frm7KandS::object().forgetFileName();
+    frm8Kk::object().Myfile.clear();
 }
 
 void RunFileMenuItem(int index, const QString &currentFile, const FileMenuCommands &commands) {

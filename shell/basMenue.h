@@ -18,6 +18,10 @@ void GoToTop(int stepCode);
 void ExitProgram();
 // Deletes "Kstudy" and "Kend2" before the selection tool is started.
 void ClearSelectionToolSignals();
+// Forgets the file of every step screen, loaded or not. A file belongs to the experiment it was
+// read or written for: a new specification, another plan or a worked example starts another
+// experiment, whose first "上書き保存" on any screen asks for a name.
+void ForgetFileNames();
 
 // The file menu of the result screens, by item: 1 open, 2 overwrite (save as while the screen has
 // no file yet), 3 save as, 4 the print dialog for `print`, 5 to the top from `topStep`, 7 exit.

@@ -10,6 +10,7 @@
 #include "shell/basHyoudai.h"
 #include "shell/basMenue.h"
 #include "shell/frm4RYN.h"
+#include "shell/mdlDeclare.h"
 
 #include <QAction>
 #include <QLabel>
@@ -117,6 +118,8 @@ void frm0Start::Command1_Click() {
 
 void frm0Start::cmdJikkou_Click() {
     basCmdBack::AnalysisMode = true;
+    // The analysis road starts with no experiment: a plan called up brings its own.
+    mdlDeclare::ForgetSpecSettings();
     basCmdBack::GoBackHiding(*this, frm5DBf::instance());
 }
 

@@ -108,9 +108,8 @@ void frm4RYN::build() {
     setBorderStyle(platform::BorderStyle::FixedSingle);
     QWidget *area = client();
     useFont(area, 9, false);
-    // Closing the window goes to the top screen as "トップへ" does, so a screen to work on is
-    // always shown.
-    setCloseRequest(platform::CloseRequest::Handler, [this] { FileMenuItem_Click(5); });
+    // Closing the window is the way back, to the top screen; the answers stay for the way on.
+    setCloseRequest(platform::CloseRequest::Handler, [this] { cmdBack_Click(); });
     buildMenus();
     buildToolbar1();
 

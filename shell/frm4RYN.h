@@ -144,14 +144,16 @@ public:
     // screen unchanged) when it could not.
     bool ReadSpecFile();
 
-    // The notes value as the specification file and the history hold it: the notes' rich
-    // text, with their formatting.
+    // The notes value as the history and the plan snapshot hold it: the notes' rich text, with
+    // their formatting.
     QString notesValue() const;
     // Takes either form: rich text (a text that opens as an HTML document does) with its
     // formatting, anything else as plain text, line for line.
     void setNotesValue(const QString &value);
-    // The plain text of a notes value of either form, one line a paragraph, as the plan file
-    // keeps the notes.
+    // Plain text alone, line for line, whatever it looks like.
+    void setNotesPlainText(const QString &text);
+    // The plain text of a notes value of either form, one line a paragraph, lines ending in
+    // CR LF, as the specification file and the plan file keep the notes.
     static QString notesPlainText(const QString &value);
 
     // --- Printing, run by the print-settings dialog; each tells the user when it failed ---

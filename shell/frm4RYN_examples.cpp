@@ -10,6 +10,7 @@
 #include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
+#include "shell/basMenue.h"
 #include "shell/frm4RYN.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ void frm4RYN::StartWorkedExample(int n) {
         return;
     Timer1->setEnabled(true);
     basFrmEGlf::ForgetOldLevelComparison();
+    basMenue::ForgetFileNames();
     basApi::AutoRunCase = n;
     if (n <= 3)
         basCase8::CaseHintOpenSpec();
@@ -83,6 +85,7 @@ void frm4RYN::StartWorkedExample(int n) {
 void frm4RYN::FollowWorkedExample(int n) {
     DemoStep = 0;
     basFrmEGlf::ForgetOldLevelComparison();
+    basMenue::ForgetFileNames();
     basApi::AutoRunCase = 0;
     basCase8::CaseStudyNo = n;
     basCase8::CaseHintOpenSpec();

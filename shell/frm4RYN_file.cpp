@@ -57,7 +57,7 @@ QString exampleFolder() {
 } // namespace
 
 void frm4RYN::FillSpecValues(SpecValues &values) const {
-    values.notes = notesValue();
+    values.notes = notesPlainText(notesValue());
     const platform::OptionButton *kinds[] = {optTanRyou, optTanKSuu, optBunRyou,
                                              optBunKSuu, optTARyou,  optTAKSuu};
     for (size_t i = 0; i < values.kinds.size(); ++i)
@@ -111,7 +111,8 @@ bool frm4RYN::FileWrite() {
 bool frm4RYN::ReadSpecFile() {
     platform::ItemReader reader = platform::ItemReader::fromFile(SpecFilePath);
     SpecValues values;
-    values.notes = reader.readText();
+    // Notes written with their formatting read as their text.
+    values.notes = notesPlainText(reader.readText());
     for (bool &kind : values.kinds)
         kind = reader.readBool();
     values.outerFactor = reader.readBool();
@@ -155,7 +156,7 @@ bool frm4RYN::ReadSpecFile() {
 }
 
 void frm4RYN::ApplySpecValues(const SpecValues &values) {
-    setNotesValue(values.notes);
+    setNotesPlainText(values.notes);
     platform::OptionButton *kinds[] = {optTanRyou, optTanKSuu, optBunRyou,
                                        optBunKSuu, optTARyou,  optTAKSuu};
     for (size_t i = 0; i < values.kinds.size(); ++i)

@@ -2,10 +2,10 @@
 //
 // The notes are held as the box's HTML (QTextEdit::toHtml), the empty text for empty notes.
 // The history steps back through formatting as well as text, so the value must carry the
-// formatting, and the specification file keeps the same value, so notes read back from it look
-// as they were written. The plan file keeps the notes' plain text. Either form reads back: a
-// value that opens as an HTML document is rich text, anything else plain text whose lines are
-// the notes' lines.
+// formatting. The files keep the notes' plain text, as files of other versions hold them, so
+// the formatting lasts only while the program runs. Either form reads back: a value that opens
+// as an HTML document is rich text (a specification file written with the formatting still
+// reads, as its text), anything else plain text whose lines are the notes' lines.
 
 #include "platform/Clipboard.h"
 #include "platform/Controls.h"
@@ -99,16 +99,22 @@ QString frm4RYN::notesPlainText(const QString &value) {
 }
 
 void frm4RYN::setNotesValue(const QString &value) {
-    if (value.isEmpty()) {
-        RichTextBox1->clear();
-    } else if (isRichNotes(value)) {
-        // Into the document itself: the box would also bring its caret into view at the start,
-        // laying the whole text out once more before the caret goes to the end below.
-        RichTextBox1->document()->setHtml(value);
-    } else {
-        RichTextBox1->document()->setPlainText(plainLines(value).join(u'\n'));
+    if (!isRichNotes(value)) {
+        setNotesPlainText(value);
+        return;
     }
+    // Into the document itself: the box would also bring its caret into view at the start,
+    // laying the whole text out once more before the caret goes to the end below.
+    RichTextBox1->document()->setHtml(value);
     // Writing goes on where the restored notes end.
+    RichTextBox1->moveCursor(QTextCursor::End);
+}
+
+void frm4RYN::setNotesPlainText(const QString &text) {
+    if (text.isEmpty())
+        RichTextBox1->clear();
+    else
+        RichTextBox1->document()->setPlainText(plainLines(text).join(u'\n'));
     RichTextBox1->moveCursor(QTextCursor::End);
 }
 

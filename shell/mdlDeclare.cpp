@@ -1,5 +1,8 @@
 #include "shell/mdlDeclare.h"
 
+#include "datainput/basBnksDeclare.h"
+#include "datainput/basDateInput.h"
+#include "multivalue/basKRBnRui.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/NumberText.h"
@@ -74,6 +77,27 @@ void SetAnovaRowConstants() {
         SecondErrorRow = 11;
     else if (OuterFactorDf >= 1)
         SecondErrorRow = 19;
+}
+
+void ForgetSpecSettings() {
+    ExperimentName.clear();
+    DataPerRun = 0;
+    SimpleClassCount = 0;
+    OuterFactorDf = 0;
+    PercentData = 0;
+    SampleCountVaries = 0;
+    CompareOldLevels = false;
+    FirstErrorRow = 0;
+    SecondErrorRow = 0;
+    basDateInput::AccumulationOffset = 0;
+    basKRBnRui::UnorderedClasses = false;
+    basKRBnRui::MultiMeasuredMode = false;
+    basKRBnRui::MultiCountedMode = false;
+    basKRBnRui::MeasuredClassMode = false;
+    basKRBnRui::MultiValueMode = false;
+    basKRBnRui::ClassifiedClassCount = 0;
+    basKRBnRui::SampleCount = 0;
+    basBnksDeclare::SplitPlotMode = false;
 }
 
 } // namespace mdlDeclare

@@ -81,40 +81,49 @@ protected:
 
 } // namespace
 
-TEST_F(CloseRequests, PlanStepsWithACloseBoxGoToTheTopScreen) {
+// The plan steps with a close box close as their back buttons go back: one step, without a
+// question, and the plan so far stays on its screens.
+TEST_F(CloseRequests, PlanStepsGoBackOneStepAndKeepThePlan) {
     struct Case {
         const char *what;
         std::function<platform::Form &()> open;
+        std::function<platform::Form &()> previous;
+    };
+    const auto graph = [](platform::Form &screen) -> platform::Form & {
+        basL8Only::LinearGraphForm = &dynamic_cast<LinearGraphForm &>(screen);
+        screen.Show();
+        return screen;
     };
     const std::vector<Case> cases = {
-        {"specification", []() -> platform::Form & { return openSpecScreen(); }},
+        {"specification", []() -> platform::Form & { return frm4RYN::instance(); },
+         []() -> platform::Form & { return frm0Start::object(); }},
         {"linear-graph selection",
          []() -> platform::Form & {
              frm1SseLect::instance().Show();
              return frm1SseLect::object();
-         }},
-        {"linear graph 1",
-         []() -> platform::Form & {
-             basL8Only::LinearGraphForm = &frm2Stz2L::instance();
-             frm2Stz2L::object().Show();
-             return frm2Stz2L::object();
-         }},
-        {"linear graph 2",
-         []() -> platform::Form & {
-             basL8Only::LinearGraphForm = &frm2Stz2L_2::instance();
-             frm2Stz2L_2::object().Show();
-             return frm2Stz2L_2::object();
-         }},
+         },
+         []() -> platform::Form & { return frm4RYN::object(); }},
+        {"linear graph 1", [&]() -> platform::Form & { return graph(frm2Stz2L::instance()); },
+         []() -> platform::Form & { return frm1SseLect::object(); }},
+        {"linear graph 2", [&]() -> platform::Form & { return graph(frm2Stz2L_2::instance()); },
+         []() -> platform::Form & { return frm1SseLect::object(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         unloadEverything();
+        frm4RYN &spec = openSpecScreen();
+        spec.Text1->setText(QStringLiteral("焼成実験"));
+        spec.Hide();
         platform::Form &screen = c.open();
+        screen.Show();
         ASSERT_TRUE(shown(screen));
         screen.window()->close();
-        EXPECT_FALSE(screen.loaded());
-        EXPECT_FALSE(frm4RYN::isLoaded()); // the road back to the specification is unloaded
-        EXPECT_TRUE(shown(frm0Start::object()));
+        EXPECT_TRUE(shown(c.previous()));
+        EXPECT_TRUE(screen.loaded());
+        EXPECT_FALSE(shown(screen));
+        EXPECT_TRUE(frm4RYN::isLoaded());
+        EXPECT_EQ(frm4RYN::object().Text1->text(), QStringLiteral("焼成実験"));
+        EXPECT_TRUE(dialogs.boxes().empty());
         EXPECT_FALSE(ending.ended());
     }
 }

@@ -73,11 +73,12 @@ TEST_F(SpecFile, SavedAnswersReadBackIntoTheScreenAndSaveToTheSameBytes) {
     spec.RichTextBox1->selectAll();
     QTest::mouseClick(spec.Toolbar2->button(QStringLiteral("太字")), Qt::LeftButton);
     const QStringList written = answersShown(spec);
-    const QString notes = spec.notesValue();
 
     saveAs(spec, path("spec.txt"));
     const QByteArray bytes = fileBytes(path("spec.txt"));
     ASSERT_FALSE(bytes.isEmpty());
+    // The notes as plain text, their lines ending in CR LF, the quote doubled.
+    EXPECT_TRUE(bytes.startsWith("\"line one\r\nsay \"\"two\"\"\"\r\n#FALSE#\r\n"));
     // One item a line, CRLF; the notes item spans lines, so count from the end.
     EXPECT_TRUE(bytes.endsWith("#TRUE#\r\n#FALSE#\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
     // Items 7 to 13: no "多計数値", outer factor, constant count, no percent mark, the name.
@@ -89,7 +90,6 @@ TEST_F(SpecFile, SavedAnswersReadBackIntoTheScreenAndSaveToTheSameBytes) {
     open(fresh, path("spec.txt"));
     EXPECT_TRUE(takeBoxes().isEmpty());
     EXPECT_EQ(answersShown(fresh), written);
-    EXPECT_EQ(fresh.notesValue(), notes);
     EXPECT_TRUE(fresh.Text1->font().bold());
     EXPECT_EQ(mdlDeclare::ExperimentName, QStringLiteral("タイル焼成"));
     EXPECT_EQ(mdlDeclare::DataPerRun, 5); // outer levels count only once confirmed
@@ -233,6 +233,37 @@ TEST_F(SpecFile, PlainNotesFromAnotherWriterReadBackLineForLine) {
     open(fresh, path("plain.txt"));
     EXPECT_TRUE(takeBoxes().isEmpty());
     EXPECT_EQ(fresh.RichTextBox1->toPlainText(), QStringLiteral("焼成の記録\n<A>は温度\n\n以上"));
+}
+
+// A file whose notes were written with their formatting (an HTML document, line feeds alone)
+// reads as the notes' text, and is saved again as plain text.
+TEST_F(SpecFile, FormattedNotesOfAnEarlierFileReadAsTheirText) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    spec.RichTextBox1->setFocus();
+    spec.RichTextBox1->insertPlainText(QStringLiteral("焼成の\"記録\"\n温度 <A>"));
+    spec.RichTextBox1->selectAll();
+    QTest::mouseClick(spec.Toolbar2->button(QStringLiteral("太字")), Qt::LeftButton);
+    const QString html = spec.notesValue();
+    ASSERT_TRUE(html.contains(QStringLiteral("<meta")));
+    saveAs(spec, path("old.txt"));
+    QByteArray bytes = fileBytes(path("old.txt"));
+    const QByteArray plainItem =
+        platform::encodeCp932(QStringLiteral("\"焼成の\"\"記録\"\"\r\n温度 <A>\"\r\n")).bytes;
+    ASSERT_TRUE(bytes.startsWith(plainItem));
+    QString oldItem = html;
+    oldItem.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    bytes.replace(
+        0, plainItem.size(),
+        platform::encodeCp932(QLatin1Char('"') + oldItem + QStringLiteral("\"\r\n")).bytes);
+    writeBytes(path("old.txt"), bytes);
+
+    frm4RYN &fresh = reopenSpecScreen();
+    open(fresh, path("old.txt"));
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(fresh.RichTextBox1->toPlainText(), QStringLiteral("焼成の\"記録\"\n温度 <A>"));
+    saveAs(fresh, path("new.txt"));
+    EXPECT_TRUE(fileBytes(path("new.txt")).startsWith(plainItem));
 }
 
 // A count beyond what the screen accepts when typed would lay out grids no screen can show.
