@@ -29,14 +29,17 @@ TEST_F(ExampleWithAnEmptyCell, IsToldAtNextAndGoesBackOrOnWithAZero) {
     const QString message =
         q("データの空欄が 1 か所あります（最初は実験ＮＯ 1 の「2」列）。空欄は 0 として解析します"
           "が、よろしいですか？「いいえ」を選ぶとその欄に戻ります。");
+    // The deletion is an unsaved edit: 次へ offers to save it first.
+    const QString save = q("データをセーブしますか？");
+    dialogs.answer(platform::MsgResult::No); // not saved
     dialogs.answer(platform::MsgResult::No); // back to the cell
     press(data.Command1);
-    EXPECT_EQ(newBoxes(), QStringList{message});
+    EXPECT_EQ(newBoxes(), (QStringList{save, message}));
     EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::instance().visible());
     EXPECT_EQ(data.grid()->Row(), 2);
     EXPECT_EQ(data.grid()->Col(), 2);
 
-    dialogs.answer(platform::MsgResult::Yes); // on with a zero
+    dialogs.answer(platform::MsgResult::Yes); // on with a zero; the save was declined already
     press(data.Command1);
     EXPECT_EQ(newBoxes(), QStringList{message});
     ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
