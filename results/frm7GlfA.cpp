@@ -633,9 +633,16 @@ void frm7GlfA::Command1_Click() {
 }
 
 void frm7GlfA::cmdPreView_Click() {
+    PreviewScrolling = !HScroll1->isHidden();
+    PreviewCaption = caption();
+    PreviewDrawing = {Label1,     Label2,     Line1,        Line3,          lblMemori,
+                      LineMemori, Line2,      ScaleFactor,  AxisBottom,     AxisTop,
+                      UnitFactor, LabelWidth, LastShownRow, ScrollOverflow, SavedPositions};
     cmdHide->show();
-    FitToPage(0.5);
-    GlfHyouji(0.5);
+    // The preview is the paper at half size: a graph the paper carries smaller is drawn smaller
+    // here in the same measure.
+    const double extra = PaperExtra();
+    ArrangeForPaper(0.5 / PaperGrowth(extra), extra);
 }
 
 void frm7GlfA::reloadAndDraw() {
@@ -645,8 +652,32 @@ void frm7GlfA::reloadAndDraw() {
 }
 
 void frm7GlfA::cmdHide_Click() {
-    KeepZoom = true;
-    reloadAndDraw();
+    // The window comes back as the user left it, its scroll position and x step too. The graph
+    // is given back as it was drawn rather than drawn again: a drawing lays out the slots past
+    // the last name by the widths of the drawing before it.
+    const Drawing &d = PreviewDrawing;
+    Label1 = d.label1;
+    Label2 = d.label2;
+    Line1 = d.line1;
+    Line3 = d.line3;
+    lblMemori = d.lblMemori;
+    LineMemori = d.lineMemori;
+    Line2 = d.line2;
+    ScaleFactor = d.scaleFactor;
+    AxisBottom = d.axisBottom;
+    AxisTop = d.axisTop;
+    UnitFactor = d.unitFactor;
+    LabelWidth = d.labelWidth;
+    LastShownRow = d.lastShownRow;
+    ScrollOverflow = d.scrollOverflow;
+    SavedPositions = d.savedPositions;
+    DrawRatio = 1;
+    Picture1->setScaleOrigin(0, -5770);
+    Picture2->setScaleOrigin(0, -405);
+    Picture3->setScaleOrigin(0, -5770);
+    LeavePaper(PreviewScrolling);
+    cmdHide->hide();
+    setCaption(PreviewCaption);
 }
 
 void frm7GlfA::Command2_Click() {
@@ -737,18 +768,22 @@ void frm7GlfA::FitToPage(double r) {
     setGeometryTwips(Frame2, (scaleWidth() - frameWidth) / 2,
                      (scaleHeight() - frameHeight) / 2 - (1 - r) * 567 * 3, frameWidth,
                      frameHeight);
+    PlaceContents(r);
+
+    SavedBackColor = backColor();
+    setBackColor(Qt::white);
+    platform::setBackColor(Frame2, SavedBackColor);
+    Frame1->hide();
+}
+
+void frm7GlfA::PlaceContents(double r) {
+    using namespace platform;
     const auto place = [r](PictureBox *box, const QRectF &at) {
         box->setInnerGeometryTwips(at.left() * r, at.top() * r, at.width() * r, at.height() * r);
     };
     place(Picture1, BaseLayout.picture1);
     place(Picture2, BaseLayout.picture2);
     place(Picture3, BaseLayout.picture3);
-
-    SavedBackColor = backColor();
-    setBackColor(Qt::white);
-    platform::setBackColor(Frame2, SavedBackColor);
-    Frame1->hide();
-
     const auto scaled = [r](QWidget *w, const QRectF &at, double points, bool bold) {
         w->setFont(makeFont(Gothic, points * r, bold));
         setGeometryTwips(w, at.left() * r, at.top() * r, at.width() * r, at.height() * r);
@@ -767,49 +802,68 @@ void frm7GlfA::RestoreAfterPrint() {
     setBackColor(SavedBackColor);
 }
 
-void frm7GlfA::Smartprint() {
+double frm7GlfA::PaperExtra() const {
+    return HScroll1->isHidden() ? 0.0 : std::max(0.0, ScrollOverflow);
+}
+
+double frm7GlfA::PaperGrowth(double extra) {
+    const double pageWidth = platform::screenPageSizeTwips().width();
+    return std::max(1.0, (pageWidth + extra) / pageWidth);
+}
+
+void frm7GlfA::ArrangeForPaper(double r, double extra) {
     using namespace platform;
-    FitToPage(1.0);
+    FitToPage(r);
+    if (r != DrawRatio)
+        GlfHyouji(r);
     // The paper carries the whole graph, not the part the scroll bar shows: the plot runs to the
     // end of the level slots, and a graph wider than the page makes the page's image larger,
     // in the page's shape, to be printed smaller as a whole.
-    const bool scrolling = !HScroll1->isHidden();
-    const double extra = scrolling ? std::max(0.0, ScrollOverflow) : 0.0;
     HScroll1->hide();
     ShiftLevelSlots(0);
-    WidenPlot(extra);
-    const QSizeF page = screenPageSizeTwips();
-    const double grow =
-        (page.width() - BaseLayout.frame2.width() + widthTwips(Frame2)) / page.width();
+    WidenPlot(extra * r, r);
+    const double grow = PaperGrowth(extra);
     if (grow > 1) {
+        const QSizeF page = screenPageSizeTwips() * r;
         setWidth(page.width() * grow);
         setHeight(page.height() * grow);
         moveTwips(Frame2, (scaleWidth() - widthTwips(Frame2)) / 2,
                   (scaleHeight() - heightTwips(Frame2)) / 2);
     }
     DrawElements();
-    const PrintResult result = printScreenWithinPage(client());
-    WidenPlot(0);
+}
+
+void frm7GlfA::LeavePaper(bool scrolling) {
+    WidenPlot(0, 1);
+    PlaceContents(1);
     RestoreAfterPrint();
     if (scrolling) {
         HScroll1->show();
         ShiftLevelSlots(HScroll1->value() * (ScrollOverflow / 100));
     }
     DrawElements();
+}
+
+void frm7GlfA::Smartprint() {
+    using namespace platform;
+    const bool scrolling = !HScroll1->isHidden();
+    ArrangeForPaper(1.0, PaperExtra());
+    const PrintResult result = printScreenWithinPage(client());
+    LeavePaper(scrolling);
     if (result.failed())
         MsgBox(QStringLiteral("フォームの印刷ができません。\n") + result.message, MsgButtons::OK,
                MsgIcon::Exclamation);
 }
 
-void frm7GlfA::WidenPlot(double extra) {
+void frm7GlfA::WidenPlot(double extra, double r) {
     using namespace platform;
     const Layout &base = BaseLayout;
-    setWidthTwips(Frame2, base.frame2.width() + extra);
-    Picture1->setInnerGeometryTwips(base.picture1.left(), base.picture1.top(),
-                                    base.picture1.width() + extra, base.picture1.height());
-    Picture2->setInnerGeometryTwips(base.picture2.left(), base.picture2.top(),
-                                    base.picture2.width() + extra, base.picture2.height());
-    setLeftTwips(Label3, base.label3.left() + extra / 2);
-    setLeftTwips(Label4, base.label4.left() + extra / 2);
-    Line2.x2 = base.picture1.width() + extra;
+    setWidthTwips(Frame2, base.frame2.width() * r + extra);
+    Picture1->setInnerGeometryTwips(base.picture1.left() * r, base.picture1.top() * r,
+                                    base.picture1.width() * r + extra, base.picture1.height() * r);
+    Picture2->setInnerGeometryTwips(base.picture2.left() * r, base.picture2.top() * r,
+                                    base.picture2.width() * r + extra, base.picture2.height() * r);
+    setLeftTwips(Label3, base.label3.left() * r + extra / 2);
+    setLeftTwips(Label4, base.label4.left() * r + extra / 2);
+    Line2.x2 = base.picture1.width() * r + extra;
 }

@@ -129,13 +129,30 @@ private:
     void LoadLevelTick(int i);
     void LayoutLevelLabels(double r, int count);
     void FitToPage(double r);
+    // Places the picture boxes and the titles at `r` of their designed size.
+    void PlaceContents(double r);
     void RestoreAfterPrint();
+    // How much wider than the designed plot area the paper's plot is: the level slots the
+    // scroll bar reaches.
+    double PaperExtra() const;
+    // How much larger than the page the page's image must grow to hold a plot `extra` twips
+    // wider than designed; at least 1.
+    static double PaperGrowth(double extra);
+    // Lays the window out as the paper carries it, at `r` of the page's size: the whole graph,
+    // unscrolled and without the scroll bar, the plot `extra` twips (at full size) wider than
+    // designed and the window grown in the page's shape to hold it. Print and preview both show
+    // this.
+    void ArrangeForPaper(double r, double extra);
+    // Gives the window back as it was before ArrangeForPaper, the scroll bar shown and its
+    // position kept when `scrolling`.
+    void LeavePaper(bool scrolling);
     // Moves the level slots and what hangs on them `shift` twips to the left of where the drawing
     // put them.
     void ShiftLevelSlots(double shift);
     // Makes the plot area (and the strip of level names under it) `extra` twips wider than
-    // designed at full size, the titles centred over it; 0 gives the designed width back.
-    void WidenPlot(double extra);
+    // designed at `r` of full size, the titles centred over it; 0 at 1 gives the designed width
+    // back.
+    void WidenPlot(double extra, double r);
     // Draws every element onto the three picture boxes again.
     void DrawElements();
     // The level name under a point of the level-name strip; 0 when none.
@@ -153,5 +170,21 @@ private:
     } BaseLayout;
     QColor SavedBackColor;
     double DrawRatio = 1;
+    // The window as the preview found it, given back when the preview ends.
+    bool PreviewScrolling = false;
+    QString PreviewCaption;
+    struct Drawing {
+        results::ElementArray<results::GraphLabel> label1, label2;
+        results::ElementArray<results::GraphLine> line1, line3;
+        results::ElementArray<results::GraphLabel> lblMemori;
+        results::ElementArray<results::GraphLine> lineMemori;
+        results::GraphLine line2;
+        double scaleFactor = 1;
+        int axisBottom = 0, axisTop = 0;
+        double unitFactor = 1, labelWidth = 0;
+        int lastShownRow = 0;
+        double scrollOverflow = 0;
+        Positions savedPositions;
+    } PreviewDrawing;
     int PressedLabel = 0;
 };

@@ -413,6 +413,67 @@ TEST_F(LineGraph, APrintCarriesTheWholeGraphWithoutTheScrollBar) {
     EXPECT_EQ(g.window()->size(), size);
 }
 
+// The preview shows what the paper carries: a graph of many level names, scrolled part way and
+// on a wider x step, is shown whole in the half-size page, without the scroll bar; when the
+// preview ends, the window is as the user left it.
+TEST_F(LineGraph, ThePreviewShowsTheWholeGraphInTheHalfPageAndGivesTheWindowBack) {
+    static const char *labels[] = {"A1", "A2", "平均", "B1", "B2", "平均", "C1", "C2", "平均",
+                                   "D1", "D2", "平均", "E1", "E2", "平均", "F1", "F2", "平均"};
+    std::vector<std::pair<const char *, QStringList>> rows;
+    for (const char *label : labels)
+        rows.push_back({label, {q("10")}});
+    writeLevelRows(rows);
+    openGraph();
+    dialogs.answerInput(QStringLiteral("15"));
+    QTest::mouseClick(graph().Command3, Qt::LeftButton);
+    frm7GlfA &g = graph();
+    ASSERT_TRUE(g.HScroll1->isVisible());
+    g.HScroll1->setValue(40);
+    const double scrolledLeft = g.Label1[17].left;
+    const QSize size = g.window()->size();
+    const QString caption = g.caption();
+
+    QTest::mouseClick(g.cmdPreView, Qt::LeftButton);
+    EXPECT_EQ(g.caption(), q("印刷プレビュー"));
+    EXPECT_TRUE(g.HScroll1->isHidden());
+    const QSizeF page = platform::screenPageSizeTwips() / 15;
+    EXPECT_NEAR(g.client()->width(), page.width() / 2, page.width() * 0.03);
+    EXPECT_NEAR(g.client()->height(), page.height() / 2, page.height() * 0.03);
+    EXPECT_TRUE(g.client()->rect().contains(g.Frame2->geometry()));
+    // Every name lies in the strip, unscrolled, and the first and the last are drawn.
+    const double strip = g.Picture2->innerWidthTwips();
+    const double r = g.Label1[1].fontSize / 9.75;
+    EXPECT_LT(r, 0.5);
+    for (int row = 1; row <= 17; ++row) {
+        const results::GraphLabel &name = g.Label1[row];
+        if (!name.visible || name.width <= 0)
+            continue;
+        EXPECT_DOUBLE_EQ(name.left, g.SavedPositions.label1Left[row - 1]) << row;
+        EXPECT_GE(name.left, -15 * r) << row;
+        EXPECT_LE(name.left + name.width, strip) << row;
+    }
+    for (const int row : {1, 17}) {
+        const results::GraphLabel &name = g.Label1[row];
+        EXPECT_GT(inkIn(*g.Picture2, {0, -405 * r}, {name.left, name.top, name.width, name.height}),
+                  0)
+            << row;
+    }
+    EXPECT_GE(g.Line2.x2, g.Label1[17].left + g.Label1[17].width);
+
+    QTest::mouseClick(g.cmdHide, Qt::LeftButton);
+    ASSERT_TRUE(frm7GlfA::isLoaded());
+    frm7GlfA &back = graph();
+    EXPECT_FALSE(back.cmdHide->isVisible());
+    EXPECT_TRUE(back.Frame1->isVisible());
+    EXPECT_EQ(back.caption(), caption);
+    EXPECT_TRUE(back.HScroll1->isVisible());
+    EXPECT_EQ(back.HScroll1->value(), 40);
+    EXPECT_DOUBLE_EQ(back.Label1[1].width, 15 * 56.7);
+    EXPECT_DOUBLE_EQ(back.Label1[17].left, scrolledLeft);
+    EXPECT_DOUBLE_EQ(back.Picture2->innerWidthTwips(), 7800);
+    EXPECT_EQ(back.window()->size(), size);
+}
+
 TEST_F(LineGraph, AFailedPrintIsReportedAndTheWindowRestored) {
     writeLevelRows({{"A1", {q("20.0")}}, {"A2", {q("57.4")}}, {"平均", {q("38.7")}}});
     frm7GlfA &g = openGraph();
