@@ -194,7 +194,7 @@ void frm7GlfA::Form_Load() {
     BaseLayout.height = height();
 
     // A zoom step is applied once, by the load that follows its button; the window's own reloads
-    // (a new x step, the end of the preview) keep the zoom, and every other opening starts at 1.
+    // (a new x step) keep the zoom, and every other opening starts at 1.
     if (ZoomAction == 1) {
         ++GraphZoom;
     } else if (ZoomAction == -1) {

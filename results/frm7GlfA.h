@@ -92,7 +92,7 @@ public:
     // The zoom step the next load applies: 1 after "グラフ拡大", -1 after "グラフ縮小", 0
     // otherwise.
     int ZoomAction = 0;
-    // Set by the window's own reloads that keep the zoom level (x step, end of the preview).
+    // Set by the window's own reloads that keep the zoom level (a new x step).
     bool KeepZoom = false;
     // -1 only while "Ｘ軸目盛り変更" reloads the window: the load then asks for the step.
     int AskXStep = 0;
