@@ -138,17 +138,10 @@ bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
             omegaScale ? mdlOmega::InverseOmegaRounded(SumTermRowOmega(terms, first, at.row))
                        : SumTermRow(terms, first, at.row);
         const std::optional<QString> text = ShownFigure(estimate, QStringLiteral("###0.00"));
-        if (!text) {
-            for (const EstimateRow &clear : rows)
-                if (clear.row < estimates.Rows()) {
-                    estimates.setTextMatrix(clear.row, 0, QString());
-                    estimates.setTextMatrix(clear.row, 1, QString());
-                }
-            platform::MsgBox(NotShownMessage(newLevels ? QStringLiteral("新水準の工程平均")
-                                                       : QStringLiteral("旧水準の工程平均")),
-                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
-            return false;
-        }
+        if (!text)
+            return RefuseEstimates(estimates, rows,
+                                   NotShownMessage(newLevels ? QStringLiteral("新水準の工程平均")
+                                                             : QStringLiteral("旧水準の工程平均")));
         texts.push_back(*text);
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -295,6 +288,17 @@ std::optional<QString> ShownFigure(double value, const QString &format) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)
         return std::nullopt;
     return platform::formatNumber(value, format);
+}
+
+bool RefuseEstimates(platform::Grid &estimates, const std::vector<EstimateRow> &rows,
+                     const QString &message) {
+    for (const EstimateRow &clear : rows)
+        if (clear.row < estimates.Rows()) {
+            estimates.setTextMatrix(clear.row, 0, QString());
+            estimates.setTextMatrix(clear.row, 1, QString());
+        }
+    platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+    return false;
 }
 
 QString NotShownMessage(const QString &figure) {

@@ -106,6 +106,11 @@ bool ComputeOldLevelProcessAverage();
 // grid shows a blank, an infinity or a text of hundreds of digits beside its inputs.
 std::optional<QString> ShownFigure(double value, const QString &format);
 QString NotShownMessage(const QString &figure);
+// Stops a process-average step that cannot show every estimate: the estimates and limits of the
+// rows are emptied, so none stays beside terms it was not computed from, and the message says
+// why. Returns false, for the step to return.
+bool RefuseEstimates(platform::Grid &estimates, const std::vector<EstimateRow> &rows,
+                     const QString &message);
 
 // --- The field estimate of the confirmation screen: the actual old field value minus (old
 // estimate - new estimate), on the omega scale for percentages and shares, written into row 1 of

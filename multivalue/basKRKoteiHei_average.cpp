@@ -8,7 +8,6 @@
 #include "evaluation/mdlKoteiHei.h"
 #include "evaluation/mdlOmega.h"
 #include "multivalue/basKRBnRui.h"
-#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
@@ -33,13 +32,7 @@ bool computeProcessAverage(platform::Grid &terms, platform::Grid &estimates, boo
     const std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
     std::vector<QString> texts;
     const auto refuse = [&](const QString &message) {
-        for (const mdlKoteiHei::EstimateRow &clear : rows)
-            if (clear.row < estimates.Rows()) {
-                estimates.setTextMatrix(clear.row, 0, QString());
-                estimates.setTextMatrix(clear.row, 1, QString());
-            }
-        platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
-        return false;
+        return mdlKoteiHei::RefuseEstimates(estimates, rows, message);
     };
     for (const mdlKoteiHei::EstimateRow &at : rows) {
         if (at.row >= terms.Rows() || at.row >= estimates.Rows()) {
