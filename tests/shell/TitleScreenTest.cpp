@@ -189,18 +189,22 @@ TEST(TitleScreen, TimerOpensTheTopScreenModallyOnceAndNeverAgain) {
 }
 
 TEST(TitleScreen, TimerFiresByItselfAfterTwoAndAHalfSeconds) {
-    frm0Bgr &title = frm0Bgr::instance();
-    bool shown = false;
-    platform::Form::whenNextModal([&](platform::Form &screen) {
-        shown = true;
-        screen.Hide();
-    });
-    QTimer::singleShot(2300, [&] { EXPECT_FALSE(shown) << "too early"; });
+    // The clock starts before the load that starts the timer, so the time it reads when the top
+    // screen shows is never less than the timer's own; a coarse timer may fire up to 5 % early.
     QElapsedTimer clock;
     clock.start();
+    frm0Bgr &title = frm0Bgr::instance();
+    bool shown = false;
+    qint64 shownAt = 0;
+    platform::Form::whenNextModal([&](platform::Form &screen) {
+        shown = true;
+        shownAt = clock.elapsed();
+        screen.Hide();
+    });
     while (!shown && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_TRUE(shown);
+    EXPECT_GE(shownAt, 2500 * 95 / 100) << "too early";
     EXPECT_FALSE(title.Timer1->enabled());
 }
 
