@@ -48,6 +48,19 @@ template <class Take> double starredSum(Take take) {
     return sum;
 }
 
+// Whether any row starred in the mark column has a label that passes `take`.
+template <class Take> bool anyStarred(Take take) {
+    frm7KandS &screen = frm7KandS::instance();
+    const platform::Grid &means = *screen.flxGrid;
+    const platform::Grid &marks = *screen.flxGridKomeH;
+    const int column = MarkColumn();
+    for (int i = 1; i < marks.Rows() && i < means.Rows(); ++i)
+        if (column < marks.Cols() && marks.TextMatrix(i, column) == QStringLiteral("*") &&
+            take(means.TextMatrix(i, 0)))
+            return true;
+    return false;
+}
+
 bool isOuterLabel(const QString &label) {
     return label.startsWith(QLatin1Char('R'));
 }
@@ -132,7 +145,12 @@ double StarredOuterDfSum() {
     if (!hasOuterFactor())
         return 0;
     double sum = starredSum(isOuterLabel);
-    if (starredSum(isOuterLevelLabel) == 0 && estimateTakesOuterMean())
+    // An estimate holds the outer factor's effect when it picks an outer level or an outer
+    // interaction, or is closed with the outer-level mean; without a starred level row (no table
+    // of R stands, or none of its levels was picked) its degrees of freedom are counted all the
+    // same, as a picked level would carry them.
+    if (starredSum(isOuterLevelLabel) == 0 &&
+        (anyStarred(isOuterLabel) || estimateTakesOuterMean()))
         sum += outerFactorDf();
     return static_cast<double>(platform::roundHalfEven(sum));
 }

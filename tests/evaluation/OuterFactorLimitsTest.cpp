@@ -43,6 +43,13 @@ std::string joined(const QStringList &texts) {
     return texts.join(' ').toStdString();
 }
 
+// The marks of the outer rows: R × A pooled with R × C, or kept and marked; R's own row marked
+// (its level table stands) or its star erased.
+struct OuterRows {
+    bool keepRA = false;
+    bool markR = true;
+};
+
 class OuterFactorLimits : public LevelTablesFixture {
 protected:
     void TearDown() override {
@@ -73,7 +80,7 @@ protected:
 
     // The data typed and analysed, the evaluation screen started.
     void analyse(Kind kind, int outerLevels, int samples, const Cells &data,
-                 bool compareOldLevels = false) {
+                 bool compareOldLevels = false, OuterRows outerRows = {}) {
         startAfresh();
         const bool multi = kind == Kind::MultipleCounted || kind == Kind::MultipleMeasured ||
                            kind == Kind::MeasuredShares;
@@ -103,6 +110,8 @@ protected:
         if (outerLevels > 0) {
             frm6BS::instance().optMarutuika->setValue(true);
             for (const char *pooled : {"RA", "RC"}) {
+                if (outerRows.keepRA && QByteArray(pooled) == "RA")
+                    continue;
                 const int row = anovaRow(pooled);
                 ASSERT_GT(row, 0) << pooled;
                 clickTableCell(row, 8);
@@ -111,10 +120,20 @@ protected:
         runSteps();
         if (HasFatalFailure())
             return;
-        for (const char *factor : {"A", "C", "R"}) {
+        for (const char *factor : {"A", "C", "R", "RA"}) {
+            const bool wanted = QByteArray(factor) == "R"    ? outerRows.markR
+                                : QByteArray(factor) == "RA" ? outerRows.keepRA
+                                                             : true;
             const int row = anovaRow(factor);
-            if (row > 0 && cell(row, 6).isEmpty())
+            if (row <= 0)
+                continue;
+            if (wanted && cell(row, 6).isEmpty())
                 markByHand(row);
+            if (!wanted && !cell(row, 6).isEmpty()) {
+                frm6BS::instance().optSyokyo->setValue(true);
+                clickTableCell(row, 6);
+                ASSERT_EQ(cell(row, 6), QString()) << factor;
+            }
         }
         pressNext();
         if (HasFatalFailure())
@@ -331,6 +350,92 @@ TEST_F(OuterFactorLimits, TheSameEstimatePickedWithItsOuterLevelHasTheSameLimits
         // The limits for N runs at R1, beside the new estimates there.
         agree({inner.fresh[0].estimates, inner.runs}, {outer.fresh[0].estimates, outer.runs},
               "N runs at R1");
+    }
+}
+
+TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectKeepsItsLimits) {
+    // R's own row left unmarked: no level table of R stands. An estimate of inner levels is
+    // closed with the outer-level mean, and a cell of R × A (kept and marked) holds R's effect as
+    // well: each counts the outer factor's degrees of freedom as it does when R is marked, so
+    // both give the limits of the same estimate picked with R's table standing, new levels and
+    // old, on the evaluation screen and for N runs. The R1A1 figures are those of
+    // limit_coverage.py --outer-interaction: the cell mean with R and R × A counted in the outer
+    // error (n_e2 = 16 / 2 for measured values, 96 / 6 for the counts), not R × A alone.
+    struct Case {
+        const char *name;
+        Kind kind;
+        int samples;
+        const Cells &data;
+        bool keepRA;
+        const char *fresh; // the picks, new levels and old, apart by blanks
+        const char *old;
+        const char *limits = nullptr; // the new levels at R1, and for 3 runs there
+        const char *runs = nullptr;
+    };
+    const Case cases[] = {
+        {"measured, inner levels", Kind::Measured, 1, MeasuredExample, false, "A1 C2", "A2 C1"},
+        {"measured, beside R × A", Kind::Measured, 1, MeasuredExample, true, "C2", "C1"},
+        {"measured, R × A", Kind::Measured, 1, MeasuredExample, true, "R1A1", "R1A2", "0.86",
+         "1.31"},
+        {"classified counts, R × A", Kind::ClassifiedCounts, 20, ClassExample, true, "R1A1",
+         "R1A2"},
+        {"multiple counted, inner levels", Kind::MultipleCounted, 2, CountExample, false, "A1 C2",
+         "A2 C1"},
+        {"multiple counted, R × A", Kind::MultipleCounted, 2, CountExample, true, "R1A1", "R1A2",
+         "0.76 1.18 1.40", "1.46 2.27 2.69"}};
+    const auto picks = [](const QByteArrayList &labels) {
+        std::vector<const char *> list;
+        for (const QByteArray &label : labels)
+            list.push_back(label.constData());
+        return list;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int classes = static_cast<int>(c.data[0][0].size());
+        const int groups = c.kind == Kind::ClassifiedCounts ? classes - 1 : classes;
+        struct Walk {
+            std::vector<Shown> fresh;
+            std::vector<Shown> old;
+            QStringList runs;
+        };
+        const auto walk = [&](bool markR) {
+            Walk w;
+            analyse(c.kind, 2, c.samples, c.data, true, {c.keepRA, markR});
+            if (HasFatalFailure())
+                return w;
+            const QByteArrayList fresh = QByteArray(c.fresh).split(' ');
+            const QByteArrayList old = QByteArray(c.old).split(' ');
+            w.fresh = estimate(picks(fresh), groups, false);
+            w.old = estimate(picks(old), groups, true);
+            w.runs = runLimits(3, groups);
+            return w;
+        };
+        const Walk unmarked = walk(false);
+        ASSERT_FALSE(HasFatalFailure());
+        const Walk marked = walk(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(unmarked.fresh.size(), 2u);
+        ASSERT_EQ(marked.fresh.size(), 2u);
+        ASSERT_EQ(unmarked.old.size(), 1u);
+        ASSERT_EQ(marked.old.size(), 1u);
+        if (c.limits) {
+            EXPECT_EQ(joined(unmarked.fresh[0].limits), c.limits);
+            EXPECT_EQ(joined(unmarked.runs), c.runs);
+        }
+        const auto agree = [&](const Shown &a, const Shown &b, const char *which) {
+            for (int k = 0; k < groups; ++k) {
+                const double pa = errorPart(c.kind, a.estimates[k], a.limits[k]);
+                const double pb = errorPart(c.kind, b.estimates[k], b.limits[k]);
+                EXPECT_NEAR(pa, pb, 0.02 * pb)
+                    << which << ", class " << k + 1 << ": " << joined(a.limits) << " against "
+                    << joined(b.limits);
+            }
+        };
+        agree(unmarked.fresh[0], marked.fresh[0], "new levels at R1");
+        agree(unmarked.fresh[1], marked.fresh[1], "new levels at R2");
+        agree(unmarked.old[0], marked.old[0], "old levels");
+        agree({unmarked.fresh[0].estimates, unmarked.runs},
+              {marked.fresh[0].estimates, marked.runs}, "N runs at R1");
     }
 }
 

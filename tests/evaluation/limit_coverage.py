@@ -121,8 +121,9 @@ def draw_counts(rng, L, S):
 
 # --- analysis of variance ------------------------------------------------------------------------
 
-def analyse(data, L, S, counted):
-    """Error terms (V1, df1, V2, df2) and the class means the estimate takes."""
+def analyse(data, L, S, counted, keep_ra=False):
+    """Error terms (V1, df1, V2, df2) and the class means the estimate takes. With keep_ra the
+    row R x A stays a factor of its own instead of being pooled into the outer error."""
     K = len(data[0][0])
     n = 8 * L * S
     P = [sum(sum(data[o][run][k]) for o in range(L) for run in range(8)) for k in range(K)]
@@ -167,6 +168,9 @@ def analyse(data, L, S, counted):
         sRC = weighted(by(lambda c: (c[0], C_LEVEL[c[1]]))) - sC - sR
         e2 = cells - runs - sR - sRA - sRC + (sRA + sRC)  # R x error columns, RA and RC pooled
         df2 = K * (L - 1) * 7
+        if keep_ra:
+            e2 -= sRA
+            df2 -= K * (L - 1)
         v1, v2 = round(e1 / df1, 3), round(e2 / df2, 3)
         v3 = round(e_within / df_within, 3) if df_within else 0.0
         if v1 / v2 > f_point(df1, df2):
@@ -195,6 +199,7 @@ def analyse(data, L, S, counted):
             "A1": mean(k, lambda c: A_LEVEL[c[1]] == 0),
             "C2": mean(k, lambda c: C_LEVEL[c[1]] == 1),
             "R1": mean(k, lambda c: c[0] == 0),
+            "R1A1": mean(k, lambda c: c[0] == 0 and A_LEVEL[c[1]] == 0),
             "grand": P[k] / n,
         })
     return errors, means
@@ -333,9 +338,50 @@ def example():
               % (name, " ".join("%.2f" % x for x in h), " ".join("%.2f" % x for x in hn)))
 
 
+# Measured values, one a run and outer level, R with two levels: MEASURED[o][run].
+MEASURED = [[22.1, 25.3, 21.0, 24.2, 17.6, 21.9, 16.4, 20.8],
+            [18.5, 20.2, 17.7, 21.5, 13.0, 17.1, 14.2, 15.9]]
+
+
+def outer_interaction():
+    """The cell R1 A1 of R x A picked alone, R x A kept as a factor of its own. The cell mean
+    holds R's effect, so the outer error counts R's degrees of freedom beside R x A's whether or
+    not R's level table stands; "left out" counts R x A's alone."""
+    for name, data, S, counted in (
+            ("measured", [[[[x]] for x in row] for row in MEASURED], 1, False),
+            ("multiple counted", EXAMPLE, 2, True)):
+        L, K = 2, len(data[0][0])
+        errors, means = analyse(data, L, S, counted, keep_ra=True)
+        V1, d1, V2, d2 = errors
+        est = [r2(m["R1A1"]) for m in means]
+        nd = S * 8 * L * K
+        inner = K  # A1
+        ne1 = nd / ((K if counted else 1) + inner)
+        F1, F2 = f_point(1, d1), f_point(1, d2)
+        N = 3
+        print("%s: V1 %.3f (%d df), V2 %.3f (%d df), R1A1 %s"
+              % (name, V1, d1, V2, d2, " ".join("%.2f" % e for e in est)))
+        for outer_df, label in ((K, "R x A alone (left out)"), (2 * K, "R and R x A (counted)")):
+            ne2 = nd / outer_df
+            # The 1/N of N runs: measured values share it by the starred degrees of freedom,
+            # the multiple kinds give the inner error 1/(2S).
+            g1 = 1 / (2 * S) if counted else inner / (inner + outer_df)
+            h, hn = [], []
+            for e in est:
+                s = e if counted else 1.0
+                h.append(r2(math.sqrt(s * (F1 * V1 / ne1 + F2 * V2 / ne2))))
+                q = F1 * V1 * (1 / ne1 + g1 / N) + F2 * V2 * (1 / ne2 + (1 - g1) / N)
+                hn.append(r2(math.sqrt(s * q)))
+            print("   %s: limits %s, for N = 3 runs %s"
+                  % (label, " ".join("%.2f" % x for x in h), " ".join("%.2f" % x for x in hn)))
+
+
 def main():
     if sys.argv[1:] == ["--example"]:
         example()
+        return
+    if sys.argv[1:] == ["--outer-interaction"]:
+        outer_interaction()
         return
     reps = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
     rng = random.Random(20261217)
