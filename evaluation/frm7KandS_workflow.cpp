@@ -230,16 +230,18 @@ void frm7KandS::Command2_Click() {
                 return;
         }
     } else if (!old) {
+        // A refused limit leaves next disabled as a refused estimate does.
         if (!mdlKoteiHei::ComputeNewLevelProcessAverage())
             return;
         mdlShinraiGen::StoreStarredDfPlusBase();
         mdlShinraiGen::StoreStarredOuterDfSum();
-        mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+        if (!mdlShinraiGen::FillConfidenceColumn(*flxGridKs))
+            return;
     } else {
         Label2->hide();
-        if (!mdlKoteiHei::ComputeOldLevelProcessAverage())
+        if (!mdlKoteiHei::ComputeOldLevelProcessAverage() ||
+            !mdlShinraiGen::FillConfidenceColumn(*flxGridKr))
             return;
-        mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
     }
     Command1->setEnabled(true);
     Command2->setEnabled(false);

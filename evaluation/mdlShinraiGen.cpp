@@ -214,14 +214,14 @@ std::optional<double> SquaredHalfWidth(LimitKind kind, double p, double pBar, do
     }
 }
 
-void FillConfidenceColumn(platform::Grid &estimateGrid) {
+bool FillConfidenceColumn(platform::Grid &estimateGrid) {
     const LimitKind kind = CurrentLimitKind();
     std::vector<int> rows;
     for (int r = 1; r < estimateGrid.Rows(); ++r)
         if (!estimateGrid.TextMatrix(r, 0).isEmpty())
             rows.push_back(r);
     if (rows.empty())
-        return;
+        return true;
     try {
         const double e = errorPart();
         // The reference share, read when a row needs it.
@@ -253,10 +253,12 @@ void FillConfidenceColumn(platform::Grid &estimateGrid) {
                 throw NoLimit{mdlKoteiHei::NotShownMessage(QStringLiteral("信頼限界"))};
             estimateGrid.setTextMatrix(r, 1, *limit);
         }
+        return true;
     } catch (const NoLimit &stop) {
         for (const int r : rows)
             estimateGrid.setTextMatrix(r, 1, QString());
         platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
     }
 }
 

@@ -14,8 +14,9 @@ class Grid;
 namespace mdlShinraiGen {
 
 // Writes the half-width ("###0.00") into column 1 of every estimate row of flxGridKs or
-// flxGridKr from the process averages in column 0.
-void FillConfidenceColumn(platform::Grid &estimateGrid);
+// flxGridKr from the process averages in column 0. False when it stopped with a message and
+// left the rows without a limit.
+bool FillConfidenceColumn(platform::Grid &estimateGrid);
 
 // --- Effective replications n_e = N / (class base + starred degrees of freedom). The starred
 // rows are those of the level-mark grid marked "*" in the column of the estimate in hand (1 new,

@@ -439,6 +439,55 @@ TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectK
     }
 }
 
+TEST_F(OuterFactorLimits, NoWayOnPastALimitTooLargeToShow) {
+    // A limit of 1E+15 or more beside an estimate that can be shown is refused at "工程平均",
+    // and "次へ" stays disabled, as beside a refused estimate, on both roads and for new and old
+    // levels alike; once the limits can be shown "工程平均" gives the way on again.
+    struct Road {
+        const char *name;
+        Kind kind;
+        int samples;
+        Cells data;
+    };
+    const Road roads[] = {{"single value", Kind::Measured, 1, {MeasuredExample[0]}},
+                          {"multi-value", Kind::MultipleCounted, 2, {CountExample[0]}}};
+    const QString refused = QStringLiteral("信頼限界が数値にならないか大きすぎる（絶対値 1E+15 "
+                                           "以上）ため、表示できません。項の値とデータの単位を確"
+                                           "かめて下さい。");
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        analyse(road.kind, 0, road.samples, road.data, true);
+        ASSERT_FALSE(HasFatalFailure());
+        frm7KandS &screen = frm7KandS::instance();
+        const double variance = mdlDeclare::ErrorVariance1;
+        const auto average = [&](bool tooLarge, const platform::Grid &estimates) {
+            mdlDeclare::ErrorVariance1 = tooLarge ? 1e40 : variance;
+            if (tooLarge)
+                dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(screen.Command2);
+            const QStringList boxes = dialogs.boxTexts().mid(static_cast<int>(shownBefore));
+            shownBefore = dialogs.boxes().size();
+            EXPECT_EQ(boxes, tooLarge ? QStringList{refused} : QStringList{});
+            EXPECT_EQ(screen.Command1->isEnabled(), !tooLarge);
+            EXPECT_FALSE(estimates.TextMatrix(1, 0).isEmpty());
+            EXPECT_EQ(estimates.TextMatrix(1, 1).isEmpty(), tooLarge);
+        };
+        for (const char *label : {"A1", "C2"})
+            pick(label);
+        platform::pressButton(screen.Command3);
+        average(true, *screen.flxGridKs);
+        average(false, *screen.flxGridKs);
+
+        platform::pressButton(screen.Check1);
+        for (const char *label : {"A2", "C1"})
+            pick(label);
+        platform::pressButton(screen.Command4);
+        average(true, *screen.flxGridKr);
+        average(false, *screen.flxGridKr);
+        mdlDeclare::ErrorVariance1 = variance;
+    }
+}
+
 // --- Coverage, many times over --------------------------------------------------------------
 
 namespace {
