@@ -500,6 +500,26 @@ struct Model {
     Kind kind;
     int outerLevels; // 0: none
     int samples;
+    double runSd = 0.5; // of measured values' run error
+
+    // Measured values: the variance of the estimate R1 + A1 + C2 - 2 x grand mean at run 2, from
+    // the weights it gives each value.
+    double estimateVariance() const {
+        const int l = levels();
+        double across = 0;
+        double within = 0;
+        for (int r = 0; r < 8; ++r) {
+            double runWeight = 0;
+            for (int o = 0; o < l; ++o) {
+                const double w = (o == 0 ? 1.0 / 8 : 0) + (r < 4 ? 1.0 / (4 * l) : 0) +
+                                 (r % 2 == 1 ? 1.0 / (4 * l) : 0) - 2.0 / (8 * l);
+                within += w * w;
+                runWeight += w;
+            }
+            across += runWeight * runWeight;
+        }
+        return runSd * runSd * across + within;
+    }
 
     bool counted() const { return kind == Kind::MultipleCounted; }
     int classes() const { return counted() ? 3 : 1; }
@@ -529,7 +549,7 @@ struct Model {
         std::vector<double> run(8);
         for (double &u : run)
             u = counted() ? gammaUnit(random, 0.15)
-                          : std::normal_distribution<double>(0, 0.5)(random);
+                          : runSd * std::normal_distribution<double>(0, 1)(random);
         for (int o = 0; o < levels(); ++o)
             for (int r = 0; r < 8; ++r) {
                 const double v = counted() ? gammaUnit(random, 0.10)
@@ -558,7 +578,7 @@ struct Model {
         double many = 0;
         for (int i = 0; i < runs; ++i) {
             if (!counted()) {
-                const double x = mean + std::normal_distribution<double>(0, 0.5)(random) +
+                const double x = mean + runSd * std::normal_distribution<double>(0, 1)(random) +
                                  std::normal_distribution<double>(0, 1)(random);
                 one += x;
                 many += x;
@@ -578,26 +598,43 @@ struct Model {
     }
 };
 
+// The shares of the intervals that held: the estimate's, and the N-run limits' for means of N
+// runs of one sample and of S samples; for measured values the mean squared half-width of the
+// estimate over 1.96² times its true variance, near 1 when the limits are as wide as its spread.
+struct Held {
+    double estimate;
+    double one;
+    double many;
+    double width;
+};
+
 class LimitCoverage : public OuterFactorLimits {
 protected:
     // The share of the 95 % limits that hold what they claim: the estimate at R1 A1 C2 holding
-    // the true mean, and the mean of N new runs there falling within the N-run limits.
-    void cover(const Model &model) {
+    // the true mean, and the mean of N new runs there falling within the N-run limits. Without
+    // a repetition count, COVERAGE_REPETITIONS or 100.
+    Held cover(const Model &model, int repetitions = 0) {
         const char *asked = std::getenv("COVERAGE_REPETITIONS");
-        const int repetitions = asked ? std::atoi(asked) : 100;
+        if (repetitions == 0)
+            repetitions = asked ? std::atoi(asked) : 100;
         const int runs = 2;
         std::mt19937 random(20261217 + model.samples + 10 * model.outerLevels);
         int intervals = 0;
         int estimateHeld = 0;
         int oneHeld = 0;
         int manyHeld = 0;
+        double squaredWidths = 0;
         for (int rep = 0; rep < repetitions; ++rep) {
             const Cells data = model.draw(random);
             analyse(model.kind, model.outerLevels, model.samples, data);
-            ASSERT_FALSE(HasFatalFailure());
+            if (HasFatalFailure())
+                return {};
             const std::vector<const char *> labels = {"A1", "C2"};
             const std::vector<Shown> rows = estimate(labels, model.classes(), false);
-            ASSERT_FALSE(rows.empty());
+            if (rows.empty()) {
+                ADD_FAILURE() << "no estimate";
+                return {};
+            }
             const QStringList nRuns = runLimits(runs, model.classes());
             for (int k = 0; k < model.classes(); ++k) {
                 const double e = rows[0].estimates[k].toDouble();
@@ -606,6 +643,7 @@ protected:
                 const auto [one, many] = model.newRuns(random, k, runs);
                 ++intervals;
                 estimateHeld += std::abs(e - model.truth(0, 1, k)) <= h;
+                squaredWidths += h * h;
                 oneHeld += std::abs(one - e) <= hn;
                 manyHeld += std::abs(many - e) <= hn;
             }
@@ -617,11 +655,34 @@ protected:
                     static_cast<double>(estimateHeld) / intervals, runs,
                     static_cast<double>(oneHeld) / intervals, model.samples,
                     static_cast<double>(manyHeld) / intervals);
+        const double width =
+            model.counted() ? 0
+                            : squaredWidths / intervals / (1.96 * 1.96 * model.estimateVariance());
+        if (!model.counted())
+            std::printf("   mean squared half-width over 1.96² x the estimate's variance %.3f\n",
+                        width);
         std::fflush(stdout);
+        return {static_cast<double>(estimateHeld) / intervals,
+                static_cast<double>(oneHeld) / intervals, static_cast<double>(manyHeld) / intervals,
+                width};
     }
 };
 
 } // namespace
+
+// The guard that runs with every build: measured values with four outer levels and no run error
+// apart from the run at an outer level, where the outer error carries half the estimate's
+// variance. Over 40 repetitions limit_coverage.py --guard finds the mean squared half-width at
+// 1.06 to 1.24 times 1.96² times the estimate's variance, and 0.55 to 0.72 with the outer term
+// left out of n_e (coverage about .94 against .84).
+TEST_F(LimitCoverage, MeasuredLimitsWithAnOuterFactorSpanTheEstimatesSpread) {
+    Model model{Kind::Measured, 4, 1};
+    model.runSd = 0;
+    const Held held = cover(model, 40);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GE(held.width, 0.9);
+    EXPECT_GE(held.estimate, 0.85);
+}
 
 // Each prints, per sample count, the share of estimates whose limits hold the true mean and the
 // share of means of N new runs (of one sample, and of S samples like the experiment's runs) that

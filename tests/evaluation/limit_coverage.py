@@ -14,15 +14,21 @@ table is always
 A, C, e1 | R, RA+RC+e2 = (e2) | e3, and the error terms follow the tests of (e1) against (e2)
 and (e2) against e3 at the 5 % point of F.
 
-Data:
-    measured: y = 20 + a + c + r + u(run) + v(run, outer level), a = +2/-2, c = -1.5/+1.5,
-              r = +2/-2, u ~ N(0, 0.5^2), v ~ N(0, 1), one value a run and outer level.
+Data (as draw_measured and draw_counts draw them):
+    measured: y = 20 + a + c + r + u(run) + v(run, outer level), a = +2/-2 (A1/A2),
+              c = -1.5/+1.5 (C1/C2), r = +2/-2 (R1/other levels), u ~ N(0, 0.5^2) shared by the
+              outer levels of a run, v ~ N(0, 1); one value a run and outer level, rounded to two
+              decimals as typed.
     counts:   three values a sample, S samples a run and outer level, each a Poisson count of
-              mean base_k x a x c x r x U(run) x V(run, outer level); base = 3, 6, 9,
-              a = 1/0.6, c = 0.7/1, r = 1/1.5, U and V gamma multipliers of mean 1 and
-              coefficients of variation 0.15 and 0.1. The class weight is 1 / class mean, the
-              weighted sums of squares are summed over the classes, each degree of freedom
-              counts once a class.
+              mean base_k x a x c x r x U(run) x V(run, outer level); base = 6, 12, 18,
+              a = 1/0.5 (A1/A2), c = 0.6/1 (C1/C2), r = 1/1.5 (R1/others), U and V gamma
+              multipliers of mean 1 and coefficients of variation 0.15 and 0.1 (a Poisson mean
+              above 30 is drawn by its normal approximation, rounded). The class weight is
+              1 / class mean, the weighted sums of squares are summed over the classes, each
+              degree of freedom counts once a class.
+    Error variances are rounded to three decimals, as the analysis-of-variance table shows
+    them; (e1) is pooled with (e2) when its F ratio against (e2) is not significant, and the
+    result with the within-run error e3 likewise (without R: e1 with e3).
 
 Limits (F = F(0.05; 1, error df)):
     n_e1 = data count / (class base + starred inner df), n_e2 = data count / (outer df)
@@ -30,12 +36,21 @@ Limits (F = F(0.05; 1, error df)):
     "before":    the outer term left out (no outer row starred)
     N runs:      F1 V1 (1/n_e1 + g1 / N) + F2 V2 (1/n_e2 + g2 / N); measured: g1 = d1 / d,
                  counts: g1 = 1 / (2 S); g2 = 1 - g1; "before" and without R: F1 V1 (1/n_e1 + 1/N)
-A new confirmation run is drawn as the experiment's runs are (new U and V); for counts its value
-is taken two ways: one sample, and the mean of S samples. With R the N-run limits are also worked
-with other inner shares of 1/N (1/L, d1/d as measured values take it, and 0) beside 1/(2S).
+A new confirmation run is drawn as the experiment's runs are (new U and V, or u and v); for
+counts its value is taken two ways: one sample, and the mean of S samples. With R the N-run
+limits are also worked with other inner shares of 1/N (1/L, d1/d as measured values take it,
+and 0) beside 1/(2S).
 
     python3 limit_coverage.py [repetitions]
     python3 limit_coverage.py --example     the figures of OuterFactorLimitsTest.cpp's example
+    python3 limit_coverage.py --outer-interaction
+                                            R1A1 of R x A picked alone: its limits with R's
+                                            degrees of freedom counted and left out
+    python3 limit_coverage.py --guard       the figures of the coverage guard (four outer
+                                            levels, u = 0, 40 repetitions a seed)
+    python3 limit_coverage.py --pooling [repetitions]
+                                            the estimate's coverage with the pooled error terms
+                                            and with the error terms as they stand
 """
 
 import math
@@ -99,8 +114,8 @@ def count_truth(o, run, k):
     return BASE[k] * a * c * r
 
 
-def draw_measured(rng, L):
-    u = [rng.gauss(0, 0.5) for _ in range(8)]
+def draw_measured(rng, L, run_sd=0.5):
+    u = [rng.gauss(0, run_sd) for _ in range(8)]
     # data[o][run][k] = the values of the cell: one class, one value
     return [[[[round(measured_truth(o if L > 1 else None, run) + u[run] + rng.gauss(0, 1.0), 2)]]
              for run in range(8)] for o in range(L)]
@@ -121,9 +136,10 @@ def draw_counts(rng, L, S):
 
 # --- analysis of variance ------------------------------------------------------------------------
 
-def analyse(data, L, S, counted, keep_ra=False):
+def analyse(data, L, S, counted, keep_ra=False, pooling=True):
     """Error terms (V1, df1, V2, df2) and the class means the estimate takes. With keep_ra the
-    row R x A stays a factor of its own instead of being pooled into the outer error."""
+    row R x A stays a factor of its own instead of being pooled into the outer error; without
+    pooling (e1) and (e2) stand as they are, whatever their F test says."""
     K = len(data[0][0])
     n = 8 * L * S
     P = [sum(sum(data[o][run][k]) for o in range(L) for run in range(8)) for k in range(K)]
@@ -173,7 +189,9 @@ def analyse(data, L, S, counted, keep_ra=False):
             df2 -= K * (L - 1)
         v1, v2 = round(e1 / df1, 3), round(e2 / df2, 3)
         v3 = round(e_within / df_within, 3) if df_within else 0.0
-        if v1 / v2 > f_point(df1, df2):
+        if not pooling:
+            V1, d1, V2, d2 = v1, df1, v2, df2
+        elif v1 / v2 > f_point(df1, df2):
             V1, d1 = v1, df1
             if v3 and v2 / v3 <= f_point(df2, df_within):
                 V2, d2 = round((e2 + e_within) / (df2 + df_within), 3), df2 + df_within
@@ -269,7 +287,7 @@ def new_runs(rng, L, S, counted, k, N):
     return sum(one) / N, sum(many) / N
 
 
-def run(kind, L, S, reps, rng):
+def run(kind, L, S, reps, rng, pooling=True):
     counted = kind == "counts"
     K = 3 if counted else 1
     # The rows of the table: each way of counting the outer term, estimate and N runs.
@@ -279,7 +297,7 @@ def run(kind, L, S, reps, rng):
     total = 0
     for _ in range(reps):
         data = draw_counts(rng, L, S) if counted else draw_measured(rng, L)
-        errors, means = analyse(data, L, S if counted else 1, counted)
+        errors, means = analyse(data, L, S if counted else 1, counted, pooling=pooling)
         est = estimates(means, L, counted)
         Sx = S if counted else 1
         hb, hnb = limits(errors, est, L, Sx, K, counted, False)
@@ -376,9 +394,55 @@ def outer_interaction():
                   % (label, " ".join("%.2f" % x for x in h), " ".join("%.2f" % x for x in hn)))
 
 
+def guard():
+    """OuterFactorLimitsTest.cpp's guard: measured values, R with four levels, no run error apart
+    from the run at an outer level (u = 0), 40 repetitions. Per seed, the mean squared half-width
+    of the estimate over 1.96^2 x its true variance, and the estimate's coverage, with the outer
+    term counted and left out."""
+    L = 4
+    weights = [[(1 / 8 if o == 0 else 0) + (1 / (4 * L) if A_LEVEL[r] == 0 else 0)
+                + (1 / (4 * L) if C_LEVEL[r] == 1 else 0) - 2 / (8 * L)
+                for r in range(8)] for o in range(L)]
+    variance = sum(w * w for row in weights for w in row)  # v ~ N(0, 1)
+    mu = truth_at_pick(L, False, 0)
+    print("true variance of the estimate %.4f" % variance)
+    for seed in range(1, 9):
+        rng = random.Random(seed)
+        width = {False: 0.0, True: 0.0}
+        held = {False: 0, True: 0}
+        for _ in range(40):
+            data = draw_measured(rng, L, run_sd=0.0)
+            errors, means = analyse(data, L, 1, False)
+            est = estimates(means, L, False)
+            for outer in (False, True):
+                h = limits(errors, est, L, 1, 1, False, outer)[0][0]
+                width[outer] += h * h / 40 / (1.96 ** 2 * variance)
+                held[outer] += abs(est[0] - mu) <= h
+        print("seed %d: counted %.3f (coverage %.3f), left out %.3f (coverage %.3f)"
+              % (seed, width[True], held[True] / 40, width[False], held[False] / 40))
+
+
+def pooling_share(reps):
+    """The estimate's coverage with the error terms the F tests pool, and with (e1), (e2) and
+    the within error standing as they are."""
+    for kind, L, S in (("measured", 2, 1), ("counts", 2, 1), ("counts", 2, 2)):
+        shares = []
+        for pooling in (True, False):
+            rates, _ = run(kind, L, S, reps, random.Random(20261217), pooling=pooling)
+            shares.append(rates["est_after"])
+        print("%-8s L=%d S=%d  estimate: pooled %.3f, errors as they stand %.3f"
+              % (kind, L, S, shares[0], shares[1]))
+
+
 def main():
     if sys.argv[1:] == ["--example"]:
         example()
+        return
+    if sys.argv[1:] == ["--guard"]:
+        guard()
+        return
+    if sys.argv[1:2] == ["--pooling"]:
+        pooling_share(int(sys.argv[2]) if len(sys.argv) > 2 else 2000)
         return
     if sys.argv[1:] == ["--outer-interaction"]:
         outer_interaction()
