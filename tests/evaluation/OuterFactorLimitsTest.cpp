@@ -1,6 +1,7 @@
 #include "leveltables/LevelTablesTestSupport.h"
 
 #include "anova/frm6BS.h"
+#include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
@@ -44,10 +45,12 @@ std::string joined(const QStringList &texts) {
 }
 
 // The marks of the outer rows: R × A pooled with R × C, or kept and marked; R's own row marked
-// (its level table stands) or its star erased.
+// (its level table stands) or its star erased. A split plot takes columns 1-3 and 4-7 as its
+// two series, so that A and C stand in different stages.
 struct OuterRows {
     bool keepRA = false;
     bool markR = true;
+    bool splitPlot = false;
 };
 
 class OuterFactorLimits : public LevelTablesFixture {
@@ -56,6 +59,8 @@ protected:
         frm8Kk::Unload();
         LevelTablesFixture::TearDown();
         basCmdBack::ArrayLabelSnapshot = {};
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
         frm3Ck::Unload();
     }
 
@@ -66,6 +71,8 @@ protected:
         frm7Back::Unload();
         frm6BS::Unload();
         basCmdBack::ArrayLabelSnapshot = {};
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
         frm3Ck::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         shownBefore = dialogs.boxes().size();
@@ -88,6 +95,12 @@ protected:
         frm5DBf &screen = openDataScreen({kind, classes > 1 ? classes : 0, outerLevels, samples,
                                           false, multi, compareOldLevels});
         assignColumns({"A", "e", "e", "C", "e", "e", "e"});
+        if (outerRows.splitPlot) {
+            basBnksDeclare::SplitPlotOn();
+            for (int press = 0; press < 2; ++press)
+                platform::pressButton(frm3Ck::instance().Command3);
+            ASSERT_TRUE(basBnksDeclare::SplitPlotMode);
+        }
         const int levels = std::max(outerLevels, 1);
         for (int o = 0; o < levels; ++o)
             for (int run = 0; run < 8; ++run)
@@ -367,22 +380,27 @@ TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectK
         int samples;
         const Cells &data;
         bool keepRA;
+        bool splitPlot;
         const char *fresh; // the picks, new levels and old, apart by blanks
         const char *old;
         const char *limits = nullptr; // the new levels at R1, and for 3 runs there
         const char *runs = nullptr;
     };
     const Case cases[] = {
-        {"measured, inner levels", Kind::Measured, 1, MeasuredExample, false, "A1 C2", "A2 C1"},
-        {"measured, beside R × A", Kind::Measured, 1, MeasuredExample, true, "C2", "C1"},
-        {"measured, R × A", Kind::Measured, 1, MeasuredExample, true, "R1A1", "R1A2", "0.86",
-         "1.31"},
-        {"classified counts, R × A", Kind::ClassifiedCounts, 20, ClassExample, true, "R1A1",
-         "R1A2"},
-        {"multiple counted, inner levels", Kind::MultipleCounted, 2, CountExample, false, "A1 C2",
+        {"measured, inner levels", Kind::Measured, 1, MeasuredExample, false, false, "A1 C2",
          "A2 C1"},
-        {"multiple counted, R × A", Kind::MultipleCounted, 2, CountExample, true, "R1A1", "R1A2",
-         "0.76 1.18 1.40", "1.46 2.27 2.69"}};
+        {"measured, beside R × A", Kind::Measured, 1, MeasuredExample, true, false, "C2", "C1"},
+        {"measured, R × A", Kind::Measured, 1, MeasuredExample, true, false, "R1A1", "R1A2", "0.86",
+         "1.31"},
+        {"split plot, inner levels", Kind::Measured, 1, MeasuredExample, false, true, "A1 C2",
+         "A2 C1"},
+        {"split plot, R × A", Kind::Measured, 1, MeasuredExample, true, true, "R1A1 C2", "R1A2 C1"},
+        {"classified counts, R × A", Kind::ClassifiedCounts, 20, ClassExample, true, false, "R1A1",
+         "R1A2"},
+        {"multiple counted, inner levels", Kind::MultipleCounted, 2, CountExample, false, false,
+         "A1 C2", "A2 C1"},
+        {"multiple counted, R × A", Kind::MultipleCounted, 2, CountExample, true, false, "R1A1",
+         "R1A2", "0.76 1.18 1.40", "1.46 2.27 2.69"}};
     const auto picks = [](const QByteArrayList &labels) {
         std::vector<const char *> list;
         for (const QByteArray &label : labels)
@@ -400,7 +418,7 @@ TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectK
         };
         const auto walk = [&](bool markR) {
             Walk w;
-            analyse(c.kind, 2, c.samples, c.data, true, {c.keepRA, markR});
+            analyse(c.kind, 2, c.samples, c.data, true, {c.keepRA, markR, c.splitPlot});
             if (HasFatalFailure())
                 return w;
             const QByteArrayList fresh = QByteArray(c.fresh).split(' ');
