@@ -324,26 +324,31 @@ void frm7KandS::ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &e
 // A click on an estimate recomputes it from the terms as they stand (after terms were cleared,
 // or after a file was read). The tick of "旧水準と比較" chooses the levels the arithmetic works
 // on, so it is set to match first; a change of it runs its click behaviour.
+// A refused estimate or limit takes the way on with it: no "次へ" past a figure not shown.
 void frm7KandS::flxGridKs_Click() {
     Check1->setChecked(false);
-    if (basKRBnRui::MultiValueMode) {
-        if (basKRKoteiHei::ComputeNewLevelProcessAverage())
-            basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
-        return;
-    }
-    if (mdlKoteiHei::ComputeNewLevelProcessAverage())
-        mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+    bool shown;
+    if (basKRBnRui::MultiValueMode)
+        shown = basKRKoteiHei::ComputeNewLevelProcessAverage() &&
+                basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
+    else
+        shown = mdlKoteiHei::ComputeNewLevelProcessAverage() &&
+                mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+    if (!shown)
+        Command1->setEnabled(false);
 }
 
 void frm7KandS::flxGridKr_Click() {
     Check1->setChecked(true);
-    if (basKRBnRui::MultiValueMode) {
-        if (basKRKoteiHei::ComputeOldLevelProcessAverage())
-            basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
-        return;
-    }
-    if (mdlKoteiHei::ComputeOldLevelProcessAverage())
-        mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+    bool shown;
+    if (basKRBnRui::MultiValueMode)
+        shown = basKRKoteiHei::ComputeOldLevelProcessAverage() &&
+                basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
+    else
+        shown = mdlKoteiHei::ComputeOldLevelProcessAverage() &&
+                mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+    if (!shown)
+        Command1->setEnabled(false);
 }
 
 // --- Coupled scrolling --------------------------------------------------------------------

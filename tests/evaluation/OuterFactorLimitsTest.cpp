@@ -460,7 +460,9 @@ TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectK
 TEST_F(OuterFactorLimits, NoWayOnPastALimitTooLargeToShow) {
     // A limit of 1E+15 or more beside an estimate that can be shown is refused at "工程平均",
     // and "次へ" stays disabled, as beside a refused estimate, on both roads and for new and old
-    // levels alike; once the limits can be shown "工程平均" gives the way on again.
+    // levels alike; once the limits can be shown "工程平均" gives the way on again. A click on
+    // the estimate that recomputes it to such a limit takes the way on back; the undo of the
+    // step and "工程平均" give it again.
     struct Road {
         const char *name;
         Kind kind;
@@ -472,6 +474,11 @@ TEST_F(OuterFactorLimits, NoWayOnPastALimitTooLargeToShow) {
     const QString refused = QStringLiteral("信頼限界が数値にならないか大きすぎる（絶対値 1E+15 "
                                            "以上）ため、表示できません。項の値とデータの単位を確"
                                            "かめて下さい。");
+    const auto click = [](platform::Grid &grid) {
+        const QPoint inGrid(grid.ColPos(0) / 15 + grid.ColWidth(0) / 30,
+                            grid.RowPos(1) / 15 + grid.RowHeight(1) / 30);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
+    };
     for (const Road &road : roads) {
         SCOPED_TRACE(road.name);
         analyse(road.kind, 0, road.samples, road.data, true);
@@ -494,6 +501,14 @@ TEST_F(OuterFactorLimits, NoWayOnPastALimitTooLargeToShow) {
             pick(label);
         platform::pressButton(screen.Command3);
         average(true, *screen.flxGridKs);
+        average(false, *screen.flxGridKs);
+        mdlDeclare::ErrorVariance1 = 1e40;
+        dialogs.answer(platform::MsgResult::OK);
+        click(*screen.flxGridKs);
+        EXPECT_EQ(dialogs.boxTexts().mid(static_cast<int>(shownBefore)), QStringList{refused});
+        shownBefore = dialogs.boxes().size();
+        EXPECT_FALSE(screen.Command1->isEnabled());
+        QTest::mouseClick(screen.Toolbar2->button(QStringLiteral("F7UNDO")), Qt::LeftButton);
         average(false, *screen.flxGridKs);
 
         platform::pressButton(screen.Check1);
