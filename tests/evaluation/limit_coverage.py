@@ -51,6 +51,10 @@ and 0) beside 1/(2S).
     python3 limit_coverage.py --pooling [repetitions]
                                             the estimate's coverage with the pooled error terms
                                             and with the error terms as they stand
+    python3 limit_coverage.py --per-class [repetitions]
+                                            multiple counts, class by class: the one weighted
+                                            error of all classes against an error of each
+                                            class's own
 """
 
 import math
@@ -434,12 +438,43 @@ def pooling_share(reps):
               % (kind, L, S, shares[0], shares[1]))
 
 
+def per_class(reps, S=2, L=2):
+    """Multiple counts: each class's estimate coverage with the one error weighted by 1 / class
+    mean and summed over the classes (the program's), and with an error of the class's own
+    (the class's data analysed alone, weighted likewise), both pooled by the F tests and with
+    the error terms as they stand."""
+    rng = random.Random(20261217)
+    held = {}
+    for _ in range(reps):
+        data = draw_counts(rng, L, S)
+        for pooling in (True, False):
+            errors, means = analyse(data, L, S, True, pooling=pooling)
+            est = estimates(means, L, True)
+            shared = limits(errors, est, L, S, 3, True, True)[0]
+            for k in range(3):
+                own_data = [[[row[k]] for row in level] for level in data]
+                own_errors, own_means = analyse(own_data, L, S, True, pooling=pooling)
+                own = limits(own_errors, estimates(own_means, L, True), L, S, 1, True, True)[0][0]
+                mu = truth_at_pick(L, True, k)
+                for name, h in (("one error", shared[k]), ("own error", own)):
+                    key = (name, pooling, k)
+                    held[key] = held.get(key, 0) + (abs(est[k] - mu) <= h)
+    for name in ("one error", "own error"):
+        for pooling in (True, False):
+            print("%-9s %-16s classes 1-3: %s" % (
+                name, "pooled" if pooling else "as they stand",
+                " ".join("%.3f" % (held[(name, pooling, k)] / reps) for k in range(3))))
+
+
 def main():
     if sys.argv[1:] == ["--example"]:
         example()
         return
     if sys.argv[1:] == ["--guard"]:
         guard()
+        return
+    if sys.argv[1:2] == ["--per-class"]:
+        per_class(int(sys.argv[2]) if len(sys.argv) > 2 else 2000)
         return
     if sys.argv[1:2] == ["--pooling"]:
         pooling_share(int(sys.argv[2]) if len(sys.argv) > 2 else 2000)
