@@ -97,16 +97,23 @@ std::optional<std::u32string> utf8Characters(const QByteArray &bytes) {
     return characters;
 }
 
-// A character a text typed for the program and saved in UTF-8 may well hold: a letter or sign of
-// the Latin, Greek or Cyrillic scripts (°, ±, µ, é, Ω), a general symbol or dash, or one of
-// the characters code page 932 holds (Japanese). Controls, private-use characters and the
-// ideographs and scripts the code page lacks are not.
-bool isOrdinaryInUtf8(char32_t c) {
-    if (c < 0xA0 || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFEFF)
-        return false;
-    if (c <= 0x17F || (c >= 0x300 && c <= 0x4FF) || (c >= 0x2000 && c <= 0x27BF))
-        return true;
-    return encodeCp932(QString::fromUcs4(&c, 1)).ok();
+// Whether every character beyond ASCII is one a text typed for the program and saved in UTF-8
+// may well hold: a letter or sign of the Latin, Greek or Cyrillic scripts (°, ±, µ, é, Ω), a
+// general symbol or dash, or one of the characters code page 932 holds (Japanese). Controls,
+// private-use characters and the ideographs and scripts the code page lacks are not.
+bool isOrdinaryInUtf8(const std::u32string &text) {
+    std::u32string japanese; // checked against the code page in one go
+    for (const char32_t c : text) {
+        if (c < 0x80)
+            continue;
+        if (c < 0xA0 || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFEFF)
+            return false;
+        if (c <= 0x17F || (c >= 0x300 && c <= 0x4FF) || (c >= 0x2000 && c <= 0x27BF))
+            continue;
+        japanese += c;
+    }
+    return japanese.empty() ||
+           encodeCp932(QString::fromUcs4(japanese.data(), japanese.size())).ok();
 }
 
 bool isHalfWidthKatakana(QChar c) {
@@ -179,18 +186,14 @@ bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark, which the program never writes
         return true;
-    int beyondAscii = 0;
-    for (const char32_t c : *utf8) {
-        if (c < 0x80)
-            continue;
-        ++beyondAscii;
-        if (cp932 && !isOrdinaryInUtf8(c))
-            return false;
-    }
+    const auto beyondAscii =
+        std::count_if(utf8->begin(), utf8->end(), [](char32_t c) { return c >= 0x80; });
     if (beyondAscii == 0)
         return false; // ASCII reads the same both ways
     if (!cp932)
         return true;
+    if (!isOrdinaryInUtf8(*utf8))
+        return false;
     return beyondAscii >= 3 || hasLetterInAsciiWord(*utf8) || hasKatakanaInAsciiWord(*cp932);
 }
 

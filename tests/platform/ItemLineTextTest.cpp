@@ -370,7 +370,9 @@ TEST(ItemFileEncoding, EveryTextOfTheCodePageReadsBackAsWritten) {
         texts.push_back(c.text);
     for (const QString &text : repertoire.utf8FormingTexts())
         texts.push_back(text);
-    for (const char *name : {"閾値", "隘路", "罐詰", "篩Ａ"})
+    // Words whose bytes form UTF-8, also several in one item: their UTF-8 readings (臒l, 襘H)
+    // are characters no text typed in UTF-8 holds.
+    for (const char *name : {"閾値", "隘路", "罐詰", "篩Ａ", "閾値 隘路 罐詰 篩Ａ"})
         texts.push_back(QString::fromUtf8(name));
 
     const QString before = QStringLiteral("No.1 - ");
