@@ -181,6 +181,8 @@ bool hasLetterInAsciiWord(const std::u32string &text) {
 // reading or, as a half-width katakana beside such a letter or digit, in the code page 932
 // reading. Everything else reads as code page 932.
 bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
+        return false; // ASCII reads the same both ways
     const std::optional<std::u32string> utf8 = utf8Characters(bytes);
     if (!utf8)
         return false;
@@ -188,8 +190,6 @@ bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
         return true;
     const auto beyondAscii =
         std::count_if(utf8->begin(), utf8->end(), [](char32_t c) { return c >= 0x80; });
-    if (beyondAscii == 0)
-        return false; // ASCII reads the same both ways
     if (!cp932)
         return true;
     if (!isOrdinaryInUtf8(*utf8))
