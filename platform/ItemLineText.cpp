@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -52,18 +53,17 @@ std::optional<bool> booleanFromText(const QString &text) {
     return std::nullopt;
 }
 
-// Whether the bytes are UTF-8 text with Japanese in it, as an editor saves a screen file it was
-// asked to keep in UTF-8. Japanese characters take three bytes in UTF-8, a pattern code page 932
-// text forms only by a rare chance. Two-byte sequences alone do not count: pairs of half-width
-// katakana, which the program writes itself, can form them.
-bool isUtf8WithJapanese(const QByteArray &bytes) {
-    bool wide = false;
+// The characters of the bytes read as UTF-8, or nothing when they are not UTF-8. Overlong
+// forms, surrogates and code points past the last one are no UTF-8.
+std::optional<std::u32string> utf8Characters(const QByteArray &bytes) {
+    std::u32string characters;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
         const unsigned char lead = p[i];
         if (lead < 0x80) {
+            characters += char32_t(lead);
             ++i;
             continue;
         }
@@ -79,23 +79,122 @@ bool isUtf8WithJapanese(const QByteArray &bytes) {
             length = 4;
             code = lead & 0x07;
         } else {
-            return false;
+            return std::nullopt;
         }
         if (i + length > n)
-            return false;
+            return std::nullopt;
         for (int k = 1; k < length; ++k) {
             if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+                return std::nullopt;
             code = (code << 6) | (p[i + k] & 0x3F);
         }
-        // Overlong forms, surrogates and code points past the last one are no UTF-8.
         if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
             (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        wide = wide || length >= 3;
+            return std::nullopt;
+        characters += code;
         i += length;
     }
-    return wide;
+    return characters;
+}
+
+// Whether every character beyond ASCII is one a text typed for the program and saved in UTF-8
+// may well hold: a letter or sign of the Latin, Greek or Cyrillic scripts (°, ±, µ, é, Ω), a
+// general symbol or dash, or one of the characters code page 932 holds (Japanese). Controls,
+// private-use characters and the ideographs and scripts the code page lacks are not.
+bool isOrdinaryInUtf8(const std::u32string &text) {
+    std::u32string japanese; // checked against the code page in one go
+    for (const char32_t c : text) {
+        if (c < 0x80)
+            continue;
+        if (c < 0xA0 || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFEFF)
+            return false;
+        if (c <= 0x17F || (c >= 0x300 && c <= 0x4FF) || (c >= 0x2000 && c <= 0x27BF))
+            continue;
+        japanese += c;
+    }
+    return japanese.empty() ||
+           encodeCp932(QString::fromUcs4(japanese.data(), japanese.size())).ok();
+}
+
+bool isHalfWidthKatakana(QChar c) {
+    return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F;
+}
+
+bool isAsciiLetterOrDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+// Whether a half-width katakana stands right beside an ASCII letter or digit, blanks between
+// aside: how a Latin letter or sign written into a word ("260°C", "café", "±0.5") comes out
+// when UTF-8 is read as code page 932.
+bool hasKatakanaInAsciiWord(const QString &text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!isHalfWidthKatakana(text[i]))
+            continue;
+        qsizetype left = i - 1;
+        while (left >= 0 && isBlank(text[left]))
+            --left;
+        qsizetype right = i + 1;
+        while (right < n && isBlank(text[right]))
+            ++right;
+        if ((left >= 0 && isAsciiLetterOrDigit(text[left])) ||
+            (right < n && isAsciiLetterOrDigit(text[right])))
+            return true;
+    }
+    return false;
+}
+
+// Whether a Latin, Greek or Cyrillic character of the UTF-8 reading stands inside a word of
+// ASCII letters and digits: one on each side, or two on one side ("260°C", "café", "Élan").
+bool hasLetterInAsciiWord(const std::u32string &text) {
+    const auto isAsciiWordCharacter = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    };
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] < 0xA0 || text[i] > 0x4FF)
+            continue;
+        int left = 0;
+        while (left < 2 && i >= size_t(left) + 1 && isAsciiWordCharacter(text[i - left - 1]))
+            ++left;
+        int right = 0;
+        while (right < 2 && i + right + 1 < n && isAsciiWordCharacter(text[i + right + 1]))
+            ++right;
+        if ((left >= 1 && right >= 1) || left >= 2 || right >= 2)
+            return true;
+    }
+    return false;
+}
+
+// Whether the bytes are a text saved in UTF-8 rather than in code page 932, given what they
+// read as in code page 932 (nothing when they do not decode).
+//
+// Code page 932 text forms valid UTF-8 now and then: a kanji whose second byte lies in
+// 0x80-0xBF followed by a character that starts in that range (閾値), or a pair of half-width
+// katakana (ﾂｰ). Such a chance gives a character or two, beside Japanese, blanks or
+// punctuation, and often one no text typed in UTF-8 holds (臒). So the bytes count as UTF-8
+// only when they cannot be code page 932 at all, or when the UTF-8 reading is ordinary text
+// and shows more than a chance: three or more characters beyond ASCII, or a Latin, Greek or
+// Cyrillic character written into a word of ASCII letters and digits, seen in the UTF-8
+// reading or, as a half-width katakana beside such a letter or digit, in the code page 932
+// reading. Everything else reads as code page 932.
+bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
+        return false; // ASCII reads the same both ways
+    const std::optional<std::u32string> utf8 = utf8Characters(bytes);
+    if (!utf8)
+        return false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark, which the program never writes
+        return true;
+    const auto beyondAscii =
+        std::count_if(utf8->begin(), utf8->end(), [](char32_t c) { return c >= 0x80; });
+    if (!cp932)
+        return true;
+    if (!isOrdinaryInUtf8(*utf8))
+        return false;
+    return beyondAscii >= 3 || hasLetterInAsciiWord(*utf8) || hasKatakanaInAsciiWord(*cp932);
 }
 
 } // namespace
@@ -200,15 +299,16 @@ ItemReader ItemReader::fromFile(const QString &path) {
 
 ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
     ItemReader reader;
-    // Such a file decodes as code page 932 all the same, into other characters: its texts would
-    // come in changed without a word.
-    if (isUtf8WithJapanese(bytes)) {
+    qsizetype badOffset = 0;
+    const std::optional<QString> text = decodeCp932(bytes, &badOffset);
+    // A UTF-8 file mostly decodes as code page 932 all the same, into other characters: its
+    // texts would come in changed without a word.
+    if (isUtf8Text(bytes, text)) {
         reader.fail(QStringLiteral("このファイルは UTF-8 で保存されていて、このプログラムの"
                                    "ファイルの文字コード（シフト JIS）ではないため、読めません。"));
         return reader;
     }
-    qsizetype badOffset = 0;
-    if (const std::optional<QString> text = decodeCp932(bytes, &badOffset))
+    if (text)
         reader.m_text = *text;
     else
         reader.fail(

@@ -85,6 +85,16 @@ bool isWholePdf(const QString &path) {
     return left == 0;
 }
 
+// The file a print to `path` replaces: where a symbolic link leads, through any chain of links,
+// also when the file there does not exist yet, so the link stays a link, as it does for the
+// screen files.
+QString fileBehindLinks(const QString &path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
 } // namespace
 
 PrinterTarget::PrinterTarget() = default;
@@ -183,21 +193,22 @@ bool PrinterTarget::prepareDocument() {
             return false;
         }
         m_lastPdfFile = *file;
+        m_pdfTarget = fileBehindLinks(*file);
         // The PDF writer does not say why it could not start; find out here, without
         // disturbing a file that is already there: that file must be one the user may replace,
         // and its folder must take the temporary file.
         const QString cannotWrite =
             QStringLiteral("PDF ファイル「%1」を書き込めません。").arg(*file);
-        const QFileInfo target(*file);
+        const QFileInfo target(m_pdfTarget);
         if (target.exists()) {
-            QFile probe(*file);
+            QFile probe(m_pdfTarget);
             if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
                 m_state = State::Failed;
                 m_problem = cannotWrite;
                 return false;
             }
         }
-        QTemporaryFile temporary(*file + QStringLiteral(".XXXXXX"));
+        QTemporaryFile temporary(m_pdfTarget + QStringLiteral(".XXXXXX"));
         temporary.setAutoRemove(false);
         if (!temporary.open()) {
             m_state = State::Failed;
@@ -207,7 +218,7 @@ bool PrinterTarget::prepareDocument() {
         m_pdfTempFile = temporary.fileName();
         // The finished file has the permissions the chosen one had, or those of a new file.
         temporary.setPermissions(target.exists()
-                                     ? QFile::permissions(*file)
+                                     ? QFile::permissions(m_pdfTarget)
                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                            QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
         temporary.close();
@@ -335,11 +346,11 @@ PrintResult PrinterTarget::finishPdfFile(bool written) {
         abandonPdfDocument();
         return PrintResult::failure(cannotWritePdf(m_lastPdfFile));
     }
-    // Renamed over the chosen file in one step, so that file is at every moment either the older
-    // one or the new one, whole.
+    // Renamed over the chosen file (or the file its link leads to) in one step, so that file is
+    // at every moment either the older one or the new one, whole.
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(m_pdfTempFile.toStdU16String()),
-                            std::filesystem::path(m_lastPdfFile.toStdU16String()), error);
+                            std::filesystem::path(m_pdfTarget.toStdU16String()), error);
     if (error) {
         abandonPdfDocument();
         return PrintResult::failure(cannotWritePdf(m_lastPdfFile));

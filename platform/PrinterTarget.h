@@ -99,6 +99,7 @@ private:
     PdfFileNameProvider m_pdfFileName;
     QString m_lastPdfFile;
     QString m_pdfTempFile; // what the PDF writer writes to while a document is open
+    QString m_pdfTarget;   // the file the print replaces: the chosen one, or where its link leads
     QPageSize m_pageSize{QPageSize::A4};
     Orientation m_orientation = Orientation::Portrait;
 

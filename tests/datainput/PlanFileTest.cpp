@@ -153,6 +153,58 @@ TEST_F(PlanFile, ADamagedOrShortPlanChangesNothingAndSaysWhy) {
     }
 }
 
+// A plan file holds the plan and nothing after it: anything but one blank line after its last
+// item refuses the call-up, and the screens stay as they were.
+TEST_F(PlanFile, ItemsAfterTheLastRefuseTheCallUp) {
+    makePlan({DataSpec::Kind::Measured, 0, 0, 3, false});
+    const QString good = path(QStringLiteral("good.txt"));
+    frm5DBf &screen = frm5DBf::instance();
+    screen.S = 1;
+    dialogs.answerFile(good);
+    dialogs.answer(platform::MsgResult::OK);
+    ASSERT_TRUE(screen.menuSave());
+    takeBoxes();
+    const QByteArray plan = bytesOf(good);
+    const int items = static_cast<int>(plan.count("\r\n"));
+
+    const struct {
+        const char *name;
+        QByteArray after;
+        bool reads;
+    } cases[] = {
+        {"a text", "\"x\"\r\n", false},
+        {"a number", "0\r\n", false},
+        {"two blank lines", "\r\n\r\n", false},
+        {"one blank line", "\r\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("after.txt"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(plan + c.after);
+        out.close();
+        frm5DBf &current = openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+        dialogs.answerFile(file);
+        if (!c.reads)
+            dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(current.cmdYobidashi);
+        const QStringList boxes = takeBoxes();
+        if (c.reads) {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+            EXPECT_TRUE(frm5DBf::instance().PlanCalledUp);
+            EXPECT_TRUE(frm4RYN::instance().optTanRyou->value());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("項目は %1 までのはず").arg(items)))
+            << boxes[0].toStdString();
+        EXPECT_FALSE(current.PlanCalledUp);
+        EXPECT_TRUE(frm4RYN::instance().optTanKSuu->value());
+        EXPECT_EQ(current.grid()->Cols(), 4);
+    }
+}
+
 TEST_F(PlanFile, CancelledCallUpLeavesEverythingAsItWas) {
     frm5DBf &screen = openDataScreen({DataSpec::Kind::Measured, 0, 0, 3, false});
     dialogs.cancelFile();

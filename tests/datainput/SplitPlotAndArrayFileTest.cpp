@@ -251,6 +251,52 @@ TEST_F(ArrayFile, FailedReadsChangeNothingAndSayWhy) {
     }
 }
 
+// The array file holds its 69 items and nothing after them: anything but one blank line after
+// the last refuses the file, and the screen stays as it was.
+TEST_F(ArrayFile, ItemsAfterTheLastRefuseTheFile) {
+    frm3Ck &s = screen();
+    s.Text1[1]->setText(QStringLiteral("保存した見出し"));
+    const QString good = path(QStringLiteral("good.txt"));
+    saveAs(good);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray saved = in.readAll();
+    in.close();
+
+    const struct {
+        const char *name;
+        QByteArray after;
+        bool reads;
+    } cases[] = {
+        {"a text", "\"x\"\r\n", false},
+        {"a flag", "#TRUE#\r\n", false},
+        {"two blank lines", "\r\n\r\n", false},
+        {"one blank line", "\r\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("after.txt"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(saved + c.after);
+        out.close();
+        s.Text1[1]->setText(QStringLiteral("今の見出し"));
+        const size_t boxesBefore = dialogs.boxes().size();
+        if (!c.reads)
+            dialogs.answer(MsgResult::OK);
+        open(file);
+        if (c.reads) {
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
+            EXPECT_EQ(s.Text1[1]->text(), QStringLiteral("保存した見出し"));
+            continue;
+        }
+        ASSERT_EQ(dialogs.boxes().size(), boxesBefore + 1);
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("項目は 69 までのはず")))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_EQ(s.Text1[1]->text(), QStringLiteral("今の見出し"));
+    }
+}
+
 TEST_F(ArrayFile, PatternThreeWithSplitPlotOnLoadsAsNoPatternChosen) {
     frm3Ck &s = screen();
     basBnksDeclare::SplitPlotOn();

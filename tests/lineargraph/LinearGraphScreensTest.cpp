@@ -554,6 +554,47 @@ TEST_F(LinearGraphFiles, ChoiceFileSelectsTheGraph) {
     EXPECT_EQ(basL8Only::LinearGraphForm, &frm2Stz2L::object());
 }
 
+// The choice file holds its two items and nothing after them: anything but one blank line after
+// the second refuses the file, and the choice stays as it was.
+TEST_F(LinearGraphFiles, ItemsAfterTheLastRefuseTheChoiceFile) {
+    frm1SseLect &selection = frm1SseLect::instance();
+    platform::pressButton(selection.cmdKakutei);
+    const struct {
+        const char *name;
+        QByteArray after;
+        bool reads;
+    } cases[] = {
+        {"a number", "-1\r\n", false},
+        {"a text", "\"x\"\r\n", false},
+        {"two blank lines", "\r\n\r\n", false},
+        {"one blank line", "\r\n", true},
+    };
+    const QString path = folder.filePath(QStringLiteral("choice.txt"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        selection.Option1[0]->setValue(true);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("0\r\n-1\r\n" + c.after);
+        file.close();
+        const size_t boxesBefore = dialogs.boxes().size();
+        if (!c.reads)
+            dialogs.answer(platform::MsgResult::OK);
+        dialogs.answerFile(path);
+        selection.menuFileIndex_Click(1);
+        if (c.reads) {
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
+            EXPECT_TRUE(selection.Option1[1]->value());
+            continue;
+        }
+        ASSERT_EQ(dialogs.boxes().size(), boxesBefore + 1);
+        EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("項目は 2 までのはず")))
+            << dialogs.boxes().back().text.toStdString();
+        EXPECT_TRUE(selection.Option1[0]->value());
+        EXPECT_FALSE(selection.Option1[1]->value());
+    }
+}
+
 // The assistant judges typed entries one by one; a file's entries are all judged, in the order
 // a user types them, before any box changes, and a file it refuses leaves the graph, the array
 // headings and the file name that "上書き" writes to as they were.

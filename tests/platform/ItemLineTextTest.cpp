@@ -1,4 +1,5 @@
 #include "platform/ItemLineText.h"
+#include "support/CodePageRepertoire.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,6 +356,88 @@ TEST_F(ItemFile, FileInUtf8IsRefusedAndCodePage932FilesStillRead) {
     }
     // Text without anything beyond ASCII is the same in both.
     EXPECT_TRUE(ItemReader::fromBytes("\"abc\"\r\n").ok());
+}
+
+// Every text the program can write reads back as itself, also where its code page 932 bytes
+// happen to form UTF-8: every character of the code page's Japanese repertoire and every text of
+// one to three of them that forms UTF-8 sequences, as a whole item and at the start, middle and
+// end of one, between blanks and punctuation.
+TEST(ItemFileEncoding, EveryTextOfTheCodePageReadsBackAsWritten) {
+    const testsupport::CodePageRepertoire repertoire;
+    ASSERT_EQ(repertoire.all().size(), 6879u + 63u);
+    std::vector<QString> texts;
+    for (const testsupport::CodePageCharacter &c : repertoire.all())
+        texts.push_back(c.text);
+    for (const QString &text : repertoire.utf8FormingTexts())
+        texts.push_back(text);
+    // Words whose bytes form UTF-8, also several in one item: their UTF-8 readings (臒l, 襘H)
+    // are characters no text typed in UTF-8 holds.
+    for (const char *name : {"閾値", "隘路", "罐詰", "篩Ａ", "閾値 隘路 罐詰 篩Ａ"})
+        texts.push_back(QString::fromUtf8(name));
+
+    const QString before = QStringLiteral("No.1 - ");
+    const QString after = QStringLiteral(" (2)");
+    int formingUtf8 = 0;
+    int failures = 0;
+    for (const QString &text : texts) {
+        for (const QString &item : {text, text + after, before + text + after, before + text}) {
+            ItemWriter writer;
+            writer.addText(item);
+            writer.addBool(true);
+            writer.addInteger(12);
+            QByteArray bytes;
+            ASSERT_TRUE(writer.encode(&bytes)) << item.toStdString();
+            if (QString::fromUtf8(bytes).toUtf8() == bytes &&
+                !QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter))
+                ++formingUtf8;
+            ItemReader reader = ItemReader::fromBytes(bytes);
+            const QString back = reader.readText();
+            const bool flag = reader.readBool();
+            const int number = reader.readInt32();
+            if (!reader.finish() || back != item || !flag || number != 12) {
+                if (++failures <= 20)
+                    ADD_FAILURE() << "\"" << item.toStdString() << "\" "
+                                  << bytes.toHex(' ').toStdString() << ": "
+                                  << reader.error().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    // The texts do reach the judgement: most of them are valid UTF-8.
+    EXPECT_GT(formingUtf8, 300000);
+}
+
+// A text saved in UTF-8 whose characters beyond ASCII take two bytes each (Latin letters and
+// signs, Greek) also decodes as code page 932, into half-width katakana: it is refused rather
+// than read so. Texts of each kind, as a name and in notes among other text.
+TEST(ItemFileEncoding, TextInUtf8OfLatinAndGreekSignsIsRefused) {
+    const char *const texts[] = {
+        "Reflow 260°C",
+        "25 ± 0.5 mm",
+        "±0.5",
+        "Grain 5µm",
+        "3×4 mesh",
+        "R = 10Ω",
+        "Area in m²",
+        "café",
+        "Élan 2",
+        "Ångström",
+        "naïve",
+        "σ2 = 0.5",
+        "Reflow 260°C\r\nPeak ±5°C, 5µm, 3×4, 10Ω, m², café",
+        "焼成の実験",
+        "温度と時間の条件",
+        "Ｌ８実験",
+    };
+    for (const char *text : texts) {
+        const QByteArray utf8 = "\"" + QByteArray(text) + "\"\r\n#TRUE#\r\n12\r\n";
+        ItemReader reader = ItemReader::fromBytes(utf8);
+        reader.readText();
+        reader.readBool();
+        reader.readInt32();
+        EXPECT_FALSE(reader.finish()) << text;
+        EXPECT_TRUE(reader.error().contains(QStringLiteral("UTF-8 で保存されていて"))) << text;
+    }
 }
 
 TEST_F(ItemFile, CharacterOutsideCodePage932IsNamedAndNothingIsWritten) {

@@ -174,6 +174,63 @@ TEST_F(PdfPrinter, AFullDiskLeavesTheOlderPdfAsItWasAndAPrintWithRoomReplacesIt)
         }
 }
 
+// A PDF printed through a symbolic link replaces the file the link leads to, through a chain of
+// links and into another folder too, and the link stays a link; the temporary file stands beside
+// that file and is gone afterwards. Every way of printing: drawings (grids, graphs), formatted
+// text, a screen image.
+TEST_F(PdfPrinter, APrintThroughALinkWritesTheFileItLeadsTo) {
+    QLabel screen(QStringLiteral("画面の印刷"));
+    screen.resize(300, 200);
+    QTextDocument notes;
+    notes.setPlainText(QStringLiteral("実験の目的"));
+    const struct Case {
+        const char *name;
+        std::function<PrintResult(PrinterTarget &)> print;
+    } cases[] = {
+        {"drawings",
+         [](PrinterTarget &p) {
+             printtest::drawSampleTable(p, 1.0);
+             return p.endDoc();
+         }},
+        {"formatted text", [&](PrinterTarget &p) { return p.printTextDocument(notes); }},
+        {"screen image", [&](PrinterTarget &p) { return platform::printScreen(&screen, p); }},
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("prints")));
+    const QString target = folder.filePath(QStringLiteral("prints/target.pdf"));
+    const QString link = folder.filePath(QStringLiteral("link.pdf"));
+    const QString linkToLink = folder.filePath(QStringLiteral("link2.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("prints/target.pdf"), link)); // a relative link
+    ASSERT_TRUE(QFile::link(link, linkToLink));
+    const QByteArray older("%PDF-1.4 older print\n%%EOF\n");
+    for (const Case &c : cases)
+        for (const QString &chosen : {link, linkToLink}) {
+            SCOPED_TRACE(std::string(c.name) + " " + QFileInfo(chosen).fileName().toStdString());
+            {
+                QFile old(target);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                old.write(older);
+            }
+            file = chosen;
+            const PrintResult result = c.print(printer);
+            EXPECT_TRUE(result.done()) << result.message.toStdString();
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+            EXPECT_TRUE(printtest::isPdf(target));
+            EXPECT_NE(printtest::readAll(target), older);
+            EXPECT_EQ(QDir(folder.filePath(QStringLiteral("prints"))).entryList(QDir::Files),
+                      QStringList{"target.pdf"});
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System, QDir::Name),
+                      QStringList({"link.pdf", "link2.pdf"}));
+        }
+    // A link to a file not there yet: the print makes that file.
+    QFile::remove(target);
+    file = link;
+    EXPECT_TRUE(printer.printTextDocument(notes).done());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(printtest::isPdf(target));
+}
+
 TEST_F(PdfPrinter, NoFileNameCancelsTheDocumentSilently) {
     file.clear();
     printer.print(QStringLiteral("テキスト"));

@@ -1,6 +1,7 @@
 #include "SpecScreenTestSupport.h"
 #include "platform/Cp932.h"
 #include "shell/mdlDeclare.h"
+#include "support/CodePageRepertoire.h"
 #include "support/FullDisk.h"
 
 #include <QCheckBox>
@@ -165,6 +166,12 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     const std::optional<QString> text = platform::decodeCp932(named.join('\n') + '\n');
     ASSERT_TRUE(text.has_value());
     writeBytes(path("utf8.txt"), text->toUtf8());
+    // Also when every character beyond ASCII takes two bytes in UTF-8: those bytes decode as
+    // half-width katakana ("Reflow 260ﾂｰC").
+    QList<QByteArray> latin = lines;
+    latin[0] = "\"Peak 260°C ±5°C, grain 5µm\r";
+    latin[12] = "\"Reflow 260°C\"\r";
+    writeBytes(path("utf8-latin.txt"), latin.join('\n') + '\n');
     // Items after the last: one blank line may follow it, nothing more.
     writeBytes(path("item32.txt"), lines.join('\n') + "\n\"x\"\r\n");
     writeBytes(path("blank-lines.txt"), lines.join('\n') + "\n\r\n\r\n");
@@ -177,6 +184,7 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
                           Case{"item12.txt", QStringLiteral("項目 12")},
                           Case{"missing.txt", QStringLiteral("missing.txt")},
                           Case{"utf8.txt", QStringLiteral("UTF-8 で保存されていて")},
+                          Case{"utf8-latin.txt", QStringLiteral("UTF-8 で保存されていて")},
                           Case{"item32.txt", QStringLiteral("項目は 31 までのはず")},
                           Case{"blank-lines.txt", QStringLiteral("項目は 31 までのはず")}}) {
         SCOPED_TRACE(c.file);
@@ -200,6 +208,43 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     open(spec, path("blank-line.txt"));
     EXPECT_EQ(takeBoxes(), QStringList());
     EXPECT_TRUE(spec.optTanKSuu->value());
+}
+
+// Every name and note the screen writes opens as it was written, also where the code page 932
+// bytes happen to form UTF-8: the names of the kind (閾値, 罐詰), pairs of half-width katakana
+// that form a UTF-8 sequence (every first and every second one of them) and kanji that start
+// one, followed by a katakana (one in 8 of them, from every lead byte); each as the whole name
+// and inside the notes. The shared reader's own test takes the whole code page.
+TEST_F(SpecFile, NamesWhoseBytesFormUtf8OpenAsWritten) {
+    frm4RYN &spec = openSpecScreen();
+    answerSimpleSpec(spec);
+    const testsupport::CodePageRepertoire repertoire;
+    QStringList names = {QStringLiteral("閾値"), QStringLiteral("隘路"), QStringLiteral("罐詰"),
+                         QStringLiteral("篩Ａ")};
+    std::vector<testsupport::CodePageCharacter> kana;
+    for (const testsupport::CodePageCharacter &c : repertoire.continuing())
+        if (c.bytes.size() == 1)
+            kana.push_back(c);
+    const auto twos = repertoire.twoByteLeads();
+    for (size_t i = 0; i < std::max(twos.size(), kana.size()); ++i)
+        names << twos[i % twos.size()].text + kana[i % kana.size()].text;
+    const auto threes = repertoire.threeByteLeads();
+    for (size_t i = 0; i < threes.size(); i += 8)
+        names << threes[i].text + kana[i % kana.size()].text;
+
+    const QString file = path("names.txt");
+    for (const QString &name : names) {
+        typeInto(spec.Text1, name);
+        spec.RichTextBox1->setPlainText(QStringLiteral("(") + name + QStringLiteral(")"));
+        saveAs(spec, file);
+        typeInto(spec.Text1, QStringLiteral("x"));
+        spec.RichTextBox1->clear();
+        open(spec, file);
+        ASSERT_EQ(spec.Text1->text(), name) << name.toStdString();
+        ASSERT_EQ(spec.RichTextBox1->toPlainText(),
+                  QStringLiteral("(") + name + QStringLiteral(")"));
+    }
+    EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
 TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {

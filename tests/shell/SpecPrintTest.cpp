@@ -2,6 +2,8 @@
 #include "SpecScreenTestSupport.h"
 #include "platform/Placement.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -140,6 +142,30 @@ TEST_F(SpecPrint, APdfThatCannotBeWrittenIsReportedAndTheScreenIsPutBack) {
               frame);
     EXPECT_TRUE(spec->Toolbar1->isVisible() && spec->StatusBar1->isVisible());
     EXPECT_TRUE(pdfs.files().isEmpty());
+}
+
+// A PDF named through a symbolic link goes to the file the link leads to; the link stays.
+TEST_F(SpecPrint, APdfChosenThroughALinkReplacesTheFileItLeadsTo) {
+    platform::setPdfFileNameProvider({}); // asked for in the save dialog
+    writeLongNotes();
+    const QString target = pdfs.folder.filePath(QStringLiteral("仕様.pdf"));
+    const QString link = pdfs.folder.filePath(QStringLiteral("最新.pdf"));
+    ASSERT_TRUE(QFile::link(target, link));
+    for (const auto &choose :
+         {std::function<void()>([this] { pressNotesPrint(); }),
+          std::function<void()>([this] { spec->FileMenuItem[4]->trigger(); })}) {
+        {
+            QFile older(target);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("older print");
+        }
+        choose();
+        dialogs.answerFile(link);
+        pressPrint();
+        EXPECT_TRUE(takeBoxes().isEmpty());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(isCompletePdf(target));
+    }
 }
 
 TEST_F(SpecPrint, DialogLeftOpenPrintsForTheLastCommandAndAgainOnEveryPress) {
