@@ -116,51 +116,75 @@ bool isOrdinaryInUtf8(const std::u32string &text) {
            encodeCp932(QString::fromUcs4(japanese.data(), japanese.size())).ok();
 }
 
-bool isHalfWidthKatakana(QChar c) {
-    return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F;
+bool isAsciiLetterOrDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
-bool isAsciiLetterOrDigit(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+// The characters that a text typed in UTF-8 for this program plainly shows: the signs and
+// accented letters of Latin-1 (°, ±, µ, ×, ², é), the Greek letters (σ, Ω) and the general
+// symbols. The rarer Latin, Greek and Cyrillic forms are allowed in UTF-8 but tell nothing:
+// pairs of half-width katakana give them by chance (ﾅｶ reads Ŷ), so they count for neither side.
+bool isTellingInUtf8(char32_t c) {
+    return (c >= 0xA0 && c <= 0xFF) || (c >= 0x391 && c <= 0x3C9) || (c >= 0x2000 && c <= 0x27BF);
 }
 
-// Whether a half-width katakana stands right beside an ASCII letter or digit, blanks between
-// aside: how a Latin letter or sign written into a word ("260°C", "café", "±0.5") comes out
-// when UTF-8 is read as code page 932.
-bool hasKatakanaInAsciiWord(const QString &text) {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!isHalfWidthKatakana(text[i]))
+// Whether a telling character of the UTF-8 reading stands right beside an ASCII letter or
+// digit, blanks between aside: a sign or letter written into a word or figure ("260°C", "café",
+// "± 0.5"). The neighbour must be a character of its own in the code page 932 reading as well,
+// not the second byte of a double-byte character (ﾃ、 reads Á beside the 'A' that 、 ends with).
+bool hasTellingCharacterInAsciiWord(const QByteArray &bytes) {
+    const qsizetype n = bytes.size();
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    std::vector<bool> asciiInCodePage(size_t(n), false);
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = byte(i);
+        if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < n) {
+            i += 2;
             continue;
-        qsizetype left = i - 1;
-        while (left >= 0 && isBlank(text[left]))
-            --left;
-        qsizetype right = i + 1;
-        while (right < n && isBlank(text[right]))
-            ++right;
-        if ((left >= 0 && isAsciiLetterOrDigit(text[left])) ||
-            (right < n && isAsciiLetterOrDigit(text[right])))
-            return true;
+        }
+        asciiInCodePage[size_t(i)] = b < 0x80;
+        ++i;
+    }
+    const auto isAscii = [&](qsizetype i, bool (*test)(char32_t)) {
+        return asciiInCodePage[size_t(i)] && test(byte(i));
+    };
+    const auto isBlank32 = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = byte(i);
+        const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        char32_t code = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (byte(i + k) & 0x3F);
+        if (length > 1 && isTellingInUtf8(code)) {
+            qsizetype left = i - 1;
+            while (left >= 0 && isAscii(left, isBlank32))
+                --left;
+            qsizetype right = i + length;
+            while (right < n && isAscii(right, isBlank32))
+                ++right;
+            if ((left >= 0 && isAscii(left, isAsciiLetterOrDigit)) ||
+                (right < n && isAscii(right, isAsciiLetterOrDigit)))
+                return true;
+        }
+        i += length;
     }
     return false;
 }
 
-// Whether a Latin, Greek or Cyrillic character of the UTF-8 reading stands inside a word of
-// ASCII letters and digits: one on each side, or two on one side ("260°C", "café", "Élan").
-bool hasLetterInAsciiWord(const std::u32string &text) {
-    const auto isAsciiWordCharacter = [](char32_t c) {
-        return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-    };
+// Whether a telling character of the UTF-8 reading stands inside a word of ASCII letters and
+// digits there: one on each side, or two on one side. This sees the words whose letter after
+// the sign the code page 932 reading swallows into a double-byte character (Élan: É's second
+// byte starts one and takes the l).
+bool hasTellingCharacterInsideAsciiWord(const std::u32string &text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
-        if (text[i] < 0xA0 || text[i] > 0x4FF)
+        if (!isTellingInUtf8(text[i]))
             continue;
         int left = 0;
-        while (left < 2 && i >= size_t(left) + 1 && isAsciiWordCharacter(text[i - left - 1]))
+        while (left < 2 && i >= size_t(left) + 1 && isAsciiLetterOrDigit(text[i - left - 1]))
             ++left;
         int right = 0;
-        while (right < 2 && i + right + 1 < n && isAsciiWordCharacter(text[i + right + 1]))
+        while (right < 2 && i + right + 1 < n && isAsciiLetterOrDigit(text[i + right + 1]))
             ++right;
         if ((left >= 1 && right >= 1) || left >= 2 || right >= 2)
             return true;
@@ -174,12 +198,11 @@ bool hasLetterInAsciiWord(const std::u32string &text) {
 // Code page 932 text forms valid UTF-8 now and then: a kanji whose second byte lies in
 // 0x80-0xBF followed by a character that starts in that range (閾値), or a pair of half-width
 // katakana (ﾂｰ). Such a chance gives a character or two, beside Japanese, blanks or
-// punctuation, and often one no text typed in UTF-8 holds (臒). So the bytes count as UTF-8
+// punctuation, and often one no text typed in UTF-8 holds (臒, Ŷ). So the bytes count as UTF-8
 // only when they cannot be code page 932 at all, or when the UTF-8 reading is ordinary text
-// and shows more than a chance: three or more characters beyond ASCII, or a Latin, Greek or
-// Cyrillic character written into a word of ASCII letters and digits, seen in the UTF-8
-// reading or, as a half-width katakana beside such a letter or digit, in the code page 932
-// reading. Everything else reads as code page 932.
+// and shows more than a chance: three or more telling characters (°, ±, é, σ, …, or Japanese), or one
+// written into a word or figure of ASCII letters and digits. Everything else reads as code
+// page 932.
 bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
     if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
         return false; // ASCII reads the same both ways
@@ -188,13 +211,16 @@ bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark, which the program never writes
         return true;
-    const auto beyondAscii =
-        std::count_if(utf8->begin(), utf8->end(), [](char32_t c) { return c >= 0x80; });
     if (!cp932)
         return true;
     if (!isOrdinaryInUtf8(*utf8))
         return false;
-    return beyondAscii >= 3 || hasLetterInAsciiWord(*utf8) || hasKatakanaInAsciiWord(*cp932);
+    // Japanese characters the code page holds tell as much when there are several of them.
+    const auto telling = std::count_if(utf8->begin(), utf8->end(), [](char32_t c) {
+        return isTellingInUtf8(c) || c >= 0x3000;
+    });
+    return telling >= 3 || hasTellingCharacterInAsciiWord(bytes) ||
+           hasTellingCharacterInsideAsciiWord(*utf8);
 }
 
 } // namespace

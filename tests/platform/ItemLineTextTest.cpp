@@ -342,8 +342,11 @@ TEST_F(ItemFile, FileInUtf8IsRefusedAndCodePage932FilesStillRead) {
     EXPECT_FALSE(ItemReader::fromBytes("\xEF\xBB\xBF\"x\"\r\n").ok());
     EXPECT_FALSE(ItemReader::fromBytes(QStringLiteral("\"１２\"\r\n").toUtf8()).ok());
 
-    for (const QString &text : {name, QStringLiteral("ﾄｳﾎｸ"), QStringLiteral("ﾃｽﾄ 1"),
-                                QStringLiteral("Ｌ８ 実験ＮＯ ①")}) {
+    // Half-width katakana names beside figures whose pairs read in UTF-8 as rare Latin or Greek
+    // forms (ﾅｶ1 as Ŷ1, ﾏｲﾅｽ1 as ϲŽ1), which no text typed in UTF-8 would show.
+    for (const QString &text :
+         {name, QStringLiteral("ﾄｳﾎｸ"), QStringLiteral("ﾃｽﾄ 1"), QStringLiteral("Ｌ８ 実験ＮＯ ①"),
+          QStringLiteral("ﾅｶ1"), QStringLiteral("ﾏｲﾅｽ12"), QStringLiteral("ﾆｲ 3 ﾅｶ")}) {
         ItemWriter writer;
         writer.addText(text);
         writer.addBool(true);
