@@ -76,7 +76,7 @@ FieldEstimateResult ComputeFieldEstimate() {
         const QString field = actual.TextMatrix(1, g);
         if (fresh.isEmpty() || old.isEmpty())
             return FieldEstimateResult::Incomplete;
-        if (field.trimmed().isEmpty()) {
+        if (platform::isBlankBoxText(field)) {
             if (!basFrmEGlf::OldLevelsCompared)
                 return FieldEstimateResult::Incomplete;
             const QString where =
@@ -88,7 +88,7 @@ FieldEstimateResult ComputeFieldEstimate() {
             return FieldEstimateResult::BadValue;
         }
         // A typed field value is a number; a fraction lies between 0 and 100 %.
-        const std::optional<double> typed = platform::parseCompleteNumber(field);
+        const std::optional<double> typed = platform::parseBoxNumber(field);
         if (!typed || (fractions() && (*typed < 0 || *typed > 100))) {
             platform::MsgBox(
                 QStringLiteral("現場工程平均（旧）の実際値 \"%1\" は%2。")

@@ -117,12 +117,12 @@ std::optional<double> errorPart(double r, double h) {
 
 std::optional<double> ConfirmationRuns() {
     const QString typed = frm8Kk::instance().Text1->text();
-    if (typed.trimmed().isEmpty()) {
+    if (platform::isBlankBoxText(typed)) {
         refuse(
             QStringLiteral("確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。"));
         return std::nullopt;
     }
-    const std::optional<double> runs = platform::parseCompleteNumber(typed);
+    const std::optional<double> runs = platform::parseBoxNumber(typed);
     if (!runs || !std::isfinite(*runs)) {
         refuse(
             QStringLiteral("確認実験の回数Ｎ「%1」が数値ではないため、信頼限界を計算できません。")

@@ -169,10 +169,10 @@ void LayoutClassifiedDataGrid() {
     frm4RYN &spec = frm4RYN::instance();
     if (spec.Option3[0]->value())
         basDateInput::RepetitionCount =
-            platform::roundToInt32(platform::parseLeadingNumber(spec.Text4->text()));
+            platform::roundToInt32(platform::parseBoxNumber(spec.Text4->text()).value_or(0));
     else if (spec.Option3[1]->value())
         basDateInput::RepetitionCount =
-            platform::roundToInt32(platform::parseLeadingNumber(spec.Text5->text()));
+            platform::roundToInt32(platform::parseBoxNumber(spec.Text5->text()).value_or(0));
 
     // Every column the accepted ranges can ask for fits: 20 classes × 100 samples × 36 outer
     // levels + 2 is 72 002 columns, far inside the grid's reach.

@@ -339,6 +339,24 @@ std::optional<double> parseDataCellNumber(const QString &text) {
     return parseCompleteNumber(ascii ? text : halfWidthNumberText(text));
 }
 
+std::optional<double> parseBoxNumber(const QString &text) {
+    if (isBlankBoxText(text))
+        return std::nullopt;
+    return parseDataCellNumber(text);
+}
+
+bool isBlankBoxText(const QString &text) {
+    return text.trimmed().isEmpty();
+}
+
+bool boxNumberOverflows(const QString &text) {
+    return leadingNumberOverflows(halfWidthNumberText(text));
+}
+
+QString notNumberMessage(const QString &box, const QString &text) {
+    return QStringLiteral("%1「%2」は数値ではありません。").arg(box, text);
+}
+
 std::int64_t roundHalfEven(double value) {
     if (std::isnan(value))
         return 0;

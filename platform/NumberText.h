@@ -59,6 +59,24 @@ std::optional<double> parseCompleteNumber(const QString &text);
 // ("49,9", "12abc", "1 2", "1e999") is no number.
 std::optional<double> parseDataCellNumber(const QString &text);
 
+// The number in a box the user types a number into (the counts of the specification, N and the
+// field values of the confirmation, the costs and counts of the array selection tool), or read
+// for one from a file, by the data cells' rule: the whole text, blanks of either width around it
+// aside, is one number in half-width or full-width forms ("６", "　6", "－３", "１２．５").
+// Nothing for a box of blanks alone, nor for a text that is no number ("6x", "1 2", "1e999"):
+// the box tells the two apart with isBlankBoxText, asks for the first and refuses the second by
+// its name (notNumberMessage). Each box keeps its own range checks on the number read.
+std::optional<double> parseBoxNumber(const QString &text);
+// Whether a box holds nothing but blanks of either width.
+bool isBlankBoxText(const QString &text);
+// Whether a box's text, its full-width forms read as their half-width twins, starts with a
+// number too large for a double: where a box says so in its own words, it says so before it
+// calls the text no number.
+bool boxNumberOverflows(const QString &text);
+// The refusal of a box's text that is no number, naming the box:
+// "<box>「<text>」は数値ではありません。"
+QString notNumberMessage(const QString &box, const QString &text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4,
 // -2.5 → -2). Values past the 64-bit range saturate at its limits; NaN gives 0.
 std::int64_t roundHalfEven(double value);

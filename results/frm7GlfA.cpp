@@ -216,7 +216,7 @@ void frm7GlfA::Form_Load() {
         const QString answer = dialogs().inputBox(QStringLiteral("Ｘ軸をｍｍ単位で設定できます。"),
                                                   QStringLiteral("Ｘ軸設定"), QStringLiteral("10"));
         if (!answer.trimmed().isEmpty()) {
-            const std::optional<double> step = parseCompleteNumber(answer);
+            const std::optional<double> step = parseBoxNumber(answer);
             if (step && *step > 0 && *step <= 100) {
                 XStepMm = *step;
             } else {

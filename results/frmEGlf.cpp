@@ -39,7 +39,12 @@ double whole(double x) {
 double number(const platform::Grid &grid, int row, int col) {
     if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols())
         return 0;
-    return platform::parseLeadingNumber(grid.TextMatrix(row, col));
+    // The actual field values are typed by the user and read as their box reads them, full-width
+    // forms included; the figures the program wrote read the same either way.
+    const QString text = grid.TextMatrix(row, col);
+    if (const std::optional<double> typed = platform::parseBoxNumber(text))
+        return *typed;
+    return platform::parseLeadingNumber(text);
 }
 
 bool scaledToTotal() {

@@ -251,18 +251,25 @@ void frm0Syogen_3::CheckKindChosen() {
 }
 
 void frm0Syogen_3::CheckClassCount() {
-    if (TxtBurTi->text() == QStringLiteral("0"))
+    if (platform::halfWidthNumberText(TxtBurTi->text()) == QStringLiteral("0"))
         TxtBurTi->clear();
     ClassCountOk = !TxtBurTi->isEnabled();
     if (ClassCountOk)
         return;
-    if (TxtBurTi->text().isEmpty()) {
+    if (platform::isBlankBoxText(TxtBurTi->text())) {
         platform::MsgBox(QStringLiteral("分類数を入力してください。"), platform::MsgButtons::OK);
         TxtBurTi->setFocus();
         return;
     }
+    const std::optional<double> classes = platform::parseBoxNumber(TxtBurTi->text());
+    if (!classes) {
+        platform::MsgBox(platform::notNumberMessage(QStringLiteral("分類数"), TxtBurTi->text()),
+                         platform::MsgButtons::OK);
+        TxtBurTi->setFocus();
+        return;
+    }
     // Fewer than two classes is no classification: no advice row fits it.
-    if (platform::parseLeadingNumber(TxtBurTi->text()) < 2) {
+    if (*classes < 2) {
         platform::MsgBox(QStringLiteral("分類数は２以上を入力してください。"),
                          platform::MsgButtons::OK);
         TxtBurTi->setFocus();
@@ -281,7 +288,7 @@ void frm0Syogen_3::SetDataKindFlags() {
     // Rebuilt from what the screen shows at every next, so a class count changed after coming
     // back leaves no flag of the earlier pass behind.
     ClearDataKindFlags();
-    const double c = platform::parseLeadingNumber(TxtBurTi->text());
+    const double c = platform::parseBoxNumber(TxtBurTi->text()).value_or(0);
     using namespace basDeclare;
     if (optTanRyou->value() || optTanKSuu->value())
         KindSimple = true;

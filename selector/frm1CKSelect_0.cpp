@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -203,18 +204,28 @@ void frm1CKSelect_0::cmdKeisan_Click() {
 void frm1CKSelect_0::RepetitionAdvice() {
     const QString c1Text = txtInpC1->text();
     const QString c2Text = txtInpC2->text();
-    if (c1Text.isEmpty() || c2Text.isEmpty()) {
+    if (platform::isBlankBoxText(c1Text) || platform::isBlankBoxText(c2Text)) {
         platform::MsgBox(QStringLiteral("Ｃ1及びＣ2にインプットして下さい"),
+                         platform::MsgButtons::OK);
+        return;
+    }
+    const bool overflows =
+        platform::boxNumberOverflows(c1Text) || platform::boxNumberOverflows(c2Text);
+    const std::pair<const char *, const QLineEdit *> costs[] = {{"Ｃ1", txtInpC1},
+                                                                {"Ｃ2", txtInpC2}};
+    for (const auto &[name, box] : costs) {
+        if (overflows || platform::parseBoxNumber(box->text()))
+            continue;
+        platform::MsgBox(platform::notNumberMessage(QString::fromUtf8(name), box->text()),
                          platform::MsgButtons::OK);
         return;
     }
     // No ratio without a divisor, and none from a cost beyond the range of numbers or whose
     // quotient leaves it: such a ratio would fall into a band by accident.
-    const double c1 = platform::parseLeadingNumber(c1Text);
-    const double c2 = platform::parseLeadingNumber(c2Text);
+    const double c1 = platform::parseBoxNumber(c1Text).value_or(0);
+    const double c2 = platform::parseBoxNumber(c2Text).value_or(0);
     const double r = c1 == 0 ? 0 : c2 / c1;
-    if (c1 == 0 || platform::leadingNumberOverflows(c1Text) ||
-        platform::leadingNumberOverflows(c2Text) || !std::isfinite(r)) {
+    if (c1 == 0 || overflows || !std::isfinite(r)) {
         platform::MsgBox(QStringLiteral("計算できません"), platform::MsgButtons::OK);
         return;
     }
@@ -229,9 +240,15 @@ void frm1CKSelect_0::RepetitionAdvice() {
 }
 
 void frm1CKSelect_0::Command1_Click() {
-    if (txtInpR->text().isEmpty()) {
+    if (platform::isBlankBoxText(txtInpR->text())) {
         platform::MsgBox(QStringLiteral("繰り返し数を設定してください。"),
                          platform::MsgButtons::OK);
+        return;
+    }
+    if (!platform::parseBoxNumber(txtInpR->text())) {
+        platform::MsgBox(platform::notNumberMessage(QStringLiteral("繰り返し数"), txtInpR->text()),
+                         platform::MsgButtons::OK);
+        txtInpR->setFocus();
         return;
     }
     F0lblMei::SetTopCaption(3);

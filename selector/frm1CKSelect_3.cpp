@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -61,15 +62,23 @@ QLineEdit *entry(const QString &name, QWidget *parent, double left, double top) 
     return box;
 }
 
-// A cost as the division takes it, in single precision; nothing when the typed number lies
-// beyond the single range, where it would silently become another number.
+// A cost as the division takes it, in single precision (an empty box counts 0); nothing when the
+// typed number lies beyond the single range, where it would silently become another number.
+// A text that is no number is refused by costNotNumber before.
 std::optional<float> singleCost(const QString &text) {
-    if (platform::leadingNumberOverflows(text))
+    if (platform::boxNumberOverflows(text))
         return std::nullopt;
-    const double value = platform::parseLeadingNumber(text);
+    const double value = platform::parseBoxNumber(text).value_or(0);
     if (std::fabs(value) > FLT_MAX)
         return std::nullopt;
     return static_cast<float>(value);
+}
+
+// Whether a cost box holds a text that is no number at all (a number too large has its own
+// message).
+bool costNotNumber(const QString &text) {
+    return !platform::isBlankBoxText(text) && !platform::boxNumberOverflows(text) &&
+           !platform::parseBoxNumber(text);
 }
 
 const QString LambdaFormat = QStringLiteral("#.#####");
@@ -78,16 +87,22 @@ const QString LambdaFormat = QStringLiteral("#.#####");
 // compared as the button would show it, so one typed with another number of places reads too.
 // The message names the first item that keeps the file's λ from being that one.
 std::optional<QString> lambdaProblem(const QString &a, const QString &b, const QString &lambda) {
+    if (costNotNumber(a))
+        return QStringLiteral("項目 %1 の").arg(AItem) +
+               platform::notNumberMessage(QStringLiteral("ａ"), a);
     const std::optional<float> costA = singleCost(a);
     if (!costA)
         return QStringLiteral("項目 %1 のａ「%2」は大きすぎて、指標λを計算できません。")
             .arg(AItem)
             .arg(a);
-    if (b.isEmpty())
+    if (platform::isBlankBoxText(b))
         return QStringLiteral("項目 %1 のｂが空欄のため、項目 %2 の指標λ「%3」は求められません。")
             .arg(BItem)
             .arg(LambdaItem)
             .arg(lambda);
+    if (costNotNumber(b))
+        return QStringLiteral("項目 %1 の").arg(BItem) +
+               platform::notNumberMessage(QStringLiteral("ｂ"), b);
     const std::optional<float> costB = singleCost(b);
     if (!costB)
         return QStringLiteral("項目 %1 のｂ「%2」は大きすぎて、指標λを計算できません。")
@@ -243,11 +258,21 @@ void frm1CKSelect_3::cmdRmd_Click() {
     // λ is computed afresh from a and b as they stand: one refused here leaves no λ of earlier
     // costs beside them.
     lblAnsRmd->clear();
-    if (txtinpB->text().isEmpty()) {
+    if (platform::isBlankBoxText(txtinpB->text())) {
         platform::setBackColor(txtinpB, MissingRed);
         platform::MsgBox(QStringLiteral("赤色の所が未入力です"), platform::MsgButtons::OK);
         platform::setBackColor(txtinpB, before);
         txtinpB->setFocus();
+        return;
+    }
+
+    const std::pair<const char *, QLineEdit *> costs[] = {{"ａ", txtInpA}, {"ｂ", txtinpB}};
+    for (const auto &[name, box] : costs) {
+        if (!costNotNumber(box->text()))
+            continue;
+        platform::MsgBox(platform::notNumberMessage(QString::fromUtf8(name), box->text()),
+                         platform::MsgButtons::OK);
+        box->setFocus();
         return;
     }
 

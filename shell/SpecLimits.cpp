@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace SpecLimits {
 
@@ -38,8 +39,13 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
                     .arg(QString::fromUtf8(box.name));
             continue;
         }
-        // As the screen reads the box: its leading number, halves to even.
-        const std::int64_t value = platform::roundHalfEven(platform::parseLeadingNumber(*box.text));
+        // As the screen reads the box: its whole text one number, halves to even.
+        const std::optional<double> number = platform::parseBoxNumber(*box.text);
+        if (!number)
+            return QStringLiteral("項目 %1（%2）の値「%3」は数値ではありません。")
+                .arg(items[i])
+                .arg(QString::fromUtf8(box.name), *box.text);
+        const std::int64_t value = platform::roundHalfEven(*number);
         const int min = inUse ? box.range.min : 0;
         if (value >= min && value <= box.range.max)
             continue;

@@ -776,23 +776,34 @@ void frm4RYN::BooSotOptNonSelect() {
             .arg(QString::fromUtf8(box))
             .arg(max);
     };
+    // A box that holds text is one number, or it is refused by its name before its range.
+    const auto notNumber = [](const QLineEdit *box) {
+        return !platform::isBlankBoxText(box->text()) && !platform::parseBoxNumber(box->text());
+    };
+    const auto refusal = [](const char *name, const QLineEdit *box) {
+        return platform::notNumberMessage(QString::fromUtf8(name), box->text());
+    };
     const Check checks[] = {
         {!anyKind, QStringLiteral("サンプリングデータの性質 が選択されていません"), nullptr},
+        {shown(TxtBurTi) && notNumber(TxtBurTi), refusal("分類の数", TxtBurTi), TxtBurTi},
         {shown(TxtBurTi) && classes < 2, QStringLiteral("分類の数を入力してください。"), TxtBurTi},
         {shown(TxtBurTi) && classes > SpecLimits::ClassCount.max,
          atMost("分類の数", SpecLimits::ClassCount.max), TxtBurTi},
         {!Option2[0]->value() && !Option2[1]->value(),
          QStringLiteral("外側因子の有無を選択してください。"), nullptr},
+        {Option2[0]->value() && notNumber(Text3), refusal("外側因子の水準数", Text3), Text3},
         {Option2[0]->value() && outerLevels < 2,
          QStringLiteral("外側因子の水準数を入力してください。"), Text3},
         {Option2[0]->value() && outerLevels > SpecLimits::OuterLevels.max,
          atMost("外側因子の水準数", SpecLimits::OuterLevels.max), Text3},
         // The answer as it stands: no answer, or a constant count below one.
+        {!varying && notNumber(Text4), refusal("繰り返し数又はサンプリング数", Text4), Text4},
         {!varying && count <= 0, QStringLiteral("繰り返し数又はサンプリング数を入力してください。"),
          Text4},
         {!varying && count > repetitions.max,
          atMost("繰り返し数又はサンプリング数", repetitions.max), Text4},
         // Both simple kinds lay out their data grid by the maximum when repetitions vary.
+        {simpleKind && varying && notNumber(Text5), refusal("繰り返し数のＭＡＸ", Text5), Text5},
         {simpleKind && varying && maximum < 2,
          QStringLiteral("繰り返し数のＭＡＸを入力してください。"), Text5},
         {simpleKind && varying && maximum > SpecLimits::MaximumRepetitions.max,
@@ -855,7 +866,8 @@ void frm4RYN::MapKindToLegacyOptions() {
 
 void frm4RYN::R_settei() {
     const auto derive = [this] {
-        std::int64_t perRun = platform::roundToInt32(platform::parseLeadingNumber(Text4->text()));
+        std::int64_t perRun =
+            platform::roundToInt32(platform::parseBoxNumber(Text4->text()).value_or(0));
         if (mdlDeclare::OuterFactorDf >= 1)
             perRun *= mdlDeclare::OuterFactorDf + 1;
         mdlDeclare::DataPerRun = static_cast<int>(

@@ -32,7 +32,7 @@ int ViewCallerEvaluation = 0;
 int ViewCallerConfidence = 0;
 
 int TextBoxValue(const QString &text) {
-    return platform::roundToInt16(platform::parseLeadingNumber(text));
+    return platform::roundToInt16(platform::parseBoxNumber(text).value_or(0));
 }
 
 void ReadSpecOptions() {

@@ -43,8 +43,9 @@ extern int SelectedOuterLevel;
 extern int ViewCallerEvaluation;
 extern int ViewCallerConfidence;
 
-// The value of a number box: the number its text begins with (0 when none), rounded to a whole
-// number with halves to the even neighbour.
+// The value of a number box: the number its whole text is (platform::parseBoxNumber; 0 for an
+// empty box or a text that is no number), rounded to a whole number with halves to the even
+// neighbour.
 int TextBoxValue(const QString &text);
 
 // ReadSimpleClassCount, ReadOuterFactorDf and ReadPercentData, in this order, from the

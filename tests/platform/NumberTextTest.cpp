@@ -110,6 +110,32 @@ TEST(CompleteNumber, AcceptsOnlyATextThatIsOneNumber) {
         EXPECT_FALSE(parseCompleteNumber(QString::fromUtf8(text))) << text;
 }
 
+// A box is empty, one number in either width, or a text that is no number; a number too large
+// for a double is told apart from other texts that are no number.
+TEST(BoxNumber, IsTheWholeTextInEitherWidthOrNothing) {
+    const std::pair<const char *, double> numbers[] = {
+        {"６", 6},   {"　6　", 6},       {" ６\t", 6},     {"－３", -3},
+        {"＋６", 6}, {"１２．５", 12.5}, {"１Ｅ３", 1000}, {"-.25", -0.25},
+    };
+    for (const auto &[text, value] : numbers)
+        EXPECT_EQ(parseBoxNumber(QString::fromUtf8(text)), value) << text;
+    for (const char *text : {"", " ", "　", " 　\t"}) {
+        EXPECT_FALSE(parseBoxNumber(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(isBlankBoxText(QString::fromUtf8(text))) << text;
+    }
+    for (const char *text :
+         {"6x", "６ｘ", "1 2", "１　２", "50,000", "１，０００", "1e999", "－"}) {
+        EXPECT_FALSE(parseBoxNumber(QString::fromUtf8(text))) << text;
+        EXPECT_FALSE(isBlankBoxText(QString::fromUtf8(text))) << text;
+    }
+    for (const char *text : {"1e999", "１ｅ９９９", "－１Ｅ４００"})
+        EXPECT_TRUE(boxNumberOverflows(QString::fromUtf8(text))) << text;
+    for (const char *text : {"6x", "１２", ""})
+        EXPECT_FALSE(boxNumberOverflows(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(notNumberMessage(QStringLiteral("分類数"), QStringLiteral("6x")),
+              QStringLiteral("分類数「6x」は数値ではありません。"));
+}
+
 TEST(HalfWidthNumberText, TakesFullWidthDigitsSignsPointAndExponentAsTheirHalfWidthForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"１１４", "114"},

@@ -105,6 +105,33 @@ TEST_F(ProcessAverageGraph, OuterLevelsStackTheirBandsAndTheOldAndFieldBandsFoll
     EXPECT_LT(platform::topTwips(again.Frame6), platform::topTwips(again.Frame4));
 }
 
+// The actual field values the user typed are read by the rule of their box: full-width forms
+// and blanks of either width around them draw the band their half-width twins draw.
+TEST_F(ProcessAverageGraph, TheFieldBandReadsFullWidthActualValuesAsTheirTwins) {
+    setSpec({3, 0, false, true});
+    writeEstimates({q("10.000"), q("60.000")}, {q("15.000"), q("65.000")});
+    frm8Kk &s = handOverToConfirmation();
+    const auto bands = [&](const char *first, const char *second) {
+        frmEGlf::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s.flxGridHonto->setTextMatrix(1, 1, q(first));
+        s.flxGridHonto->setTextMatrix(1, 2, q(second));
+        dialogs.answer(platform::MsgResult::OK); // no N: the limit alone is refused
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        EXPECT_EQ(takeBoxes(), QStringList{q("確認実験の回数Ｎが入力されていないため、信頼限界を"
+                                             "計算できません。")});
+        frmEGlf &g = openGraph();
+        return QStringList{texts(g.flxGridCur).mid(1).join(u' '),
+                           texts(g.flxGridFeedBack).mid(1).join(u' ')};
+    };
+    const QStringList twin = bands("20", "70");
+    EXPECT_EQ(twin.first(), q("20.00 50.00 30.00"));
+    for (const auto &[first, second] : {std::pair{"２０", "７０"}, std::pair{"　20", "７０　"}}) {
+        SCOPED_TRACE(first);
+        EXPECT_EQ(bands(first, second), twin);
+    }
+}
+
 // Where a band's boundary stands, the scale below reads its running total: the boundary's
 // pixel, read off the scale between its "0" and full-scale ticks, gives the value it shows,
 // within a pixel. Running totals with hundredths, ordered and unordered.

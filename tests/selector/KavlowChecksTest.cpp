@@ -28,7 +28,7 @@ TEST_F(KavlowChecks, CharacteristicNext_RefusesAMissingKindOrAMissingOrTooSmallC
         {"optBunKSuu", "0", "分類数を入力してください。", ""},
         {"optBunKSuu", "1", "分類数は２以上を入力してください。", "1"},
         {"optBunRyou", "1.9", "分類数は２以上を入力してください。", "1.9"},
-        {"optBunRyou", "abc", "分類数は２以上を入力してください。", "abc"},
+        {"optBunRyou", "abc", "分類数「abc」は数値ではありません。", "abc"},
         {"optTAKSuu", "", "分類数を入力してください。", ""},
         {"optTARyou", "1", "分類数は２以上を入力してください。", "1"},
     };
@@ -59,7 +59,7 @@ TEST_F(KavlowChecks, RepetitionAdvice_RefusesEmptyCostsAndRatiosThatCannotBeForm
         {"", "3000", "Ｃ1及びＣ2にインプットして下さい"},
         {"1000", "", "Ｃ1及びＣ2にインプットして下さい"},
         {"0", "5", "計算できません"},
-        {"abc", "5", "計算できません"},
+        {"abc", "5", "Ｃ1「abc」は数値ではありません。"},
         {"-0", "5", "計算できません"},
         {"1e999", "5", "計算できません"},
         {"5", "1e999", "計算できません"},
@@ -83,7 +83,7 @@ TEST_F(KavlowChecks, RepetitionAdvice_RefusesEmptyCostsAndRatiosThatCannotBeForm
     }
 }
 
-TEST_F(KavlowChecks, RepetitionNext_NeedsACountButTakesAnyText) {
+TEST_F(KavlowChecks, RepetitionNext_NeedsACountThatIsANumber) {
     frm0Syogen_3 &kind = startTool();
     frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
     dialogs.answer(MsgResult::OK);
@@ -93,6 +93,13 @@ TEST_F(KavlowChecks, RepetitionNext_NeedsACountButTakesAnyText) {
     EXPECT_FALSE(frm1CKSelect_3::isLoaded());
 
     typeInto(repetition.txtInpR, "abc");
+    dialogs.answer(MsgResult::OK);
+    click(repetition.Command1);
+    EXPECT_EQ(newBoxes(), QStringList{"繰り返し数「abc」は数値ではありません。"});
+    EXPECT_TRUE(repetition.visible());
+    EXPECT_FALSE(frm1CKSelect_3::isLoaded());
+
+    typeInto(repetition.txtInpR, "4");
     click(repetition.Command1);
     EXPECT_TRUE(frm1CKSelect_3::instance().visible());
     EXPECT_FALSE(repetition.visible());
@@ -153,8 +160,6 @@ TEST_F(KavlowChecks, Lambda_ShowsTheIndexAndTheArraysToChooseFrom) {
         {"", "5", ".", nullptr},
         {"-3", "100", "-.03", nullptr},
         {"1", "3", ".33333", NoExperiment},
-        // A separator ends the number: 100,000 is 100.
-        {"3", "100,000", ".03", L8},
         {"12000", "3000000", ".004", L8},
     };
     frm1CKSelect_3 &array = toArrayScreen();
@@ -189,7 +194,10 @@ TEST_F(KavlowChecks, Lambda_RefusesAMissingOrZeroLossAndQuotientsBeyondSinglePre
     } cases[] = {
         {"3", "", "赤色の所が未入力です", false},
         {"3", "0", "計算できません", false},
-        {"3", "abc", "計算できません", false},
+        {"3", "abc", "ｂ「abc」は数値ではありません。", false},
+        // A cost is its whole text: a separator makes it no number.
+        {"3", "100,000", "ｂ「100,000」は数値ではありません。", false},
+        {"3,5", "100", "ａ「3,5」は数値ではありません。", true},
         {"3", "1e-50", "計算できません", false}, // 0 in single precision
         {"1e30", "1e-30", "計算できません", false},
         {"1e39", "5", "計算できません", true},

@@ -159,6 +159,8 @@ TEST_F(KavlowFiles, ArrayFile_LambdaReadsOnlyBesideTheCostsItCameFrom) {
         {"\"\"\r\n\"5\"\r\n\".\"\r\n\r\n", "", "5", "."},
         {"\"1E+300\"\r\n\"0\"\r\n\"\"\r\n\r\n", "1E+300", "0", ""},
         {"\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\r\n", "3", "1000", ".003"},
+        // Costs in full-width forms are the costs their half-width twins are.
+        {"\"３\"\r\n\"　１０００\"\r\n\".003\"\r\n\r\n", "３", "　１０００", ".003"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -246,6 +248,11 @@ TEST_F(KavlowFiles, UnreadableFiles_ChangeNothing) {
          "項目 2 のｂが空欄のため、項目 3 の指標λ「.003」は求められません。"},
         {&array, "\"3\"\r\n\"0\"\r\n\"1\"\r\n\r\n",
          "項目 3 の指標λ「1」は、ａ「3」とｂ「0」からは求められません。"},
+        // A cost is its whole text, as typed into its box.
+        {&array, "\"3x\"\r\n\"1000\"\r\n\".003\"\r\n\r\n",
+         "項目 1 のａ「3x」は数値ではありません。"},
+        {&array, "\"3\"\r\n\"1,000\"\r\n\"3.\"\r\n\r\n",
+         "項目 2 のｂ「1,000」は数値ではありません。"},
         // One blank line may follow the last item, no more; every screen file alike.
         {&array, "\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\r\n\r\n", "項目は 4 までのはず"},
         {&array, "\"3\"\r\n\"1000\"\r\n\".003\"\r\n\r\n\"extra\"\r\n", "項目は 4 までのはず"},

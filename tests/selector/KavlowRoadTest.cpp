@@ -133,10 +133,11 @@ TEST_F(KavlowRoad, RepetitionAdvice_FollowsTheKindAndTheBandOfTheCostRatio) {
         {"optBunRyou", "5", "100", "1", "γ＝４　～　１０　の範囲から選択インプットして下さい"},
         {"optTARyou", "7", "1000", "100", "γ＝２　～　３　の範囲から選択インプットして下さい"},
         {"optTAKSuu", "2", "100", "50", "γ＝１　をインプットして下さい"},
-        // A cost with a thousands separator counts up to it: 50,000 is 50, so r = 0.4.
-        {"optTanRyou", "", "50,000", "20", "γ＝１　～　２　の範囲から選択インプットして下さい"},
-        // A C2 without a number is 0, and negative costs are taken as they are: band C.
-        {"optTanRyou", "", "100", "abc", "γ＝６　～　２０　の範囲から選択インプットして下さい"},
+        // A cost is its whole text: one with a thousands separator, or without a number, is
+        // refused by its name.
+        {"optTanRyou", "", "50,000", "20", "Ｃ1「50,000」は数値ではありません。"},
+        {"optTanRyou", "", "100", "abc", "Ｃ2「abc」は数値ではありません。"},
+        // Negative costs are taken as they are: band C.
         {"optTanRyou", "", "100", "-50", "γ＝６　～　２０　の範囲から選択インプットして下さい"},
     };
     frm0Syogen_3 &kind = startTool();

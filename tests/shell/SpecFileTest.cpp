@@ -370,7 +370,12 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
     for (const Case &c :
          {Case{14, "\"1\"", "項目 14（分類の数）の値「1」は 2～20 の範囲にありません。"},
           Case{15, "\"1\"", "項目 15（外側因子の水準数）の値「1」は 2～36 の範囲にありません。"},
-          Case{16, "\"0\"", "項目 16（繰り返し数）の値「0」は 1～32767 の範囲にありません。"}}) {
+          Case{16, "\"0\"", "項目 16（繰り返し数）の値「0」は 1～32767 の範囲にありません。"},
+          // A count is its whole text, as typed into its box.
+          Case{16, "\"10x\"", "項目 16（繰り返し数）の値「10x」は数値ではありません。"},
+          Case{14, "\"3 4\"", "項目 14（分類の数）の値「3 4」は数値ではありません。"},
+          Case{15, "\"\x82\x51\x82\x98\"",
+               "項目 15（外側因子の水準数）の値「２ｘ」は数値ではありません。"}}) {
         SCOPED_TRACE(c.item);
         QList<QByteArray> changed = lines;
         changed[c.item - 1] = c.value + '\r';
@@ -380,6 +385,30 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
         open(spec, path("refused.txt"));
         EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(answersShown(spec), before);
+    }
+    // Counts in full-width forms read as their half-width twins: the file loads and confirms
+    // as the same counts typed do.
+    struct Read {
+        int item;
+        QByteArray value;
+        const char *shown;
+    };
+    for (const Read &r : {Read{14, "\"\x82\x52\"", "３"}, Read{15, "\"\x81\x40\x82\x51\"", "　２"},
+                          Read{16, "\"\x82\x50\x82\x4f\x81\x40\"", "１０　"}}) {
+        SCOPED_TRACE(r.item);
+        QList<QByteArray> changed = lines;
+        changed[r.item - 1] = r.value + '\r';
+        writeBytes(path("wide.txt"), changed.join('\n') + '\n');
+        open(spec, path("wide.txt"));
+        EXPECT_EQ(takeBoxes(), QStringList());
+        QLineEdit *boxes[] = {spec.TxtBurTi, spec.Text3, spec.Text4};
+        EXPECT_EQ(boxes[r.item - 14]->text(), QString::fromUtf8(r.shown));
+        // The file of this test leaves the last two questions open.
+        clickOption(spec.Option4[0]);
+        clickOption(spec.Option5[1]);
+        platform::pressButton(spec.cmdKakutei);
+        EXPECT_EQ(takeBoxes(), QStringList());
+        EXPECT_TRUE(confirmDone(spec));
     }
     lines[13] = "\"\"\r";
     writeBytes(path("unanswered.txt"), lines.join('\n') + '\n');
