@@ -275,7 +275,8 @@ TEST_F(AnovaFile, ATableTheStepsDoNotLeadToIsShownAndPoolingIsAskedFor) {
     QStringList unmarked = content;
     ASSERT_EQ(unmarked[50 * 8 + 4], q("\"○\""));
     unmarked[50 * 8 + 4] = q("\"\""); // AB's pooling mark
-    for (const auto &[name, text] : {std::pair{"changed.txt", changed}, {"unmarked.txt", unmarked}}) {
+    for (const auto &[name, text] :
+         {std::pair{"changed.txt", changed}, {"unmarked.txt", unmarked}}) {
         SCOPED_TRACE(name);
         writeLines(path(name), text);
         frm6BS::Unload();

@@ -48,9 +48,12 @@ inline Moment moment() {
         m.cells.push_back(line);
     }
     QWidget *bar = s.Toolbar1;
-    m.states = {s.cmdGtougou->isEnabledTo(bar),   s.cmdFhyouka->isEnabledTo(bar),
-                s.cmdKiyo->isEnabledTo(bar),      s.optSyokyo->isEnabledTo(bar),
-                s.optMarutuika->isEnabledTo(bar), s.optKometuika->isEnabledTo(bar),
+    m.states = {s.cmdGtougou->isEnabledTo(bar),
+                s.cmdFhyouka->isEnabledTo(bar),
+                s.cmdKiyo->isEnabledTo(bar),
+                s.optSyokyo->isEnabledTo(bar),
+                s.optMarutuika->isEnabledTo(bar),
+                s.optKometuika->isEnabledTo(bar),
                 s.cmdNext->isEnabled()};
     return m;
 }
@@ -77,8 +80,7 @@ inline void pressStep(int step) {
 }
 
 // handOver() must leave the screen freshly handed over, with the proposal's marks.
-inline void expectReadTablesResumeTheirSteps(platform::ScriptedDialogs &dialogs,
-                                             const QDir &folder,
+inline void expectReadTablesResumeTheirSteps(platform::ScriptedDialogs &dialogs, const QDir &folder,
                                              const std::function<void()> &handOver) {
     // The original road: the moment after each step, and a file saved there.
     std::vector<Moment> road;
