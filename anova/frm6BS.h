@@ -207,9 +207,14 @@ private:
     bool FileRead();
     platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     QString TablePath;
-    // Set when a table has been read from a file and cleared when the F evaluation has run:
-    // until then next must not hand on marks the evaluation has not made on this table.
+    // Set when a table read from a file was not retraced by the steps, and cleared when the F
+    // evaluation has run: until then next must not hand on marks the evaluation has not made.
     bool ReadTableAwaitsEvaluation = false;
+    // Takes the screen through the steps a table read from a file had gone; false when they do
+    // not lead to that table, the screen then at pooling.
+    bool RetraceSteps(int steps);
+    // Set while the steps are retraced: the worked-example hints of a step stay unsaid.
+    bool ReplayingSteps = false;
 
     // Next and the view.
     void RestoreAnovaRowOrder();

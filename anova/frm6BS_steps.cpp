@@ -56,7 +56,8 @@ void frm6BS::cmdGtougou_Click() {
     Option1->setValue(true);
     cmdGtougou->setEnabled(false);
     StyleStepControls();
-    basCase8::CaseHintEvaluate();
+    if (!ReplayingSteps)
+        basCase8::CaseHintEvaluate();
 }
 
 // An error row without degrees of freedom must have no variation either; otherwise the
@@ -157,7 +158,8 @@ void frm6BS::cmdFhyouka_Click() {
     Option1->setValue(true);
     cmdFhyouka->setEnabled(false);
     StyleStepControls();
-    basCase8::CaseHintContribution();
+    if (!ReplayingSteps)
+        basCase8::CaseHintContribution();
 }
 
 double frm6BS::upperFQuantile(double alpha, int row, double df1, double df2) {
@@ -411,7 +413,8 @@ void frm6BS::cmdKiyo_Click() {
     StyleIfEnabled(cmdNext);
     StyleStepControls();
     SaveFlxGrid_T();
-    basCase8::CaseHintMarkFactors();
+    if (!ReplayingSteps)
+        basCase8::CaseHintMarkFactors();
 }
 
 // The share of the total variation that a marked factor accounts for once its part of the

@@ -171,7 +171,10 @@ void frm5DBf::buildGridArea() {
     fGrid.set(0, table);
     connect(table, &platform::Grid::ColumnsWidened, this, &frm5DBf::fGrid_ColumnsWidened);
     connect(table, &platform::Grid::Scroll, this, &frm5DBf::fGrid_Scroll);
-    connect(table, &platform::Grid::GotFocus, this, &frm5DBf::fGrid_GotFocus);
+    // The hint to call up a plan first follows a finished click on a cell, not the focus: focus
+    // also comes back with the window, at the press of another button, and a box opened then
+    // would take that press.
+    connect(table, &platform::Grid::Click, this, &frm5DBf::fGrid_GotFocus);
     connect(table, &platform::Grid::MouseUp, this,
             [this](int button, int, double, double) { fGrid_MouseUp(button); });
 

@@ -94,7 +94,7 @@ public:
     bool PlanCalledUp = false;
     // A call-up succeeded: the grid's first-focus hint is not needed any more.
     bool PlanLoaded = false;
-    // Focus arrivals on the grid on the analysis path; the hint shows at the first only.
+    // Clicks on the grid's cells on the analysis path; the hint shows at the first only.
     int FocusHintCount = 0;
     // Print orientation (1 portrait) and the shifts chosen in the preview.
     int YosiMuki = 1;

@@ -321,6 +321,13 @@ void LinearGraphForm::Form_Load() {
     basNyuRyokuAsist::SetNodesEnabled(*this, 0);
 }
 
+void LinearGraphForm::StartInputSwitchAfresh() {
+    InputToggleCount = 0;
+    basNyuRyokuAsist::SetNodesEnabled(*this, 0);
+    Command4->setText(QStringLiteral("入力開始"));
+    platform::setBackColor(Command4, backColor());
+}
+
 void LinearGraphForm::Form_MouseDown(int Button, int, double, double) {
     if (Button == platform::RightButton)
         basCase8::CaseHintOpenLinearGraph();

@@ -125,6 +125,11 @@ public:
     void menuSentenzHelpIndex_Click(int index);
     void Timer3_Timer();
 
+    // Every arrival from the selection screen starts with input off and the switch reading
+    // "入力開始", so that its press switches input on whatever an earlier visit left; the
+    // one-time questions of the first press stay asked.
+    void StartInputSwitchAfresh();
+
     // The per-screen counters, for the handlers above (0 at load).
     int AssistToggleCount = 0;
     int InputToggleCount = 0;

@@ -214,6 +214,7 @@ void frm1SseLect::cmdKakutei_Click() {
 void frm1SseLect::Command1_Click() {
     LinearGraphForm &graph = *basL8Only::LinearGraphForm;
     bascmdKakutei::GoNextStep(*this, graph);
+    graph.StartInputSwitchAfresh();
     if (basApi::AutoRunCase != 0)
         graph.Timer3->setEnabled(true);
 }

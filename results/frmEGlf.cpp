@@ -118,6 +118,12 @@ void frmEGlf::build() {
         setGeometryTwips(label, 0, 0, 495, 255);
         LblMemory.set(i, label);
     }
+
+    lblHeading = new Label(area);
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    lblHeading->setFont(makeFont(Gothic, 11, true));
+    lblHeading->setAutoSize(true);
+    lblHeading->hide();
 }
 
 void frmEGlf::Form_Load() {
@@ -507,21 +513,34 @@ void frmEGlf::Toolbar2_ButtonClick(const QString &key) {
 platform::PrintResult frmEGlf::PrintAsShown() {
     using namespace platform;
     // As shown, not rearranged for the page; a window larger than the page is made smaller as a
-    // whole rather than cut at the paper's edge.
-    if (VScroll1->isHidden())
-        return printScreenWithinPage(client());
-    // The paper carries every band, not the part the scroll bar shows: the new-level frame at its
-    // full height, the window grown to hold it for the print.
+    // whole rather than cut at the paper's edge. The paper carries the graph under its heading,
+    // as the line graph's does, and not the toolbar's buttons.
+    const bool scrolling = !VScroll1->isHidden();
     const QSize own = client()->size();
-    LayOutFrames(false);
-    const double needed = topTwips(Frame1) + heightTwips(Frame1) + 850.5;
-    if (needed > scaleHeight())
-        client()->resize(own.width(), twipsToPixels(needed));
-    PlaceNewBands(0);
-    DrawBands();
+    if (scrolling) {
+        // The paper carries every band, not the part the scroll bar shows: the new-level frame
+        // at its full height, the window grown to hold it for the print.
+        LayOutFrames(false);
+        const double needed = topTwips(Frame1) + heightTwips(Frame1) + 850.5;
+        if (needed > scaleHeight())
+            client()->resize(own.width(), twipsToPixels(needed));
+        PlaceNewBands(0);
+        DrawBands();
+    }
+    Toolbar2->hide();
+    const QString name = mdlDeclare::ExperimentName.trimmed();
+    lblHeading->setText(name.isEmpty() ? QStringLiteral("工程平均のグラフ")
+                                       : name + QStringLiteral("　工程平均のグラフ"));
+    moveTwips(lblHeading, (scaleWidth() - widthTwips(lblHeading)) / 2,
+              std::max(0.0, topTwips(Frame1) - heightTwips(lblHeading) - 60));
+    lblHeading->show();
     const PrintResult result = printScreenWithinPage(client());
-    client()->resize(own);
-    LayOutFrames(true);
-    VScroll1_Change();
+    lblHeading->hide();
+    Toolbar2->show();
+    if (scrolling) {
+        client()->resize(own);
+        LayOutFrames(true);
+        VScroll1_Change();
+    }
     return result;
 }

@@ -67,6 +67,9 @@ public:
     QPointer<QScrollBar> VScroll1;
     QPointer<platform::Line> LineNew, LineN1, LineN2, LineN3;
     platform::ControlArray<platform::Label> LblMemory{this}; // 0 "0", 1 "50", 2 "100"
+    // The heading the paper carries above the graph in place of the toolbar: the experiment's
+    // name and "工程平均のグラフ". Hidden on the screen, whose caption says the same.
+    QPointer<platform::Label> lblHeading;
 
     // --- The bands.
     std::vector<Band> flxGridNew; // 0 .. L - 1

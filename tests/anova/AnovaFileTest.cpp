@@ -1,3 +1,4 @@
+#include "anova/ReadTableSteps.h"
 #include "anova/WorkedTableFixture.h"
 
 #include "platform/Cp932.h"
@@ -53,14 +54,15 @@ TEST_F(AnovaFile, ATableSavedAtEveryStepReadsBackIntoTheSameTable) {
         const Shown saved = shown();
         EXPECT_TRUE(std::count(saved.heights.begin(), saved.heights.end(), 0) > 0);
 
-        // A fresh screen, just handed over, takes the saved table and keeps its own steps.
+        // A fresh screen, just handed over, takes the saved table and the step it was saved at.
         frm6BS::Unload();
         mdlDeclare::ExperimentName = q("別の実験");
         handOver();
         ASSERT_NE(shown(), saved);
         open(file);
         EXPECT_EQ(shown(), saved);
-        EXPECT_EQ(stepStates(), Proposed);
+        const std::vector<bool> states[] = {Proposed, Pooled, Evaluated, Contributed};
+        EXPECT_EQ(stepStates(), states[steps]);
         EXPECT_TRUE(dialogs.boxes().empty());
         frm6BS::Unload();
         mdlDeclare::ExperimentName = q("射出成形");
@@ -191,7 +193,7 @@ TEST_F(AnovaFile, ACancelledOpenChangesNothingAndSaysNothing) {
 
 TEST_F(AnovaFile, MarksAndRatiosReadFromAFileGiveWayToTheNewEvaluation) {
     // The worked table after all three steps: C (row 5) carries "*" and the ratio 3.16. Read
-    // back into a fresh hand-over, the user pools C as well:
+    // back into a fresh hand-over and taken back to pooling, the user pools C as well:
     //   (e1) = e1 + AB + C + D = 5 df, 1.225 + 1.563 + 7.023 + 0.563 = 10.374, V 2.075;
     //   against e2 (V 0.20): 10.375 > F5%(5, 8) = 3.69, so (e1) is the error with 5 df.
     //   A 138.06 / 2.075 = 66.53 and B 45.56 / 2.075 = 21.96, both above F1%(1, 5) = 16.26.
@@ -205,6 +207,9 @@ TEST_F(AnovaFile, MarksAndRatiosReadFromAFileGiveWayToTheNewEvaluation) {
     frm6BS::Unload();
     handOver();
     open(file);
+    ASSERT_EQ(stepStates(), Contributed);
+    for (int back = 0; back < 3; ++back)
+        platform::pressButton(screen().cmdBack);
     ASSERT_EQ(stepStates(), Proposed);
     screen().optMarutuika->setValue(true);
     clickCell(5, 8);
@@ -249,4 +254,43 @@ TEST_F(AnovaFile, ARefusedFileIsNotOverwrittenAndAFullDiskKeepsTheOldFile) {
 
     platform::pressButton(screen().cmdFhyouka);
     expectFullDiskKeepsOldFile(dialogs, good, [&] { screen().mnuFileItem[2]->trigger(); });
+}
+
+TEST_F(AnovaFile, AReadTableResumesTheStepItWasSavedAt) {
+    readtablesteps::expectReadTablesResumeTheirSteps(dialogs, QDir(folder.path()),
+                                                     [this] { handOver(); });
+}
+
+// A table the steps do not lead to (a figure changed in the file, or a pooling mark taken off
+// after the contributions) is shown as read, and the screen says to start again at pooling.
+TEST_F(AnovaFile, ATableTheStepsDoNotLeadToIsShownAndPoolingIsAskedFor) {
+    handOver();
+    runSteps(3);
+    const QString saved = path("saved.txt");
+    saveAs(saved);
+    const QStringList content = lines(saved);
+    ASSERT_EQ(content[50 * 1 + 10], q("\"(e1)\""));
+    QStringList changed = content;
+    changed[50 * 4 + 10] = q("\"9.999\""); // the variance of (e1)
+    QStringList unmarked = content;
+    ASSERT_EQ(unmarked[50 * 8 + 4], q("\"○\""));
+    unmarked[50 * 8 + 4] = q("\"\""); // AB's pooling mark
+    for (const auto &[name, text] :
+         {std::pair{"changed.txt", changed}, {"unmarked.txt", unmarked}}) {
+        SCOPED_TRACE(name);
+        writeLines(path(name), text);
+        frm6BS::Unload();
+        handOver();
+        const std::size_t before = dialogs.boxes().size();
+        dialogs.answer(platform::MsgResult::OK);
+        open(path(name));
+        ASSERT_EQ(dialogs.boxes().size(), before + 1);
+        EXPECT_EQ(dialogs.boxes().back().text,
+                  q("読み込んだ表は、その○印から誤差統合・Ｆ検定・寄与率をたどり直した表と合い"
+                    "ません。誤差統合から順にクリックしてやり直して下さい。"));
+        EXPECT_EQ(stepStates(), Proposed);
+        EXPECT_EQ(cell(2, 7), q("70.15"));
+        runSteps(3);
+        EXPECT_EQ(stepStates(), Contributed);
+    }
 }

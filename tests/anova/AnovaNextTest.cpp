@@ -77,16 +77,19 @@ TEST_F(AnovaNext, DuringAPlayedWorkedExampleNextStartsTheEvaluationScreensDemons
     }
 }
 
-TEST_F(AnovaNext, AfterAReadNextWaitsForTheFEvaluationWhichDropsTheMarksOfTheFile) {
+TEST_F(AnovaNext, AReadTableResumesWithItsHandMarkUntilTheEvaluationRunsAgain) {
     const QString file = contributedFileWithHandMark();
-    // Read into the pooled screen: the file's marks and ratios show, next stays off.
+    // Read into the pooled screen: the file's marks and ratios show, at the step it was saved.
     runSteps(1);
     open(file);
     EXPECT_EQ(cell(7, 6), q("*"));
     EXPECT_EQ(cell(2, 7), q("70.15"));
-    EXPECT_EQ(stepStates(), Pooled);
+    EXPECT_EQ(stepStates(), Contributed);
 
-    // The evaluation marks the table afresh: the hand mark of the file is gone.
+    // Back before the evaluation, it marks the table afresh: the hand mark of the file is gone.
+    platform::pressButton(screen().cmdBack);
+    platform::pressButton(screen().cmdBack);
+    EXPECT_EQ(stepStates(), Pooled);
     platform::pressButton(screen().cmdFhyouka);
     EXPECT_EQ(cell(7, 6), QString());
     EXPECT_EQ(cell(2, 6), q("**"));
@@ -96,7 +99,7 @@ TEST_F(AnovaNext, AfterAReadNextWaitsForTheFEvaluationWhichDropsTheMarksOfTheFil
     EXPECT_EQ(stepStates(), Contributed);
 }
 
-TEST_F(AnovaNext, AReadAfterTheEvaluationKeepsNextOffThroughTheContributions) {
+TEST_F(AnovaNext, AReadAfterTheEvaluationResumesTheContributionsWithNextOn) {
     const QString file = contributedFileWithHandMark();
     for (int steps : {2, 3}) {
         SCOPED_TRACE(steps);
@@ -104,14 +107,51 @@ TEST_F(AnovaNext, AReadAfterTheEvaluationKeepsNextOffThroughTheContributions) {
         handOver();
         runSteps(steps);
         open(file);
-        if (steps == 2)
-            platform::pressButton(screen().cmdKiyo);
-        EXPECT_FALSE(screen().cmdNext->isEnabled());
-        // Neither does the close entry give next back.
+        EXPECT_EQ(stepStates(), Contributed);
+        // Nor does the close entry take next away.
         closeEntry();
-        EXPECT_FALSE(screen().cmdNext->isEnabled());
+        EXPECT_TRUE(screen().cmdNext->isEnabled());
         EXPECT_TRUE(screen().visible());
     }
+}
+
+// Next after a read hands on what next handed on when the table was saved, though another
+// pooling was evaluated in between.
+TEST_F(AnovaNext, NextAfterAReadLeadsOnWithTheFiguresOfTheSavedTable) {
+    const auto evaluationFigures = [this] {
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen().cmdNext);
+        EXPECT_TRUE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
+        std::vector<QString> texts;
+        const platform::Grid &g = *frm7KandS::instance().flxGrid;
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                texts.push_back(g.TextMatrix(r, c));
+        const std::vector<double> errors = {mdlDeclare::ErrorVariance1,
+                                            double(mdlDeclare::ErrorDf1)};
+        frm7KandS::Unload();
+        screen().Show();
+        return std::pair{texts, errors};
+    };
+    handOver();
+    runSteps(3);
+    const QString file = folder.filePath(q("contributed.txt"));
+    dialogs.answerFile(file);
+    screen().mnuFileItem[3]->trigger();
+    const auto saved = evaluationFigures();
+    ASSERT_FALSE(saved.first.empty());
+
+    // C pooled as well: the error becomes (e1) with 5 df.
+    for (int back = 0; back < 3; ++back)
+        platform::pressButton(screen().cmdBack);
+    screen().optMarutuika->setValue(true);
+    clickCell(5, 8);
+    runSteps(3);
+    ASSERT_EQ(mdlDeclare::ErrorDf1, 5);
+
+    open(file);
+    ASSERT_EQ(stepStates(), Contributed);
+    EXPECT_EQ(evaluationFigures(), saved);
 }
 
 TEST_F(AnovaNext, TheCloseEntryOnTheWorkingScreenNeitherEnablesNextEarlyNorHidesIt) {

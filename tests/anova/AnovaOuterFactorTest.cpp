@@ -1,4 +1,5 @@
 #include "AnovaTestSupport.h"
+#include "ReadTableSteps.h"
 
 #include "shell/mdlDeclare.h"
 
@@ -227,4 +228,22 @@ TEST_F(AnovaOuterFactor, InteractionOfTwoColumnsIsTheSquaredContrastOverEight) {
     expectRow(4, "AB", "1", "6.125", "6.12500");
     expectRow(9, "e1", "4", "22.500", "22.50000");
     expectRow(13, "St", "7", "52.875", "52.87500");
+}
+
+// The data above with B and RB pooled by hand, whose inner and outer errors differ: a table
+// file saved at each step resumes that step, the outer error term with it.
+TEST_F(AnovaOuterFactor, ATableReadResumesTheStepItWasSavedAtWithBothErrorTerms) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 2, 1, false});
+    assignColumns({"A", "B", "e", "e", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run)
+        for (int outer = 1; outer <= 2; ++outer)
+            typeData(screen, run, outer, 1, OuterData[run - 1][outer - 1]);
+    readtablesteps::expectReadTablesResumeTheirSteps(dialogs, QDir(folder.path()), [&] {
+        handOver(screen);
+        frm6BS::instance().optMarutuika->setValue(true);
+        clickTableCell(3, 8);
+        clickTableCell(13, 8);
+    });
+    EXPECT_DOUBLE_EQ(mdlDeclare::ErrorVariance2, 0.333);
+    EXPECT_EQ(mdlDeclare::ErrorDf2, 6);
 }

@@ -1,4 +1,5 @@
 #include "AnovaTestSupport.h"
+#include "ReadTableSteps.h"
 
 #include "anova/basBSto7.h"
 #include "anova/mdlITensha.h"
@@ -661,7 +662,7 @@ TEST_F(AnovaSplitPlot, WithAnOuterFactorTheOuterPartIsAStageOfItsOwn) {
 TEST_F(AnovaSplitPlot, MarksAndRatiosOfATableReadFromAFileNeverOutliveTheEvaluation) {
     // The data of the test where no stage differs. Its table after all three steps, saved and
     // read back into a fresh hand-over, shows "**" on (m), A and B and the ratios 73.43 and
-    // 14.53. The user now pools B as well:
+    // 14.53. Taken back to pooling, the user now pools B as well:
     //   (e1) 0 df; (e2) = B + e2 = 2 df, 26.000, V 13.000; (e3) = C + D + e3 = 4 df, V 1.000.
     // Against e4 (V 1.50, 8 df): stage 2 13/1.5 = 8.67 > F5%(2, 8) = 4.46 differs, stage 3
     // (1/1.5) does not. "(e)" row 10: stages 1 and 2, 2 df, 26.000, V 13.000; "(e)" row 19:
@@ -690,6 +691,8 @@ TEST_F(AnovaSplitPlot, MarksAndRatiosOfATableReadFromAFileNeverOutliveTheEvaluat
     anova.mnuFileItem[1]->trigger();
     ASSERT_EQ(cell(2, 6), QStringLiteral("**"));
     ASSERT_EQ(cell(2, 7), QStringLiteral("73.43"));
+    for (int back = 0; back < 3; ++back)
+        platform::pressButton(anova.cmdBack);
     anova.optMarutuika->setValue(true);
     clickTableCell(6, 8);
     ASSERT_EQ(cell(6, 8), QStringLiteral("○"));
@@ -737,4 +740,16 @@ TEST_F(AnovaSplitPlot, AnEmptiedValueIsToldAtNextAndGoesInAsZeroOnlyWhenTheUserG
     EXPECT_EQ(dialogs.boxTexts(), QStringList({message, message}));
     ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
     expectRow(21, "St", "15", "196.000", "196.00000");
+}
+
+// The split-plot table of the test where no stage differs: a table file saved at each step
+// resumes that step, the stages' error terms with it.
+TEST_F(AnovaSplitPlot, ATableReadResumesTheStepItWasSavedAtWithTheStageErrorTerms) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
+    assignColumns({"A", "B", "e", "C", "D", "e", "e"});
+    chooseSplitPattern(1);
+    typeTwoRepetitions(screen);
+    readtablesteps::expectReadTablesResumeTheirSteps(dialogs, QDir(folder.path()),
+                                                     [&] { handOver(screen); });
+    EXPECT_NE(basBnksDeclare::SplitSeriesVariance[1], 99);
 }

@@ -209,6 +209,45 @@ TEST_F(DataInputLayout, FirstFocusOnTheAnalysisPathHintsAtCallingUpAPlanOnce) {
     basCmdBack::AnalysisMode = true;
 }
 
+// The hint follows the user's own click on a cell: focus coming back to the grid (here after
+// the empty-cell question's "いいえ") shows nothing, so the next click on 戻る goes back.
+TEST_F(DataInputLayout, TheCallUpHintFollowsAClickOnACellAndNeverTakesAnotherClick) {
+    const QString hint = QStringLiteral("計画を呼び出し後データをインップットして下さい。");
+    const auto clickCell = [](frm5DBf &screen, int row, int col) {
+        platform::Grid &g = *screen.grid();
+        const QPoint inGrid(g.ColPos(col) / 15 + g.ColWidth(col) / 30,
+                            g.RowPos(row) / 15 + g.RowHeight(row) / 30);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, inGrid - g.viewport()->pos());
+    };
+    {
+        frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
+        screen.FocusHintCount = 0;
+        screen.PlanLoaded = false;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.window()));
+        dialogs.answer(platform::MsgResult::No);
+        QTest::mouseClick(screen.Command1, Qt::LeftButton);
+        ASSERT_EQ(takeBoxes().size(), 1u); // the empty cells, answered "いいえ"
+        EXPECT_TRUE(screen.grid()->hasFocus());
+        QTest::mouseClick(screen.cmdBack, Qt::LeftButton);
+        EXPECT_TRUE(takeBoxes().isEmpty());
+        EXPECT_FALSE(frm5DBf::isLoaded());
+        EXPECT_TRUE(frm0Start::instance().visible());
+    }
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
+    screen.FocusHintCount = 0;
+    screen.PlanLoaded = false;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.window()));
+    dialogs.answer(platform::MsgResult::OK);
+    clickCell(screen, 3, 1);
+    EXPECT_EQ(takeBoxes(), QStringList{hint});
+    // The click itself went through: its cell is the current one.
+    EXPECT_EQ(screen.grid()->Row(), 3);
+    EXPECT_EQ(screen.grid()->Col(), 1);
+    clickCell(screen, 4, 1);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+    EXPECT_EQ(screen.grid()->Row(), 4);
+}
+
 // --- Editing and clipboard -----------------------------------------------------------------
 
 class DataInputEditing : public DataScreenFixture {};

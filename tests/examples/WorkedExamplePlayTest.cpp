@@ -1,11 +1,14 @@
 #include "examples/ExampleRoad.h"
 
+#include "platform/AppInfo.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
 #include "results/frm7GlfA.h"
 #include "shell/basApi.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 
@@ -170,6 +173,20 @@ TEST_P(WorkedExamplePlay, FromItsToolbarButtonToTheConfirmedLimits) {
         EXPECT_EQ(bandNames[2], q("A3"));
         EXPECT_EQ(bandNames[4], q("B2"));
     }
+    // The help's answer of the example gives the process average with the unit the
+    // confirmation's unit box shows (none where the box is empty).
+    QFile readme(platform::programFolder() + q("/help/Orvista/readme.html"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString answers = QString::fromUtf8(readme.readAll());
+    const QRegularExpression row(
+        QStringLiteral("<tr><td>%1 [^\\n]*").arg(QChar(0xFF10 + play.number)));
+    const QString answer = row.match(answers).captured(0);
+    const QRegularExpression average(
+        QStringLiteral("工程平均 %1( ％)?").arg(QRegularExpression::escape(q(play.limits[1]))));
+    const QRegularExpressionMatch said = average.match(answer);
+    ASSERT_TRUE(said.hasMatch()) << answer.toStdString();
+    EXPECT_EQ(said.captured(1).trimmed(), confirm.Text3->text().trimmed()) << answer.toStdString();
+
     // Nothing went wrong on the way: no file was missing, no step refused.
     for (const QString &box : dialogs.boxTexts())
         EXPECT_FALSE(box.contains(q("エラー")) || box.contains(q("できません")) ||

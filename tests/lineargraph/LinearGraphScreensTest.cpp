@@ -421,6 +421,44 @@ TEST_F(LinearGraphScreens, ClearRestoresTheStandardArray) {
     EXPECT_EQ(arrayColumn(2), QStringLiteral("11222211"));
 }
 
+// A process that visits the linear-graph screens again and again (back to the selection, the
+// other graph, back again): every arrival shows the input switch as "入力開始" with the boxes
+// closed, and its press opens them; only the first press on a screen asks its questions.
+TEST_F(LinearGraphScreens, InputStartSwitchesInputOnAtEveryVisit) {
+    frm2Stz2L::Unload();
+    frm2Stz2L_2::Unload();
+    struct Visit {
+        int graph;
+        bool questions;
+    };
+    const Visit visits[] = {{1, true}, {2, true}, {1, false}, {2, false}, {1, false}};
+    for (const Visit &visit : visits) {
+        SCOPED_TRACE(testing::Message() << "graph " << visit.graph);
+        frm1SseLect &selection = frm1SseLect::instance();
+        selection.Show();
+        selection.Option1[visit.graph - 1]->setValue(true);
+        platform::pressButton(selection.cmdKakutei);
+        platform::pressButton(selection.Command1);
+        LinearGraphForm &screen = *basL8Only::LinearGraphForm;
+        ASSERT_EQ(screen.graphNumber(), visit.graph);
+        EXPECT_EQ(screen.Command4->text(), QStringLiteral("入力開始"));
+        EXPECT_FALSE(screen.Text1[0]->isEnabled());
+
+        const std::size_t before = dialogs.boxes().size();
+        if (visit.questions) {
+            dialogs.answer(MsgResult::No); // not now to the one-point tips
+            dialogs.answer(MsgResult::OK);
+        }
+        platform::pressButton(screen.Command4);
+        EXPECT_EQ(dialogs.boxes().size() - before, visit.questions ? 2u : 0u);
+        EXPECT_EQ(screen.Command4->text(), QStringLiteral("入力ＯＮ"));
+        for (int box = 0; box < 7; ++box)
+            EXPECT_TRUE(screen.Text1[box]->isEnabled()) << box;
+        platform::pressButton(screen.cmdBack);
+        ASSERT_TRUE(selection.visible());
+    }
+}
+
 class LinearGraphFiles : public LinearGraphScreens {
 protected:
     QTemporaryDir folder;

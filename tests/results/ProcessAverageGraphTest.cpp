@@ -238,4 +238,48 @@ TEST_F(ProcessAverageGraph, APrintCarriesEveryBandWithoutTheScrollBar) {
     frmPrint::Unload();
 }
 
+// The paper carries the graph under its heading (the experiment's name and the graph's), as the
+// line graph's print does, and not the toolbar's two buttons: a window that fits the screen and
+// one whose new-level frame scrolls alike. The screen is as before afterwards.
+TEST_F(ProcessAverageGraph, APrintCarriesTheHeadingAndNotTheToolbar) {
+    for (int levels : {0, 36}) {
+        SCOPED_TRACE(levels);
+        unloadAll();
+        setSpec({3, levels, false, true});
+        mdlDeclare::ExperimentName = q("射出成形");
+        QStringList estimates;
+        for (int level = 0; level < std::max(levels, 1); ++level)
+            estimates << q("20.000") << q("70.000");
+        writeEstimates(estimates);
+        handOverToConfirmation();
+        frmEGlf &g = openGraph();
+        ASSERT_EQ(g.VScroll1->isVisible(), levels > 0);
+        const QSize size = g.window()->size();
+
+        PrintedPdfs pdfs;
+        int pages = 0;
+        platform::setPdfFileNameProvider([&]() -> std::optional<QString> {
+            ++pages;
+            EXPECT_TRUE(g.Toolbar2->isHidden());
+            EXPECT_TRUE(g.lblHeading->isVisible());
+            EXPECT_EQ(g.lblHeading->text(), q("射出成形　工程平均のグラフ"));
+            const QRect heading = g.lblHeading->geometry();
+            EXPECT_TRUE(g.client()->rect().contains(heading));
+            EXPECT_LE(heading.bottom(), g.Frame1->geometry().top());
+            EXPECT_NEAR(heading.center().x(), g.client()->rect().center().x(), 1);
+            return pdfs.folder.filePath(QStringLiteral("process.pdf"));
+        });
+        emit g.Toolbar2->buttonClick(QStringLiteral("PRINT"));
+        pressPrint();
+        EXPECT_EQ(pages, 1);
+        EXPECT_TRUE(isCompletePdf(pdfs.folder.filePath(QStringLiteral("process.pdf"))));
+        EXPECT_TRUE(takeBoxes().isEmpty());
+
+        EXPECT_FALSE(g.Toolbar2->isHidden());
+        EXPECT_TRUE(g.lblHeading->isHidden());
+        EXPECT_EQ(g.window()->size(), size);
+        frmPrint::Unload();
+    }
+}
+
 } // namespace

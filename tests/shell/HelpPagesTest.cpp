@@ -131,3 +131,17 @@ TEST(HelpPages, TheMethodsTermsCanBeFoundByKeyword) {
         EXPECT_FALSE(viewer.pagesFor(word).isEmpty()) << term;
     }
 }
+
+// The evaluation page tells what a click on a term of the lower table does, as the screen does
+// it: the term and every term to its right go, with the estimates, and 一つ戻す brings them back.
+TEST(HelpPages, TheEvaluationPageTellsThatAClickOnATermEmptiesItAndTheTermsToItsRight) {
+    const QString page =
+        readPage(platform::programFolder() + QStringLiteral("/help/Orvista/evaluation.html"));
+    const int at = page.indexOf(QStringLiteral("name=\"clearterms\""));
+    ASSERT_GE(at, 0);
+    const QString item = page.mid(at, page.indexOf(QStringLiteral("</li>"), at) - at);
+    for (const char *words :
+         {"下の表の項をクリックすると", "その項と、その右にあるすべての項が消えます",
+          "工程平均と信頼幅も消え", "「一つ戻す」"})
+        EXPECT_TRUE(item.contains(QString::fromUtf8(words))) << words;
+}
