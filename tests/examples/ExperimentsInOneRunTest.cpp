@@ -1,5 +1,7 @@
 #include "examples/ExampleRoad.h"
 
+#include "platform/Timer.h"
+#include "results/frm7GlfA.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
@@ -390,8 +392,7 @@ protected:
         estimateNew(ex.picks, ex.pickColumn);
         nextFromEvaluation();
         ASSERT_TRUE(confirmation().visible());
-        expectSavesAskAName("confirmation", confirmation().Toolbar2,
-                            confirmation().mnuFileItem[2]);
+        expectSavesAskAName("confirmation", confirmation().Toolbar2, confirmation().mnuFileItem[2]);
         toTopFrom(confirmation().mnuFileItem[5]);
     }
 
@@ -418,6 +419,49 @@ protected:
         newBoxes();
         newFileDialogs();
         frm5DBf::instance().FocusHintCount = 1;
+    }
+
+    // A demonstration played to its end: every running script gets its ticks, every box on the
+    // way its default answer, until no script runs.
+    void playDemonstration() {
+        const auto running = [] {
+            std::vector<platform::Timer *> timers;
+            const auto add = [&timers](platform::Timer *timer) {
+                if (timer && timer->isRunning())
+                    timers.push_back(timer);
+            };
+            add(frm4RYN::isLoaded() ? frm4RYN::instance().Timer1.data() : nullptr);
+            add(frm1SseLect::isLoaded() ? frm1SseLect::instance().Timer1.data() : nullptr);
+            add(basL8Only::LinearGraphForm ? basL8Only::LinearGraphForm->Timer3.data() : nullptr);
+            add(frm3Ck::isLoaded() ? frm3Ck::instance().Timer1.data() : nullptr);
+            add(frm2SujHyoki::isLoaded() ? frm2SujHyoki::instance().Timer1.data() : nullptr);
+            add(frm5DBf::isLoaded() ? frm5DBf::instance().Timer1.data() : nullptr);
+            add(frm6BS::isLoaded() ? frm6BS::instance().Timer1.data() : nullptr);
+            add(frm7KandS::isLoaded() ? frm7KandS::instance().Timer1.data() : nullptr);
+            add(frm7GlfA::isLoaded() ? frm7GlfA::instance().Timer1.data() : nullptr);
+            add(frm7GlfB::isLoaded() ? frm7GlfB::instance().Timer1.data() : nullptr);
+            add(frm8Kk::isLoaded() ? frm8Kk::instance().Timer1.data() : nullptr);
+            return timers;
+        };
+        for (int ticks = 0; ticks < 2000;) {
+            const std::vector<platform::Timer *> timers = running();
+            if (timers.empty())
+                break;
+            for (platform::Timer *timer : timers) {
+                if (!timer->isRunning())
+                    continue;
+                if (dialogs.unusedAnswers() == 0)
+                    dialogs.answer(platform::MsgResult::OK);
+                timer->tick();
+                ++ticks;
+                QTest::qWait(2);
+            }
+        }
+        // The OK left waiting for a box that never came is taken out of the script.
+        while (dialogs.unusedAnswers() > 0)
+            dialogs.messageBox(QString(), platform::MsgButtons::OK, platform::MsgIcon::None, {});
+        newBoxes();
+        newFileDialogs();
     }
 
     QStringList earlierFiles;
@@ -485,6 +529,26 @@ TEST_F(EveryWayIntoAnExperiment, AsksANameOnEverySaveAndLeavesTheEarlierFilesAlo
              ASSERT_FALSE(spec.Timer1->isRunning());
              planRoad(second());
              analysisRoad(second());
+         }},
+        {"計画, a worked example's demonstration played to its end",
+         [this] {
+             frm4RYN &spec = planScreen();
+             dialogs.answer(platform::MsgResult::OK);
+             QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE3")), Qt::LeftButton);
+             ASSERT_EQ(basApi::AutoRunCase, 3);
+             playDemonstration();
+             ASSERT_TRUE(confirmation().visible());
+             basApi::AutoRunCase = 0;
+             // The screens of the road stay loaded behind the last one: their commands are
+             // given as their toolbars and menus give them.
+             frm5DBf &data = frm5DBf::instance();
+             expectSavesAskAName("data", data.Toolbar2, data.menuFileIndex[2]);
+             expectSavesAskAName("analysis of variance", frm6BS::instance().Toolbar2,
+                                 frm6BS::instance().mnuFileItem[2]);
+             expectSavesAskAName("evaluation", evaluation().Toolbar2, evaluation().mnuFileItem[2]);
+             expectSavesAskAName("confirmation", confirmation().Toolbar2,
+                                 confirmation().mnuFileItem[2]);
+             toTopFrom(confirmation().mnuFileItem[5]);
          }},
         {"解析, no plan",
          [this] {
