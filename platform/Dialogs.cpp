@@ -21,6 +21,8 @@ namespace {
 
 DialogService *g_service = nullptr;
 QString g_lastChosenFolder;
+// Counts the experiments begun in this run; a file dialog's name belongs to one of them.
+unsigned g_experiment = 0;
 
 // Remembered for the next dialog that has no file name to offer.
 std::optional<QString> noteChosen(std::optional<QString> chosen) {
@@ -348,17 +350,30 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
     }
 }
 
+void forgetFileDialogNames() {
+    ++g_experiment;
+}
+
+QString FileDialog::fileName() const {
+    return m_experiment == g_experiment ? m_fileName : QString();
+}
+
+void FileDialog::setFileName(const QString &name) {
+    m_fileName = name;
+    m_experiment = g_experiment;
+}
+
 std::optional<QString> FileDialog::showOpen(QWidget *parent) {
-    return remember(dialogs().openFileName(parent, m_filter, m_fileName));
+    return remember(dialogs().openFileName(parent, m_filter, fileName()));
 }
 
 std::optional<QString> FileDialog::showSave(QWidget *parent) {
-    return remember(dialogs().saveFileName(parent, m_filter, m_fileName));
+    return remember(dialogs().saveFileName(parent, m_filter, fileName()));
 }
 
 std::optional<QString> FileDialog::remember(std::optional<QString> chosen) {
     if (chosen)
-        m_fileName = *chosen;
+        setFileName(*chosen);
     return chosen;
 }
 

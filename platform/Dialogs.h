@@ -100,7 +100,7 @@ public:
 };
 
 // A screen's file dialog: it offers the name last chosen in it, by open or by save, for as long
-// as the screen keeps it (none at first).
+// as the screen keeps it (none at first) and no other experiment has begun since.
 class FileDialog {
 public:
     explicit FileDialog(QString filter) : m_filter(std::move(filter)) {}
@@ -108,14 +108,21 @@ public:
     std::optional<QString> showOpen(QWidget *parent);
     std::optional<QString> showSave(QWidget *parent);
 
-    QString fileName() const { return m_fileName; }
-    void setFileName(const QString &name) { m_fileName = name; }
+    QString fileName() const;
+    void setFileName(const QString &name);
 
 private:
     std::optional<QString> remember(std::optional<QString> chosen);
 
     QString m_filter;
     QString m_fileName;
+    // The experiment the name was chosen in (see forgetFileDialogNames).
+    unsigned m_experiment = 0;
 };
+
+// Another experiment begins: no screen's file dialog offers a name chosen before, which is a file
+// of the experiment before. The dialogs open with an empty name in the folder last used
+// (fileDialogStartFolder) until a name is chosen in them again.
+void forgetFileDialogNames();
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "lineargraph/frm2Stz2L.h"
 #include "lineargraph/frm2Stz2L_2.h"
 #include "lineargraph/mdlProTect.h"
+#include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
 #include "shell/basApi.h"
@@ -88,6 +89,8 @@ void ForgetFileNames() {
     frm6BS::object().forgetFileName();
     frm7KandS::object().forgetFileName();
     frm8Kk::object().Myfile.clear();
+    // Nor do the screens' file dialogs offer those files any longer.
+    platform::forgetFileDialogNames();
 }
 
 void RunFileMenuItem(int index, const QString &currentFile, const FileMenuCommands &commands) {

@@ -20,7 +20,8 @@ void ExitProgram();
 void ClearSelectionToolSignals();
 // Forgets the file of every step screen, loaded or not. A file belongs to the experiment it was
 // read or written for: a new specification, another plan or a worked example starts another
-// experiment, whose first "上書き保存" on any screen asks for a name.
+// experiment, whose first "上書き保存" on any screen asks for a name, and whose file dialogs
+// offer no file of the experiment before.
 void ForgetFileNames();
 
 // The file menu of the result screens, by item: 1 open, 2 overwrite (save as while the screen has

@@ -120,6 +120,7 @@ void frm0Start::cmdJikkou_Click() {
     basCmdBack::AnalysisMode = true;
     // The analysis road starts with no experiment: a plan called up brings its own.
     mdlDeclare::ForgetSpecSettings();
+    basMenue::ForgetFileNames();
     basCmdBack::GoBackHiding(*this, frm5DBf::instance());
 }
 

@@ -1,8 +1,12 @@
 #include "examples/ExampleRoad.h"
 
+#include "platform/Timer.h"
+#include "results/frm7GlfA.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
+
+#include <functional>
 
 // Several experiments one after another in one run, as engineers work: each starts from the top
 // screen, and nothing of an earlier one reaches it (its files, its settings, its tables).
@@ -201,6 +205,399 @@ TEST_F(ExperimentsInOneRun, TheAnalysisRoadWithoutAPlanForgetsTheLastExperiment)
         screen.menuFileIndex[5]->trigger();
         QCoreApplication::processEvents();
         newBoxes();
+    }
+}
+
+// The save commands of every screen that saves, on every way into a new experiment: the toolbar's
+// save icon and the file menu's "上書き" each ask for a name and offer no file of an experiment
+// before, and every file saved before keeps its bytes.
+class EveryWayIntoAnExperiment : public ExperimentsInOneRun {
+protected:
+    struct Example {
+        int number;
+        int graph;
+        QStringList kept;  // rows kept from pooling
+        QStringList picks; // the new levels at "Total"
+        int pickColumn;
+    };
+    static Example first() {
+        return {1, 1, texts({"E", "D"}), texts({"A1", "D1", "E2", "F1", "G2"}), 1};
+    }
+    static Example second() { return {2, 1, {}, texts({"R1B2", "C2"}), 7}; }
+
+    // "名前をつけて保存" of a screen into the test folder; the file joins the earlier files.
+    void saveAsOn(QAction *saveAs, const QString &name) {
+        ASSERT_TRUE(saveAs->isEnabled()) << name.toStdString();
+        const QString file = path(name.toUtf8().constData());
+        newFileDialogs();
+        dialogs.answerFile(file);
+        saveAs->trigger();
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_EQ(newFileDialogs(), QStringLiteral("S")) << name.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(file)) << name.toStdString();
+        earlierFiles << file;
+    }
+
+    // The earlier experiment: example 1 followed from its files, every screen's work saved in a
+    // file of its own, then "トップへ".
+    void earlierExperiment(const QString &tag) {
+        const Example ex = first();
+        frm4RYN &spec = specStep(ex.number);
+        saveAsOn(spec.FileMenuItem[3], tag + QStringLiteral("-spec.txt"));
+        confirmAndGoOn(spec);
+        frm1SseLect &select = frm1SseLect::instance();
+        clickOption(select.Option1[ex.graph - 1]);
+        press(select.cmdKakutei);
+        saveAsOn(select.menuFileIndex[3], tag + QStringLiteral("-choice.txt"));
+        press(select.Command1);
+        newBoxes();
+        LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+        openThrough(graph.fileMenu()[1], exampleFile(ex.number, 2));
+        press(graph.cmdKakutei);
+        saveAsOn(graph.fileMenu()[3], tag + QStringLiteral("-graph.txt"));
+        press(graph.Command1);
+        newBoxes();
+        frm3Ck &array = frm3Ck::instance();
+        press(array.cmdKakutei);
+        saveAsOn(array.FileMenuIndex[3], tag + QStringLiteral("-array.txt"));
+        press(array.Command1);
+        newBoxes();
+        frm2SujHyoki &levels = frm2SujHyoki::instance();
+        openThrough(levels.FileMenuIndex[1], exampleFile(ex.number, 3));
+        press(levels.cmdKakutei);
+        saveAsOn(levels.FileMenuIndex[3], tag + QStringLiteral("-levels.txt"));
+        dialogs.answer(platform::MsgResult::OK);
+        press(levels.Command1);
+        newBoxes();
+        earlierPlan = path((tag + QStringLiteral("-plan.txt")).toUtf8().constData());
+        savePlanAndGoOn(earlierPlan);
+        earlierFiles << earlierPlan;
+        newFileDialogs();
+
+        frm5DBf &data = dataStep(ex.number);
+        earlierData = path((tag + QStringLiteral("-data.txt")).toUtf8().constData());
+        saveAsOn(data.menuFileIndex[3], tag + QStringLiteral("-data.txt"));
+        handOver(data);
+        keepFromPooling(ex.kept);
+        runSteps();
+        saveAsOn(frm6BS::instance().mnuFileItem[3], tag + QStringLiteral("-anova.txt"));
+        pressNext();
+        startLevel();
+        estimateNew(ex.picks, ex.pickColumn);
+        saveAsOn(evaluation().mnuFileItem[3], tag + QStringLiteral("-evaluation.txt"));
+        nextFromEvaluation();
+        typeInto(confirmation().Text1, QStringLiteral("1000"));
+        calculate();
+        newBoxes();
+        saveAsOn(confirmation().mnuFileItem[3], tag + QStringLiteral("-confirmation.txt"));
+        toTopFrom(confirmation().mnuFileItem[5]);
+
+        earlierBytes.clear();
+        for (const QString &file : earlierFiles)
+            earlierBytes << bytesOf(file);
+    }
+
+    void toTopFrom(QAction *top) {
+        top->trigger();
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(frm0Start::instance().visible());
+        newFileDialogs();
+    }
+
+    // Both save commands of a screen: each shows the save dialog (cancelled here), offering no
+    // file of an earlier experiment.
+    void expectSavesAskAName(const char *screen, platform::Toolbar *toolbar, QAction *overwrite) {
+        const std::pair<const char *, std::function<void()>> commands[] = {
+            {"save icon", [toolbar] { toolbar->button(QStringLiteral("SAVE"))->click(); }},
+            {"file menu", [overwrite] { overwrite->trigger(); }},
+        };
+        for (const auto &[command, run] : commands) {
+            SCOPED_TRACE(std::string(screen) + ", " + command);
+            newFileDialogs();
+            dialogs.cancelFile();
+            run();
+            QCoreApplication::processEvents();
+            newBoxes();
+            const QString asked = newFileDialogs();
+            EXPECT_EQ(asked, QStringLiteral("S")) << "no name asked";
+            if (asked.isEmpty()) {
+                // The cancel meant for it goes to no later dialog of the road.
+                platform::dialogs().saveFileName(nullptr, QString(), QString());
+                newFileDialogs();
+                continue;
+            }
+            const QString offered = dialogs.files().back().initialPath;
+            EXPECT_FALSE(earlierFiles.contains(offered)) << offered.toStdString();
+        }
+    }
+
+    // The plan road of the next experiment from its specification screen, with the files of
+    // `ex` opened on each screen after its save commands were tried.
+    void planRoad(const Example &ex) {
+        frm4RYN &spec = frm4RYN::instance();
+        openThrough(spec.FileMenuItem[1], exampleFile(ex.number, 1));
+        newBoxes();
+        confirmAndGoOn(spec);
+        frm1SseLect &select = frm1SseLect::instance();
+        expectSavesAskAName("graph choice", select.Toolbar1, select.menuFileIndex[2]);
+        LinearGraphForm &graph = selectGraph(ex.graph);
+        expectSavesAskAName("linear graph", graph.Toolbar2, graph.fileMenu()[2]);
+        graphStep(graph, ex.number);
+        frm3Ck &array = frm3Ck::instance();
+        expectSavesAskAName("array", array.Toolbar2, array.FileMenuIndex[2]);
+        arrayStep();
+        frm2SujHyoki &levels = frm2SujHyoki::instance();
+        expectSavesAskAName("level values", levels.Toolbar2, levels.FileMenuIndex[2]);
+        openThrough(levels.FileMenuIndex[1], exampleFile(ex.number, 3));
+        press(levels.cmdKakutei);
+        dialogs.answer(platform::MsgResult::OK);
+        press(levels.Command1);
+        newBoxes();
+
+        // The plan-save dialog's "保存する" asks for the plan's name (cancelled: the dialog stays).
+        frm2tHozon &save = frm2tHozon::instance();
+        clickOption(save.Option1[0]);
+        clickOption(save.Option2[1]);
+        newFileDialogs();
+        dialogs.cancelFile();
+        press(save.Command1);
+        newBoxes();
+        EXPECT_EQ(newFileDialogs(), QStringLiteral("S")) << "plan";
+        if (!dialogs.files().empty())
+            EXPECT_FALSE(earlierFiles.contains(dialogs.files().back().initialPath));
+        clickOption(save.Option1[1]);
+        press(save.Command1);
+        newBoxes();
+        ASSERT_TRUE(frm5DBf::instance().visible());
+    }
+
+    // From the data screen of the next experiment to its confirmation screen, each screen's save
+    // commands tried on arrival, then "トップへ".
+    void analysisRoad(const Example &ex) {
+        frm5DBf &data = frm5DBf::instance();
+        data.FocusHintCount = 1;
+        expectSavesAskAName("data", data.Toolbar2, data.menuFileIndex[2]);
+        openThrough(data.menuFileIndex[1], exampleFile(ex.number, 4));
+        newBoxes();
+        handOver(data);
+        frm6BS &anova = frm6BS::instance();
+        expectSavesAskAName("analysis of variance", anova.Toolbar2, anova.mnuFileItem[2]);
+        keepFromPooling(ex.kept);
+        runSteps();
+        pressNext();
+        expectSavesAskAName("evaluation", evaluation().Toolbar2, evaluation().mnuFileItem[2]);
+        startLevel();
+        estimateNew(ex.picks, ex.pickColumn);
+        nextFromEvaluation();
+        ASSERT_TRUE(confirmation().visible());
+        expectSavesAskAName("confirmation", confirmation().Toolbar2, confirmation().mnuFileItem[2]);
+        toTopFrom(confirmation().mnuFileItem[5]);
+    }
+
+    // The specification screen of "計画", its save commands tried first.
+    frm4RYN &planScreen() {
+        press(frm0Start::instance().Command1);
+        newBoxes();
+        frm4RYN &spec = frm4RYN::instance();
+        EXPECT_TRUE(spec.visible());
+        expectSavesAskAName("specification", spec.Toolbar1, spec.FileMenuItem[2]);
+        return spec;
+    }
+    frm5DBf &analysisScreen() {
+        press(frm0Start::instance().cmdJikkou);
+        newBoxes();
+        frm5DBf &data = frm5DBf::instance();
+        EXPECT_TRUE(data.visible());
+        data.FocusHintCount = 1;
+        return data;
+    }
+    void callUp(const QString &plan) {
+        dialogs.answerFile(plan);
+        press(frm5DBf::instance().cmdYobidashi);
+        newBoxes();
+        newFileDialogs();
+        frm5DBf::instance().FocusHintCount = 1;
+    }
+
+    // A demonstration played to its end: every running script gets its ticks, every box on the
+    // way its default answer, until no script runs.
+    void playDemonstration() {
+        const auto running = [] {
+            std::vector<platform::Timer *> timers;
+            const auto add = [&timers](platform::Timer *timer) {
+                if (timer && timer->isRunning())
+                    timers.push_back(timer);
+            };
+            add(frm4RYN::isLoaded() ? frm4RYN::instance().Timer1.data() : nullptr);
+            add(frm1SseLect::isLoaded() ? frm1SseLect::instance().Timer1.data() : nullptr);
+            add(basL8Only::LinearGraphForm ? basL8Only::LinearGraphForm->Timer3.data() : nullptr);
+            add(frm3Ck::isLoaded() ? frm3Ck::instance().Timer1.data() : nullptr);
+            add(frm2SujHyoki::isLoaded() ? frm2SujHyoki::instance().Timer1.data() : nullptr);
+            add(frm5DBf::isLoaded() ? frm5DBf::instance().Timer1.data() : nullptr);
+            add(frm6BS::isLoaded() ? frm6BS::instance().Timer1.data() : nullptr);
+            add(frm7KandS::isLoaded() ? frm7KandS::instance().Timer1.data() : nullptr);
+            add(frm7GlfA::isLoaded() ? frm7GlfA::instance().Timer1.data() : nullptr);
+            add(frm7GlfB::isLoaded() ? frm7GlfB::instance().Timer1.data() : nullptr);
+            add(frm8Kk::isLoaded() ? frm8Kk::instance().Timer1.data() : nullptr);
+            return timers;
+        };
+        for (int ticks = 0; ticks < 2000;) {
+            const std::vector<platform::Timer *> timers = running();
+            if (timers.empty())
+                break;
+            for (platform::Timer *timer : timers) {
+                if (!timer->isRunning())
+                    continue;
+                if (dialogs.unusedAnswers() == 0)
+                    dialogs.answer(platform::MsgResult::OK);
+                timer->tick();
+                ++ticks;
+                QTest::qWait(2);
+            }
+        }
+        // The OK left waiting for a box that never came is taken out of the script.
+        while (dialogs.unusedAnswers() > 0)
+            dialogs.messageBox(QString(), platform::MsgButtons::OK, platform::MsgIcon::None, {});
+        newBoxes();
+        newFileDialogs();
+    }
+
+    QStringList earlierFiles;
+    QList<QByteArray> earlierBytes;
+    QString earlierPlan;
+    QString earlierData;
+};
+
+TEST_F(EveryWayIntoAnExperiment, AsksANameOnEverySaveAndLeavesTheEarlierFilesAlone) {
+    ASSERT_TRUE(folder.isValid());
+    using Way = std::pair<const char *, std::function<void()>>;
+    const Way ways[] = {
+        {"計画, a specification typed",
+         [this] {
+             frm4RYN &spec = planScreen();
+             typeInto(spec.Text1, QStringLiteral("新しい実験"));
+             clickOption(spec.optTanRyou);
+             clickOption(spec.Option2[1]);
+             clickOption(spec.Option4[0]);
+             clickOption(spec.Option3[0]);
+             typeInto(spec.Text4, QStringLiteral("2"));
+             clickOption(spec.Option5[1]);
+             confirmAndGoOn(spec);
+             frm1SseLect &select = frm1SseLect::instance();
+             expectSavesAskAName("graph choice", select.Toolbar1, select.menuFileIndex[2]);
+             toTopFrom(select.menuFileIndex[5]);
+         }},
+        {"計画, a specification file opened",
+         [this] {
+             planScreen();
+             planRoad(second());
+             analysisRoad(second());
+         }},
+        {"計画, a worked example followed from its files",
+         [this] {
+             frm4RYN &spec = planScreen();
+             dialogs.answer(platform::MsgResult::OK);
+             spec.Kstudy2Item[1]->trigger();
+             newBoxes();
+             ASSERT_EQ(dialogs.unusedAnswers(), 0);
+             EXPECT_EQ(basCase8::CaseStudyNo, 2);
+             // The road below is the plain one; the example's hint boxes on it are not this
+             // test's business.
+             basCase8::CaseStudyNo = 0;
+             planRoad(second());
+             analysisRoad(second());
+         }},
+        {"計画, a worked example's demonstration, taken over by the user",
+         [this] {
+             frm4RYN &spec = planScreen();
+             dialogs.answer(platform::MsgResult::OK);
+             QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE2")), Qt::LeftButton);
+             newBoxes();
+             ASSERT_EQ(dialogs.unusedAnswers(), 0);
+             // A click on the screen's background stops the demonstration: the user goes on.
+             QWidget *screen = spec.client();
+             QPoint background(-1, -1);
+             for (int y = 2; y < screen->height() && background.y() < 0; y += 8)
+                 for (int x = 2; x < screen->width() && background.y() < 0; x += 8)
+                     if (!screen->childAt(x, y))
+                         background = QPoint(x, y);
+             ASSERT_GE(background.y(), 0);
+             QTest::mouseClick(screen, Qt::LeftButton, {}, background);
+             ASSERT_EQ(basApi::AutoRunCase, 0);
+             ASSERT_FALSE(spec.Timer1->isRunning());
+             planRoad(second());
+             analysisRoad(second());
+         }},
+        {"計画, a worked example's demonstration played to its end",
+         [this] {
+             frm4RYN &spec = planScreen();
+             dialogs.answer(platform::MsgResult::OK);
+             QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE3")), Qt::LeftButton);
+             ASSERT_EQ(basApi::AutoRunCase, 3);
+             playDemonstration();
+             ASSERT_TRUE(confirmation().visible());
+             basApi::AutoRunCase = 0;
+             // The screens of the road stay loaded behind the last one: their commands are
+             // given as their toolbars and menus give them.
+             frm5DBf &data = frm5DBf::instance();
+             expectSavesAskAName("data", data.Toolbar2, data.menuFileIndex[2]);
+             expectSavesAskAName("analysis of variance", frm6BS::instance().Toolbar2,
+                                 frm6BS::instance().mnuFileItem[2]);
+             expectSavesAskAName("evaluation", evaluation().Toolbar2, evaluation().mnuFileItem[2]);
+             expectSavesAskAName("confirmation", confirmation().Toolbar2,
+                                 confirmation().mnuFileItem[2]);
+             toTopFrom(confirmation().mnuFileItem[5]);
+         }},
+        {"解析, no plan",
+         [this] {
+             frm5DBf &data = analysisScreen();
+             typeCell(data, 2, 1, QStringLiteral("7"));
+             expectSavesAskAName("data", data.Toolbar2, data.menuFileIndex[2]);
+             // "はい" to the save question of "トップへ" asks too; the screen stays.
+             dialogs.answer(platform::MsgResult::Yes);
+             dialogs.cancelFile();
+             data.menuFileIndex[5]->trigger();
+             QCoreApplication::processEvents();
+             EXPECT_EQ(newBoxes(), QStringList{QStringLiteral("データをセーブしますか？")});
+             EXPECT_EQ(newFileDialogs(), QStringLiteral("S"));
+             EXPECT_FALSE(earlierFiles.contains(dialogs.files().back().initialPath));
+             ASSERT_TRUE(data.visible());
+             dialogs.answer(platform::MsgResult::No); // the typed 7 is not kept
+             toTopFrom(data.menuFileIndex[5]);
+         }},
+        {"解析, a plan called up",
+         [this] {
+             analysisScreen();
+             callUp(earlierPlan);
+             analysisRoad(first());
+         }},
+        {"解析, a plan called up over the data of the one before",
+         [this] {
+             analysisScreen();
+             callUp(earlierPlan);
+             openThrough(frm5DBf::instance().menuFileIndex[1], earlierData);
+             newBoxes();
+             newFileDialogs();
+             callUp(earlierPlan);
+             analysisRoad(first());
+         }},
+    };
+    int round = 0;
+    for (const auto &[name, way] : ways) {
+        SCOPED_TRACE(name);
+        earlierExperiment(QStringLiteral("e%1").arg(++round));
+        if (HasFatalFailure())
+            return;
+        way();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(frm0Start::instance().visible());
+        ASSERT_EQ(earlierFiles.size(), earlierBytes.size());
+        for (qsizetype i = 0; i < earlierFiles.size(); ++i)
+            EXPECT_TRUE(bytesOf(earlierFiles[i]) == earlierBytes[i])
+                << earlierFiles[i].toStdString() << " was written over";
     }
 }
 

@@ -263,6 +263,36 @@ TEST_F(ScriptedDialogsTest, InputAndFileAnswersAndTheirRequestsAreRecorded) {
     EXPECT_TRUE(script.unexpected().isEmpty());
 }
 
+TEST(ScriptedDialogsFiles, ANewExperimentEndsTheNamesTheFileDialogsOffer) {
+    ScriptedDialogs script;
+    FileDialog data(StandardFilter);
+    FileDialog table(StandardFilter);
+    script.answerFile("/data/mine.txt");
+    script.answerFile("/data/table.txt");
+    ASSERT_TRUE(data.showSave(nullptr));
+    ASSERT_TRUE(table.showOpen(nullptr));
+
+    forgetFileDialogNames();
+    EXPECT_EQ(data.fileName(), "");
+    EXPECT_EQ(table.fileName(), "");
+    script.cancelFile();
+    script.cancelFile();
+    script.answerFile("/data/next.txt");
+    EXPECT_EQ(data.showSave(nullptr), std::nullopt);
+    EXPECT_EQ(table.showOpen(nullptr), std::nullopt);
+    // A name chosen in the new experiment is offered again.
+    EXPECT_EQ(data.showSave(nullptr), QString("/data/next.txt"));
+    script.cancelFile();
+    EXPECT_EQ(data.showSave(nullptr), std::nullopt);
+
+    ASSERT_EQ(script.files().size(), 6u);
+    EXPECT_EQ(script.files()[2].initialPath, "");
+    EXPECT_EQ(script.files()[3].initialPath, "");
+    EXPECT_EQ(script.files()[4].initialPath, "");
+    EXPECT_EQ(script.files()[5].initialPath, "/data/next.txt");
+    EXPECT_TRUE(script.unexpected().isEmpty());
+}
+
 TEST(ScriptedDialogsInstall, InstallsItselfAndRestoresTheServiceBefore) {
     DialogService *before = &dialogs();
     {
@@ -454,6 +484,38 @@ TEST(QtDialogs, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWasChose
     EXPECT_EQ(firstFolder, QDir(expected).absolutePath());
     EXPECT_NE(firstFolder, QDir(programFolder()).absolutePath());
     EXPECT_EQ(secondFolder, QDir(chosenFolder.path()).absolutePath());
+}
+
+// Once another experiment has begun, a screen's save dialog offers the folder of the file chosen
+// before, with an empty name, not that file.
+TEST(QtDialogs, AfterANewExperimentTheSaveDialogOffersTheFolderWithAnEmptyName) {
+    QTemporaryDir folder;
+    const QString mine = folder.filePath("mine.txt");
+    {
+        QFile file(mine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FileDialog data(StandardFilter);
+    QString folderShown;
+    QString nameShown = QStringLiteral("-");
+    ModalDriver driver({
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(mine);
+            static_cast<QDialog *>(dialog)->accept();
+        }),
+        ModalDriver::on<QFileDialog>([&](QFileDialog *dialog) {
+            QTest::qWait(300); // the dialog has read the folder and settled
+            folderShown = dialog->directory().absolutePath();
+            nameShown = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+            dialog->reject();
+        }),
+    });
+    ASSERT_EQ(data.showOpen(nullptr), mine);
+    forgetFileDialogNames();
+    EXPECT_EQ(data.showSave(nullptr), std::nullopt);
+    EXPECT_EQ(driver.stepsLeft(), 0u);
+    EXPECT_EQ(folderShown, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(nameShown, "");
 }
 
 TEST(QtDialogs, FileDialogSpeaksJapaneseOnceQtsTranslationsAreLoaded) {
