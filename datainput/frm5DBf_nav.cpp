@@ -57,9 +57,11 @@ void frm5DBf::cmdBack_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
-    ChangeCount = 0;
 
+    // The edits are dealt with (saved, or "No" to saving them) only once the screen is left: the
+    // plan question's Cancel keeps the user, and the edits, on the grid.
     const auto leave = [this](const std::function<void()> &move) {
+        ChangeCount = 0;
         m_leaving = true;
         move();
         m_leaving = false;
@@ -125,7 +127,9 @@ void frm5DBf::Command1_Click() {
     // The sums must see the final level codes: the secondary factors split into columns of
     // their own.
     basSuj::RefreshSecondaryAssignment();
-    ChangeCount = 0;
+    // The edits stay counted through the checks below: every refusal and the empty-cell
+    // question's "いいえ" return to the grid, and only the hand-over that goes on to the
+    // analysis of variance deals with them.
 
     if (basKRBnRui::MultiValueMode) {
         if (ConfirmEmptyDataCells())
