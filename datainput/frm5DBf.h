@@ -207,7 +207,8 @@ public:
     void fGrid_Scroll();
     void fGrid_GotFocus();
     void fGrid_MouseUp(int Button);
-    // Ctrl+C, Ctrl+X, Ctrl+V and Delete on the grid: copy, cut, paste and delete.
+    // Ctrl+C, Ctrl+X, Ctrl+V (Ctrl+Insert, Shift+Delete, Shift+Insert) and Delete on the grid:
+    // copy, cut, paste and delete.
     void fGrid_KeyDown(int &KeyCode, int Shift);
     void fGrid_ColumnsWidened();
     void txtForEdit_Change();

@@ -139,18 +139,23 @@ void frm5DBf::DeleteSelection() {
         ++ChangeCount;
 }
 
-// The keys every grid a user knows takes for its clipboard commands do what the toolbar and the
-// context menu do. They act on the grid itself; in the open cell editor the same keys work on
-// the text being typed. Delete empties the whole selection at once and, unlike cut, leaves the
-// clipboard as it was, so a block copied before can still be pasted over the emptied cells.
+// The keys every grid a user knows takes for its clipboard commands (Ctrl+C, Ctrl+X, Ctrl+V and
+// their older twins Ctrl+Insert, Shift+Delete, Shift+Insert) do what the toolbar and the context
+// menu do. They act on the grid itself; in the open cell editor the same keys work on the text
+// being typed. Delete empties the whole selection at once and, unlike cut, leaves the clipboard
+// as it was, so a block copied before can still be pasted over the emptied cells.
 void frm5DBf::fGrid_KeyDown(int &KeyCode, int Shift) {
-    constexpr int ControlShift = 2;
+    constexpr int ShiftOnly = 1;
+    constexpr int ControlOnly = 2;
+    constexpr int InsertKey = 45;
     constexpr int DeleteKey = 46;
-    if (Shift == ControlShift && KeyCode == 'C')
+    const bool control = Shift == ControlOnly;
+    const bool shift = Shift == ShiftOnly;
+    if ((control && KeyCode == 'C') || (control && KeyCode == InsertKey))
         CopySelection();
-    else if (Shift == ControlShift && KeyCode == 'X')
+    else if ((control && KeyCode == 'X') || (shift && KeyCode == DeleteKey))
         CutSelection();
-    else if (Shift == ControlShift && KeyCode == 'V')
+    else if ((control && KeyCode == 'V') || (shift && KeyCode == InsertKey))
         PasteSelection();
     else if (Shift == 0 && KeyCode == DeleteKey)
         DeleteSelection();

@@ -61,9 +61,8 @@ TEST_F(DataCellForms, TypedPastedOrReadTheCellAndTheSavedFileHoldTheNumberInOneF
         const char *given;
         const char *held;
     } forms[] = {
-        {"２６", "26"},        {"　28.1", "28.1"},     {" 7 ", "7"},
-        {"－１．５　", "-1.5"}, {"＋３Ｅ１", "+3E1"}, {"　", ""},
-        {"12.5\t", "12.5"},
+        {"２６", "26"},       {"　28.1", "28.1"}, {" 7 ", "7"},       {"－１．５　", "-1.5"},
+        {"＋３Ｅ１", "+3E1"}, {"　", ""},         {"12.5\t", "12.5"},
     };
     const DataSpec spec{Kind::Measured, 0, 0, 3};
     const int col = 2;
@@ -79,7 +78,8 @@ TEST_F(DataCellForms, TypedPastedOrReadTheCellAndTheSavedFileHoldTheNumberInOneF
         screen.menuFileIndex_Click(3);
         // The ideographic blank in code page 932.
         ASSERT_EQ(fileItems(foreign).value(row(1) * screen.grid()->Cols() + col),
-                  QString::fromLatin1("\"\x81\x40" "28.1\""));
+                  QString::fromLatin1("\"\x81\x40"
+                                      "28.1\""));
     }
 
     const struct {
@@ -141,6 +141,12 @@ TEST_F(DataGridKeys, CopyCutPasteAndDeleteKeysDoWhatTheirCommandsDo) {
          [](frm5DBf &s) { s.Toolbar2_ButtonClick(QStringLiteral("CUT")); }, true},
         {"Ctrl+V", Qt::Key_V, Qt::ControlModifier,
          [](frm5DBf &s) { s.Toolbar2_ButtonClick(QStringLiteral("PASTE")); }, true},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier,
+         [](frm5DBf &s) { s.Toolbar2_ButtonClick(QStringLiteral("COPY")); }, false},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier,
+         [](frm5DBf &s) { s.Toolbar2_ButtonClick(QStringLiteral("CUT")); }, true},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier,
+         [](frm5DBf &s) { s.Toolbar2_ButtonClick(QStringLiteral("PASTE")); }, true},
         // Emptied as 削除 empties, the clipboard kept as it was.
         {"Delete", Qt::Key_Delete, Qt::NoModifier,
          [held](frm5DBf &s) {
@@ -151,7 +157,8 @@ TEST_F(DataGridKeys, CopyCutPasteAndDeleteKeysDoWhatTheirCommandsDo) {
     };
     for (const DataSpec &spec : specs) {
         for (const auto &k : keys) {
-            SCOPED_TRACE(std::string(k.name) + (spec.kind == Kind::Measured ? "" : ", multi-value"));
+            SCOPED_TRACE(std::string(k.name) +
+                         (spec.kind == Kind::Measured ? "" : ", multi-value"));
             const auto run = [&](const std::function<void(frm5DBf &)> &act) {
                 frm5DBf &screen = openDataScreen(spec);
                 fillGrid(screen);
@@ -239,8 +246,7 @@ TEST_F(DataEmptyShares, ASampleWithEveryShareEmptyIsToldAsEmptyCells) {
         const char *first; // as the message names it
         int count, row, col;
     } cases[] = {
-        {"two classes", {Kind::MeasuredShares, 2, 0, 2}, {{4, 2}}, "実験ＮＯ 3 の「2」列", 1, 4,
-         2},
+        {"two classes", {Kind::MeasuredShares, 2, 0, 2}, {{4, 2}}, "実験ＮＯ 3 の「2」列", 1, 4, 2},
         {"three classes",
          {Kind::MeasuredShares, 3, 0, 2},
          {{6, 1}, {4, 4}, {4, 5}, {4, 6}},
@@ -252,7 +258,16 @@ TEST_F(DataEmptyShares, ASampleWithEveryShareEmptyIsToldAsEmptyCells) {
         // of run 6, and one class of another sample.
         {"five classes with an outer factor",
          {Kind::MeasuredShares, 5, 2, 2},
-         {{9, 6}, {9, 7}, {9, 8}, {9, 9}, {9, 10}, {7, 11}, {7, 12}, {7, 13}, {7, 14}, {7, 15},
+         {{9, 6},
+          {9, 7},
+          {9, 8},
+          {9, 9},
+          {9, 10},
+          {7, 11},
+          {7, 12},
+          {7, 13},
+          {7, 14},
+          {7, 15},
           {3, 3}},
          "R2 の実験ＮＯ 6 の 1回「1組」列",
          10,

@@ -138,7 +138,12 @@ std::vector<Return> returnsToTheGrid() {
          "12abc",
          nextRefusedWith(QStringLiteral("実験ＮＯ 3 の「2」列のデータ「12abc」は数値として読め"
                                         "ません。数値を入力し直してください。"))},
-        {"data too large", {Kind::Measured, 0, 0, 3}, typeOne(4, 2, "1E+300"), 4, 2, "1E+300",
+        {"data too large",
+         {Kind::Measured, 0, 0, 3},
+         typeOne(4, 2, "1E+300"),
+         4,
+         2,
+         "1E+300",
          // Its wording is the magnitude check's own; the return is what matters here.
          [](frm5DBf &screen, platform::ScriptedDialogs &dialogs) {
              dialogs.answer(platform::MsgResult::No);
@@ -203,14 +208,23 @@ std::vector<Return> returnsToTheGrid() {
          nextRefusedWith(QStringLiteral("分散分析表の「D」の平方和が大きすぎるため計算できず、"
                                         "解析が出来ません。データの単位を変えて入力し直して"
                                         "ください。"))},
-        {"plan call-up cancelled", {Kind::Measured, 0, 0, 3}, typeOne(2, 1, "5"), 2, 1, "5",
+        {"plan call-up cancelled",
+         {Kind::Measured, 0, 0, 3},
+         typeOne(2, 1, "5"),
+         2,
+         1,
+         "5",
          [](frm5DBf &screen, platform::ScriptedDialogs &dialogs) {
              dialogs.answer(platform::MsgResult::No);
              dialogs.cancelFile();
              platform::pressButton(screen.cmdYobidashi);
              return QStringList{};
          }},
-        {"back's plan question cancelled", {Kind::Measured, 0, 0, 3}, typeOne(2, 1, "5"), 2, 1,
+        {"back's plan question cancelled",
+         {Kind::Measured, 0, 0, 3},
+         typeOne(2, 1, "5"),
+         2,
+         1,
          "5",
          [](frm5DBf &screen, platform::ScriptedDialogs &dialogs) {
              screen.PlanCalledUp = true;
@@ -287,8 +301,7 @@ TEST_P(DataInputReturnThenLeave, TheWayOffStillOffersToSaveTheEdits) {
 // Case names in ASCII: the return's index and the way off.
 std::string returnCaseName(const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
     static const char *const ways[] = {"Back", "ToTheTop", "CloseBox"};
-    return "Return" + std::to_string(std::get<0>(info.param)) + "_" +
-           ways[std::get<1>(info.param)];
+    return "Return" + std::to_string(std::get<0>(info.param)) + "_" + ways[std::get<1>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,9 +338,8 @@ TEST_F(DataInputReturns, EditsSavedOrLeftUnsavedByAHandOverAskNothingMore) {
         dialogs.answer(platform::MsgResult::OK);
         dialogs.answer(platform::MsgResult::No);
         platform::pressButton(screen.Command1);
-        EXPECT_EQ(takeBoxes(),
-                  (QStringList{SaveQuestion, QStringLiteral("データをセーブしました"),
-                               emptyCellQuestion(1, "実験ＮＯ 3 の「2」列")}));
+        EXPECT_EQ(takeBoxes(), (QStringList{SaveQuestion, QStringLiteral("データをセーブしました"),
+                                            emptyCellQuestion(1, "実験ＮＯ 3 の「2」列")}));
         ASSERT_TRUE(screen.visible());
         EXPECT_TRUE(QFile::exists(file));
         platform::pressButton(screen.cmdBack);
