@@ -773,6 +773,9 @@ void frm5DBf::HandOverToAnova() {
 
     frm6BS &anova = frm6BS::instance();
     f6GamenCyousei(anova, StL().value_or(0) + 5);
+    // The data go on to the analysis: the save question of this next was answered, and only now
+    // are the grid's edits dealt with. Every refusal above returns to the grid with them counted.
+    ChangeCount = 0;
     Hide();
     if (basApi::AutoRunCase != 0)
         anova.Timer1->setEnabled(true);

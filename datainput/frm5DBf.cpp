@@ -177,6 +177,8 @@ void frm5DBf::buildGridArea() {
     connect(table, &platform::Grid::Click, this, &frm5DBf::fGrid_GotFocus);
     connect(table, &platform::Grid::MouseUp, this,
             [this](int button, int, double, double) { fGrid_MouseUp(button); });
+    // Ahead of the cell editor's own handler, which would open the editor for Delete.
+    connect(table, &platform::Grid::KeyDown, this, &frm5DBf::fGrid_KeyDown);
 
     txtForEdit = named(new platform::GridCellEditor(table), QStringLiteral("txtForEdit"));
     connect(txtForEdit, &QLineEdit::textChanged, this, &frm5DBf::txtForEdit_Change);

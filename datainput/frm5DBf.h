@@ -136,6 +136,8 @@ public:
     void CopySelection();
     void PasteSelection();
     void CutSelection();
+    // The selection emptied as cut empties it, the clipboard left as it was.
+    void DeleteSelection();
 
     // --- Data file ---
     void mnuHozon();
@@ -205,9 +207,13 @@ public:
     void fGrid_Scroll();
     void fGrid_GotFocus();
     void fGrid_MouseUp(int Button);
+    // Ctrl+C, Ctrl+X, Ctrl+V (Ctrl+Insert, Shift+Delete, Shift+Insert) and Delete on the grid:
+    // copy, cut, paste and delete.
+    void fGrid_KeyDown(int &KeyCode, int Shift);
     void fGrid_ColumnsWidened();
     void txtForEdit_Change();
-    // A number typed in full-width forms stands in the cell in half-width.
+    // A number typed, pasted or read in full-width forms or with blanks around it stands in the
+    // cell in one form: its half-width text without the blanks.
     void takeHalfWidthNumber(int row, int col);
 
 protected:

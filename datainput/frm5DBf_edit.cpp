@@ -33,7 +33,13 @@ void frm5DBf::txtForEdit_Change() {
 void frm5DBf::takeHalfWidthNumber(int row, int col) {
     platform::Grid *table = grid();
     const QString typed = table->TextMatrix(row, col);
-    const QString taken = platform::halfWidthNumberText(typed);
+    // A text the data rule reads as a number stands as that number's half-width text, the
+    // blanks around it gone, so the cell shows what the file saves and the analysis reads; a
+    // text of blanks alone is the empty cell. A text that is no number keeps its blanks, so the
+    // refusal at next quotes it as typed.
+    QString taken = platform::halfWidthNumberText(typed);
+    if (platform::parseDataCellNumber(typed))
+        taken = taken.trimmed();
     if (taken != typed)
         table->setTextMatrix(row, col, taken);
 }
@@ -117,13 +123,44 @@ void frm5DBf::PasteSelection() {
 }
 
 void frm5DBf::CutSelection() {
+    txtForEdit->commit();
+    platform::setClipboardText(grid()->Clip());
+    DeleteSelection();
+}
+
+void frm5DBf::DeleteSelection() {
     platform::Grid *table = grid();
     txtForEdit->commit();
     const QString taken = table->Clip();
-    platform::setClipboardText(taken);
     table->setFillStyle(platform::Grid::Fill::Repeat);
     table->setText(QString());
     // Emptying cells that were empty already changes nothing worth saving.
     if (!taken.trimmed().isEmpty())
         ++ChangeCount;
+}
+
+// The keys every grid a user knows takes for its clipboard commands (Ctrl+C, Ctrl+X, Ctrl+V and
+// their older twins Ctrl+Insert, Shift+Delete, Shift+Insert) do what the toolbar and the context
+// menu do. They act on the grid itself; in the open cell editor the same keys work on the text
+// being typed. Delete empties the whole selection at once and, unlike cut, leaves the clipboard
+// as it was, so a block copied before can still be pasted over the emptied cells.
+void frm5DBf::fGrid_KeyDown(int &KeyCode, int Shift) {
+    constexpr int ShiftOnly = 1;
+    constexpr int ControlOnly = 2;
+    constexpr int InsertKey = 45;
+    constexpr int DeleteKey = 46;
+    const bool control = Shift == ControlOnly;
+    const bool shift = Shift == ShiftOnly;
+    if ((control && KeyCode == 'C') || (control && KeyCode == InsertKey))
+        CopySelection();
+    else if ((control && KeyCode == 'X') || (shift && KeyCode == DeleteKey))
+        CutSelection();
+    else if ((control && KeyCode == 'V') || (shift && KeyCode == InsertKey))
+        PasteSelection();
+    else if (Shift == 0 && KeyCode == DeleteKey)
+        DeleteSelection();
+    else
+        return;
+    // Handled here: the cell editor does not open for it and the grid does not move.
+    KeyCode = 0;
 }

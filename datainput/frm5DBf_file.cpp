@@ -96,8 +96,13 @@ bool frm5DBf::ReadDataGridFile(const QString &path) {
         txtForEdit->cancel();
         qsizetype i = 0;
         for (int row = 0; row < table->Rows(); ++row)
-            for (int col = 0; col < table->Cols(); ++col)
+            for (int col = 0; col < table->Cols(); ++col) {
                 table->setTextMatrix(row, col, cells[i++]);
+                // A file written elsewhere holds a cell as it was typed there; here it stands
+                // in the one form a typed or pasted cell takes.
+                if (row >= table->FixedRows() && col >= table->FixedCols())
+                    takeHalfWidthNumber(row, col);
+            }
         // Opening asked about unsaved edits first, so the grid now holds the file as saved.
         ChangeCount = 0;
     } else {

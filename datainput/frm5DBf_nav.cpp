@@ -57,9 +57,11 @@ void frm5DBf::cmdBack_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
-    ChangeCount = 0;
 
+    // The edits are dealt with (saved, or "No" to saving them) only once the screen is left: the
+    // plan question's Cancel keeps the user, and the edits, on the grid.
     const auto leave = [this](const std::function<void()> &move) {
+        ChangeCount = 0;
         m_leaving = true;
         move();
         m_leaving = false;
@@ -125,7 +127,9 @@ void frm5DBf::Command1_Click() {
     // The sums must see the final level codes: the secondary factors split into columns of
     // their own.
     basSuj::RefreshSecondaryAssignment();
-    ChangeCount = 0;
+    // The edits stay counted through the checks below: every refusal and the empty-cell
+    // question's "いいえ" return to the grid, and only the hand-over that goes on to the
+    // analysis of variance deals with them.
 
     if (basKRBnRui::MultiValueMode) {
         if (ConfirmEmptyDataCells())
@@ -175,14 +179,33 @@ bool frm5DBf::CheckDataCellsAreNumbers() {
 
 namespace {
 
+// Whether a sample of classified measured shares is wholly empty: every share of the sample the
+// cell belongs to. Its shares add up to its whole, so such a sample is one not yet typed, where a
+// single empty class beside typed ones is the zero share it reads as.
+bool shareSampleIsEmpty(const platform::Grid &table, int row, int col) {
+    const int classes = basKRBnRui::ClassifiedClassCount;
+    if (classes < 1)
+        return false;
+    const int first = col - (col - 1) % classes;
+    for (int c = first; c < first + classes && c < table.Cols(); ++c)
+        if (!table.TextMatrix(row, c).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 // Whether an empty cell is more likely a value not yet typed than a zero: a cell of measured
-// values, one observation of a repetition or sample. In the class columns of counted kinds and
-// the shares of classified measured values an empty class is the zero it reads as; the
-// sample-count column has its own check; and with varying repetitions the cells beyond a run's
-// count hold no observation at all.
+// values, one observation of a repetition or sample, or a share of a sample whose shares are all
+// empty. In the class columns of counted kinds and among the typed shares of a sample an empty
+// class is the zero it reads as; the sample-count column has its own check; and with varying
+// repetitions the cells beyond a run's count hold no observation at all.
 bool holdsMeasuredValue(const platform::Grid &table, int row, int col) {
-    if (basKRBnRui::MultiValueMode)
-        return basKRBnRui::MultiMeasuredMode && col <= basKRBnRui::DataColumnCount();
+    if (basKRBnRui::MultiValueMode) {
+        if (col > basKRBnRui::DataColumnCount())
+            return false;
+        if (basKRBnRui::MeasuredClassMode)
+            return shareSampleIsEmpty(table, row, col);
+        return basKRBnRui::MultiMeasuredMode;
+    }
     if (mdlDeclare::SimpleClassCount != 1 || frm4RYN::instance().optTanKSuu->value())
         return false;
     const int width = basDateInput::BlockWidth();

@@ -239,7 +239,6 @@ void frm5DBf::cmdYobidashi_Click() {
     txtForEdit->commit();
     if (!OfferSave())
         return;
-    ChangeCount = 0;
 
     basCmdBack::AnalysisMode = true;
     PlanCalledUp = true;
@@ -252,7 +251,9 @@ void frm5DBf::cmdYobidashi_Click() {
         PlanCalledUp = false;
         return;
     }
-    // The grid follows the called-up plan: the screen is laid out again from scratch.
+    // The grid follows the called-up plan: the screen is laid out again from scratch, and the
+    // edits it held were offered for saving above. A cancelled or refused call-up keeps them.
+    ChangeCount = 0;
     m_leaving = true;
     Unload();
     m_leaving = false;

@@ -1188,7 +1188,7 @@ TEST_F(DataInputNext, FullWidthFormsAndBlanksReadAlikeTypedPastedOrFromAFile) {
     dialogs.answerFile(file);
     again.menuFileIndex_Click(1);
     platform::Grid *read = again.grid();
-    EXPECT_EQ(read->TextMatrix(2, 1), QStringLiteral("２６")); // shown as the file has it
+    EXPECT_EQ(read->TextMatrix(2, 1), QStringLiteral("26")); // in the one form a cell holds
     typeCell(again, 2, 2, QStringLiteral("２６"));
     platform::setClipboardText(QStringLiteral("　7"));
     read->setRow(3);

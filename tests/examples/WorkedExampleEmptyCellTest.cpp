@@ -39,9 +39,11 @@ TEST_F(ExampleWithAnEmptyCell, IsToldAtNextAndGoesBackOrOnWithAZero) {
     EXPECT_EQ(data.grid()->Row(), 2);
     EXPECT_EQ(data.grid()->Col(), 2);
 
-    dialogs.answer(platform::MsgResult::Yes); // on with a zero; the save was declined already
+    // Back on the grid the deletion is still unsaved, so 次へ offers to save it again.
+    dialogs.answer(platform::MsgResult::No);  // not saved
+    dialogs.answer(platform::MsgResult::Yes); // on with a zero
     press(data.Command1);
-    EXPECT_EQ(newBoxes(), QStringList{message});
+    EXPECT_EQ(newBoxes(), (QStringList{save, message}));
     ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
     EXPECT_EQ(cell(anovaRow(q("St")), 3), q("20.425"));
 }
