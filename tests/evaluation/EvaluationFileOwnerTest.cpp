@@ -158,7 +158,7 @@ protected:
             for (int run = 0; run < 8; ++run)
                 for (int k = 0; k < classes; ++k)
                     for (int s = 0; s < static_cast<int>(d.data[o][run][k].size()); ++s) {
-                        const QString text = QString::number(d.data[o][run][k][s], 'g', 10);
+                        const QString text = QString::number(d.data[o][run][k][s], 'g', 15);
                         const int column =
                             multi ? static_cast<int>(basKRBnRui::DataColumn(o + 1, s + 1, k + 1))
                                   : o * basDateInput::BlockWidth() + (classes > 1 ? k : s) + 1;
@@ -421,4 +421,72 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
         EXPECT_TRUE(open(file).isEmpty());
         EXPECT_EQ(picture(), saved);
     }
+}
+
+// With varying repetitions the experiment holds as many values as its runs' counts add up to:
+// 2 + 3 + 1 + 2 + 3 + 2 + 1 + 2 = 16 (shown_bounds.py). A file's effective degree of freedom is
+// held to the 15 degrees of freedom of these values, and the message names them.
+TEST_F(EvaluationFileOwner, AVaryingRepetitionExperimentBoundsTheDegreesOfFreedomByItsValues) {
+    startAfresh();
+    const int counts[8] = {2, 3, 1, 2, 3, 2, 1, 2};
+    frm5DBf &input = openDataScreen({Kind::Measured, 0, 0, 3, true});
+    assignColumns({"A", "B", "e", "C", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run) {
+        for (int p = 1; p <= counts[run - 1]; ++p)
+            typeData(input, run, 1, p, (run <= 4 ? 30 : 20) + run % 3 + 0.5 * p);
+        input.grid()->setTextMatrix(run + 1, 4, QString::number(counts[run - 1]));
+    }
+    handOver(input);
+    ASSERT_FALSE(HasFatalFailure());
+    runSteps();
+    ASSERT_FALSE(HasFatalFailure());
+    if (cell(anovaRow("A"), 6).isEmpty())
+        markByHand(anovaRow("A"));
+    pressNext();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString file = path(q("varying.txt"));
+    saveAs(file);
+    const QStringList items = itemsOf(file);
+    frm7KandS &screen = frm7KandS::instance();
+    const int marks = (screen.flxGridS->Rows() + screen.flxGridR->Rows()) * 50;
+    QStringList altered = items;
+    altered[marks + 5] = q("16"); // row 1, column 0 of the level-mark grid
+    writeItems(path(q("sixteen.txt")), altered);
+    EXPECT_EQ(open(path(q("sixteen.txt")), true),
+              QStringList{q("実効自由度と＊印の表の 2行 1列目の実効自由度「16」は、この実験の全体の"
+                            "自由度 15（データ 16 個）を超えています。")});
+    altered[marks + 5] = q("15");
+    writeItems(path(q("fifteen.txt")), altered);
+    EXPECT_TRUE(open(path(q("fifteen.txt"))).isEmpty());
+    EXPECT_EQ(screen.flxGridKomeH->TextMatrix(1, 0), q("15"));
+}
+
+// Data just below the bound of the data input screen are figures every later screen shows: the
+// level mean of A1 and the estimate of A1 alone, 6399999999999992 / 8 = 799999999999999, and its
+// half-width (shown_bounds.py).
+TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheEstimate) {
+    const double a1[4][2] = {{999999999999999.0, 599999999999999.0},
+                             {799999999999999.0, 799999999999999.0},
+                             {999999999999999.0, 599999999999999.0},
+                             {899999999999999.0, 699999999999999.0}};
+    Cells data(1, std::vector<std::vector<std::vector<double>>>(8));
+    for (int run = 0; run < 8; ++run)
+        data[0][run] = run < 4 ? std::vector<std::vector<double>>{{a1[run][0], a1[run][1]}}
+                               : std::vector<std::vector<double>>{{1e14, -1e14}};
+    const Design d{"at the bound", Kind::Measured, 0, 2, data, {"A", "B", "e", "C", "e", "e", "e"},
+                   0, {"A1"}, {}, {"A"}};
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(levelGrid().TextMatrix(1, 0), q("A1"));
+    EXPECT_EQ(levelGrid().TextMatrix(1, 1), q("799999999999999.00"));
+    pickAndComplete(d);
+    ASSERT_FALSE(HasFatalFailure());
+    frm7KandS &screen = frm7KandS::instance();
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("799999999999999.00"));
+    // The half-width, 1.133890146680E+14: the data's last digits are lost in the squares, so it
+    // agrees to ten digits.
+    const QString limit = screen.flxGridKs->TextMatrix(1, 1);
+    EXPECT_TRUE(limit.endsWith(q(".00")) && limit.size() == 18) << limit.toStdString();
+    EXPECT_NEAR(platform::parseLeadingNumber(limit) / 1.133890146680e14, 1, 1e-10);
 }
