@@ -490,3 +490,58 @@ TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheE
     EXPECT_TRUE(limit.endsWith(q(".00")) && limit.size() == 18) << limit.toStdString();
     EXPECT_NEAR(platform::parseLeadingNumber(limit) / 1.133890146680e14, 1, 1e-10);
 }
+
+// The confirmation file belongs to its experiment too: it names the outer level its limits were
+// computed at, and an experiment without that level refuses it, naming the item, and keeps what
+// its screen shows. Its own file is read.
+TEST_F(EvaluationFileOwner, AConfirmationFileOfAnotherExperimentIsRefusedByItsOuterLevel) {
+    Cells threeLevels = MeasuredOuter;
+    threeLevels.push_back(MeasuredOuter[1]);
+    for (auto &run : threeLevels[2])
+        run[0][0] -= 2;
+    const auto confirmation = [&](const Cells &data, int outerLevels) -> frm8Kk & {
+        const Design d{"outer", Kind::Measured, outerLevels, 1, data,
+                       {"A", "e", "e", "C", "e", "e", "e"}, 0, {"A1", "C2"}, {"A2", "C1"},
+                       {"A", "C", "R"}};
+        analyse(d);
+        if (!HasFatalFailure())
+            pickAndComplete(d);
+        platform::pressButton(frm7KandS::instance().Command1);
+        frm8Kk &screen = frm8Kk::instance();
+        EXPECT_TRUE(screen.visible());
+        return screen;
+    };
+
+    frm8Kk &first = confirmation(threeLevels, 3);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int press = 0; press < 3; ++press)
+        platform::pressButton(first.cmdRsentaku);
+    ASSERT_EQ(first.cmdRsentaku->text(), q("R3"));
+    first.Text1->setText(q("4"));
+    const QString foreign = path(q("confirmation3.txt"));
+    dialogs.answerFile(foreign);
+    first.mnuFileItem[2]->trigger();
+    ASSERT_TRUE(QFile::exists(foreign));
+
+    frm8Kk &second = confirmation(MeasuredOuter, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    platform::pressButton(second.cmdRsentaku);
+    second.Text1->setText(q("7"));
+    dialogs.answerFile(foreign);
+    dialogs.answer(platform::MsgResult::OK);
+    second.mnuFileItem[1]->trigger();
+    EXPECT_EQ(dialogs.boxTexts().mid(static_cast<int>(shownBefore)),
+              QStringList{q("1 番目の項目 \"R3\" はこの実験のＲの水準ではありません。")});
+    shownBefore = dialogs.boxes().size();
+    EXPECT_EQ(second.cmdRsentaku->text(), q("R1"));
+    EXPECT_EQ(second.Text1->text(), q("7"));
+
+    const QString own = path(q("confirmation2.txt"));
+    dialogs.answerFile(own);
+    second.mnuFileItem[2]->trigger();
+    second.Text1->setText(q("9"));
+    dialogs.answerFile(own);
+    second.mnuFileItem[1]->trigger();
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+    EXPECT_EQ(second.Text1->text(), q("7"));
+}
