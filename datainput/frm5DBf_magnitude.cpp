@@ -64,8 +64,7 @@ bool frm5DBf::CheckDataMagnitudes() {
     platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
                                     "データの単位を変えて入力し直してください。")
                          .arg(DataCellPlace(largestRow, largestCol),
-                              table->TextMatrix(largestRow, largestCol).trimmed(),
-                              why),
+                              table->TextMatrix(largestRow, largestCol).trimmed(), why),
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                      QStringLiteral("データの確認"));
     table->setRow(largestRow);

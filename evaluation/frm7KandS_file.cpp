@@ -2,8 +2,10 @@
 // level-mark grid (effective degrees of freedom and stars), cell by cell, one text item a cell,
 // grid after grid and row after row, with nothing else in the file. The reader takes the shapes
 // from the screen as it is; a file whose item count or layout captions do not fit it, or whose
-// values the estimates could not stand on, is refused whole. The level means and estimates are
-// not stored: a click on an estimate grid computes them again from the terms read.
+// values the estimates could not stand on, is refused whole. Once an analysis has laid out the
+// screen's level tables, a file is read only when its terms are this experiment's, with the
+// values its data give. The level means and estimates are not stored: a click on an estimate
+// grid computes them again from the terms read.
 
 #include "evaluation/frm7KandS.h"
 
@@ -173,8 +175,7 @@ QString labelAtOuterLevel(const QString &label, int outerLevel) {
 // first. No value when neither table has the label.
 std::optional<double> levelTableValue(const QString &label, int classGroup, bool backDataFirst) {
     const auto fromLevels = [&] {
-        return mdlKTHKoGoChoSe::LookupLevelValue(label, *frm7KandS::instance().flxGrid,
-                                                 classGroup);
+        return mdlKTHKoGoChoSe::LookupLevelValue(label, *frm7KandS::instance().flxGrid, classGroup);
     };
     const auto fromBackData = [&]() -> std::optional<double> {
         const int classNumber = mdlKoteiHei::CurrentClassShape().oneValuePerRow ? 1 : classGroup;
@@ -202,8 +203,8 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
     std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
     // The old levels stand at the outer level their file chose with "Ｒ選択".
     static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
-    if (const QRegularExpressionMatch chosen = outerCaption.match(read.size() > 1 ? read[1][1]
-                                                                                   : QString());
+    if (const QRegularExpressionMatch chosen =
+            outerCaption.match(read.size() > 1 ? read[1][1] : QString());
         !newLevels && mdlDeclare::OuterFactorDf > 0 && chosen.hasMatch())
         for (mdlKoteiHei::EstimateRow &at : rows)
             at.outerLevel = chosen.captured(1).toInt();
@@ -247,10 +248,8 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
                 return notThisExperiment +
                        QStringLiteral("%1（項「%2」）の値「%3」は、この実験のデータでは %4 です。")
                            .arg(placeOf(stored, at.row, c), read[0][c], cell,
-                                platform::generalNumberText(header.weighted ||
-                                                                    header.coefficient > 0
-                                                                ? *value
-                                                                : -*value));
+                                platform::generalNumberText(
+                                    header.weighted || header.coefficient > 0 ? *value : -*value));
         }
     }
     return std::nullopt;

@@ -86,14 +86,8 @@ const Cells ClassesOuter = {{{{7}, {6}, {7}},
                              {{9}, {3}, {8}}}};
 
 // Two repetitions a run.
-const Cells TwoRepetitions = {{{{2, 4}},
-                               {{2, 2}},
-                               {{3, 5}},
-                               {{5, 5}},
-                               {{6, 8}},
-                               {{7, 9}},
-                               {{9, 11}},
-                               {{12, 10}}}};
+const Cells TwoRepetitions = {
+    {{{2, 4}}, {{2, 2}}, {{3, 5}}, {{5, 5}}, {{6, 8}}, {{7, 9}}, {{9, 11}}, {{12, 10}}}};
 
 // An experiment as the user sets it up, and the levels picked on its evaluation screen.
 struct Design {
@@ -297,8 +291,10 @@ QString withNumber(const QString &cell, const QString &number) {
 // shape, but no B×D: its screen refuses the file at B1D1 and shows what it showed. Its own file,
 // picking the same A1, is read.
 TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTerm) {
-    Design first{"B x D",         Kind::Measured, 0,  2, columnsOneAndSix(),
-                 {"A", "B", "AB", "D", "E", "BD", "G"}, 0, {"A1", "B1D1"}, {}, {"A", "BD"}};
+    Design first{"B x D",    Kind::Measured,     0,
+                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
+                 0,          {"A1", "B1D1"},     {},
+                 {"A", "BD"}};
     analyse(first);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(cell(anovaRow("B"), 6), QString()) << "B is not significant";
@@ -341,16 +337,56 @@ TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTe
 // with fewer digits that still round the data's value is read.
 TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefusedByTheTerm) {
     const std::vector<Design> designs = {
-        {"measured, new and old levels", Kind::Measured, 0, 2, columnsOneAndSix(),
-         {"A", "B", "AB", "D", "E", "BD", "G"}, 0, {"A1", "B1D1"}, {"A2", "B2D1"}, {"A", "BD"}},
-        {"measured, outer factor", Kind::Measured, 2, 1, MeasuredOuter,
-         {"A", "e", "e", "C", "e", "e", "e"}, 0, {"R1", "A1", "C2"}, {"A2", "C1"}, {"A", "C", "R"}},
-        {"multiple counted, outer factor", Kind::MultipleCounted, 2, 2, CountsOuter,
-         {"A", "e", "e", "C", "e", "e", "e"}, 0, {"A1", "C2"}, {"A2"}, {"A", "C", "R"}},
-        {"ordered classes, outer factor", Kind::ClassifiedCounts, 2, 20, ClassesOuter,
-         {"A", "e", "e", "C", "e", "e", "e"}, 0, {"A1", "C2"}, {"R1", "A2"}, {"A", "C", "R"}},
-        {"split plot", Kind::Measured, 0, 2, TwoRepetitions, {"A", "B", "e", "C", "D", "e", "e"},
-         1, {"A2", "B2"}, {"A1"}, {"A", "B"}},
+        {"measured, new and old levels",
+         Kind::Measured,
+         0,
+         2,
+         columnsOneAndSix(),
+         {"A", "B", "AB", "D", "E", "BD", "G"},
+         0,
+         {"A1", "B1D1"},
+         {"A2", "B2D1"},
+         {"A", "BD"}},
+        {"measured, outer factor",
+         Kind::Measured,
+         2,
+         1,
+         MeasuredOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"R1", "A1", "C2"},
+         {"A2", "C1"},
+         {"A", "C", "R"}},
+        {"multiple counted, outer factor",
+         Kind::MultipleCounted,
+         2,
+         2,
+         CountsOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"A1", "C2"},
+         {"A2"},
+         {"A", "C", "R"}},
+        {"ordered classes, outer factor",
+         Kind::ClassifiedCounts,
+         2,
+         20,
+         ClassesOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"A1", "C2"},
+         {"R1", "A2"},
+         {"A", "C", "R"}},
+        {"split plot",
+         Kind::Measured,
+         0,
+         2,
+         TwoRepetitions,
+         {"A", "B", "e", "C", "D", "e", "e"},
+         1,
+         {"A2", "B2"},
+         {"A1"},
+         {"A", "B"}},
     };
     for (const Design &d : designs) {
         SCOPED_TRACE(d.name);
@@ -474,8 +510,16 @@ TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheE
     for (int run = 0; run < 8; ++run)
         data[0][run] = run < 4 ? std::vector<std::vector<double>>{{a1[run][0], a1[run][1]}}
                                : std::vector<std::vector<double>>{{1e14, -1e14}};
-    const Design d{"at the bound", Kind::Measured, 0, 2, data, {"A", "B", "e", "C", "e", "e", "e"},
-                   0, {"A1"}, {}, {"A"}};
+    const Design d{"at the bound",
+                   Kind::Measured,
+                   0,
+                   2,
+                   data,
+                   {"A", "B", "e", "C", "e", "e", "e"},
+                   0,
+                   {"A1"},
+                   {},
+                   {"A"}};
     analyse(d);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(levelGrid().TextMatrix(1, 0), q("A1"));
@@ -500,8 +544,15 @@ TEST_F(EvaluationFileOwner, AConfirmationFileOfAnotherExperimentIsRefusedByItsOu
     for (auto &run : threeLevels[2])
         run[0][0] -= 2;
     const auto confirmation = [&](const Cells &data, int outerLevels) -> frm8Kk & {
-        const Design d{"outer", Kind::Measured, outerLevels, 1, data,
-                       {"A", "e", "e", "C", "e", "e", "e"}, 0, {"A1", "C2"}, {"A2", "C1"},
+        const Design d{"outer",
+                       Kind::Measured,
+                       outerLevels,
+                       1,
+                       data,
+                       {"A", "e", "e", "C", "e", "e", "e"},
+                       0,
+                       {"A1", "C2"},
+                       {"A2", "C1"},
                        {"A", "C", "R"}};
         analyse(d);
         if (!HasFatalFailure())
