@@ -136,6 +136,16 @@ std::int64_t TotalDfVaryingCounts() {
     return samples - meanDf;
 }
 
+std::optional<std::int64_t> SampleCountSum() {
+    if (!varying())
+        return std::nullopt;
+    std::int64_t samples = 0;
+    for (int j = 1; j <= levels(); ++j)
+        for (int i = 1; i <= 8; ++i)
+            samples += static_cast<std::int64_t>(sampleCount(j, i));
+    return samples;
+}
+
 double WithinCellSquares() {
     const int c = classes();
     double within = 0;

@@ -33,6 +33,8 @@ std::optional<double> HarmonicMeanCount();
 double ClassCountTotal(int c);
 std::optional<double> SampleCountTotal();
 std::int64_t TotalDfVaryingCounts();
+// The samples of every run at every outer level added up; no value when the counts are constant.
+std::optional<std::int64_t> SampleCountSum();
 // The error within the cells divided by the harmonic mean count.
 double WithinCellSquares();
 // The error within the cells and "St" of a table without split-plot series.

@@ -55,6 +55,7 @@ void frm6BS::cmdNext_Click() {
         platform::MsgBox(stop.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
+    evaluation.LevelTablesOfAnalysis = true;
     basSecond8::SaveEstimateGrid();
     if (basGandS2::CompositeFactorFlag)
         basSecond8::CollectCompositeRows();

@@ -1,8 +1,10 @@
 // The data input screen's guard against data too large for the analysis: every sum of squares
-// the hand-over forms must be a number the tables can show.
+// the hand-over forms must be a number the tables can show, and every datum a figure the later
+// screens can show, since a level mean, a term and an estimate of one level are as large.
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -51,12 +53,18 @@ bool frm5DBf::CheckDataMagnitudes() {
                 largestCol = col;
             }
         }
-    if (basDateInput::MagnitudesFitAnalysis(magnitudes))
+    const QString why =
+        !basDateInput::MagnitudesFitAnalysis(magnitudes)
+            ? QStringLiteral("、平方和が計算できず解析が出来ません")
+        : largest >= mdlKoteiHei::ShownMagnitudeBound
+            ? QStringLiteral("（絶対値 1E+15 以上）、水準表や工程平均に表示できず解析が出来ません")
+            : QString();
+    if (why.isEmpty())
         return true;
-    platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため、平方和が計算できず解析が"
-                                    "出来ません。データの単位を変えて入力し直してください。")
+    platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
+                                    "データの単位を変えて入力し直してください。")
                          .arg(DataCellPlace(largestRow, largestCol),
-                              table->TextMatrix(largestRow, largestCol).trimmed()),
+                              table->TextMatrix(largestRow, largestCol).trimmed(), why),
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                      QStringLiteral("データの確認"));
     table->setRow(largestRow);

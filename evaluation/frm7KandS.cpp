@@ -244,6 +244,8 @@ void frm7KandS::buildGrids() {
 void frm7KandS::Form_Load() {
     Command2ReleaseCount = 0;
     CurrentFileName.clear();
+    // Only the analysis screen's hand-over lays level tables of data out on a fresh screen.
+    LevelTablesOfAnalysis = false;
     OuterLevelCounter = 0;
     PrintShift = 0;
     DemoStep = 0;

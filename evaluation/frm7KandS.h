@@ -160,6 +160,9 @@ public:
     bool FileRead();
     // Another experiment writes to a file of its own: "上書き保存" asks for a name again.
     void forgetFileName() { CurrentFileName.clear(); }
+    // Set by the analysis screen's hand-over once the level tables stand on its data: from then
+    // on a file is read only when its terms are this experiment's, with the values its data give.
+    bool LevelTablesOfAnalysis = false;
 
     // --- Printing: the screen as a picture fitted to one page, through the print dialog.
     platform::PrintResult Smartprint();

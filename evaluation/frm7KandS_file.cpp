@@ -2,15 +2,20 @@
 // level-mark grid (effective degrees of freedom and stars), cell by cell, one text item a cell,
 // grid after grid and row after row, with nothing else in the file. The reader takes the shapes
 // from the screen as it is; a file whose item count or layout captions do not fit it, or whose
-// values the estimates could not stand on, is refused whole. The level means and estimates are
-// not stored: a click on an estimate grid computes them again from the terms read.
+// values the estimates could not stand on, is refused whole. Once an analysis has laid out the
+// screen's level tables, a file is read only when its terms are this experiment's, with the
+// values its data give. The level means and estimates are not stored: a click on an estimate
+// grid computes them again from the terms read.
 
 #include "evaluation/frm7KandS.h"
 
+#include "anova/basMltiR.h"
 #include "datainput/basDateInput.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
+#include "evaluation/mdlKTHKoGoChoSe.h"
 #include "evaluation/mdlKoteiHei.h"
 #include "evaluation/mdlShinraiGen.h"
+#include "leveltables/mdl6to7toBack.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -123,7 +128,7 @@ std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable
                 return QStringLiteral(
                            "%1（項「%2」）の割合「%3」は 0 から 100 の範囲にありません。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
-            if (!basDateInput::MagnitudesFitAnalysis(std::fabs(*value)))
+            if (std::fabs(*value) >= mdlKoteiHei::ShownMagnitudeBound)
                 return QStringLiteral("%1（項「%2」）の値「%3」は、データ入力画面で受け付ける"
                                       "大きさを超えています。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
@@ -132,10 +137,128 @@ std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable
     return std::nullopt;
 }
 
+// The number of values the experiment holds: with varying repetitions every run's own count.
+std::int64_t heldDataCount() {
+    if (const std::optional<std::int64_t> samples = basMltiR::SampleCountSum())
+        return *samples * mdlShinraiGen::ClassBase();
+    return mdlShinraiGen::DataCount();
+}
+
+// The place of a figure's last shown digit as a power of ten: "17.5" -1, "1750" 0, "1.5E+3" 2.
+int lastDigitPower(const QString &figure) {
+    static const QRegularExpression parts(
+        QStringLiteral("^\\s*[-+]?\\d*(?:\\.(\\d*))?(?:[EeDd]([-+]?\\d+))?\\s*$"));
+    const QRegularExpressionMatch match = parts.match(figure);
+    if (!match.hasMatch())
+        return 0;
+    return match.captured(2).toInt() - static_cast<int>(match.captured(1).size());
+}
+
+// Whether a figure of a file stands for the value within the digits it shows.
+bool agreesWithinShownDigits(double read, const QString &figure, double value) {
+    const double halfDigit = 0.5 * std::pow(10.0, lastDigitPower(figure));
+    return std::fabs(read - value) <= halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(value);
+}
+
+// A label read at an outer level: a term of the outer part ("R1A1") names the level of the row
+// it stands in, as the picks and the completion fill its rows.
+QString labelAtOuterLevel(const QString &label, int outerLevel) {
+    static const QRegularExpression outer(QStringLiteral("^R\\d+"));
+    const QRegularExpressionMatch match = outer.match(label);
+    if (mdlDeclare::OuterFactorDf <= 0 || !match.hasMatch())
+        return label;
+    return QStringLiteral("R%1").arg(outerLevel) + label.mid(match.capturedLength());
+}
+
+// The value this experiment's level tables give a label: the level-mean grid, or the back data
+// of a factor without a significance mark, the table its completion column was taken from
+// first. No value when neither table has the label.
+std::optional<double> levelTableValue(const QString &label, int classGroup, bool backDataFirst) {
+    const auto fromLevels = [&] {
+        return mdlKTHKoGoChoSe::LookupLevelValue(label, *frm7KandS::instance().flxGrid, classGroup);
+    };
+    const auto fromBackData = [&]() -> std::optional<double> {
+        const int classNumber = mdlKoteiHei::CurrentClassShape().oneValuePerRow ? 1 : classGroup;
+        mdl6to7toBack::BackDataValue read = mdl6to7toBack::ReadBackDataValue(label, classNumber);
+        const int row =
+            mdlKTHKoGoChoSe::FindUnmarkedFactorRow(mdlF7GtoGsGr_Add::FactorLetters(label));
+        if (!read.value && row > 0) {
+            mdl6to7toBack::AddBackDataForRow(row);
+            read = mdl6to7toBack::ReadBackDataValue(label, classNumber);
+        }
+        return read.value;
+    };
+    std::optional<double> value = backDataFirst ? fromBackData() : fromLevels();
+    if (!value)
+        value = backDataFirst ? fromLevels() : fromBackData();
+    return value;
+}
+
+// The terms must be this experiment's: every term names a level of the screen's level tables
+// (or one of its means) and carries, in every row that holds an estimate, the value this
+// experiment's data give, within the digits the file shows. The first term that differs is
+// named.
+std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTable &read) {
+    const bool newLevels = stored.role == GridRole::NewTerms;
+    std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
+    // The old levels stand at the outer level their file chose with "Ｒ選択".
+    static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
+    if (const QRegularExpressionMatch chosen =
+            outerCaption.match(read.size() > 1 ? read[1][1] : QString());
+        !newLevels && mdlDeclare::OuterFactorDf > 0 && chosen.hasMatch())
+        for (mdlKoteiHei::EstimateRow &at : rows)
+            at.outerLevel = chosen.captured(1).toInt();
+    const QString notThisExperiment =
+        QStringLiteral("このファイルは、この画面の実験のものではありません。\n");
+    const int first = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
+    const int cols = static_cast<int>(read[0].size());
+    for (int c = first; c < cols; ++c) {
+        const mdlKoteiHei::TermHeader header = mdlKoteiHei::ReadTermHeader(read[0][c]);
+        if (header.coefficient == 0)
+            continue;
+        const bool picked = header.coefficient == 1 && !header.weighted;
+        const bool backDataFirst =
+            !picked && !header.meanColumn() &&
+            mdlKTHKoGoChoSe::IsFactorSignificant(mdlF7GtoGsGr_Add::FactorLetters(header.label))
+                    .value_or(0) != 1;
+        for (const mdlKoteiHei::EstimateRow &at : rows) {
+            if (at.row >= static_cast<int>(read.size()))
+                continue;
+            std::optional<double> value;
+            QString label = header.label;
+            if (header.label == QStringLiteral("Heikin") ||
+                (header.label == QStringLiteral("RHeikin") && mdlDeclare::OuterFactorDf > 0)) {
+                value = mdlKoteiHei::MeanColumnValue(header.label == QStringLiteral("RHeikin"),
+                                                     at.outerLevel, at.classGroup);
+            } else if (!header.meanColumn()) {
+                label = labelAtOuterLevel(header.label, at.outerLevel);
+                value = levelTableValue(label, at.classGroup, backDataFirst);
+            }
+            if (!value)
+                return notThisExperiment +
+                       QStringLiteral("%1（項「%2」）の「%3」は、この実験の水準表にありません。")
+                           .arg(placeOf(stored, at.row, c), read[0][c], label);
+            const QString &cell = read[at.row][c];
+            const QString figure =
+                header.weighted ? cell.mid(cell.indexOf(QLatin1Char('*')) + 1) : cell;
+            const double number = termNumber(header, cell).value_or(0);
+            // A negated column carries its mean negated.
+            const double mean = header.weighted || header.coefficient > 0 ? number : -number;
+            if (!agreesWithinShownDigits(mean, figure, *value))
+                return notThisExperiment +
+                       QStringLiteral("%1（項「%2」）の値「%3」は、この実験のデータでは %4 です。")
+                           .arg(placeOf(stored, at.row, c), read[0][c], cell,
+                                platform::generalNumberText(
+                                    header.weighted || header.coefficient > 0 ? *value : -*value));
+        }
+    }
+    return std::nullopt;
+}
+
 // The level-mark grid: effective degrees of freedom, none below 0 and none beyond the degrees
 // of freedom of all the experiment's data, and stars or nothing.
 std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &read) {
-    const std::int64_t mostDf = mdlShinraiGen::DataCount() - 1;
+    const std::int64_t mostDf = heldDataCount() - 1;
     for (int r = 1; r < static_cast<int>(read.size()); ++r) {
         const QString &df = read[r][0];
         if (!df.isEmpty()) {
@@ -148,7 +271,7 @@ std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &rea
                                       "%4 個）を超えています。")
                     .arg(placeOf(stored, r, 0), df)
                     .arg(std::max<std::int64_t>(mostDf, 0))
-                    .arg(mdlShinraiGen::DataCount());
+                    .arg(heldDataCount());
         }
         for (int c = 1; c <= 2 && c < static_cast<int>(read[r].size()); ++c)
             if (!read[r][c].isEmpty() && read[r][c] != QStringLiteral("*"))
@@ -243,6 +366,8 @@ bool frm7KandS::FileRead() {
         if (!fault)
             fault = stored[g].role == GridRole::Marks ? checkMarks(stored[g], tables[g])
                                                       : checkTermValues(stored[g], tables[g]);
+        if (!fault && stored[g].role != GridRole::Marks && LevelTablesOfAnalysis)
+            fault = checkTermsBelong(stored[g], tables[g]);
         if (fault)
             return refuse(*fault);
     }

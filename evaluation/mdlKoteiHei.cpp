@@ -214,6 +214,10 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn) {
     return countTerms(grid, firstColumn, true);
 }
 
+double MeanColumnValue(bool outerColumn, int outerLevel, int classGroup) {
+    return meanValue(outerColumn, outerLevel, classGroup);
+}
+
 void AppendMeanColumnsNew() {
     appendMeanColumns(*frm7KandS::instance().flxGridS, true);
 }
@@ -285,7 +289,7 @@ bool ComputeOldLevelProcessAverage() {
 }
 
 std::optional<QString> ShownFigure(double value, const QString &format) {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+    if (!std::isfinite(value) || std::fabs(value) >= ShownMagnitudeBound)
         return std::nullopt;
     return platform::formatNumber(value, format);
 }

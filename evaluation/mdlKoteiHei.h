@@ -74,6 +74,9 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn);
 // AppendMeanColumnsNew and AppendMeanColumnsOld; both pairs are one routine.
 void AppendMeanColumnsNew();
 void AppendMeanColumnsOld();
+// The mean a mean column carries at an estimate row before the column's format rounds it:
+// "RHeikin" (outerColumn) or "Heikin", in the unit of the term values.
+double MeanColumnValue(bool outerColumn, int outerLevel, int classGroup);
 void AppendNewGrandMeanColumns();
 void AppendOldGrandMeanColumns();
 
@@ -105,6 +108,9 @@ bool ComputeOldLevelProcessAverage();
 // computed it then stops with NotShownMessage, naming the figure ("新水準の工程平均"), and no
 // grid shows a blank, an infinity or a text of hundreds of digits beside its inputs.
 std::optional<QString> ShownFigure(double value, const QString &format);
+// The magnitude from which no figure is shown. The data input screen holds its data below it, so
+// that every level mean, and every term value a file gives, is a figure the screens can show.
+constexpr double ShownMagnitudeBound = 1e15;
 QString NotShownMessage(const QString &figure);
 // Stops a process-average step that cannot show every estimate: the estimates and limits of the
 // rows are emptied, so none stays beside terms it was not computed from, and the message says

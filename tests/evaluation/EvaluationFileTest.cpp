@@ -258,9 +258,9 @@ TEST_F(EvaluationFile, EstimatesAndLimitsTooLargeToShowAreRefusedAtTheClick) {
             items << QString();
     };
     row({"新旧の別", "A1", "B2", "-1*Heikin"}, 50);
-    row({"新水準", "1E+100", "11", "-1*10.25"}, 50);
-    row({"新旧の別", "A2"}, 50);
-    row({"旧水準", "-1E+15"}, 50);
+    row({"新水準", "9E+14", "9E+14", "-1*10.25"}, 50);
+    row({"新旧の別", "A2", "B1"}, 50);
+    row({"旧水準", "-9E+14", "-9E+14"}, 50);
     row({"実効自由度", "Ｓ＊印", "Ｒ＊印"}, 5);
     row({"1", "*", "*", "", ""}, 5);
     row({"", "", "", "", ""}, 5);
@@ -293,6 +293,7 @@ TEST_F(EvaluationFile, EstimatesAndLimitsTooLargeToShowAreRefusedAtTheClick) {
     // An estimate that can be shown, beside an error variance whose limit cannot: the limit goes.
     // 12.5 + 11 - 10.25 = 13.25; √(F(0.05; 1, 3) · 1E+40 / 8) ≈ 1.1E+20.
     screen.flxGridS->setTextMatrix(1, 1, QStringLiteral("12.5"));
+    screen.flxGridS->setTextMatrix(1, 2, QStringLiteral("11"));
     mdlDeclare::ErrorVariance1 = 1e40;
     dialogs.answer(platform::MsgResult::OK);
     clickCell(*screen.flxGridKs, 1, 0);
@@ -394,6 +395,8 @@ TEST_F(EvaluationFile, ValuesTheEstimatesCannotStandOnAreRefusedByPlace) {
         // No larger than a value the data input screen accepts (shown_bounds.py).
         {measured(), "A1", "S", 1, 1, "1E+308", "データ入力画面で受け付ける大きさを超えています"},
         {measured(), "A1", "S", 1, 1, "-3.36E+153", "データ入力画面で受け付ける大きさを超えて"},
+        {measured(), "A1", "S", 1, 1, "1E+15", "データ入力画面で受け付ける大きさを超えて"},
+        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-1.0E+15", "受け付ける大きさを"},
         {measured(), "-2*Heikin", "S", 1, 1, "-2*1E+200", "データ入力画面で受け付ける大きさを"},
         {classes(Kind::MultipleCounted, 3), "A1", "S", 3, 2, "1E+160", "受け付ける大きさを超えて"},
         // No more degrees of freedom than 3 repetitions of 8 runs have (shown_bounds.py).
@@ -463,8 +466,8 @@ TEST_F(EvaluationFile, ValuesAtTheEdgesOfWhatTheEstimatesAcceptAreRead) {
         {classes(Kind::Measured, 0, 3), "A1", "R", 1, 1, "R3"},
         {measured(), "A1", "M", 5, 0, "2.5"},
         {measured(), "A1", "M", 5, 0, "23"},
-        {measured(), "A1", "S", 1, 1, "3.35E+153"},
-        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-3.35E+153"},
+        {measured(), "A1", "S", 1, 1, "9.99E+14"},
+        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-999999999999999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << " " << c.text);

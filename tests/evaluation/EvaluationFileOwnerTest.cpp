@@ -1,0 +1,598 @@
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "datainput/basBnksDeclare.h"
+#include "datainput/frm3Ck.h"
+#include "multivalue/basKRBnRui.h"
+#include "platform/ItemLineText.h"
+#include "platform/NumberText.h"
+#include "results/frm8Kk.h"
+#include "shell/basCmdBack.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+// An evaluation file belongs to the experiment it was saved from. On a screen whose level tables
+// an analysis handed over, a file is read only when every term names a level of these tables (or
+// one of their means) and carries the value this experiment's data give, to the digits the file
+// shows; otherwise it is refused, naming the first term that differs, and nothing on the screen
+// changes. Own files of every design come back as they were saved.
+namespace {
+
+using Kind = DataSpec::Kind;
+
+// [outer level][run][class] -> the samples of that cell.
+using Cells = std::vector<std::vector<std::vector<std::vector<double>>>>;
+
+// The level of column c (0 to 6) of the L8 array at run i (0 to 7): 1 or 2.
+int arrayLevel(int run, int column) {
+    static const int bits[7] = {4, 2, 6, 1, 5, 3, 7};
+    return __builtin_popcount(run & bits[column]) % 2 + 1;
+}
+
+// Two values a run: 20, 3 more where column 1 stands at level 1, 2 more where column 6 does, and
+// a spread within the run that no column sees. Columns 2 to 5 and 7 carry nothing.
+Cells columnsOneAndSix() {
+    const double spread[8] = {0.3, -0.2, 0.1, -0.4, 0.2, 0.05, -0.1, 0.3};
+    Cells cells(1, std::vector<std::vector<std::vector<double>>>(8));
+    for (int run = 0; run < 8; ++run) {
+        const double y = 20 + (arrayLevel(run, 0) == 1 ? 3 : 0) + (arrayLevel(run, 5) == 1 ? 2 : 0);
+        cells[0][run] = {{y + spread[run], y - spread[run]}};
+    }
+    return cells;
+}
+
+// Measured values, one a run and outer level, R with two levels.
+const Cells MeasuredOuter = {
+    {{{22.1}}, {{25.3}}, {{21.0}}, {{24.2}}, {{17.6}}, {{21.9}}, {{16.4}}, {{20.8}}},
+    {{{18.5}}, {{20.2}}, {{17.7}}, {{21.5}}, {{13.0}}, {{17.1}}, {{14.2}}, {{15.9}}}};
+
+// Three multiple counted values a sample, two samples a run, R with two levels.
+const Cells CountsOuter = {{{{0, 1}, {2, 0}, {0, 3}},
+                            {{2, 1}, {0, 3}, {1, 3}},
+                            {{0, 0}, {2, 3}, {3, 6}},
+                            {{2, 1}, {3, 4}, {5, 3}},
+                            {{0, 0}, {3, 4}, {4, 1}},
+                            {{1, 2}, {4, 3}, {3, 3}},
+                            {{2, 1}, {3, 0}, {2, 5}},
+                            {{2, 0}, {0, 4}, {2, 1}}},
+                           {{{0, 1}, {2, 1}, {4, 2}},
+                            {{0, 0}, {7, 5}, {3, 9}},
+                            {{0, 4}, {2, 2}, {3, 3}},
+                            {{1, 5}, {8, 1}, {7, 5}},
+                            {{2, 0}, {4, 1}, {1, 4}},
+                            {{0, 1}, {1, 5}, {3, 3}},
+                            {{0, 1}, {4, 1}, {1, 0}},
+                            {{2, 0}, {1, 5}, {2, 3}}}};
+
+// Three ordered classes counted among 20 items a run and outer level, R with two levels.
+const Cells ClassesOuter = {{{{7}, {6}, {7}},
+                             {{9}, {6}, {5}},
+                             {{9}, {10}, {1}},
+                             {{11}, {9}, {0}},
+                             {{4}, {11}, {5}},
+                             {{10}, {5}, {5}},
+                             {{6}, {7}, {7}},
+                             {{8}, {9}, {3}}},
+                            {{{5}, {9}, {6}},
+                             {{9}, {4}, {7}},
+                             {{7}, {6}, {7}},
+                             {{10}, {8}, {2}},
+                             {{1}, {11}, {8}},
+                             {{6}, {5}, {9}},
+                             {{5}, {9}, {6}},
+                             {{9}, {3}, {8}}}};
+
+// Two repetitions a run.
+const Cells TwoRepetitions = {
+    {{{2, 4}}, {{2, 2}}, {{3, 5}}, {{5, 5}}, {{6, 8}}, {{7, 9}}, {{9, 11}}, {{12, 10}}}};
+
+// An experiment as the user sets it up, and the levels picked on its evaluation screen.
+struct Design {
+    const char *name;
+    Kind kind;
+    int outerLevels;
+    int samples;
+    Cells data;
+    std::vector<const char *> columns;
+    int splitPattern = 0; // presses of the split-pattern button; 0: no split plot
+    std::vector<const char *> newPicks;
+    std::vector<const char *> oldPicks; // at the first outer level
+    std::vector<const char *> marked;   // marked by hand where the F test left them
+};
+
+class EvaluationFileOwner : public LevelTablesFixture {
+protected:
+    void TearDown() override {
+        frm8Kk::Unload();
+        LevelTablesFixture::TearDown();
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+    }
+
+    void startAfresh() {
+        frm8Kk::Unload();
+        frm7KandS::Unload();
+        frm7Back::Unload();
+        frm6BS::Unload();
+        basBnksDeclare::SplitPlotOff();
+        basCmdBack::ArrayLabelSnapshot = {};
+        frm3Ck::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shownBefore = dialogs.boxes().size();
+    }
+
+    int anovaRow(const char *symbol) {
+        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
+            if (cell(r, 1) == q(symbol))
+                return r;
+        return -1;
+    }
+
+    // The data typed and analysed, the design's factors marked, the evaluation screen started.
+    void analyse(const Design &d) {
+        startAfresh();
+        const bool multi = d.kind == Kind::MultipleCounted || d.kind == Kind::MultipleMeasured ||
+                           d.kind == Kind::MeasuredShares;
+        const int classes = static_cast<int>(d.data[0][0].size());
+        frm5DBf &screen = openDataScreen(
+            {d.kind, classes > 1 ? classes : 0, d.outerLevels, d.samples, false, multi, true});
+        assignColumns(d.columns);
+        if (d.splitPattern > 0) {
+            basBnksDeclare::SplitPlotOn();
+            for (int i = 0; i < d.splitPattern; ++i)
+                platform::pressButton(frm3Ck::instance().Command3);
+        }
+        const int levels = std::max(d.outerLevels, 1);
+        for (int o = 0; o < levels; ++o)
+            for (int run = 0; run < 8; ++run)
+                for (int k = 0; k < classes; ++k)
+                    for (int s = 0; s < static_cast<int>(d.data[o][run][k].size()); ++s) {
+                        const QString text = QString::number(d.data[o][run][k][s], 'g', 15);
+                        const int column =
+                            multi ? static_cast<int>(basKRBnRui::DataColumn(o + 1, s + 1, k + 1))
+                                  : o * basDateInput::BlockWidth() + (classes > 1 ? k : s) + 1;
+                        screen.grid()->setTextMatrix(run + 2, column, text);
+                    }
+        handOver(screen);
+        if (HasFatalFailure())
+            return;
+        if (d.outerLevels > 0) {
+            frm6BS::instance().optMarutuika->setValue(true);
+            for (const char *pooled : {"RA", "RC"})
+                if (const int row = anovaRow(pooled); row > 0)
+                    clickTableCell(row, 8);
+        }
+        runSteps();
+        if (HasFatalFailure())
+            return;
+        for (const char *factor : d.marked) {
+            const int row = anovaRow(factor);
+            ASSERT_GT(row, 0) << factor;
+            if (cell(row, 6).isEmpty())
+                markByHand(row);
+            if (HasFatalFailure())
+                return;
+        }
+        pressNext();
+        if (HasFatalFailure())
+            return;
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(frm7KandS::instance().Command5);
+        shownBefore = dialogs.boxes().size();
+    }
+
+    void pick(const char *label) {
+        platform::Grid &grid = levelGrid();
+        int row = -1;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0) == q(label))
+                row = r;
+        ASSERT_GT(row, 0) << label;
+        if (!grid.RowIsVisible(row))
+            grid.setTopRow(row);
+        const QPoint inGrid(grid.ColPos(1) / 15 + grid.ColWidth(1) / 30,
+                            grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore)
+            << label << ": " << dialogs.boxTexts().join('\n').toStdString();
+    }
+
+    // The picks of the design, completed, new levels and (at the first outer level) old ones.
+    void pickAndComplete(const Design &d) {
+        frm7KandS &screen = frm7KandS::instance();
+        for (const char *label : d.newPicks) {
+            pick(label);
+            if (HasFatalFailure())
+                return;
+        }
+        platform::pressButton(screen.Command3);
+        platform::pressButton(screen.Command2);
+        if (!d.oldPicks.empty()) {
+            platform::pressButton(screen.Check1);
+            if (mdlDeclare::OuterFactorDf > 0)
+                platform::pressButton(screen.cmdRsentaku);
+            for (const char *label : d.oldPicks) {
+                pick(label);
+                if (HasFatalFailure())
+                    return;
+            }
+            platform::pressButton(screen.Command4);
+            platform::pressButton(screen.Command2);
+        }
+        ASSERT_EQ(dialogs.boxes().size(), shownBefore)
+            << dialogs.boxTexts().join('\n').toStdString();
+    }
+
+    struct Picture {
+        QStringList terms, old, marks, estimates, levels;
+        bool operator==(const Picture &) const = default;
+    };
+    static QStringList allCells(const platform::Grid &grid) {
+        QStringList texts;
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                texts << grid.TextMatrix(r, c);
+        return texts;
+    }
+    static Picture picture() {
+        frm7KandS &s = frm7KandS::instance();
+        return {allCells(*s.flxGridS), allCells(*s.flxGridR), allCells(*s.flxGridKomeH),
+                allCells(*s.flxGridKs), allCells(*s.flxGrid)};
+    }
+
+    void saveAs(const QString &file) {
+        dialogs.answerFile(file);
+        frm7KandS::instance().mnuFileItem[3]->trigger();
+        ASSERT_TRUE(QFile::exists(file));
+    }
+    static QStringList itemsOf(const QString &file) {
+        platform::ItemReader reader = platform::ItemReader::fromFile(file);
+        return reader.readTextsToEnd(1000000);
+    }
+    static void writeItems(const QString &file, const QStringList &items) {
+        platform::ItemWriter writer;
+        for (const QString &item : items)
+            writer.addText(item);
+        ASSERT_TRUE(writer.writeTo(file).ok);
+    }
+
+    // An open through the toolbar: the messages it showed (one answered when `refused`).
+    QStringList open(const QString &file, bool refused = false) {
+        dialogs.answerFile(file);
+        if (refused)
+            dialogs.answer(platform::MsgResult::OK);
+        QTest::mouseClick(frm7KandS::instance().Toolbar2->button(QStringLiteral("OPEN")),
+                          Qt::LeftButton);
+        const QStringList shown = dialogs.boxTexts().mid(static_cast<int>(shownBefore));
+        shownBefore = dialogs.boxes().size();
+        return shown;
+    }
+};
+
+const QString NotThisExperiment = q("このファイルは、この画面の実験のものではありません。\n");
+
+// The number of a term cell, after the asterisk of a weighted one, and the cell with another.
+double cellNumber(const QString &cell) {
+    return platform::parseLeadingNumber(cell.mid(cell.indexOf(QLatin1Char('*')) + 1));
+}
+QString withNumber(const QString &cell, const QString &number) {
+    return cell.left(cell.indexOf(QLatin1Char('*')) + 1) + number;
+}
+
+} // namespace
+
+// Experiment 1 (A, B, A×B, D, E, B×D, G) saves the picks A1 and B1D1, completed with B's and D's
+// back data and the grand mean; experiment 2 (A to G) has the same data and the same screen
+// shape, but no B×D: its screen refuses the file at B1D1 and shows what it showed. Its own file,
+// picking the same A1, is read.
+TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTerm) {
+    Design first{"B x D",    Kind::Measured,     0,
+                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
+                 0,          {"A1", "B1D1"},     {},
+                 {"A", "BD"}};
+    analyse(first);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(cell(anovaRow("B"), 6), QString()) << "B is not significant";
+    ASSERT_EQ(cell(anovaRow("D"), 6), QString()) << "D is not significant";
+    pickAndComplete(first);
+    ASSERT_FALSE(HasFatalFailure());
+    platform::Grid &terms = *frm7KandS::instance().flxGridS;
+    EXPECT_EQ(QStringList({terms.TextMatrix(0, 1), terms.TextMatrix(0, 2), terms.TextMatrix(0, 3),
+                           terms.TextMatrix(0, 4), terms.TextMatrix(0, 5)}),
+              texts({"A1", "B1D1", "-1*D1", "-1*B1", "1*Heikin"}));
+    const QString foreign = path(q("experiment1.txt"));
+    saveAs(foreign);
+    EXPECT_TRUE(open(foreign).isEmpty()) << "its own screen reads it";
+
+    Design second = first;
+    second.columns = {"A", "B", "C", "D", "E", "F", "G"};
+    second.newPicks = {"A1", "F1"};
+    second.marked = {"A", "F"};
+    analyse(second);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(second);
+    ASSERT_FALSE(HasFatalFailure());
+    const Picture before = picture();
+    EXPECT_EQ(open(foreign, true),
+              QStringList{NotThisExperiment +
+                          q("新水準の項の表の 2行 3列目（項「B1D1」）の「B1D1」は、この実験の"
+                            "水準表にありません。")});
+    EXPECT_EQ(picture(), before);
+
+    const QString own = path(q("experiment2.txt"));
+    saveAs(own);
+    frm7KandS::instance().flxGridS->setTextMatrix(0, 1, QString());
+    EXPECT_TRUE(open(own).isEmpty());
+    EXPECT_EQ(picture(), before);
+}
+
+// Every design's own file comes back cell for cell; the same file with one term value changed
+// beyond its shown digits, with a mean changed, with a term no level table has, or with an old
+// level's value changed is refused by the term, and the screen stays as it was. A value written
+// with fewer digits that still round the data's value is read.
+TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefusedByTheTerm) {
+    const std::vector<Design> designs = {
+        {"measured, new and old levels",
+         Kind::Measured,
+         0,
+         2,
+         columnsOneAndSix(),
+         {"A", "B", "AB", "D", "E", "BD", "G"},
+         0,
+         {"A1", "B1D1"},
+         {"A2", "B2D1"},
+         {"A", "BD"}},
+        {"measured, outer factor",
+         Kind::Measured,
+         2,
+         1,
+         MeasuredOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"R1", "A1", "C2"},
+         {"A2", "C1"},
+         {"A", "C", "R"}},
+        {"multiple counted, outer factor",
+         Kind::MultipleCounted,
+         2,
+         2,
+         CountsOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"A1", "C2"},
+         {"A2"},
+         {"A", "C", "R"}},
+        {"ordered classes, outer factor",
+         Kind::ClassifiedCounts,
+         2,
+         20,
+         ClassesOuter,
+         {"A", "e", "e", "C", "e", "e", "e"},
+         0,
+         {"A1", "C2"},
+         {"R1", "A2"},
+         {"A", "C", "R"}},
+        {"split plot",
+         Kind::Measured,
+         0,
+         2,
+         TwoRepetitions,
+         {"A", "B", "e", "C", "D", "e", "e"},
+         1,
+         {"A2", "B2"},
+         {"A1"},
+         {"A", "B"}},
+    };
+    for (const Design &d : designs) {
+        SCOPED_TRACE(d.name);
+        analyse(d);
+        if (HasFatalFailure())
+            return;
+        pickAndComplete(d);
+        if (HasFatalFailure())
+            return;
+        const Picture saved = picture();
+        const QString file = path(q("own.txt"));
+        saveAs(file);
+        const QStringList items = itemsOf(file);
+
+        frm7KandS &screen = frm7KandS::instance();
+        const int first = screen.flxGridS->FixedCols();
+        const int oldOffset = screen.flxGridS->Rows() * 50;
+        int mean = -1;
+        for (int c = first; c < 50; ++c)
+            if (items[c].endsWith(q("Heikin")))
+                mean = c;
+        ASSERT_GT(mean, 0) << items.mid(0, 10).join(' ').toStdString();
+        const QString value = items[50 + first];
+        const double number = cellNumber(value);
+
+        struct Alteration {
+            const char *name;
+            int item;
+            QString text;
+            const char *says; // empty: the file is read
+        };
+        const std::vector<Alteration> alterations = {
+            {"a term value", 50 + first, withNumber(value, QString::number(number + 1)),
+             "新水準の項の表の 2行 %1列目"},
+            {"a mean", 50 + mean,
+             withNumber(items[50 + mean], QString::number(cellNumber(items[50 + mean]) - 1.5)),
+             "新水準の項の表の 2行 %2列目"},
+            {"an unknown term", first, q("Z1"), "「Z1」は、この実験の水準表にありません。"},
+            {"an old level's value", oldOffset + 50 + first,
+             withNumber(items[oldOffset + 50 + first],
+                        QString::number(cellNumber(items[oldOffset + 50 + first]) + 0.2)),
+             "旧水準の項の表の 2行 %1列目"},
+            {"fewer digits", 50 + first,
+             withNumber(value, platform::formatNumber(number, QStringLiteral("###0.0"))), ""},
+        };
+        for (const Alteration &a : alterations) {
+            SCOPED_TRACE(a.name);
+            QStringList altered = items;
+            altered[a.item] = a.text;
+            const QString alteredFile = path(q("altered.txt"));
+            writeItems(alteredFile, altered);
+            const QString says = q(a.says)
+                                     .replace(q("%1"), QString::number(first + 1))
+                                     .replace(q("%2"), QString::number(mean + 1));
+            const QStringList shown = open(alteredFile, !says.isEmpty());
+            if (says.isEmpty()) {
+                EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+                // The saved file puts the screen back.
+                EXPECT_TRUE(open(file).isEmpty());
+            } else {
+                ASSERT_EQ(shown.size(), 1);
+                EXPECT_TRUE(shown[0].startsWith(NotThisExperiment)) << shown[0].toStdString();
+                EXPECT_TRUE(shown[0].contains(says)) << shown[0].toStdString();
+            }
+            EXPECT_EQ(picture(), saved);
+        }
+        screen.flxGridS->setTextMatrix(0, first, QString());
+        EXPECT_TRUE(open(file).isEmpty());
+        EXPECT_EQ(picture(), saved);
+    }
+}
+
+// With varying repetitions the experiment holds as many values as its runs' counts add up to:
+// 2 + 3 + 1 + 2 + 3 + 2 + 1 + 2 = 16 (shown_bounds.py). A file's effective degree of freedom is
+// held to the 15 degrees of freedom of these values, and the message names them.
+TEST_F(EvaluationFileOwner, AVaryingRepetitionExperimentBoundsTheDegreesOfFreedomByItsValues) {
+    startAfresh();
+    const int counts[8] = {2, 3, 1, 2, 3, 2, 1, 2};
+    frm5DBf &input = openDataScreen({Kind::Measured, 0, 0, 3, true});
+    assignColumns({"A", "B", "e", "C", "e", "e", "e"});
+    for (int run = 1; run <= 8; ++run) {
+        for (int p = 1; p <= counts[run - 1]; ++p)
+            typeData(input, run, 1, p, (run <= 4 ? 30 : 20) + run % 3 + 0.5 * p);
+        input.grid()->setTextMatrix(run + 1, 4, QString::number(counts[run - 1]));
+    }
+    handOver(input);
+    ASSERT_FALSE(HasFatalFailure());
+    runSteps();
+    ASSERT_FALSE(HasFatalFailure());
+    if (cell(anovaRow("A"), 6).isEmpty())
+        markByHand(anovaRow("A"));
+    pressNext();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString file = path(q("varying.txt"));
+    saveAs(file);
+    const QStringList items = itemsOf(file);
+    frm7KandS &screen = frm7KandS::instance();
+    const int marks = (screen.flxGridS->Rows() + screen.flxGridR->Rows()) * 50;
+    QStringList altered = items;
+    altered[marks + 5] = q("16"); // row 1, column 0 of the level-mark grid
+    writeItems(path(q("sixteen.txt")), altered);
+    EXPECT_EQ(open(path(q("sixteen.txt")), true),
+              QStringList{q("実効自由度と＊印の表の 2行 1列目の実効自由度「16」は、この実験の全体の"
+                            "自由度 15（データ 16 個）を超えています。")});
+    altered[marks + 5] = q("15");
+    writeItems(path(q("fifteen.txt")), altered);
+    EXPECT_TRUE(open(path(q("fifteen.txt"))).isEmpty());
+    EXPECT_EQ(screen.flxGridKomeH->TextMatrix(1, 0), q("15"));
+}
+
+// Data just below the bound of the data input screen are figures every later screen shows: the
+// level mean of A1 and the estimate of A1 alone, 6399999999999992 / 8 = 799999999999999, and its
+// half-width (shown_bounds.py).
+TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheEstimate) {
+    const double a1[4][2] = {{999999999999999.0, 599999999999999.0},
+                             {799999999999999.0, 799999999999999.0},
+                             {999999999999999.0, 599999999999999.0},
+                             {899999999999999.0, 699999999999999.0}};
+    Cells data(1, std::vector<std::vector<std::vector<double>>>(8));
+    for (int run = 0; run < 8; ++run)
+        data[0][run] = run < 4 ? std::vector<std::vector<double>>{{a1[run][0], a1[run][1]}}
+                               : std::vector<std::vector<double>>{{1e14, -1e14}};
+    const Design d{"at the bound",
+                   Kind::Measured,
+                   0,
+                   2,
+                   data,
+                   {"A", "B", "e", "C", "e", "e", "e"},
+                   0,
+                   {"A1"},
+                   {},
+                   {"A"}};
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(levelGrid().TextMatrix(1, 0), q("A1"));
+    EXPECT_EQ(levelGrid().TextMatrix(1, 1), q("799999999999999.00"));
+    pickAndComplete(d);
+    ASSERT_FALSE(HasFatalFailure());
+    frm7KandS &screen = frm7KandS::instance();
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("799999999999999.00"));
+    // The half-width, 1.133890146680E+14: the data's last digits are lost in the squares, so it
+    // agrees to ten digits.
+    const QString limit = screen.flxGridKs->TextMatrix(1, 1);
+    EXPECT_TRUE(limit.endsWith(q(".00")) && limit.size() == 18) << limit.toStdString();
+    EXPECT_NEAR(platform::parseLeadingNumber(limit) / 1.133890146680e14, 1, 1e-10);
+}
+
+// The confirmation file belongs to its experiment too: it names the outer level its limits were
+// computed at, and an experiment without that level refuses it, naming the item, and keeps what
+// its screen shows. Its own file is read.
+TEST_F(EvaluationFileOwner, AConfirmationFileOfAnotherExperimentIsRefusedByItsOuterLevel) {
+    Cells threeLevels = MeasuredOuter;
+    threeLevels.push_back(MeasuredOuter[1]);
+    for (auto &run : threeLevels[2])
+        run[0][0] -= 2;
+    const auto confirmation = [&](const Cells &data, int outerLevels) -> frm8Kk & {
+        const Design d{"outer",
+                       Kind::Measured,
+                       outerLevels,
+                       1,
+                       data,
+                       {"A", "e", "e", "C", "e", "e", "e"},
+                       0,
+                       {"A1", "C2"},
+                       {"A2", "C1"},
+                       {"A", "C", "R"}};
+        analyse(d);
+        if (!HasFatalFailure())
+            pickAndComplete(d);
+        platform::pressButton(frm7KandS::instance().Command1);
+        frm8Kk &screen = frm8Kk::instance();
+        EXPECT_TRUE(screen.visible());
+        return screen;
+    };
+
+    frm8Kk &first = confirmation(threeLevels, 3);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int press = 0; press < 3; ++press)
+        platform::pressButton(first.cmdRsentaku);
+    ASSERT_EQ(first.cmdRsentaku->text(), q("R3"));
+    first.Text1->setText(q("4"));
+    const QString foreign = path(q("confirmation3.txt"));
+    dialogs.answerFile(foreign);
+    first.mnuFileItem[2]->trigger();
+    ASSERT_TRUE(QFile::exists(foreign));
+
+    frm8Kk &second = confirmation(MeasuredOuter, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    platform::pressButton(second.cmdRsentaku);
+    second.Text1->setText(q("7"));
+    dialogs.answerFile(foreign);
+    dialogs.answer(platform::MsgResult::OK);
+    second.mnuFileItem[1]->trigger();
+    EXPECT_EQ(dialogs.boxTexts().mid(static_cast<int>(shownBefore)),
+              QStringList{q("1 番目の項目 \"R3\" はこの実験のＲの水準ではありません。")});
+    shownBefore = dialogs.boxes().size();
+    EXPECT_EQ(second.cmdRsentaku->text(), q("R1"));
+    EXPECT_EQ(second.Text1->text(), q("7"));
+
+    const QString own = path(q("confirmation2.txt"));
+    dialogs.answerFile(own);
+    second.mnuFileItem[2]->trigger();
+    second.Text1->setText(q("9"));
+    dialogs.answerFile(own);
+    second.mnuFileItem[1]->trigger();
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+    EXPECT_EQ(second.Text1->text(), q("7"));
+}
