@@ -3,8 +3,8 @@
 #include <QString>
 
 // The shared experiment settings that the specification step derives and every later step
-// reads. Each keeps its value until written again, also across a new experiment, except that
-// the analysis road forgets them all at its start (ForgetSpecSettings).
+// reads. Each keeps its value until written again; every way into another experiment forgets
+// them all first (ForgetSpecSettings).
 namespace mdlDeclare {
 
 // The experiment name as typed on the specification screen ("実験名" until the user names it).
@@ -56,10 +56,11 @@ void ReadPercentData();
 // The error rows: the second error follows the outer factor's rows when there is one.
 void SetAnovaRowConstants();
 
-// Every setting the specification step derives (these and the data layout's own: classes,
-// several values a sample, split plot) back to what a run starts with, before any
-// specification was confirmed or plan called up. The analysis road without a plan then finds
-// no data per run, as it does at start-up, instead of the last experiment's layout.
+// Every part of the design state (these and the data layout's own: classes, several values a
+// sample, split plot; the nested parents, the outer level chosen and the old-level comparison)
+// back to what a run starts with, before any specification was confirmed or plan called up.
+// Every way into another experiment starts from here, so nothing of the last one carries over;
+// the analysis road without a plan then finds no data per run, as it does at start-up.
 void ForgetSpecSettings();
 
 } // namespace mdlDeclare

@@ -1,0 +1,257 @@
+#include "examples/ExampleRoad.h"
+
+#include "shell/basApi.h"
+#include "shell/basCase8.h"
+#include "shell/frm0Start.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTemporaryDir>
+
+// Experiments one after another in one run, each reached by another way in: the worked example
+// played from its toolbar button, the plan road with every file opened on its own screen (a new
+// specification), and "解析" with the plan called up. Whatever came before (nested parents, an
+// outer factor, ordered classes, the levels stepped on the evaluation screen), every experiment
+// shows the figures it shows when it runs first: the answers of the worked examples, worked out
+// apart from the program (see WorkedExamplesTest.cpp and example_figures.py).
+namespace {
+
+enum class Way { Played, Planned, CalledUp };
+
+// What the hints of a worked example have the user do after the data are in, and its answers.
+struct Answers {
+    int graph;                         // the linear graph chosen
+    int relabelClicks;                 // clicks on run 8 of column 3 of the array
+    std::vector<const char *> kept;    // rows kept from the pooling
+    std::vector<std::pair<const char *, std::vector<const char *>>> stages; // caption, picks
+    int pickColumn;                    // the level-mean grid's column clicked
+    bool onBandGraph;                  // the levels are picked on the band graph
+    const char *runs;                  // N of the confirmation
+    const char *outerLevel;            // the outer level chosen for the limits
+    std::vector<const char *> limits;  // the confirmation's limits row
+};
+
+const Answers Examples[] = {
+    {1, 0, {"E", "D"}, {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, 1, false, "1000", "",
+     {"新水準", "1.99", "±2.25"}},
+    {1, 0, {}, {{"Total", {"R1B2", "C2"}}}, 7, false, "1", "R1",
+     {"R1", "90.12", "±46.42", "100.00", "±22.98"}},
+    {2, 0, {"E", "F"}, {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, 1, false,
+     "1", "", {"新水準", "2.63", "±0.44"}},
+    {1, 3, {}, {{"Total", {"A3", "B2"}}}, 0, true, "200", "",
+     {"新水準", "85.47", "±8.04", "96.83", "±4.00"}},
+};
+
+QStringList texts(const std::vector<const char *> &list) {
+    QStringList out;
+    for (const char *text : list)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+class ExperimentAfterExperiment : public ExampleRoad {
+protected:
+    void SetUp() override {
+        // The demonstrations' presses come a second apart; stepped by hand they would make a
+        // second press on one place a double click.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        ExampleRoad::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        frm0Start::instance().Show();
+    }
+    void TearDown() override {
+        basApi::AutoRunCase = 0;
+        ExampleRoad::TearDown();
+    }
+
+    QString planFile(int example) const {
+        return folder.filePath(QStringLiteral("plan%1.txt").arg(example));
+    }
+
+    // Example `example` reached by `way` from the top screen, to the confirmation's "計算".
+    void run(int example, Way way) {
+        const Answers &a = Examples[example - 1];
+        frm0Start &top = frm0Start::instance();
+        ASSERT_TRUE(top.visible());
+        if (way == Way::CalledUp) {
+            ASSERT_TRUE(QFileInfo::exists(planFile(example))) << "the plan is saved earlier";
+            press(top.cmdJikkou);
+            newBoxes();
+            frm5DBf &data = frm5DBf::instance();
+            dialogs.answerFile(planFile(example));
+            press(data.cmdYobidashi);
+            newBoxes();
+            analyse(example, dataStep(example));
+        } else {
+            press(top.Command1);
+            newBoxes();
+            frm4RYN &spec = frm4RYN::instance();
+            ASSERT_TRUE(spec.visible());
+            if (way == Way::Played) {
+                play(spec, example);
+            } else {
+                planAndSave(spec, example);
+                if (HasFatalFailure())
+                    return;
+                analyse(example, dataStep(example));
+            }
+        }
+        if (HasFatalFailure())
+            return;
+        frm8Kk &confirm = confirmation();
+        ASSERT_TRUE(confirm.visible());
+        EXPECT_EQ(gridRowTexts(*confirm.flxGridShinRai, 1), texts(a.limits))
+            << gridText(*confirm.flxGrid8).toStdString()
+            << gridText(*confirm.flxGridShinRai).toStdString();
+        // "トップへ" for the next experiment.
+        confirm.mnuFileItem[5]->trigger();
+        QCoreApplication::processEvents();
+        newBoxes();
+    }
+
+    // The plan road with every file opened on its own screen, the plan saved for a later
+    // call-up, on to the data screen.
+    void planAndSave(frm4RYN &spec, int example) {
+        const Answers &a = Examples[example - 1];
+        openThrough(spec.FileMenuItem[1], exampleFile(example, 1));
+        ASSERT_EQ(newBoxes(), QStringList());
+        confirmAndGoOn(spec);
+        LinearGraphForm &graph = selectGraph(a.graph);
+        graphStep(graph, example);
+        arrayStep(a.relabelClicks);
+        frm2SujHyoki &levels = frm2SujHyoki::instance();
+        openThrough(levels.FileMenuIndex[1], exampleFile(example, 3));
+        press(levels.cmdKakutei);
+        dialogs.answer(platform::MsgResult::OK);
+        press(levels.Command1);
+        newBoxes();
+        frm2tHozon &save = frm2tHozon::instance();
+        clickOption(save.Option1[0]);
+        clickOption(save.Option2[1]);
+        QFile::remove(planFile(example));
+        dialogs.answerFile(planFile(example));
+        dialogs.answer(platform::MsgResult::OK);
+        press(save.Command1);
+        newBoxes();
+        ASSERT_TRUE(frm5DBf::instance().visible());
+    }
+
+    void play(frm4RYN &spec, int example) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(spec.window()));
+        dialogs.answer(platform::MsgResult::OK); // "ケーススタディn オートラン　を始めます"
+        QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE%1").arg(example)),
+                          Qt::LeftButton);
+        ASSERT_EQ(basApi::AutoRunCase, example);
+        const std::size_t boxesBefore = dialogs.boxes().size();
+        EXPECT_LT(playToTheEnd([] {}), 2000) << "the demonstration never came to an end";
+        for (const QString &box : dialogs.boxTexts().mid(static_cast<qsizetype>(boxesBefore)))
+            EXPECT_FALSE(box.contains(q("先に")) || box.contains(q("できません")) ||
+                         box.contains(q("入力してください")))
+                << box.toStdString();
+        basApi::AutoRunCase = 0;
+        shownBefore = dialogs.boxes().size();
+    }
+
+    // From the data on the screen to the confirmation's "計算", as the hints say.
+    void analyse(int example, frm5DBf &data) {
+        const Answers &a = Examples[example - 1];
+        handOver(data);
+        keepFromPooling(texts(a.kept));
+        runSteps();
+        pressNext();
+        dialogs.answer(platform::MsgResult::OK);
+        press(evaluation().Command5);
+        for (std::size_t s = 0; s < a.stages.size(); ++s) {
+            const auto &[caption, picks] = a.stages[s];
+            // The message of "始めます" names the level whose process average comes next.
+            EXPECT_EQ(newBoxes(), QStringList{q(caption) + q("の工程平均を求めます")});
+            ASSERT_EQ(evaluation().Command5->text(), q(caption));
+            if (a.onBandGraph)
+                estimateOnBandGraph(texts(picks));
+            else
+                estimateNew(texts(picks), a.pickColumn);
+            if (s + 1 < a.stages.size()) {
+                dialogs.answer(platform::MsgResult::OK);
+                press(evaluation().Command1);
+            }
+        }
+        nextFromEvaluation();
+        frm8Kk &confirm = confirmation();
+        ASSERT_TRUE(confirm.visible());
+        typeInto(confirm.Text1, q(a.runs));
+        if (*a.outerLevel)
+            for (int i = 0; i < 4 && confirm.flxGridShinRai->TextMatrix(1, 0) != q(a.outerLevel);
+                 ++i)
+                QTest::mouseClick(confirm.cmdRsentaku, Qt::LeftButton);
+        calculate();
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+
+    QTemporaryDir folder;
+};
+
+// The design kinds of the worked examples, each after each other: nested parents (3), an outer
+// factor with two classes (2), ordered classes on the band graph (4) and a plain design (1); the
+// order runs every kind after a nested one and after an outer factor, by every way in.
+TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameBefore) {
+    const std::pair<int, Way> order[] = {
+        {1, Way::Planned},  {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
+        {2, Way::Played},   {3, Way::Planned},  {2, Way::Planned},  {3, Way::CalledUp},
+        {4, Way::Planned},  {2, Way::CalledUp}, {3, Way::Played},   {4, Way::CalledUp},
+        {3, Way::CalledUp}, {1, Way::Played},
+    };
+    for (const auto &[example, way] : order) {
+        static const char *const ways[] = {"played", "planned", "called up"};
+        SCOPED_TRACE(testing::Message()
+                     << "example " << example << " " << ways[static_cast<int>(way)]);
+        run(example, way);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The analysis road takes the experiment's name from the plan it calls up, also when the
+// specification screen, left with "戻る", still shows that name: the data screen, the analysis
+// of variance and the evaluation carry it in their titles, as on the road without that step.
+TEST_F(ExperimentAfterExperiment, TheAnalysisRoadTakesTheNameFromThePlan) {
+    for (const bool specOpenedFirst : {true, false}) {
+        SCOPED_TRACE(specOpenedFirst ? "specification opened first" : "straight to the plan");
+        frm0Start &top = frm0Start::instance();
+        press(top.Command1);
+        frm4RYN &spec = frm4RYN::instance();
+        planAndSave(spec, 2);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString name = spec.Text1->text();
+        ASSERT_FALSE(name.isEmpty());
+        frm5DBf::instance().menuFileIndex[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(top.visible());
+
+        if (specOpenedFirst) {
+            press(top.Command1);
+            openThrough(frm4RYN::instance().FileMenuItem[1], exampleFile(2, 1));
+            ASSERT_EQ(newBoxes(), QStringList());
+            press(frm4RYN::instance().cmdBack);
+            ASSERT_TRUE(top.visible());
+        }
+        press(top.cmdJikkou);
+        newBoxes();
+        dialogs.answerFile(planFile(2));
+        press(frm5DBf::instance().cmdYobidashi);
+        newBoxes();
+        frm5DBf &data = dataStep(2);
+        EXPECT_EQ(data.LabelJmei->text(), name);
+        handOver(data);
+        EXPECT_EQ(frm6BS::instance().LabelJmei->text(), name + q(" 　分散分析表"));
+        runSteps();
+        pressNext();
+        EXPECT_EQ(evaluation().LabelJmei->text(), name + q("  要因評価"));
+        evaluation().mnuFileItem[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(top.visible());
+    }
+}
+
+} // namespace
