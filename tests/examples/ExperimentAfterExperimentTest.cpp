@@ -1,5 +1,7 @@
 #include "examples/ExampleRoad.h"
 
+#include "lineargraph/basStz.h"
+#include "lineargraph/basStzLandSave.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
@@ -208,6 +210,110 @@ TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameB
         if (HasFatalFailure())
             return;
     }
+}
+
+// A plain design on the analysis road after the nested example 3: "始めます" goes straight to
+// "Total", and the process average of A2, C2 and D1 is taken against the grand mean, with the
+// figures of tests/examples/analysis_road_figures.py (31.40 ±0.55), not against the level mean
+// of the example's parent C.
+TEST_F(ExperimentAfterExperiment, APlainPlanCalledUpAfterANestedExampleHasNoParentsToStepThrough) {
+    const QString plan = folder.filePath(QStringLiteral("plain-plan.txt"));
+    const QString data = folder.filePath(QStringLiteral("plain-data.txt"));
+    frm0Start &top = frm0Start::instance();
+
+    // The plan: one measured value a run, linear graph 1 with A B AB C e D F, saved; the data
+    // typed and saved.
+    press(top.Command1);
+    frm4RYN &spec = frm4RYN::instance();
+    typeInto(spec.Text1, q("試作"));
+    clickOption(spec.optTanRyou);
+    clickOption(spec.Option2[1]);
+    clickOption(spec.Option4[0]);
+    clickOption(spec.Option3[0]);
+    typeInto(spec.Text4, QStringLiteral("1"));
+    clickOption(spec.Option5[1]);
+    press(spec.cmdKakutei);
+    press(spec.Command1);
+    newBoxes();
+    frm1SseLect &select = frm1SseLect::instance();
+    clickOption(select.Option1[0]);
+    press(select.cmdKakutei);
+    press(select.Command1);
+    newBoxes();
+    LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+    dialogs.answer(platform::MsgResult::No);
+    dialogs.answer(platform::MsgResult::OK);
+    press(graph.Command4);
+    newBoxes();
+    basStzLandSave::ResetLinearGraph();
+    const char *const nodes[] = {"A", "B", "AB", "C", "e", "D", "F"};
+    for (int box = 0; box < 7; ++box)
+        graph.Text1[box]->setText(q(nodes[box]));
+    press(graph.cmdKakutei);
+    press(graph.Command1);
+    newBoxes();
+    frm3Ck &array = frm3Ck::instance();
+    QStringList headings;
+    for (int c = 0; c < 7; ++c)
+        headings << array.Text1[c]->text();
+    ASSERT_EQ(headings, (QStringList{"A", "B", "AB", "C", "e", "D", "F"}));
+    press(array.cmdKakutei);
+    press(array.Command1);
+    newBoxes();
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    press(levels.cmdKakutei);
+    dialogs.answer(platform::MsgResult::OK);
+    press(levels.Command1);
+    newBoxes();
+    frm2tHozon &save = frm2tHozon::instance();
+    clickOption(save.Option1[0]);
+    clickOption(save.Option2[1]);
+    dialogs.answerFile(plan);
+    dialogs.answer(platform::MsgResult::OK);
+    press(save.Command1);
+    newBoxes();
+    frm5DBf &screen = frm5DBf::instance();
+    ASSERT_TRUE(screen.visible());
+    screen.FocusHintCount = 1;
+    const char *const values[] = {"24.8", "25.9", "22.4", "28.6", "27.1", "29.1", "25.1", "31.6"};
+    for (int run = 0; run < 8; ++run)
+        typeCell(screen, run + 2, 1, q(values[run]));
+    dialogs.answerFile(data);
+    QTest::mouseClick(screen.Toolbar2->button(QStringLiteral("SAVE")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    newBoxes();
+    screen.menuFileIndex[5]->trigger(); // トップへ
+    QCoreApplication::processEvents();
+    newBoxes();
+    ASSERT_TRUE(top.visible());
+
+    // Example 3 played to its end, then the plain plan on the analysis road.
+    run(3, Way::Played);
+    ASSERT_FALSE(HasFatalFailure());
+    press(top.cmdJikkou);
+    newBoxes();
+    dialogs.answerFile(plan);
+    press(frm5DBf::instance().cmdYobidashi);
+    newBoxes();
+    frm5DBf &called = frm5DBf::instance();
+    called.FocusHintCount = 1;
+    openThrough(called.menuFileIndex[1], data);
+    EXPECT_EQ(newBoxes(), QStringList());
+    handOver(called);
+    EXPECT_EQ(proposedRows(), (QStringList{"B", "AB", "F"})) << anovaTable().toStdString();
+    runSteps();
+    EXPECT_EQ(significantRows(), (QStringList{"A**", "C**", "D**"})) << anovaTable().toStdString();
+    pressNext();
+    dialogs.answer(platform::MsgResult::OK);
+    press(evaluation().Command5);
+    EXPECT_EQ(newBoxes(), QStringList{q("Totalの工程平均を求めます")});
+    ASSERT_EQ(evaluation().Command5->text(), q("Total"));
+    estimateNew({q("A2"), q("C2"), q("D1")});
+    EXPECT_EQ(gridRowTexts(*evaluation().flxGridS, 1).mid(0, 5),
+              (QStringList{q("新水準"), "28.23", "28.80", "28.03", "-2*26.83"}));
+    EXPECT_EQ(gridRowTexts(*evaluation().flxGridKs, 1), (QStringList{"31.40", "0.55"}))
+        << gridText(*evaluation().flxGridKs).toStdString()
+        << gridText(*evaluation().flxGridS).toStdString();
 }
 
 // The analysis road takes the experiment's name from the plan it calls up, also when the
