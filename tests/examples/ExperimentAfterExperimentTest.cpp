@@ -42,7 +42,22 @@ const Answers Examples[] = {
      "1", "", {"新水準", "2.63", "±0.44"}},
     {1, 3, {}, {{"Total", {"A3", "B2"}}}, 0, true, "200", "",
      {"新水準", "85.47", "±8.04", "96.83", "±4.00"}},
+    // 5: the user's own multi-value experiment, three ordered classes given as shares of one
+    // sample a run (the figures of MultiValueRoadTest.cpp, worked out there by hand).
+    {1, 0, {}, {{"Total", {"A2", "B2"}}}, 3, false, "2", "",
+     {"新水準", "54.71", "±2.49", "79.94", "±2.00"}},
 };
+
+// The user's own experiment 5: its specification, linear graph and data.
+void answerShares(frm4RYN &spec) {
+    clickOption(spec.optBunRyou);
+    typeInto(spec.TxtBurTi, QStringLiteral("3"));
+    clickOption(spec.Option5[0]);
+}
+const std::vector<const char *> SharesGraph = {"A", "B", "AB", "C", "e", "e", "e"};
+const std::vector<std::vector<const char *>> SharesData = {
+    {"20", "30", "50"}, {"22", "30", "48"}, {"35", "30", "35"}, {"37", "28", "35"},
+    {"40", "30", "30"}, {"42", "28", "30"}, {"55", "25", "20"}, {"53", "27", "20"}};
 
 QStringList texts(const std::vector<const char *> &list) {
     QStringList out;
@@ -69,6 +84,16 @@ protected:
     QString planFile(int example) const {
         return folder.filePath(QStringLiteral("plan%1.txt").arg(example));
     }
+    QString dataFile(int example) const {
+        return example <= 4 ? exampleFile(example, 4) : folder.filePath(QStringLiteral("data5.txt"));
+    }
+    frm5DBf &openData(int example) {
+        frm5DBf &data = frm5DBf::instance();
+        data.FocusHintCount = 1;
+        openThrough(data.menuFileIndex[1], dataFile(example));
+        EXPECT_EQ(newBoxes(), QStringList()) << "data file of example " << example;
+        return data;
+    }
 
     // Example `example` reached by `way` from the top screen, to the confirmation's "計算".
     void run(int example, Way way) {
@@ -83,7 +108,12 @@ protected:
             dialogs.answerFile(planFile(example));
             press(data.cmdYobidashi);
             newBoxes();
-            analyse(example, dataStep(example));
+            analyse(example, openData(example));
+        } else if (example == 5) {
+            ownPlan(answerShares, SharesGraph, SharesData, planFile(5), dataFile(5), false);
+            if (HasFatalFailure())
+                return;
+            analyse(example, frm5DBf::instance());
         } else {
             press(top.Command1);
             newBoxes();
@@ -151,6 +181,8 @@ protected:
                          box.contains(q("入力してください")))
                 << box.toStdString();
         basApi::AutoRunCase = 0;
+        // The OK kept waiting for a box that did not come is not the next step's answer.
+        dialogs.dropUnusedAnswers();
         shownBefore = dialogs.boxes().size();
     }
 
@@ -189,18 +221,105 @@ protected:
         EXPECT_EQ(newBoxes(), QStringList());
     }
 
+    // An experiment of the user's own on the plan road: the specification answered by
+    // `answer` (one sample a run, no outer factor, no split plot), the linear graph 1 typed node
+    // by node, the plan saved to `plan`, the data typed run by run and saved to `data`; then
+    // "トップへ", unless `toTop` is false.
+    void ownPlan(const std::function<void(frm4RYN &)> &answer,
+                 const std::vector<const char *> &nodes,
+                 const std::vector<std::vector<const char *>> &values, const QString &plan,
+                 const QString &data, bool toTop = true) {
+        frm0Start &top = frm0Start::instance();
+        ASSERT_TRUE(top.visible());
+        press(top.Command1);
+        frm4RYN &spec = frm4RYN::instance();
+        typeInto(spec.Text1, q("試作"));
+        answer(spec);
+        clickOption(spec.Option2[1]);
+        clickOption(spec.Option4[0]);
+        clickOption(spec.Option3[0]);
+        typeInto(spec.Text4, QStringLiteral("1"));
+        press(spec.cmdKakutei);
+        press(spec.Command1);
+        newBoxes();
+        frm1SseLect &select = frm1SseLect::instance();
+        clickOption(select.Option1[0]);
+        press(select.cmdKakutei);
+        press(select.Command1);
+        newBoxes();
+        LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+        // The one-time hint of the input switch comes at its first press in the run only, and a
+        // later graph screen of the run may take a press to switch input on.
+        if (graph.FirstPressCounts[1] == 0) {
+            dialogs.answer(platform::MsgResult::No);
+            dialogs.answer(platform::MsgResult::OK);
+        }
+        press(graph.Command4);
+        if (graph.Command4->text() != q("入力ＯＮ"))
+            press(graph.Command4);
+        newBoxes();
+        basStzLandSave::ResetLinearGraph();
+        for (int box = 0; box < 7; ++box)
+            graph.Text1[box]->setText(q(nodes[static_cast<std::size_t>(box)]));
+        press(graph.cmdKakutei);
+        press(graph.Command1);
+        newBoxes();
+        frm3Ck &array = frm3Ck::instance();
+        QStringList headings;
+        for (int c = 0; c < 7; ++c)
+            headings << array.Text1[c]->text();
+        ASSERT_EQ(headings, texts(nodes));
+        press(array.cmdKakutei);
+        press(array.Command1);
+        newBoxes();
+        frm2SujHyoki &levels = frm2SujHyoki::instance();
+        press(levels.cmdKakutei);
+        dialogs.answer(platform::MsgResult::OK);
+        press(levels.Command1);
+        newBoxes();
+        frm2tHozon &save = frm2tHozon::instance();
+        clickOption(save.Option1[0]);
+        clickOption(save.Option2[1]);
+        dialogs.answerFile(plan);
+        dialogs.answer(platform::MsgResult::OK);
+        press(save.Command1);
+        newBoxes();
+        frm5DBf &screen = frm5DBf::instance();
+        ASSERT_TRUE(screen.visible());
+        screen.FocusHintCount = 1;
+        platform::Grid *grid = screen.grid();
+        for (int run = 0; run < 8; ++run)
+            for (int i = 0; i < static_cast<int>(values[static_cast<std::size_t>(run)].size());
+                 ++i) {
+                if (!grid->ColIsVisible(i + 1))
+                    grid->setLeftCol(i + 1);
+                typeCell(screen, run + 2, i + 1,
+                         q(values[static_cast<std::size_t>(run)][static_cast<std::size_t>(i)]));
+            }
+        dialogs.answerFile(data);
+        QTest::mouseClick(screen.Toolbar2->button(QStringLiteral("SAVE")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        newBoxes();
+        if (!toTop)
+            return;
+        screen.menuFileIndex[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(top.visible());
+    }
+
     QTemporaryDir folder;
 };
 
-// The design kinds of the worked examples, each after each other: nested parents (3), an outer
-// factor with two classes (2), ordered classes on the band graph (4) and a plain design (1); the
-// order runs every kind after a nested one and after an outer factor, by every way in.
+// The design kinds, each after each other: nested parents (3), an outer factor with two classes
+// (2), ordered classes on the band graph (4), a plain design (1) and several values a sample (5);
+// the order runs every kind after a nested one and after an outer factor, by every way in.
 TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameBefore) {
     const std::pair<int, Way> order[] = {
         {1, Way::Planned},  {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
-        {2, Way::Played},   {3, Way::Planned},  {2, Way::Planned},  {3, Way::CalledUp},
-        {4, Way::Planned},  {2, Way::CalledUp}, {3, Way::Played},   {4, Way::CalledUp},
-        {3, Way::CalledUp}, {1, Way::Played},
+        {2, Way::Played},   {5, Way::Planned},  {3, Way::Planned},  {5, Way::CalledUp},
+        {2, Way::Planned},  {3, Way::CalledUp}, {4, Way::Planned},  {2, Way::CalledUp},
+        {3, Way::Played},   {4, Way::CalledUp}, {1, Way::Played},
     };
     for (const auto &[example, way] : order) {
         static const char *const ways[] = {"played", "planned", "called up"};
@@ -223,69 +342,15 @@ TEST_F(ExperimentAfterExperiment, APlainPlanCalledUpAfterANestedExampleHasNoPare
 
     // The plan: one measured value a run, linear graph 1 with A B AB C e D F, saved; the data
     // typed and saved.
-    press(top.Command1);
-    frm4RYN &spec = frm4RYN::instance();
-    typeInto(spec.Text1, q("試作"));
-    clickOption(spec.optTanRyou);
-    clickOption(spec.Option2[1]);
-    clickOption(spec.Option4[0]);
-    clickOption(spec.Option3[0]);
-    typeInto(spec.Text4, QStringLiteral("1"));
-    clickOption(spec.Option5[1]);
-    press(spec.cmdKakutei);
-    press(spec.Command1);
-    newBoxes();
-    frm1SseLect &select = frm1SseLect::instance();
-    clickOption(select.Option1[0]);
-    press(select.cmdKakutei);
-    press(select.Command1);
-    newBoxes();
-    LinearGraphForm &graph = *basL8Only::LinearGraphForm;
-    dialogs.answer(platform::MsgResult::No);
-    dialogs.answer(platform::MsgResult::OK);
-    press(graph.Command4);
-    newBoxes();
-    basStzLandSave::ResetLinearGraph();
-    const char *const nodes[] = {"A", "B", "AB", "C", "e", "D", "F"};
-    for (int box = 0; box < 7; ++box)
-        graph.Text1[box]->setText(q(nodes[box]));
-    press(graph.cmdKakutei);
-    press(graph.Command1);
-    newBoxes();
-    frm3Ck &array = frm3Ck::instance();
-    QStringList headings;
-    for (int c = 0; c < 7; ++c)
-        headings << array.Text1[c]->text();
-    ASSERT_EQ(headings, (QStringList{"A", "B", "AB", "C", "e", "D", "F"}));
-    press(array.cmdKakutei);
-    press(array.Command1);
-    newBoxes();
-    frm2SujHyoki &levels = frm2SujHyoki::instance();
-    press(levels.cmdKakutei);
-    dialogs.answer(platform::MsgResult::OK);
-    press(levels.Command1);
-    newBoxes();
-    frm2tHozon &save = frm2tHozon::instance();
-    clickOption(save.Option1[0]);
-    clickOption(save.Option2[1]);
-    dialogs.answerFile(plan);
-    dialogs.answer(platform::MsgResult::OK);
-    press(save.Command1);
-    newBoxes();
-    frm5DBf &screen = frm5DBf::instance();
-    ASSERT_TRUE(screen.visible());
-    screen.FocusHintCount = 1;
-    const char *const values[] = {"24.8", "25.9", "22.4", "28.6", "27.1", "29.1", "25.1", "31.6"};
-    for (int run = 0; run < 8; ++run)
-        typeCell(screen, run + 2, 1, q(values[run]));
-    dialogs.answerFile(data);
-    QTest::mouseClick(screen.Toolbar2->button(QStringLiteral("SAVE")), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    newBoxes();
-    screen.menuFileIndex[5]->trigger(); // トップへ
-    QCoreApplication::processEvents();
-    newBoxes();
-    ASSERT_TRUE(top.visible());
+    ownPlan(
+        [](frm4RYN &spec) {
+            clickOption(spec.optTanRyou);
+            clickOption(spec.Option5[1]);
+        },
+        {"A", "B", "AB", "C", "e", "D", "F"},
+        {{"24.8"}, {"25.9"}, {"22.4"}, {"28.6"}, {"27.1"}, {"29.1"}, {"25.1"}, {"31.6"}}, plan,
+        data);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Example 3 played to its end, then the plain plan on the analysis road.
     run(3, Way::Played);
