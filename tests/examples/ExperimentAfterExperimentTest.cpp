@@ -1,5 +1,6 @@
 #include "examples/ExampleRoad.h"
 
+#include "datainput/basBnksDeclare.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
 #include "shell/basApi.h"
@@ -222,23 +223,24 @@ protected:
     }
 
     // An experiment of the user's own on the plan road: the specification answered by
-    // `answer` (one sample a run, no outer factor, no split plot), the linear graph 1 typed node
-    // by node, the plan saved to `plan`, the data typed run by run and saved to `data`; then
+    // `answer` (over one sample a run, no outer factor, no split plot), the linear graph 1 typed
+    // node by node, the split pattern's button pressed `splitPatternPresses` times on the array
+    // screen, the plan saved to `plan`, the data typed run by run and saved to `data`; then
     // "トップへ", unless `toTop` is false.
     void ownPlan(const std::function<void(frm4RYN &)> &answer,
                  const std::vector<const char *> &nodes,
                  const std::vector<std::vector<const char *>> &values, const QString &plan,
-                 const QString &data, bool toTop = true) {
+                 const QString &data, bool toTop = true, int splitPatternPresses = 0) {
         frm0Start &top = frm0Start::instance();
         ASSERT_TRUE(top.visible());
         press(top.Command1);
         frm4RYN &spec = frm4RYN::instance();
         typeInto(spec.Text1, q("試作"));
-        answer(spec);
         clickOption(spec.Option2[1]);
         clickOption(spec.Option4[0]);
         clickOption(spec.Option3[0]);
         typeInto(spec.Text4, QStringLiteral("1"));
+        answer(spec);
         press(spec.cmdKakutei);
         press(spec.Command1);
         newBoxes();
@@ -269,6 +271,8 @@ protected:
         for (int c = 0; c < 7; ++c)
             headings << array.Text1[c]->text();
         ASSERT_EQ(headings, texts(nodes));
+        for (int i = 0; i < splitPatternPresses; ++i)
+            press(array.Command3);
         press(array.cmdKakutei);
         press(array.Command1);
         newBoxes();
@@ -379,6 +383,58 @@ TEST_F(ExperimentAfterExperiment, APlainPlanCalledUpAfterANestedExampleHasNoPare
     EXPECT_EQ(gridRowTexts(*evaluation().flxGridKs, 1), (QStringList{"31.40", "0.55"}))
         << gridText(*evaluation().flxGridKs).toStdString()
         << gridText(*evaluation().flxGridS).toStdString();
+}
+
+// A split-plot experiment of the user's own, analysed first in the run, then again on the
+// analysis road after the nested example 3 and the outer factor of example 2: its table and
+// level means are what they were. Example 4 after it still gives its own answers.
+TEST_F(ExperimentAfterExperiment, ASplitPlotPlanGivesItsOwnTablesAfterOtherDesigns) {
+    const QString plan = folder.filePath(QStringLiteral("split-plan.txt"));
+    const QString data = folder.filePath(QStringLiteral("split-data.txt"));
+    // Two values a run; columns 1 to 3 form the first series, 4 to 7 the second.
+    const auto answer = [](frm4RYN &spec) {
+        clickOption(spec.optTanRyou);
+        clickOption(spec.Option4[1]);
+        typeInto(spec.Text4, QStringLiteral("2"));
+        clickOption(spec.Option5[1]);
+    };
+    const auto analysed = [this](frm5DBf &screen) {
+        handOver(screen);
+        runSteps();
+        const QString table = anovaTable();
+        pressNext();
+        const QString means = gridText(levelGrid());
+        evaluation().mnuFileItem[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        return table + means;
+    };
+    ownPlan(answer, {"A", "B", "e", "C", "D", "e", "e"},
+            {{"2", "4"}, {"2", "2"}, {"3", "5"}, {"5", "5"}, {"6", "8"}, {"7", "9"}, {"9", "11"},
+             {"12", "10"}},
+            plan, data, false, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(basBnksDeclare::SplitPlotMode);
+    const QString first = analysed(frm5DBf::instance());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(first.contains(q("e2"))) << first.toStdString();
+
+    run(3, Way::Played);
+    run(2, Way::Planned);
+    ASSERT_FALSE(HasFatalFailure());
+    frm0Start &top = frm0Start::instance();
+    press(top.cmdJikkou);
+    newBoxes();
+    dialogs.answerFile(plan);
+    press(frm5DBf::instance().cmdYobidashi);
+    newBoxes();
+    frm5DBf &called = frm5DBf::instance();
+    called.FocusHintCount = 1;
+    openThrough(called.menuFileIndex[1], data);
+    EXPECT_EQ(newBoxes(), QStringList());
+    EXPECT_EQ(analysed(called), first);
+
+    run(4, Way::Played);
 }
 
 // The analysis road takes the experiment's name from the plan it calls up, also when the
