@@ -437,16 +437,17 @@ TEST_F(ExperimentAfterExperiment, ASplitPlotPlanGivesItsOwnTablesAfterOtherDesig
     run(4, Way::Played);
 }
 
-// The analysis road takes the experiment's name from the plan it calls up, also when the
-// specification screen, left with "戻る", still shows that name: the data screen, the analysis
-// of variance and the evaluation carry it in their titles, as on the road without that step.
-TEST_F(ExperimentAfterExperiment, TheAnalysisRoadTakesTheNameFromThePlan) {
+// The analysis road takes the experiment from the plan it calls up, also when the specification
+// screen, left with "戻る", still shows its answers: the data screen, the analysis of variance
+// and the evaluation carry its name in their titles, and the old levels can be compared, as on
+// the road without that step.
+TEST_F(ExperimentAfterExperiment, TheAnalysisRoadTakesTheNameAndTheAnswersFromThePlan) {
     for (const bool specOpenedFirst : {true, false}) {
         SCOPED_TRACE(specOpenedFirst ? "specification opened first" : "straight to the plan");
         frm0Start &top = frm0Start::instance();
         press(top.Command1);
         frm4RYN &spec = frm4RYN::instance();
-        planAndSave(spec, 2);
+        planAndSave(spec, 1);
         ASSERT_FALSE(HasFatalFailure());
         const QString name = spec.Text1->text();
         ASSERT_FALSE(name.isEmpty());
@@ -457,23 +458,29 @@ TEST_F(ExperimentAfterExperiment, TheAnalysisRoadTakesTheNameFromThePlan) {
 
         if (specOpenedFirst) {
             press(top.Command1);
-            openThrough(frm4RYN::instance().FileMenuItem[1], exampleFile(2, 1));
+            openThrough(frm4RYN::instance().FileMenuItem[1], exampleFile(1, 1));
             ASSERT_EQ(newBoxes(), QStringList());
             press(frm4RYN::instance().cmdBack);
             ASSERT_TRUE(top.visible());
         }
         press(top.cmdJikkou);
         newBoxes();
-        dialogs.answerFile(planFile(2));
+        dialogs.answerFile(planFile(1));
         press(frm5DBf::instance().cmdYobidashi);
         newBoxes();
-        frm5DBf &data = dataStep(2);
+        frm5DBf &data = dataStep(1);
         EXPECT_EQ(data.LabelJmei->text(), name);
         handOver(data);
         EXPECT_EQ(frm6BS::instance().LabelJmei->text(), name + q(" 　分散分析表"));
+        keepFromPooling({q("E"), q("D")});
         runSteps();
         pressNext();
         EXPECT_EQ(evaluation().LabelJmei->text(), name + q("  要因評価"));
+        // The plan's answer to the old-level question holds too: after the new process average
+        // the old levels can be compared.
+        startLevel();
+        estimateNew({q("A1"), q("D1"), q("E2"), q("F1"), q("G2")});
+        EXPECT_TRUE(evaluation().Check1->isEnabled());
         evaluation().mnuFileItem[5]->trigger(); // トップへ
         QCoreApplication::processEvents();
         newBoxes();
