@@ -32,8 +32,8 @@ extern double ErrorVariance1;
 extern int ErrorDf1;
 extern double ErrorVariance2;
 extern int ErrorDf2;
-// 1 once old levels have been compared on the evaluation screen ("旧水準と比較"); never reset
-// while the program runs. The confirmation screen then carries the old-level estimates.
+// 1 once old levels have been compared on the evaluation screen ("旧水準と比較"), until another
+// experiment begins. The confirmation screen then carries the old-level estimates.
 extern int OldLevelsFlag;
 // The outer level (1 to outer levels) chosen with the evaluation screen's "Ｒ選択"; the old-level
 // estimate and its limits use that level only. 0 until one is chosen.

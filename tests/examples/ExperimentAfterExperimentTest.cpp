@@ -23,29 +23,64 @@ enum class Way { Played, Planned, CalledUp };
 
 // What the hints of a worked example have the user do after the data are in, and its answers.
 struct Answers {
-    int graph;                         // the linear graph chosen
-    int relabelClicks;                 // clicks on run 8 of column 3 of the array
-    std::vector<const char *> kept;    // rows kept from the pooling
+    int graph;                      // the linear graph chosen
+    int relabelClicks;              // clicks on run 8 of column 3 of the array
+    std::vector<const char *> kept; // rows kept from the pooling
     std::vector<std::pair<const char *, std::vector<const char *>>> stages; // caption, picks
-    int pickColumn;                    // the level-mean grid's column clicked
-    bool onBandGraph;                  // the levels are picked on the band graph
-    const char *runs;                  // N of the confirmation
-    const char *outerLevel;            // the outer level chosen for the limits
-    std::vector<const char *> limits;  // the confirmation's limits row
+    int pickColumn;                   // the level-mean grid's column clicked
+    bool onBandGraph;                 // the levels are picked on the band graph
+    const char *runs;                 // N of the confirmation
+    const char *outerLevel;           // the outer level chosen for the limits
+    std::vector<const char *> limits; // the confirmation's limits row
 };
 
 const Answers Examples[] = {
-    {1, 0, {"E", "D"}, {{"Total", {"A1", "D1", "E2", "F1", "G2"}}}, 1, false, "1000", "",
+    {1,
+     0,
+     {"E", "D"},
+     {{"Total", {"A1", "D1", "E2", "F1", "G2"}}},
+     1,
+     false,
+     "1000",
+     "",
      {"新水準", "1.99", "±2.25"}},
-    {1, 0, {}, {{"Total", {"R1B2", "C2"}}}, 7, false, "1", "R1",
+    {1,
+     0,
+     {},
+     {{"Total", {"R1B2", "C2"}}},
+     7,
+     false,
+     "1",
+     "R1",
      {"R1", "90.12", "±46.42", "100.00", "±22.98"}},
-    {2, 0, {"E", "F"}, {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}}, 1, false,
-     "1", "", {"新水準", "2.63", "±0.44"}},
-    {1, 3, {}, {{"Total", {"A3", "B2"}}}, 0, true, "200", "",
+    {2,
+     0,
+     {"E", "F"},
+     {{"C1", {"D1", "E2"}}, {"C2", {"F1"}}, {"Total", {"C1", "B1"}}},
+     1,
+     false,
+     "1",
+     "",
+     {"新水準", "2.63", "±0.44"}},
+    {1,
+     3,
+     {},
+     {{"Total", {"A3", "B2"}}},
+     0,
+     true,
+     "200",
+     "",
      {"新水準", "85.47", "±8.04", "96.83", "±4.00"}},
     // 5: the user's own multi-value experiment, three ordered classes given as shares of one
     // sample a run (the figures of MultiValueRoadTest.cpp, worked out there by hand).
-    {1, 0, {}, {{"Total", {"A2", "B2"}}}, 3, false, "2", "",
+    {1,
+     0,
+     {},
+     {{"Total", {"A2", "B2"}}},
+     3,
+     false,
+     "2",
+     "",
      {"新水準", "54.71", "±2.49", "79.94", "±2.00"}},
 };
 
@@ -86,7 +121,8 @@ protected:
         return folder.filePath(QStringLiteral("plan%1.txt").arg(example));
     }
     QString dataFile(int example) const {
-        return example <= 4 ? exampleFile(example, 4) : folder.filePath(QStringLiteral("data5.txt"));
+        return example <= 4 ? exampleFile(example, 4)
+                            : folder.filePath(QStringLiteral("data5.txt"));
     }
     frm5DBf &openData(int example) {
         frm5DBf &data = frm5DBf::instance();
@@ -320,10 +356,10 @@ protected:
 // the order runs every kind after a nested one and after an outer factor, by every way in.
 TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameBefore) {
     const std::pair<int, Way> order[] = {
-        {1, Way::Planned},  {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
-        {2, Way::Played},   {5, Way::Planned},  {3, Way::Planned},  {5, Way::CalledUp},
-        {2, Way::Planned},  {3, Way::CalledUp}, {4, Way::Planned},  {2, Way::CalledUp},
-        {3, Way::Played},   {4, Way::CalledUp}, {1, Way::Played},
+        {1, Way::Planned}, {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
+        {2, Way::Played},  {5, Way::Planned},  {3, Way::Planned},  {5, Way::CalledUp},
+        {2, Way::Planned}, {3, Way::CalledUp}, {4, Way::Planned},  {2, Way::CalledUp},
+        {3, Way::Played},  {4, Way::CalledUp}, {1, Way::Played},
     };
     for (const auto &[example, way] : order) {
         static const char *const ways[] = {"played", "planned", "called up"};
@@ -410,7 +446,13 @@ TEST_F(ExperimentAfterExperiment, ASplitPlotPlanGivesItsOwnTablesAfterOtherDesig
         return table + means;
     };
     ownPlan(answer, {"A", "B", "e", "C", "D", "e", "e"},
-            {{"2", "4"}, {"2", "2"}, {"3", "5"}, {"5", "5"}, {"6", "8"}, {"7", "9"}, {"9", "11"},
+            {{"2", "4"},
+             {"2", "2"},
+             {"3", "5"},
+             {"5", "5"},
+             {"6", "8"},
+             {"7", "9"},
+             {"9", "11"},
              {"12", "10"}},
             plan, data, false, 2);
     ASSERT_FALSE(HasFatalFailure());
