@@ -6,7 +6,6 @@
 #include "evaluation/frm7KandS.h"
 #include "leveltables/mdl6to7toBack.h"
 #include "lineargraph/basCyk8.h"
-#include "lineargraph/basGandS2.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -57,8 +56,7 @@ void frm6BS::cmdNext_Click() {
     }
     evaluation.LevelTablesOfAnalysis = true;
     basSecond8::SaveEstimateGrid();
-    if (basGandS2::CompositeFactorFlag)
-        basSecond8::CollectCompositeRows();
+    basSecond8::CollectCompositeRows();
     evaluation.SpreadGamen();
     evaluation.frm7Height = evaluation.height();
     Hide();

@@ -272,6 +272,8 @@ bool frm5DBf::ReadPlanFile() {
         return false;
     }
 
+    // The plan sets the design whole: nothing of the experiment before stays beside it.
+    mdlDeclare::ForgetSpecSettings();
     mdlProTect::LoadingFlag = -1;
     basAll::SpecSnapshot = plan.spec;
     basAll::GraphChoiceSnapshot = plan.graphChoice;
@@ -293,6 +295,9 @@ bool frm5DBf::ReadPlanFile() {
     frm4RYN &spec = frm4RYN::instance();
     spec.frm4ValueSituation();
     spec.Opt3Situation();
+    spec.Opt5Situation();
+    // The restore sets the name box only when its text differs, so the name is taken from it.
+    mdlDeclare::ExperimentName = spec.Text1->text();
     basCyk8::ShowLevelMatrix();
     mdlDeclare::ReadSpecOptions();
     mdlDeclare::SetAnovaRowConstants();

@@ -7,6 +7,7 @@
 #include "anova/frm6BS.h"
 #include "datainput/basBnksDeclare.h"
 #include "evaluation/frm7KandS.h"
+#include "lineargraph/basGandS2.h"
 #include "platform/Grid.h"
 #include "shell/mdlDeclare.h"
 
@@ -55,6 +56,9 @@ void CollectCompositeRows() {
     CompositeRowCount = 0;
     CompositeRowNames.fill(QString());
     CompositeRowLevels.fill(0);
+    // A design without nested factors has no parents, whatever an earlier table listed.
+    if (!basGandS2::CompositeFactorFlag)
+        return;
     platform::Grid &table = *frm6BS::instance().flxGrid;
     const auto parent = [&](int r) {
         return !table.TextMatrix(r, 6).isEmpty() && table.TextMatrix(r, 9) == QStringLiteral("#");

@@ -126,6 +126,8 @@ bool isLevelCode(const QString &t) {
 } // namespace
 
 void ApplyAllSecondaryEntriesToArray(LinearGraphForm &screen) {
+    // The flag belongs to this graph: an entry that nests factors sets it again.
+    CompositeFactorFlag = false;
     for (int c = 0; c < NodeBoxes::NodeCount; ++c)
         SplitSecondaryEntry(screen, c);
 }

@@ -70,6 +70,12 @@ int ScriptedDialogs::unusedAnswers() const {
     return static_cast<int>(m_results.size() + m_texts.size() + m_fileAnswers.size());
 }
 
+void ScriptedDialogs::dropUnusedAnswers() {
+    m_results.clear();
+    m_texts.clear();
+    m_fileAnswers.clear();
+}
+
 MsgResult ScriptedDialogs::messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
                                       const std::optional<QString> &title, int defaultButton) {
     const QList<MsgResult> offered = buttonsOf(buttons);

@@ -66,6 +66,9 @@ public:
     const QStringList &unexpected() const { return m_unexpected; }
     // Answers given but never asked for.
     int unusedAnswers() const;
+    // Forgets the answers given but never asked for, so that the next box of a new step finds
+    // only the answers given for it.
+    void dropUnusedAnswers();
 
     MsgResult messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
                          const std::optional<QString> &title, int defaultButton = 0) override;

@@ -112,6 +112,8 @@ void frm0Start::Form_Unload(int &) {
 
 void frm0Start::Command1_Click() {
     basCmdBack::AnalysisMode = false;
+    // A new experiment: its specification sets the design afresh.
+    mdlDeclare::ForgetSpecSettings();
     Hide();
     frm4RYN::instance().Show();
 }

@@ -7,11 +7,11 @@
 #include "platform/HelpViewer.h"
 #include "platform/Timer.h"
 #include "platform/Toolbar.h"
-#include "results/basFrmEGlf.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/basMenue.h"
 #include "shell/frm4RYN.h"
+#include "shell/mdlDeclare.h"
 
 #include <QAction>
 #include <QLabel>
@@ -75,7 +75,7 @@ void frm4RYN::StartWorkedExample(int n) {
     if (answer != platform::MsgResult::OK)
         return;
     Timer1->setEnabled(true);
-    basFrmEGlf::ForgetOldLevelComparison();
+    mdlDeclare::ForgetSpecSettings();
     basMenue::ForgetFileNames();
     basApi::AutoRunCase = n;
     if (n <= 3)
@@ -84,7 +84,7 @@ void frm4RYN::StartWorkedExample(int n) {
 
 void frm4RYN::FollowWorkedExample(int n) {
     DemoStep = 0;
-    basFrmEGlf::ForgetOldLevelComparison();
+    mdlDeclare::ForgetSpecSettings();
     basMenue::ForgetFileNames();
     basApi::AutoRunCase = 0;
     basCase8::CaseStudyNo = n;

@@ -1,11 +1,14 @@
 #include "shell/mdlDeclare.h"
 
+#include "anova/basSecond8.h"
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
+#include "lineargraph/basGandS2.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/NumberText.h"
+#include "results/basFrmEGlf.h"
 #include "shell/frm4RYN.h"
 
 #include <QCheckBox>
@@ -98,6 +101,12 @@ void ForgetSpecSettings() {
     basKRBnRui::ClassifiedClassCount = 0;
     basKRBnRui::SampleCount = 0;
     basBnksDeclare::SplitPlotMode = false;
+    basGandS2::CompositeFactorFlag = false;
+    basSecond8::CompositeRowCount = 0;
+    basSecond8::CompositeRowNames.fill(QString());
+    basSecond8::CompositeRowLevels.fill(0);
+    SelectedOuterLevel = 0;
+    basFrmEGlf::ForgetOldLevelComparison();
 }
 
 } // namespace mdlDeclare

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The shared experiment settings that the specification step derives and every later step
-// reads. Each keeps its value until written again, also across a new experiment, except that
-// the analysis road forgets them all at its start (ForgetSpecSettings).
+// reads. Each keeps its value until written again; every way into another experiment forgets
+// them all first (ForgetSpecSettings).
 namespace mdlDeclare {
 
 // The experiment name as typed on the specification screen ("実験名" until the user names it).
@@ -32,8 +32,8 @@ extern double ErrorVariance1;
 extern int ErrorDf1;
 extern double ErrorVariance2;
 extern int ErrorDf2;
-// 1 once old levels have been compared on the evaluation screen ("旧水準と比較"); never reset
-// while the program runs. The confirmation screen then carries the old-level estimates.
+// 1 once old levels have been compared on the evaluation screen ("旧水準と比較"), until another
+// experiment begins. The confirmation screen then carries the old-level estimates.
 extern int OldLevelsFlag;
 // The outer level (1 to outer levels) chosen with the evaluation screen's "Ｒ選択"; the old-level
 // estimate and its limits use that level only. 0 until one is chosen.
@@ -57,10 +57,11 @@ void ReadPercentData();
 // The error rows: the second error follows the outer factor's rows when there is one.
 void SetAnovaRowConstants();
 
-// Every setting the specification step derives (these and the data layout's own: classes,
-// several values a sample, split plot) back to what a run starts with, before any
-// specification was confirmed or plan called up. The analysis road without a plan then finds
-// no data per run, as it does at start-up, instead of the last experiment's layout.
+// Every part of the design state (these and the data layout's own: classes, several values a
+// sample, split plot; the nested parents, the outer level chosen and the old-level comparison)
+// back to what a run starts with, before any specification was confirmed or plan called up.
+// Every way into another experiment starts from here, so nothing of the last one carries over;
+// the analysis road without a plan then finds no data per run, as it does at start-up.
 void ForgetSpecSettings();
 
 } // namespace mdlDeclare

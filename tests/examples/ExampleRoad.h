@@ -8,7 +8,9 @@
 #include "lineargraph/frm1SseLect.h"
 #include "platform/AppInfo.h"
 #include "platform/PictureBox.h"
+#include "platform/Timer.h"
 #include "platform/Toolbar.h"
+#include "results/frm7GlfA.h"
 #include "results/frm7GlfB.h"
 #include "results/frm8Kk.h"
 #include "shell/basL8Only.h"
@@ -18,7 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QTest>
+
 #include <algorithm>
+#include <functional>
 
 // Failures name the texts, not their bytes.
 inline void PrintTo(const QString &text, std::ostream *os) {
@@ -75,6 +80,64 @@ protected:
         dialogs.answerFile(path);
         open->trigger();
         QCoreApplication::processEvents();
+    }
+
+    // --- The demonstrations ---------------------------------------------------------------
+
+    // The demonstration timers running now, in the order of the screens.
+    static std::vector<platform::Timer *> runningTimers() {
+        std::vector<platform::Timer *> timers;
+        const auto add = [&timers](platform::Timer *timer) {
+            if (timer && timer->isRunning())
+                timers.push_back(timer);
+        };
+        if (frm4RYN::isLoaded())
+            add(frm4RYN::instance().Timer1);
+        if (frm1SseLect::isLoaded())
+            add(frm1SseLect::instance().Timer1);
+        if (basL8Only::LinearGraphForm)
+            add(basL8Only::LinearGraphForm->Timer3);
+        if (frm3Ck::isLoaded())
+            add(frm3Ck::instance().Timer1);
+        if (frm2SujHyoki::isLoaded())
+            add(frm2SujHyoki::instance().Timer1);
+        if (frm5DBf::isLoaded())
+            add(frm5DBf::instance().Timer1);
+        if (frm6BS::isLoaded())
+            add(frm6BS::instance().Timer1);
+        if (frm7KandS::isLoaded())
+            add(frm7KandS::instance().Timer1);
+        if (frm7GlfA::isLoaded())
+            add(frm7GlfA::instance().Timer1);
+        if (frm7GlfB::isLoaded())
+            add(frm7GlfB::instance().Timer1);
+        if (frm8Kk::isLoaded())
+            add(frm8Kk::instance().Timer1);
+        return timers;
+    }
+
+    // Every running timer gets its tick, then the presses and releases it issued are handled, as
+    // in the second before the next tick. `watch` runs after every tick. Returns the ticks played
+    // until no timer runs (or the limit).
+    int playToTheEnd(const std::function<void()> &watch, int limit = 2000) {
+        int ticks = 0;
+        while (ticks < limit) {
+            const std::vector<platform::Timer *> timers = runningTimers();
+            if (timers.empty())
+                break;
+            for (platform::Timer *timer : timers) {
+                if (!timer->isRunning())
+                    continue;
+                // Every message box on the way finds an OK waiting for it.
+                if (dialogs.unusedAnswers() == 0)
+                    dialogs.answer(platform::MsgResult::OK);
+                timer->tick();
+                ++ticks;
+                QTest::qWait(2);
+                watch();
+            }
+        }
+        return ticks;
     }
 
     // --- The plan steps -------------------------------------------------------------------
