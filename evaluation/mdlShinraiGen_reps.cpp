@@ -133,6 +133,10 @@ std::int64_t DataCount() {
     return repetitions * 8 * levels * base;
 }
 
+// An inner factor without its level table is not counted for a picked cell that holds it: the
+// completion takes that factor's level mean out of the cell again (from the back data) and puts
+// the grand mean back, so the estimate keeps none of its effect. The outer factor cannot be taken
+// out, every estimate standing at an outer level: StarredOuterDfSum counts it all the same.
 double StarredDfSum() {
     return starredSum([](const QString &label) { return !isOuterLabel(label); });
 }

@@ -51,6 +51,10 @@ struct OuterRows {
     bool keepRA = false;
     bool markR = true;
     bool splitPlot = false;
+    // A × C on column 5, marked; A's and C's own marks, kept or erased.
+    bool crossAC = false;
+    bool markA = true;
+    bool markC = true;
 };
 
 class OuterFactorLimits : public LevelTablesFixture {
@@ -94,7 +98,7 @@ protected:
         const int classes = static_cast<int>(data[0][0].size());
         frm5DBf &screen = openDataScreen({kind, classes > 1 ? classes : 0, outerLevels, samples,
                                           false, multi, compareOldLevels});
-        assignColumns({"A", "e", "e", "C", "e", "e", "e"});
+        assignColumns({"A", "e", "e", "C", outerRows.crossAC ? "AC" : "e", "e", "e"});
         if (outerRows.splitPlot) {
             basBnksDeclare::SplitPlotOn();
             for (int press = 0; press < 2; ++press)
@@ -133,10 +137,13 @@ protected:
         runSteps();
         if (HasFatalFailure())
             return;
-        for (const char *factor : {"A", "C", "R", "RA"}) {
-            const bool wanted = QByteArray(factor) == "R"    ? outerRows.markR
-                                : QByteArray(factor) == "RA" ? outerRows.keepRA
-                                                             : true;
+        for (const char *factor : {"A", "C", "AC", "R", "RA"}) {
+            const QByteArray symbol(factor);
+            const bool wanted = symbol == "R"    ? outerRows.markR
+                                : symbol == "RA" ? outerRows.keepRA
+                                : symbol == "AC" ? outerRows.crossAC
+                                : symbol == "A"  ? outerRows.markA
+                                                 : outerRows.markC;
             const int row = anovaRow(factor);
             if (row <= 0)
                 continue;
@@ -454,6 +461,84 @@ TEST_F(OuterFactorLimits, WithoutTheOuterFactorsTableAnEstimateHoldingItsEffectK
         agree(unmarked.old[0], marked.old[0], "old levels");
         agree({unmarked.fresh[0].estimates, unmarked.runs},
               {marked.fresh[0].estimates, marked.runs}, "N runs at R1");
+    }
+}
+
+TEST_F(OuterFactorLimits, AFactorTakenOutOfAPickedCellLeavesItsDegreesOfFreedomOut) {
+    // A cell mean holds the effects of both its factors, but a factor without its mark has no
+    // level table, and the completion takes its level mean out of the cell again (from the back
+    // data) and puts the grand mean back: A1C2 - A1 + grand mean when A × C is marked and A is
+    // not, R1A1 - A1 + grand mean when R × A is. Such an estimate no longer holds A's effect,
+    // and n_e counts the effects it keeps: N / n_e = 4, 3, 2 for A1C2 with A and C marked, A
+    // not, neither; 1 inner and 2 outer (R and R × A) for R1A1. The outer factor stands in
+    // every estimate, whose row is an outer level, so it counts with or without its table.
+    // cell_limits.py works the estimates and their limits from the weight each estimate gives
+    // every value, apart from any count of degrees of freedom; new levels (A1C2, R1A1) at each
+    // outer level, old ones (A2C1, R1A2) at the first and the limits for 3 runs there.
+    struct Case {
+        const char *name;
+        Kind kind;
+        int outerLevels;
+        int samples;
+        Cells data;
+        OuterRows rows;
+        const char *fresh;
+        const char *old;
+        const char *estimates; // of the new levels
+        const char *limits;
+        const char *oldLimits;
+        const char *runs;
+        const char *secondLevel = nullptr; // the new levels at R2
+    };
+    const Cells measured = {MeasuredExample[0]};
+    const Cells counts = {CountExample[0]};
+    OuterRows crossed;
+    crossed.crossAC = true;
+    OuterRows withoutA = crossed;
+    withoutA.markA = false;
+    OuterRows withoutAC = withoutA;
+    withoutAC.markC = false;
+    OuterRows outerCell;
+    outerCell.keepRA = true;
+    outerCell.markA = false;
+    OuterRows outerCellWithoutR = outerCell;
+    outerCellWithoutR.markR = false;
+    const Case cases[] = {
+        {"measured, A and C marked", Kind::Measured, 0, 1, measured, crossed, "A1C2", "A2C1",
+         "24.75", "1.56", "1.56", "2.02"},
+        {"measured, A not marked", Kind::Measured, 0, 1, measured, withoutA, "A1C2", "A2C1",
+         "22.76", "1.35", "1.35", "1.86"},
+        {"measured, neither marked", Kind::Measured, 0, 1, measured, withoutAC, "A1C2", "A2C1",
+         "20.87", "1.11", "1.11", "1.69"},
+        {"multiple counted, A and C marked", Kind::MultipleCounted, 0, 2, counts, crossed, "A1C2",
+         "A2C1", "1.50 2.50 3.00", "1.24 1.59 1.75", "0.87 1.59 1.75", "1.89 2.44 2.67"},
+        {"multiple counted, A not marked", Kind::MultipleCounted, 0, 2, counts, withoutA, "A1C2",
+         "A2C1", "1.60 2.79 2.81", "1.10 1.46 1.46", "0.74 1.31 1.56", "1.84 2.43 2.44"},
+        {"multiple counted, neither marked", Kind::MultipleCounted, 0, 2, counts, withoutAC, "A1C2",
+         "A2C1", "1.09 2.53 3.00", "0.74 1.13 1.24", "0.82 1.13 1.24", "1.43 2.17 2.37"},
+        {"measured, R × A, A not marked", Kind::Measured, 2, 1, MeasuredExample, outerCell, "R1A1",
+         "R1A2", "21.05", "0.74", "0.74", "1.24", "0.74"},
+        {"measured, R × A, neither A nor R marked", Kind::Measured, 2, 1, MeasuredExample,
+         outerCellWithoutR, "R1A1", "R1A2", "21.05", "0.74", "0.74", "1.24", "0.74"},
+        {"multiple counted, R × A, A not marked", Kind::MultipleCounted, 2, 2, CountExample,
+         outerCell, "R1A1", "R1A2", "0.78 2.08 2.45", "0.62 1.01 1.10", "0.75 1.16 1.30",
+         "1.32 2.16 2.35", "0.78 1.30 1.34"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int groups = static_cast<int>(c.data[0][0].size());
+        analyse(c.kind, c.outerLevels, c.samples, c.data, true, c.rows);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<Shown> fresh = estimate({c.fresh}, groups, false);
+        const std::vector<Shown> old = estimate({c.old}, groups, true);
+        const QStringList runs = runLimits(3, groups);
+        ASSERT_EQ(fresh.size(), static_cast<std::size_t>(std::max(c.outerLevels, 1)));
+        ASSERT_EQ(old.size(), 1u);
+        EXPECT_EQ(joined(fresh[0].estimates), c.estimates);
+        EXPECT_EQ(joined(fresh[0].limits), c.limits);
+        EXPECT_EQ(joined(old[0].limits), c.oldLimits);
+        EXPECT_EQ(joined(runs), c.runs);
+        if (c.secondLevel)
+            EXPECT_EQ(joined(fresh[1].limits), c.secondLevel);
     }
 }
 
