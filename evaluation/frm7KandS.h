@@ -225,6 +225,8 @@ private:
     void StepNewLevel();
     void StepOldLevel();
     void StepLevel(bool oldLevels);
+    // A click on an estimate grid, new or old levels.
+    void RecomputeClickedEstimate(bool oldLevels);
     // Next shows the arrow while it has no caption.
     void ApplyNextPicture();
     void HandOverToConfirmation();

@@ -326,27 +326,25 @@ void frm7KandS::ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &e
 // on, so it is set to match first; a change of it runs its click behaviour.
 // A refused estimate or limit takes the way on with it: no "次へ" past a figure not shown.
 void frm7KandS::flxGridKs_Click() {
-    Check1->setChecked(false);
-    bool shown;
-    if (basKRBnRui::MultiValueMode)
-        shown = basKRKoteiHei::ComputeNewLevelProcessAverage() &&
-                basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
-    else
-        shown = mdlKoteiHei::ComputeNewLevelProcessAverage() &&
-                mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
-    if (!shown)
-        Command1->setEnabled(false);
+    RecomputeClickedEstimate(false);
 }
 
 void frm7KandS::flxGridKr_Click() {
-    Check1->setChecked(true);
+    RecomputeClickedEstimate(true);
+}
+
+void frm7KandS::RecomputeClickedEstimate(bool oldLevels) {
+    Check1->setChecked(oldLevels);
+    platform::Grid &estimates = oldLevels ? *flxGridKr : *flxGridKs;
     bool shown;
     if (basKRBnRui::MultiValueMode)
-        shown = basKRKoteiHei::ComputeOldLevelProcessAverage() &&
-                basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
+        shown = (oldLevels ? basKRKoteiHei::ComputeOldLevelProcessAverage()
+                           : basKRKoteiHei::ComputeNewLevelProcessAverage()) &&
+                basKRShinR::ComputeProcessAverageLimits(estimates);
     else
-        shown = mdlKoteiHei::ComputeOldLevelProcessAverage() &&
-                mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+        shown = (oldLevels ? mdlKoteiHei::ComputeOldLevelProcessAverage()
+                           : mdlKoteiHei::ComputeNewLevelProcessAverage()) &&
+                mdlShinraiGen::FillConfidenceColumn(estimates);
     if (!shown)
         Command1->setEnabled(false);
 }
