@@ -1,5 +1,7 @@
 #include "leveltables/LevelTablesTestSupport.h"
 
+#include "evaluation/OuterFactorExamples.h"
+
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
 #include "multivalue/basKRBnRui.h"
@@ -21,10 +23,10 @@
 // changes. Own files of every design come back as they were saved.
 namespace {
 
+using namespace outerfactorexamples;
+
 using Kind = DataSpec::Kind;
 
-// [outer level][run][class] -> the samples of that cell.
-using Cells = std::vector<std::vector<std::vector<std::vector<double>>>>;
 
 // The level of column c (0 to 6) of the L8 array at run i (0 to 7): 1 or 2.
 int arrayLevel(int run, int column) {
@@ -43,47 +45,6 @@ Cells columnsOneAndSix() {
     }
     return cells;
 }
-
-// Measured values, one a run and outer level, R with two levels.
-const Cells MeasuredOuter = {
-    {{{22.1}}, {{25.3}}, {{21.0}}, {{24.2}}, {{17.6}}, {{21.9}}, {{16.4}}, {{20.8}}},
-    {{{18.5}}, {{20.2}}, {{17.7}}, {{21.5}}, {{13.0}}, {{17.1}}, {{14.2}}, {{15.9}}}};
-
-// Three multiple counted values a sample, two samples a run, R with two levels.
-const Cells CountsOuter = {{{{0, 1}, {2, 0}, {0, 3}},
-                            {{2, 1}, {0, 3}, {1, 3}},
-                            {{0, 0}, {2, 3}, {3, 6}},
-                            {{2, 1}, {3, 4}, {5, 3}},
-                            {{0, 0}, {3, 4}, {4, 1}},
-                            {{1, 2}, {4, 3}, {3, 3}},
-                            {{2, 1}, {3, 0}, {2, 5}},
-                            {{2, 0}, {0, 4}, {2, 1}}},
-                           {{{0, 1}, {2, 1}, {4, 2}},
-                            {{0, 0}, {7, 5}, {3, 9}},
-                            {{0, 4}, {2, 2}, {3, 3}},
-                            {{1, 5}, {8, 1}, {7, 5}},
-                            {{2, 0}, {4, 1}, {1, 4}},
-                            {{0, 1}, {1, 5}, {3, 3}},
-                            {{0, 1}, {4, 1}, {1, 0}},
-                            {{2, 0}, {1, 5}, {2, 3}}}};
-
-// Three ordered classes counted among 20 items a run and outer level, R with two levels.
-const Cells ClassesOuter = {{{{7}, {6}, {7}},
-                             {{9}, {6}, {5}},
-                             {{9}, {10}, {1}},
-                             {{11}, {9}, {0}},
-                             {{4}, {11}, {5}},
-                             {{10}, {5}, {5}},
-                             {{6}, {7}, {7}},
-                             {{8}, {9}, {3}}},
-                            {{{5}, {9}, {6}},
-                             {{9}, {4}, {7}},
-                             {{7}, {6}, {7}},
-                             {{10}, {8}, {2}},
-                             {{1}, {11}, {8}},
-                             {{6}, {5}, {9}},
-                             {{5}, {9}, {6}},
-                             {{9}, {3}, {8}}}};
 
 // Two repetitions a run.
 const Cells TwoRepetitions = {
@@ -351,7 +312,7 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
          Kind::Measured,
          2,
          1,
-         MeasuredOuter,
+         MeasuredExample,
          {"A", "e", "e", "C", "e", "e", "e"},
          0,
          {"R1", "A1", "C2"},
@@ -361,7 +322,7 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
          Kind::MultipleCounted,
          2,
          2,
-         CountsOuter,
+         CountExample,
          {"A", "e", "e", "C", "e", "e", "e"},
          0,
          {"A1", "C2"},
@@ -371,7 +332,7 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
          Kind::ClassifiedCounts,
          2,
          20,
-         ClassesOuter,
+         ClassExample,
          {"A", "e", "e", "C", "e", "e", "e"},
          0,
          {"A1", "C2"},
@@ -539,8 +500,8 @@ TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheE
 // computed at, and an experiment without that level refuses it, naming the item, and keeps what
 // its screen shows. Its own file is read.
 TEST_F(EvaluationFileOwner, AConfirmationFileOfAnotherExperimentIsRefusedByItsOuterLevel) {
-    Cells threeLevels = MeasuredOuter;
-    threeLevels.push_back(MeasuredOuter[1]);
+    Cells threeLevels = MeasuredExample;
+    threeLevels.push_back(MeasuredExample[1]);
     for (auto &run : threeLevels[2])
         run[0][0] -= 2;
     const auto confirmation = [&](const Cells &data, int outerLevels) -> frm8Kk & {
@@ -574,7 +535,7 @@ TEST_F(EvaluationFileOwner, AConfirmationFileOfAnotherExperimentIsRefusedByItsOu
     first.mnuFileItem[2]->trigger();
     ASSERT_TRUE(QFile::exists(foreign));
 
-    frm8Kk &second = confirmation(MeasuredOuter, 2);
+    frm8Kk &second = confirmation(MeasuredExample, 2);
     ASSERT_FALSE(HasFatalFailure());
     platform::pressButton(second.cmdRsentaku);
     second.Text1->setText(q("7"));
