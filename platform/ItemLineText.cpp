@@ -200,9 +200,9 @@ bool hasTellingCharacterInsideAsciiWord(const std::u32string &text) {
 // katakana (ﾂｰ). Such a chance gives a character or two, beside Japanese, blanks or
 // punctuation, and often one no text typed in UTF-8 holds (臒, Ŷ). So the bytes count as UTF-8
 // only when they cannot be code page 932 at all, or when the UTF-8 reading is ordinary text
-// and shows more than a chance: three or more telling characters (°, ±, é, σ, …, or Japanese), or one
-// written into a word or figure of ASCII letters and digits. Everything else reads as code
-// page 932.
+// and shows more than a chance: three or more telling characters (°, ±, é, σ, …, or Japanese), or
+// one written into a word or figure of ASCII letters and digits. Everything else reads as code page
+// 932.
 bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
     if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
         return false; // ASCII reads the same both ways
@@ -216,9 +216,8 @@ bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
     if (!isOrdinaryInUtf8(*utf8))
         return false;
     // Japanese characters the code page holds tell as much when there are several of them.
-    const auto telling = std::count_if(utf8->begin(), utf8->end(), [](char32_t c) {
-        return isTellingInUtf8(c) || c >= 0x3000;
-    });
+    const auto telling = std::count_if(
+        utf8->begin(), utf8->end(), [](char32_t c) { return isTellingInUtf8(c) || c >= 0x3000; });
     return telling >= 3 || hasTellingCharacterInAsciiWord(bytes) ||
            hasTellingCharacterInsideAsciiWord(*utf8);
 }

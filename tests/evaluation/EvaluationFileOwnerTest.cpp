@@ -27,7 +27,6 @@ using namespace outerfactorexamples;
 
 using Kind = DataSpec::Kind;
 
-
 // The level of column c (0 to 6) of the L8 array at run i (0 to 7): 1 or 2.
 int arrayLevel(int run, int column) {
     static const int bits[7] = {4, 2, 6, 1, 5, 3, 7};

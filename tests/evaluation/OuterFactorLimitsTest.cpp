@@ -35,7 +35,6 @@ using namespace outerfactorexamples;
 
 using Kind = DataSpec::Kind;
 
-
 // What the evaluation screen shows for one outer level: the estimate and its limit per class.
 struct Shown {
     QStringList estimates;

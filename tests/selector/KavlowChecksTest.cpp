@@ -148,18 +148,12 @@ TEST_F(KavlowChecks, Lambda_ShowsTheIndexAndTheArraysToChooseFrom) {
         const char *advice; // nullptr: none
     } cases[] = {
         // Each bound belongs to the row below it.
-        {"3", "100", ".03", L8},
-        {"3", "99", ".0303", NoExperiment},
-        {"3", "1000", ".003", L16},
-        {"3", "1001", ".003", L16}, // 0.0029970 shown as .003
-        {"3", "10000", ".0003", L32},
-        {"3", "100000", ".00003", nullptr},
-        {"4", "100000", ".00004", L32},
-        {"1", "1000000", ".", nullptr},
-        {"2", "1", "2.", NoExperiment},
-        {"", "5", ".", nullptr},
-        {"-3", "100", "-.03", nullptr},
-        {"1", "3", ".33333", NoExperiment},
+        {"3", "100", ".03", L8},          {"3", "99", ".0303", NoExperiment},
+        {"3", "1000", ".003", L16},       {"3", "1001", ".003", L16}, // 0.0029970 shown as .003
+        {"3", "10000", ".0003", L32},     {"3", "100000", ".00003", nullptr},
+        {"4", "100000", ".00004", L32},   {"1", "1000000", ".", nullptr},
+        {"2", "1", "2.", NoExperiment},   {"", "5", ".", nullptr},
+        {"-3", "100", "-.03", nullptr},   {"1", "3", ".33333", NoExperiment},
         {"12000", "3000000", ".004", L8},
     };
     frm1CKSelect_3 &array = toArrayScreen();
