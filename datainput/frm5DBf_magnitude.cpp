@@ -1,6 +1,7 @@
 // The data input screen's guard against data too large for the analysis: every sum of squares
-// the hand-over forms must be a number the tables can show, and every datum a figure the later
-// screens can show, since a level mean, a term and an estimate of one level are as large.
+// the hand-over forms must be a number the tables can show, and every datum small enough that
+// every estimate and limit grown from it is a figure the later screens can show
+// (mdlKoteiHei::DataMagnitudeBound).
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
@@ -56,8 +57,9 @@ bool frm5DBf::CheckDataMagnitudes() {
     const QString why =
         !basDateInput::MagnitudesFitAnalysis(magnitudes)
             ? QStringLiteral("、平方和が計算できず解析が出来ません")
-        : largest >= mdlKoteiHei::ShownMagnitudeBound
-            ? QStringLiteral("（絶対値 1E+15 以上）、水準表や工程平均に表示できず解析が出来ません")
+        : largest >= mdlKoteiHei::DataMagnitudeBound()
+            ? QStringLiteral("（絶対値 1E+%1 以上）、水準表や工程平均に表示できず解析が出来ません")
+                  .arg(mdlKoteiHei::DataMagnitudeExponent())
             : QString();
     if (why.isEmpty())
         return true;
