@@ -67,18 +67,12 @@ TEST_F(DataShownBound, NextRefusesADatumTheLaterScreensCannotShowOnEveryRoad) {
         const char *typed;
         bool accepted;
     };
-    const Figure measuredFigures[] = {{"9999999999", true},
-                                      {"-9.999999999E+9", true},
-                                      {"1E+10", false},
-                                      {"-1.0000000001E+10", false},
-                                      {"1E+15", false},
-                                      {"1E+100", false}};
-    const Figure multipleFigures[] = {{"99999999", true},
-                                      {"-9.9999999E+7", true},
-                                      {"1E+8", false},
-                                      {"-1.00000001E+8", false},
-                                      {"9999999999", false},
-                                      {"1E+100", false}};
+    const Figure measuredFigures[] = {{"9999999999", true}, {"-9.999999999E+9", true},
+                                      {"1E+10", false},     {"-1.0000000001E+10", false},
+                                      {"1E+15", false},     {"1E+100", false}};
+    const Figure multipleFigures[] = {{"99999999", true},    {"-9.9999999E+7", true},
+                                      {"1E+8", false},       {"-1.00000001E+8", false},
+                                      {"9999999999", false}, {"1E+100", false}};
     for (const Road &road : roads)
         for (const Figure &figure : road.exponent == 8 ? multipleFigures : measuredFigures) {
             // The multiple kinds weigh each class by its total, which must stay positive.
