@@ -115,10 +115,10 @@ constexpr double ShownMagnitudeBound = 1e15;
 // factor: an estimate of measured values adds at most 29 level means, and its half-width,
 // sqrt(F · Ve / n_e) over at most eight error terms with F at most F(1, 1), stays within
 // sqrt(161.45 · N · 8) · M for N values (N at most 8 · 36 · 100), about 6100 M. The product form
-// of the multiple kinds multiplies the class mean by at most fourteen ratios of 2 at most, and its
-// error variance, weighted by one over the class mean, by up to 20 classes times N times M, so a
-// half-width stays within about 3.5E+6 M. With 1E+10 and 1E+8 every later figure stays below
-// ShownMagnitudeBound.
+// of the multiple kinds (values of 0 or more) multiplies the class mean by at most fourteen ratios
+// of 2 at most, and its error variance, weighted by one over the class mean, by up to 20 classes
+// times N times M, so a half-width stays within about 3.5E+6 M. With 1E+10 and 1E+8 every later
+// figure stays below ShownMagnitudeBound (shown_bounds.py works the growth out).
 int DataMagnitudeExponent();
 double DataMagnitudeBound();
 QString NotShownMessage(const QString &figure);

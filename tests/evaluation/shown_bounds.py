@@ -120,6 +120,9 @@ for name, growth, exponent in (("measured roads", measured, 10), ("multiple kind
           % (name, growth, exponent, worst, worst < BOUND))
     assert worst < BOUND
     print("    one power of ten more would reach %.3e" % (worst * 10))
+# Negative values of the multiple kinds (a class total only has to stay positive) can bring the
+# class mean near 0 beside large level means: no bound on the data's magnitude holds the product
+# then, and the estimate is refused at the click.
 # Classified counts and shares and percentages are shown as percents: the estimates come back from
 # the decibels within 0 to 100 and the limits scale with the shares, not with the counts.
 
