@@ -161,8 +161,10 @@ public:
     // names the run and the column, the cell is made current and false comes back.
     bool CheckDataCellsAreNumbers();
     // True when the data are small enough for every sum of squares of the analysis to be a
-    // number; otherwise, after a message that names the run and the column of the largest value,
-    // that cell is made current and false comes back.
+    // number and for every estimate and limit grown from them to be a figure the later screens
+    // show (mdlKoteiHei::DataMagnitudeBound), and percentages lie within 0 to 100; otherwise,
+    // after a message that names the run and the column of the largest value (or of the first
+    // percentage out of range), that cell is made current and false comes back.
     bool CheckDataMagnitudes();
     // Empty cells among measured values are analysed as zeros, which a value not yet typed would
     // silently become: when there are any, the user is told how many and where the first is,

@@ -1,6 +1,7 @@
 // The data input screen's guard against data too large for the analysis: every sum of squares
-// the hand-over forms must be a number the tables can show, and every datum a figure the later
-// screens can show, since a level mean, a term and an estimate of one level are as large.
+// the hand-over forms must be a number the tables can show, and every datum small enough that
+// every estimate and limit grown from it is a figure the later screens can show
+// (mdlKoteiHei::DataMagnitudeBound).
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
@@ -36,7 +37,43 @@ QString frm5DBf::DataCellPlace(int row, int col) {
     return cell;
 }
 
+namespace {
+
+// Percentages lie within 0 to 100: beyond them the decibels of an estimate and the binomial
+// spread of its limits have no value, and the evaluation screen would refuse what this screen
+// took. The last column of every block holds the run's sample count, no percentage.
+bool checkPercentRange(frm5DBf &screen) {
+    if (basKRBnRui::MultiValueMode || mdlDeclare::PercentData != 1 ||
+        mdlDeclare::SimpleClassCount != 1)
+        return true;
+    platform::Grid *table = screen.grid();
+    const int width = std::max(1, basDateInput::BlockWidth());
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int col = table->FixedCols(); col < table->Cols(); ++col) {
+            if ((col - 1) % width == width - 1)
+                continue;
+            const double value = basDateInput::CellNumber(*table, row, col);
+            if (value >= 0 && value <= 100)
+                continue;
+            platform::MsgBox(
+                QStringLiteral("%1のデータ「%2」は 0 から 100 の範囲にありません。"
+                               "パーセントのデータを直して下さい。")
+                    .arg(screen.DataCellPlace(row, col), table->TextMatrix(row, col).trimmed()),
+                platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                QStringLiteral("データの確認"));
+            table->setRow(row);
+            table->setCol(col);
+            table->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
 bool frm5DBf::CheckDataMagnitudes() {
+    if (!checkPercentRange(*this))
+        return false;
     platform::Grid *table = grid();
     // Reads the numbers the grid keeps with its texts, so the hand-over parses no cell.
     double magnitudes = 0;
@@ -56,8 +93,9 @@ bool frm5DBf::CheckDataMagnitudes() {
     const QString why =
         !basDateInput::MagnitudesFitAnalysis(magnitudes)
             ? QStringLiteral("、平方和が計算できず解析が出来ません")
-        : largest >= mdlKoteiHei::ShownMagnitudeBound
-            ? QStringLiteral("（絶対値 1E+15 以上）、水準表や工程平均に表示できず解析が出来ません")
+        : largest >= mdlKoteiHei::DataMagnitudeBound()
+            ? QStringLiteral("（絶対値 1E+%1 以上）、水準表や工程平均に表示できず解析が出来ません")
+                  .arg(mdlKoteiHei::DataMagnitudeExponent())
             : QString();
     if (why.isEmpty())
         return true;

@@ -128,7 +128,7 @@ std::optional<QString> checkTermValues(const StoredGrid &stored, const CellTable
                 return QStringLiteral(
                            "%1（項「%2」）の割合「%3」は 0 から 100 の範囲にありません。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);
-            if (std::fabs(*value) >= mdlKoteiHei::ShownMagnitudeBound)
+            if (std::fabs(*value) >= mdlKoteiHei::DataMagnitudeBound())
                 return QStringLiteral("%1（項「%2」）の値「%3」は、データ入力画面で受け付ける"
                                       "大きさを超えています。")
                     .arg(placeOf(stored, at.row, c), read[0][c], cell);

@@ -288,6 +288,17 @@ bool ComputeOldLevelProcessAverage() {
     return computeProcessAverage(*screen.flxGridR, *screen.flxGridKr, false);
 }
 
+int DataMagnitudeExponent() {
+    return basKRBnRui::MultiValueMode &&
+                   (basKRBnRui::MultiMeasuredMode || basKRBnRui::MultiCountedMode)
+               ? 8
+               : 10;
+}
+
+double DataMagnitudeBound() {
+    return std::pow(10.0, DataMagnitudeExponent());
+}
+
 std::optional<QString> ShownFigure(double value, const QString &format) {
     if (!std::isfinite(value) || std::fabs(value) >= ShownMagnitudeBound)
         return std::nullopt;

@@ -108,9 +108,19 @@ bool ComputeOldLevelProcessAverage();
 // computed it then stops with NotShownMessage, naming the figure ("新水準の工程平均"), and no
 // grid shows a blank, an infinity or a text of hundreds of digits beside its inputs.
 std::optional<QString> ShownFigure(double value, const QString &format);
-// The magnitude from which no figure is shown. The data input screen holds its data below it, so
-// that every level mean, and every term value a file gives, is a figure the screens can show.
+// The magnitude from which no figure is shown.
 constexpr double ShownMagnitudeBound = 1e15;
+// The power of ten from which the data input screen refuses a datum, and the evaluation file a
+// term value, on the road in use. A later figure grows from the largest datum M by a bounded
+// factor: an estimate of measured values adds at most 29 level means, and its half-width,
+// sqrt(F · Ve / n_e) over at most eight error terms with F at most F(1, 1), stays within
+// sqrt(161.45 · N · 8) · M for N values (N at most 8 · 36 · 100), about 6100 M. The product form
+// of the multiple kinds (values of 0 or more) multiplies the class mean by at most fourteen ratios
+// of 2 at most, and its error variance, weighted by one over the class mean, by up to 20 classes
+// times N times M, so a half-width stays within about 3.5E+6 M. With 1E+10 and 1E+8 every later
+// figure stays below ShownMagnitudeBound (shown_bounds.py works the growth out).
+int DataMagnitudeExponent();
+double DataMagnitudeBound();
 QString NotShownMessage(const QString &figure);
 // Stops a process-average step that cannot show every estimate: the estimates and limits of the
 // rows are emptied, so none stays beside terms it was not computed from, and the message says

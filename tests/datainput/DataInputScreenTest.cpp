@@ -1059,13 +1059,13 @@ TEST_F(DataInputNext, DataTooLargeForTheSumsOfSquaresAreRefusedAtTheLargestValue
 }
 
 TEST_F(DataInputNext, LargeDataWhoseSumsOfSquaresStillFitAreAnalysed) {
-    // Runs 1 to 4 hold 9.99E+14, the largest the later screens show, runs 5 to 8 nothing: the
-    // sums of squares are near 1E+30, large but numbers, and the table shows one in every row it
-    // fills.
+    // Runs 1 to 4 hold 9.99E+9, near the largest datum the screen accepts, runs 5 to 8 nothing:
+    // the sums of squares are near 1E+20, large but numbers, and the table shows one in every row
+    // it fills.
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 1, false});
     platform::Grid *grid = screen.grid();
     for (int row = 2; row <= 9; ++row)
-        grid->setTextMatrix(row, 1, row <= 5 ? QStringLiteral("9.99E+14") : QStringLiteral("0"));
+        grid->setTextMatrix(row, 1, row <= 5 ? QStringLiteral("9.99E+9") : QStringLiteral("0"));
     nextPasses(screen);
     ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
     const platform::Grid &table = *frm6BS::object().flxGrid;
@@ -1102,8 +1102,8 @@ TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
             for (int col = 1; col < grid->Cols(); ++col)
                 grid->setTextMatrix(row, col, QStringLiteral("0"));
         // Class 1: runs 1 to 3 add up to 1E-300; the other classes hold a little.
-        grid->setTextMatrix(2, 1, QStringLiteral("1E+14"));
-        grid->setTextMatrix(3, 1, QStringLiteral("-1E+14"));
+        grid->setTextMatrix(2, 1, QStringLiteral("1E+7"));
+        grid->setTextMatrix(3, 1, QStringLiteral("-1E+7"));
         grid->setTextMatrix(4, 1, QStringLiteral("1E-300"));
         for (int col = 2; col <= c.spec.classes; ++col)
             grid->setTextMatrix(2, col, QStringLiteral("1"));

@@ -197,8 +197,8 @@ std::vector<Return> returnsToTheGrid() {
              for (int row = 2; row <= 9; ++row)
                  for (int col = 1; col < grid->Cols(); ++col)
                      grid->setTextMatrix(row, col, QStringLiteral("0"));
-             grid->setTextMatrix(2, 1, QStringLiteral("1E+14"));
-             grid->setTextMatrix(3, 1, QStringLiteral("-1E+14"));
+             grid->setTextMatrix(2, 1, QStringLiteral("1E+7"));
+             grid->setTextMatrix(3, 1, QStringLiteral("-1E+7"));
              grid->setTextMatrix(4, 1, QStringLiteral("1E-300"));
              typeCell(s, 2, 2, QStringLiteral("1"));
          },

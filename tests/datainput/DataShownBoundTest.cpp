@@ -3,10 +3,10 @@
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
 
-// What the data input screen accepts, every later screen can show: a level mean, a term or the
-// estimate of one level is as large as a datum, and no figure of 1E+15 or more is shown. Next
-// refuses a datum at that bound or beyond with the data-unit message naming its cell, on every
-// road to the analysis; a datum just below it goes on (shown_bounds.py).
+// What the data input screen accepts, every later screen can show: an estimate and its limits
+// grow from the largest datum by a bounded factor, so Next refuses a datum at the bound of its
+// road or beyond, 1E+10 for measured values and counts, 1E+8 for the multiple kinds, with the
+// data-unit message naming its cell; a datum just below it goes on (shown_bounds.py).
 namespace {
 
 using Kind = DataSpec::Kind;
@@ -32,6 +32,7 @@ TEST_F(DataShownBound, NextRefusesADatumTheLaterScreensCannotShowOnEveryRoad) {
         const char *cell; // as the message names it
         bool split = false;
         bool counts = false; // counts: only the refusal is this test's business
+        int exponent = 10;   // the road's bound, 1E+exponent
     };
     const Road roads[] = {
         {"single value", {Kind::Measured, 0, 0, 3, false}, 4, 2, "実験ＮＯ 3 の「2」列"},
@@ -42,7 +43,18 @@ TEST_F(DataShownBound, NextRefusesADatumTheLaterScreensCannotShowOnEveryRoad) {
          {Kind::MultipleMeasured, 2, 0, 2},
          5,
          1,
-         "実験ＮＯ 4 の 1回「1組」列"},
+         "実験ＮＯ 4 の 1回「1組」列",
+         false,
+         false,
+         8},
+        {"multiple counted values",
+         {Kind::MultipleCounted, 3, 0, 2},
+         3,
+         4,
+         "実験ＮＯ 2 の 2回「1組」列",
+         false,
+         false,
+         8},
         {"classified counts",
          {Kind::ClassifiedCounts, 3, 0, 10},
          3,
@@ -55,17 +67,17 @@ TEST_F(DataShownBound, NextRefusesADatumTheLaterScreensCannotShowOnEveryRoad) {
         const char *typed;
         bool accepted;
     };
-    const Figure figures[] = {{"999999999999999", true},
-                              {"-9.99999999999999E+14", true},
-                              {"1E+15", false},
-                              {"-1.000000000000001E+15", false},
-                              {"1E+100", false}};
+    const Figure measuredFigures[] = {{"9999999999", true}, {"-9.999999999E+9", true},
+                                      {"1E+10", false},     {"-1.0000000001E+10", false},
+                                      {"1E+15", false},     {"1E+100", false}};
+    const Figure multipleFigures[] = {{"99999999", true},    {"-9.9999999E+7", true},
+                                      {"1E+8", false},       {"-1.00000001E+8", false},
+                                      {"9999999999", false}, {"1E+100", false}};
     for (const Road &road : roads)
-        for (const Figure &figure : figures) {
-            // Multiple measured values weigh each class by its total, which must stay positive.
+        for (const Figure &figure : road.exponent == 8 ? multipleFigures : measuredFigures) {
+            // The multiple kinds weigh each class by its total, which must stay positive.
             const bool negative = figure.typed[0] == '-';
-            if (figure.accepted &&
-                (road.counts || (negative && road.spec.kind == Kind::MultipleMeasured)))
+            if (figure.accepted && (road.counts || (negative && road.exponent == 8)))
                 continue;
             SCOPED_TRACE(testing::Message() << road.name << " " << figure.typed);
             frm6BS::Unload();
@@ -101,9 +113,10 @@ TEST_F(DataShownBound, NextRefusesADatumTheLaterScreensCannotShowOnEveryRoad) {
             ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
             EXPECT_EQ(boxes[1], QString::fromUtf8(road.cell) + QStringLiteral("のデータ「") +
                                     QString::fromUtf8(figure.typed) +
-                                    QStringLiteral("」が大きすぎるため（絶対値 1E+15 以上）、水準"
+                                    QStringLiteral("」が大きすぎるため（絶対値 1E+%1 以上）、水準"
                                                    "表や工程平均に表示できず解析が出来ません。デー"
-                                                   "タの単位を変えて入力し直してください。"));
+                                                   "タの単位を変えて入力し直してください。")
+                                        .arg(road.exponent));
             EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
             EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
             EXPECT_TRUE(screen.visible());

@@ -258,9 +258,9 @@ TEST_F(EvaluationFile, EstimatesAndLimitsTooLargeToShowAreRefusedAtTheClick) {
             items << QString();
     };
     row({"新旧の別", "A1", "B2", "-1*Heikin"}, 50);
-    row({"新水準", "9E+14", "9E+14", "-1*10.25"}, 50);
+    row({"新水準", "9E+9", "9E+9", "-1*10.25"}, 50);
     row({"新旧の別", "A2", "B1"}, 50);
-    row({"旧水準", "-9E+14", "-9E+14"}, 50);
+    row({"旧水準", "-9E+9", "-9E+9"}, 50);
     row({"実効自由度", "Ｓ＊印", "Ｒ＊印"}, 5);
     row({"1", "*", "*", "", ""}, 5);
     row({"", "", "", "", ""}, 5);
@@ -278,6 +278,12 @@ TEST_F(EvaluationFile, EstimatesAndLimitsTooLargeToShowAreRefusedAtTheClick) {
     const QString tooLarge =
         QStringLiteral("が数値にならないか大きすぎる（絶対値 1E+15 以上）ため、"
                        "表示できません。項の値とデータの単位を確かめて下さい。");
+    // No file or data the screens accept gives such terms any more; typed into the term grids
+    // they still meet the guard at the click.
+    for (const int col : {1, 2}) {
+        screen.flxGridS->setTextMatrix(1, col, QStringLiteral("9E+14"));
+        screen.flxGridR->setTextMatrix(1, col, QStringLiteral("-9E+14"));
+    }
     screen.flxGridKs->setTextMatrix(1, 0, QStringLiteral("9.99"));
     screen.flxGridKs->setTextMatrix(1, 1, QStringLiteral("1.00"));
     dialogs.answer(platform::MsgResult::OK);
@@ -396,6 +402,8 @@ TEST_F(EvaluationFile, ValuesTheEstimatesCannotStandOnAreRefusedByPlace) {
         {measured(), "A1", "S", 1, 1, "1E+308", "データ入力画面で受け付ける大きさを超えています"},
         {measured(), "A1", "S", 1, 1, "-3.36E+153", "データ入力画面で受け付ける大きさを超えて"},
         {measured(), "A1", "S", 1, 1, "1E+15", "データ入力画面で受け付ける大きさを超えて"},
+        {measured(), "A1", "S", 1, 1, "1E+10", "データ入力画面で受け付ける大きさを超えて"},
+        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "1E+8", "受け付ける大きさを"},
         {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-1.0E+15", "受け付ける大きさを"},
         {measured(), "-2*Heikin", "S", 1, 1, "-2*1E+200", "データ入力画面で受け付ける大きさを"},
         {classes(Kind::MultipleCounted, 3), "A1", "S", 3, 2, "1E+160", "受け付ける大きさを超えて"},
@@ -466,8 +474,8 @@ TEST_F(EvaluationFile, ValuesAtTheEdgesOfWhatTheEstimatesAcceptAreRead) {
         {classes(Kind::Measured, 0, 3), "A1", "R", 1, 1, "R3"},
         {measured(), "A1", "M", 5, 0, "2.5"},
         {measured(), "A1", "M", 5, 0, "23"},
-        {measured(), "A1", "S", 1, 1, "9.99E+14"},
-        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-999999999999999"},
+        {measured(), "A1", "S", 1, 1, "9.99E+9"},
+        {classes(Kind::MultipleMeasured, 2), "A1", "S", 1, 2, "-99999999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << " " << c.text);
