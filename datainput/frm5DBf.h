@@ -162,9 +162,11 @@ public:
     bool CheckDataCellsAreNumbers();
     // True when the data are small enough for every sum of squares of the analysis to be a
     // number and for every estimate and limit grown from them to be a figure the later screens
-    // show (mdlKoteiHei::DataMagnitudeBound), and percentages lie within 0 to 100; otherwise,
-    // after a message that names the run and the column of the largest value (or of the first
-    // percentage out of range), that cell is made current and false comes back.
+    // show (mdlKoteiHei::DataMagnitudeBound), percentages lie within 0 to 100, counts, typed
+    // sample counts and the values of the multiple kinds are 0 or more, and the class counts of
+    // a run add up to at most its sample count; otherwise, after a message that names the run
+    // and the column of the largest value (or of the first cell at fault), that cell is made
+    // current and false comes back.
     bool CheckDataMagnitudes();
     // Empty cells among measured values are analysed as zeros, which a value not yet typed would
     // silently become: when there are any, the user is told how many and where the first is,

@@ -1,7 +1,8 @@
 // The data input screen's guard against data too large for the analysis: every sum of squares
 // the hand-over forms must be a number the tables can show, and every datum small enough that
 // every estimate and limit grown from it is a figure the later screens can show
-// (mdlKoteiHei::DataMagnitudeBound).
+// (mdlKoteiHei::DataMagnitudeBound); and against counts no sample can give, which the later
+// screens would refuse or show wrong.
 #include "datainput/frm5DBf.h"
 
 #include "datainput/basDateInput.h"
@@ -10,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
+#include "shell/frm4RYN.h"
 #include "shell/mdlDeclare.h"
 
 #include <algorithm>
@@ -69,6 +71,97 @@ bool checkPercentRange(frm5DBf &screen) {
     return true;
 }
 
+// The refusal of one cell: the message, then the cell made current.
+bool refuseCell(frm5DBf &screen, int row, int col, const QString &text) {
+    platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                     QStringLiteral("データの確認"));
+    platform::Grid *table = screen.grid();
+    table->setRow(row);
+    table->setCol(col);
+    table->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// Counts, and every value of the multiple kinds, are 0 or more. The multiple kinds weigh a
+// class by 1 / its mean, the spread of a value growing with the value itself: a negative value
+// can leave a level mean below 0, which has no limits, or let a class total cancel, where the
+// bound of the data holds only for values of 0 or more. A typed sample count has its own check
+// when the data are handed over.
+bool checkNegativeCounts(frm5DBf &screen) {
+    platform::Grid *table = screen.grid();
+    int lastColumn = table->Cols() - 1;
+    int width = 0; // the sample-count column closes every block of width columns
+    if (basKRBnRui::MultiValueMode) {
+        if (!basKRBnRui::MultiMeasuredMode && !basKRBnRui::MultiCountedMode)
+            return true;
+        lastColumn = static_cast<int>(
+            std::min<std::int64_t>(lastColumn, basKRBnRui::DataColumnCount()));
+    } else {
+        if (mdlDeclare::SimpleClassCount < 2 && !frm4RYN::instance().optTanKSuu->value())
+            return true;
+        width = std::max(1, basDateInput::BlockWidth());
+    }
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int col = table->FixedCols(); col <= lastColumn; ++col) {
+            if (width > 0 && (col - 1) % width == width - 1)
+                continue;
+            if (!(basDateInput::CellNumber(*table, row, col) < 0))
+                continue;
+            const QString place = screen.DataCellPlace(row, col);
+            const QString value = table->TextMatrix(row, col).trimmed();
+            return refuseCell(
+                screen, row, col,
+                basKRBnRui::MultiMeasuredMode
+                    ? QStringLiteral("%1のデータ「%2」が負の値です。多計量値は組ごとの平均に比例"
+                                     "するばらつきで重み付けするため、0 以上の値で入力して下さい。")
+                          .arg(place, value)
+                    : QStringLiteral("%1の個数「%2」が負の値です。個数は 0 以上で入力して下さい。")
+                          .arg(place, value));
+        }
+    return true;
+}
+
+// The class counts of a run split its samples among the classes: they add up to at most the
+// run's sample count, the count of the specification, or the run's own when counts vary.
+// Beyond it a class share exceeds 100 % and its binomial spread turns negative.
+bool checkClassCountTotals(frm5DBf &screen) {
+    if (basKRBnRui::MultiValueMode || mdlDeclare::SimpleClassCount < 2)
+        return true;
+    platform::Grid *table = screen.grid();
+    const int width = std::max(1, basDateInput::BlockWidth());
+    const int classes = width - 1;
+    const bool varying = mdlDeclare::SampleCountVaries == 1;
+    const double specified = mdlDeclare::TextBoxValue(frm4RYN::instance().Text4->text());
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int first = table->FixedCols(); first + width - 1 < table->Cols(); first += width) {
+            const int countColumn = first + width - 1;
+            const double samples =
+                varying ? basDateInput::CellNumber(*table, row, countColumn) : specified;
+            // A sample count of 0 has its own message when the data are handed over.
+            if (!(samples > 0))
+                continue;
+            double total = 0;
+            for (int col = first; col < countColumn; ++col)
+                total += basDateInput::CellNumber(*table, row, col);
+            if (total <= samples)
+                continue;
+            const QString count = QString::number(samples);
+            const QString text =
+                classes == 1
+                    ? QStringLiteral("%1の個数「%2」がサンプル数 %3 を超えています。個数はサンプル"
+                                     "数以下で入力して下さい。")
+                          .arg(screen.DataCellPlace(row, first),
+                               table->TextMatrix(row, first).trimmed(), count)
+                    : QStringLiteral("%1から「%2」列までの個数の合計 %3 がサンプル数 %4 を超えて"
+                                     "います。各組の個数の合計はサンプル数以下で入力して下さい。")
+                          .arg(screen.DataCellPlace(row, first),
+                               table->TextMatrix(1, countColumn - 1), QString::number(total),
+                               count);
+            return refuseCell(screen, row, first, text);
+        }
+    return true;
+}
+
 } // namespace
 
 bool frm5DBf::CheckDataMagnitudes() {
@@ -98,7 +191,7 @@ bool frm5DBf::CheckDataMagnitudes() {
                   .arg(mdlKoteiHei::DataMagnitudeExponent())
             : QString();
     if (why.isEmpty())
-        return true;
+        return checkNegativeCounts(*this) && checkClassCountTotals(*this);
     platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
                                     "データの単位を変えて入力し直してください。")
                          .arg(DataCellPlace(largestRow, largestCol),

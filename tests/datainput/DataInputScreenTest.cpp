@@ -958,7 +958,7 @@ TEST_F(DataInputNext, ACellThatIsNoNumberIsRefusedByItsRunAndColumnAndNothingIsA
          "R2 の実験ＮＯ 2 の「サンプル数」列",
          "2 x"},
         {{Kind::Counted, 0, 0, 2, false}, 9, 2, "1 2", "実験ＮＯ 8 の「2」列", "1 2"},
-        {{Kind::ClassifiedCounts, 4, 0, 10}, 5, 3, "3個", "実験ＮＯ 4 の「3組」列", "3個"},
+        {{Kind::ClassifiedCounts, 4, 0, 50}, 5, 3, "3個", "実験ＮＯ 4 の「3組」列", "3個"},
         {{Kind::MultipleMeasured, 2, 2, 3},
          2,
          11,
@@ -1082,17 +1082,25 @@ TEST_F(DataInputNext, LargeDataWhoseSumsOfSquaresStillFitAreAnalysed) {
 }
 
 // The check of the data's magnitudes bounds the plain sums of squares; a class weight, one over
-// a class total that nearly cancels, can still carry a weighted sum past any double. Such a
-// table is refused by the row whose sum could not be formed, and never shown with a blank sum
-// beside a variance of 0.
+// a class total that nearly cancels, could still carry a weighted sum past any double, and the
+// table would show a blank sum beside a variance of 0. A total cancels only through values below
+// 0, which neither counts nor the multiple kinds can hold: such data are refused at the data
+// screen by their cell. (With values of 0 or more a weighted sum stays within a few powers of
+// the data's own figures; the table's refusal by the row whose sum could not be formed remains
+// behind it.)
 TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
     const struct {
         const char *name;
         DataSpec spec;
-        const char *row; // the table's row named in the message
+        const char *refusal; // the message that names the value below 0
     } cases[] = {
-        {"multiple measured values", {Kind::MultipleMeasured, 2, 0, 1}, "D"},
-        {"classified counts", {Kind::ClassifiedCounts, 3, 0, 10, false, true}, "D"},
+        {"multiple measured values",
+         {Kind::MultipleMeasured, 2, 0, 1},
+         "実験ＮＯ 2 の 1回「1組」列のデータ「-1E+7」が負の値です。多計量値は組ごとの平均に比例"
+         "するばらつきで重み付けするため、0 以上の値で入力して下さい。"},
+        {"classified counts",
+         {Kind::ClassifiedCounts, 3, 0, 10, false, true},
+         "実験ＮＯ 2 の「1組」列の個数「-1E+7」が負の値です。個数は 0 以上で入力して下さい。"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1109,19 +1117,17 @@ TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
             grid->setTextMatrix(2, col, QStringLiteral("1"));
         dialogs.answer(platform::MsgResult::OK);
         platform::pressButton(screen.Command1);
-        EXPECT_EQ(takeBoxes(),
-                  QStringList{QStringLiteral("分散分析表の「%1」の平方和が大きすぎるため計算でき"
-                                             "ず、解析が出来ません。データの単位を変えて入力し"
-                                             "直してください。")
-                                  .arg(QString::fromUtf8(c.row))});
+        EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.refusal)});
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
         EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
         EXPECT_TRUE(screen.visible());
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Col(), 1);
 
-        // With extremes of 1 the weighted sums fit: every row that has degrees of freedom
-        // shows a sum, and a variance above "St".
+        // With values of 0 or more the weighted sums fit: every row that has degrees of
+        // freedom shows a sum, and a variance above "St".
         grid->setTextMatrix(2, 1, QStringLiteral("1"));
-        grid->setTextMatrix(3, 1, QStringLiteral("-1"));
+        grid->setTextMatrix(3, 1, QStringLiteral("0"));
         nextPasses(screen);
         ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::object().visible());
         const platform::Grid &table = *frm6BS::object().flxGrid;
@@ -1255,7 +1261,7 @@ TEST_F(DataInputNext, EmptyMeasuredValuesAreToldOnceWithTheWayBackToTheFirst) {
          5,
          6},
         {"counted", {Kind::Counted, 0, 0, 3}, {{4, 2}}, "", 0, 0, 0},
-        {"classified counts", {Kind::ClassifiedCounts, 4, 0, 10}, {{4, 2}}, "", 0, 0, 0},
+        {"classified counts", {Kind::ClassifiedCounts, 4, 0, 50}, {{4, 2}}, "", 0, 0, 0},
         {"measured shares", {Kind::MeasuredShares, 3, 0, 2}, {{4, 2}}, "", 0, 0, 0},
         {"multiple counted values", {Kind::MultipleCounted, 2, 0, 2}, {{4, 2}}, "", 0, 0, 0},
     };
@@ -1316,7 +1322,7 @@ TEST_F(DataInputNext, EmptyMeasuredValuesAreToldOnceWithTheWayBackToTheFirst) {
 TEST_F(DataInputNext, ClassDataAreRunningSumsWhenTheClassesAreOrdered) {
     for (const bool unordered : {false, true}) {
         SCOPED_TRACE(unordered ? "unordered" : "ordered");
-        frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 10, false, unordered});
+        frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 20, false, unordered});
         platform::Grid *grid = screen.grid();
         for (int run = 1; run <= 8; ++run) {
             grid->setTextMatrix(run + 1, 1, QStringLiteral("2"));

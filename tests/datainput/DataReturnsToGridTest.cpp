@@ -190,6 +190,7 @@ std::vector<Return> returnsToTheGrid() {
          "120",
          nextRefusedWith(QStringLiteral("実験 1 の 1回 1組 の割合 120 は 0 から 100 の範囲にあり"
                                         "ません。データを直して下さい。"))},
+        // Values that would carry the weighted sums beyond a double are refused by their cell.
         {"weighted sums beyond a double",
          {Kind::MultipleMeasured, 2, 0, 1},
          [](frm5DBf &s) {
@@ -205,9 +206,24 @@ std::vector<Return> returnsToTheGrid() {
          2,
          2,
          "1",
-         nextRefusedWith(QStringLiteral("分散分析表の「D」の平方和が大きすぎるため計算できず、"
-                                        "解析が出来ません。データの単位を変えて入力し直して"
-                                        "ください。"))},
+         nextRefusedWith(QStringLiteral("実験ＮＯ 2 の 1回「1組」列のデータ「-1E+7」が負の値"
+                                        "です。多計量値は組ごとの平均に比例するばらつきで重み"
+                                        "付けするため、0 以上の値で入力して下さい。"))},
+        {"class counts beyond the sample count",
+         {Kind::ClassifiedCounts, 3, 0, 10},
+         [](frm5DBf &s) {
+             platform::Grid *grid = s.grid();
+             for (int row = 2; row <= 9; ++row)
+                 for (int col = 1; col < grid->Cols(); ++col)
+                     grid->setTextMatrix(row, col, QStringLiteral("1"));
+             typeCell(s, 4, 2, QStringLiteral("9"));
+         },
+         4,
+         2,
+         "9",
+         nextRefusedWith(QStringLiteral("実験ＮＯ 3 の「1組」列から「3組」列までの個数の合計 11 "
+                                        "がサンプル数 10 を超えています。各組の個数の合計は"
+                                        "サンプル数以下で入力して下さい。"))},
         {"plan call-up cancelled",
          {Kind::Measured, 0, 0, 3},
          typeOne(2, 1, "5"),

@@ -349,11 +349,14 @@ TEST_F(MultiValueGrid, DataTheWeightsCannotTakeAreRefusedAtNextNamingTheirPlace)
           {8, 2, "80"}},
          "分類 2 より後の分類にデータが一つも無く解析が出来ません。分類をやり直してください。",
          "分類設定"},
+        // A class total below 0 would leave its weight undefined; the value below 0 that
+        // brings it there is refused first, by its cell.
         {"a negative class total of measured values",
          {Kind::MultipleMeasured, 3, 0, 1, false, true},
          {{1, 1, "-30"}},
-         "1組 の合計が負のため重みが求められず、解析が出来ません。データを確かめてください。",
-         "分類設定"},
+         "実験ＮＯ 1 の 1回「1組」列のデータ「-30」が負の値です。多計量値は組ごとの平均に比例"
+         "するばらつきで重み付けするため、0 以上の値で入力して下さい。",
+         "データの確認"},
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.what);
