@@ -324,3 +324,186 @@ TEST_F(DataBoundRoads, TheSameDataJustOverTheBoundAreRefusedByTheDataScreen) {
         EXPECT_EQ(screen.grid()->Col(), 1);
     }
 }
+
+// Counts split a run's samples among the classes, and every value of the multiple kinds is 0 or
+// more: the data screen refuses, by its cell, a count below 0 and a run whose class counts add up
+// to more than its samples (the specification's count, or the run's own when counts vary), which
+// the later screens would refuse or show wrong; counts that fill every sample go through to the
+// process averages and a confirmation run.
+namespace {
+
+struct Fault {
+    int row, col;      // the cell typed
+    const char *typed; // over the valid data
+    int atRow, atCol;  // the cell made current
+    const char *message;
+};
+
+struct CountRoad {
+    const char *name;
+    DataSpec spec;
+    // The valid data of run 0..7 and outer level 0..: one text per grid column of its block.
+    std::function<QStringList(int run, int outer)> block;
+    std::vector<Fault> faults;
+    int groups = 1;
+};
+
+// Runs of sign + and - in the pattern of the bound roads.
+bool plus(int run) {
+    return Signs[run] > 0;
+}
+
+// NaN: a cell left empty (the sample count when it is constant).
+QStringList texts(std::initializer_list<double> values) {
+    QStringList out;
+    for (const double v : values)
+        out << (std::isnan(v) ? QString() : QString::number(v, 'g', 15));
+    return out;
+}
+
+const double Empty = std::nan("");
+
+std::vector<CountRoad> countRoads() {
+    return {
+        {"simple counts",
+         {Kind::Counted, 0, 0, 2, false, false, true},
+         [](int run, int) {
+             return plus(run) ? texts({MeasuredJustBelow, 0, Empty})
+                              : texts({0, MeasuredJustBelow, Empty});
+         },
+         {{3, 2, "-1", 3, 2,
+           "実験ＮＯ 2 の「2」列の個数「-1」が負の値です。個数は 0 以上で入力して下さい。"}}},
+        {"two classes",
+         {Kind::ClassifiedCounts, 2, 0, 10, false, false, true},
+         [](int run, int) {
+             return texts({plus(run) ? 10.0 : 3.0, Empty});
+         },
+         {{4, 1, "-2", 4, 1,
+           "実験ＮＯ 3 の「データ」列の個数「-2」が負の値です。個数は 0 以上で入力して下さい。"},
+          {5, 1, "11", 5, 1,
+           "実験ＮＯ 4 の「データ」列の個数「11」がサンプル数 10 を超えています。個数はサンプル数"
+           "以下で入力して下さい。"}}},
+        {"three classes",
+         {Kind::ClassifiedCounts, 3, 0, 10, false, false, true},
+         [](int run, int) {
+             return plus(run) ? texts({6, 3, 1, Empty}) : texts({1, 3, 6, Empty});
+         },
+         {{3, 2, "-3", 3, 2,
+           "実験ＮＯ 2 の「2組」列の個数「-3」が負の値です。個数は 0 以上で入力して下さい。"},
+          {3, 1, "7", 3, 1,
+           "実験ＮＯ 2 の「1組」列から「3組」列までの個数の合計 11 がサンプル数 10 を超えていま"
+           "す。各組の個数の合計はサンプル数以下で入力して下さい。"},
+          {9, 1, "999", 9, 1,
+           "実験ＮＯ 8 の「1組」列から「3組」列までの個数の合計 1003 がサンプル数 10 を超えてい"
+           "ます。各組の個数の合計はサンプル数以下で入力して下さい。"}},
+         2},
+        {"three classes, outer factor",
+         {Kind::ClassifiedCounts, 3, 2, 10, false, false, true},
+         [](int run, int outer) {
+             return plus(run) != (outer == 1) ? texts({6, 3, 1, Empty}) : texts({1, 3, 6, Empty});
+         },
+         {{7, 7, "-1", 7, 7,
+           "R2 の実験ＮＯ 6 の「3組」列の個数「-1」が負の値です。個数は 0 以上で入力して下さい。"},
+          {6, 6, "8", 6, 5,
+           "R2 の実験ＮＯ 5 の「1組」列から「3組」列までの個数の合計 15 がサンプル数 10 を超えて"
+           "います。各組の個数の合計はサンプル数以下で入力して下さい。"}},
+         2},
+        {"three classes, varying counts",
+         {Kind::ClassifiedCounts, 3, 0, 10, true, false, true},
+         [](int run, int) {
+             const double n = run % 2 == 0 ? 10 : 4;
+             return plus(run) ? texts({n - 2, 1, 1, n}) : texts({1, 1, n - 2, n});
+         },
+         {{3, 1, "3", 3, 1,
+           "実験ＮＯ 2 の「1組」列から「3組」列までの個数の合計 5 がサンプル数 4 を超えていま"
+           "す。各組の個数の合計はサンプル数以下で入力して下さい。"}},
+         2},
+        {"multiple counted values",
+         {Kind::MultipleCounted, 2, 0, 2, false, false, true},
+         [](int run, int) {
+             QStringList out;
+             for (int s = 0; s < 2; ++s)
+                 for (int k = 0; k < 2; ++k)
+                     out << QString::number(multiple(run, 0, s, k), 'g', 15);
+             return out;
+         },
+         {{2, 4, "-1", 2, 4,
+           "実験ＮＯ 1 の 2回「2組」列の個数「-1」が負の値です。個数は 0 以上で入力して下さい。"}},
+         2},
+        {"multiple measured values",
+         {Kind::MultipleMeasured, 2, 0, 2, false, false, true},
+         [](int run, int) {
+             QStringList out;
+             for (int s = 0; s < 2; ++s)
+                 for (int k = 0; k < 2; ++k)
+                     out << QString::number(multiple(run, 0, s, k), 'g', 15);
+             return out;
+         },
+         {{5, 1, "-0.5", 5, 1,
+           "実験ＮＯ 4 の 1回「1組」列のデータ「-0.5」が負の値です。多計量値は組ごとの平均に比例"
+           "するばらつきで重み付けするため、0 以上の値で入力して下さい。"}},
+         2},
+    };
+}
+
+} // namespace
+
+class CountBoundRoads : public DataBoundRoads {
+protected:
+    frm5DBf &typeValid(const CountRoad &road) {
+        startAfresh();
+        frm5DBf &screen = openDataScreen(road.spec);
+        assignColumns({"A", "B", "C", "D", "E", "F", "e"});
+        platform::Grid *grid = screen.grid();
+        const int levels = std::max(road.spec.outerLevels, 1);
+        for (int o = 0; o < levels; ++o)
+            for (int run = 0; run < 8; ++run) {
+                const QStringList block = road.block(run, o);
+                const int width = static_cast<int>(block.size());
+                for (int c = 0; c < width; ++c)
+                    if (!block[c].isEmpty())
+                        grid->setTextMatrix(run + 2, o * width + c + 1, block[c]);
+            }
+        return screen;
+    }
+};
+
+TEST_F(CountBoundRoads, CountsNoSampleCanGiveAreRefusedByTheirCell) {
+    for (const CountRoad &road : countRoads())
+        for (const Fault &fault : road.faults) {
+            SCOPED_TRACE(testing::Message() << road.name << " " << fault.typed);
+            frm5DBf &screen = typeValid(road);
+            typeCell(screen, fault.row, fault.col, QString::fromUtf8(fault.typed));
+            const int edits = screen.ChangeCount;
+            ASSERT_GT(edits, 0);
+            dialogs.answer(platform::MsgResult::No); // not saved
+            dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(screen.Command1);
+            const QStringList boxes = dialogs.boxTexts().mid(shownBefore);
+            ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+            EXPECT_EQ(boxes[1], QString::fromUtf8(fault.message));
+            EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("データの確認"));
+            EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Exclamation);
+            EXPECT_FALSE(frm6BS::isLoaded() && frm6BS::object().visible());
+            EXPECT_TRUE(screen.visible());
+            EXPECT_EQ(screen.grid()->Row(), fault.atRow);
+            EXPECT_EQ(screen.grid()->Col(), fault.atCol);
+            EXPECT_EQ(screen.ChangeCount, edits);
+            screen.ChangeCount = 0;
+        }
+}
+
+TEST_F(CountBoundRoads, CountsThatFillEverySampleReachTheProcessAverages) {
+    for (const CountRoad &road : countRoads()) {
+        SCOPED_TRACE(road.name);
+        analyse(typeValid(road));
+        if (HasFatalFailure())
+            return;
+        EXPECT_GT(estimateShown({"A1", "B1", "C1", "D1", "E1", "F1"}), 0);
+        if (HasFatalFailure())
+            return;
+        confirmationShown(road.groups);
+        if (HasFatalFailure())
+            return;
+    }
+}
