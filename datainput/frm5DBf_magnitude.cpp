@@ -94,8 +94,8 @@ bool checkNegativeCounts(frm5DBf &screen) {
     if (basKRBnRui::MultiValueMode) {
         if (!basKRBnRui::MultiMeasuredMode && !basKRBnRui::MultiCountedMode)
             return true;
-        lastColumn = static_cast<int>(
-            std::min<std::int64_t>(lastColumn, basKRBnRui::DataColumnCount()));
+        lastColumn =
+            static_cast<int>(std::min<std::int64_t>(lastColumn, basKRBnRui::DataColumnCount()));
     } else {
         if (mdlDeclare::SimpleClassCount < 2 && !frm4RYN::instance().optTanKSuu->value())
             return true;
@@ -143,7 +143,8 @@ bool checkClassCountTotals(frm5DBf &screen) {
             double total = 0;
             for (int col = first; col < countColumn; ++col)
                 total += basDateInput::CellNumber(*table, row, col);
-            if (total <= samples)
+            // Room for the rounding of a sum of shares typed as fractions (0.1 + 0.2 + 0.7).
+            if (total <= samples * (1 + 1e-12))
                 continue;
             const QString count = QString::number(samples);
             const QString text =
