@@ -328,8 +328,8 @@ TEST_F(DataBoundRoads, TheSameDataJustOverTheBoundAreRefusedByTheDataScreen) {
 // Counts split a run's samples among the classes, and every value of the multiple kinds is 0 or
 // more: the data screen refuses, by its cell, a count below 0 and a run whose class counts add up
 // to more than its samples (the specification's count, or the run's own when counts vary), which
-// the later screens would refuse or show wrong; counts that fill every sample go through to the
-// process averages and a confirmation run.
+// the later screens would refuse or show wrong (count_totals.py); counts that fill every sample
+// go through to the process averages and a confirmation run.
 namespace {
 
 struct Fault {
