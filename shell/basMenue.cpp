@@ -37,7 +37,10 @@ void unloadLinearGraphScreen() {
 
 void GoToTop(int stepCode) {
     frm0Start::instance().Show();
+    UnloadStepScreens(stepCode);
+}
 
+void UnloadStepScreens(int stepCode) {
     // The step screens in the order of the road, latest first, each with its step code. A
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
