@@ -15,11 +15,18 @@
 
 namespace {
 
-// Before every test: the program as a new experiment finds it, and a grid cell outside the grid
+// Before every test: the program as a new experiment finds it in a first start's settings, and a grid cell outside the grid
 // failing the test that touches it (it is a programming error; a test may have put a handler of
 // its own in its place).
 class StartEveryTestAfresh : public ::testing::EmptyTestEventListener {
+public:
+    explicit StartEveryTestAfresh(const QTemporaryDir &scratch) : m_scratch(scratch) {}
+
+private:
+    const QTemporaryDir &m_scratch;
+
     void OnTestStart(const ::testing::TestInfo &) override {
+        testsupport::clearThrowAwaySettings(m_scratch);
         platform::Grid::setInternalErrorHandler(
             [](const QString &what) { ADD_FAILURE() << "grid: " << what.toStdString(); });
         testsupport::startAfresh();
@@ -40,6 +47,6 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     platform::installScreenStyle(); // the screens' look, as the programs have it
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StartEveryTestAfresh);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartEveryTestAfresh(scratch));
     return RUN_ALL_TESTS();
 }

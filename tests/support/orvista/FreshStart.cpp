@@ -5,6 +5,8 @@
 #include "shell/basMenue.h"
 #include "shell/mdlDeclare.h"
 
+#include <QCoreApplication>
+
 namespace testsupport {
 
 void startAfresh() {
@@ -13,7 +15,9 @@ void startAfresh() {
     platform::ScriptedDialogs unasked;
     // The step screens unloaded as "トップへ" leaves them, then the design and the file names
     // forgotten as every way into an experiment forgets them.
-    basMenue::UnloadStepScreens(4);
+    basMenue::UnloadStepScreens(8);
+    // The unloaded windows go at once, as the event loop takes them between a user's commands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mdlDeclare::ForgetSpecSettings();
     basMenue::ForgetFileNames();
 }
