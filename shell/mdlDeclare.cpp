@@ -112,6 +112,7 @@ void ForgetSpecSettings() {
     // The confirmed array of the experiment before: a hand-over must never split it again.
     basCmdBack::ArrayLabelSnapshot = {};
     basAll::ArrayTextSnapshot = {};
+    frm4RYN::object().ForgetNotesHistory();
 }
 
 } // namespace mdlDeclare
