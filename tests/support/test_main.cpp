@@ -15,9 +15,9 @@
 
 namespace {
 
-// Before every test: the program as a new experiment finds it in a first start's settings, and a grid cell outside the grid
-// failing the test that touches it (it is a programming error; a test may have put a handler of
-// its own in its place).
+// Before every test: the program as a new experiment finds it in a first start's settings, and a
+// grid cell outside the grid failing the test that touches it (it is a programming error; a test
+// may have put a handler of its own in its place).
 class StartEveryTestAfresh : public ::testing::EmptyTestEventListener {
 public:
     explicit StartEveryTestAfresh(const QTemporaryDir &scratch) : m_scratch(scratch) {}
