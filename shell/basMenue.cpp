@@ -17,6 +17,7 @@
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/frm0Start.h"
+#include "shell/frm2tHozon.h"
 #include "shell/frm4RYN.h"
 
 #include <functional>
@@ -31,13 +32,20 @@ const QString Shared = QString::fromLatin1(platform::SharedSettingsApp);
 void unloadLinearGraphScreen() {
     if (basL8Only::LinearGraphForm)
         basL8Only::LinearGraphForm->Unload();
+    // The graph chosen before another one was may still be loaded: a new experiment meets
+    // either graph as its first load lays it out.
+    frm2Stz2L::Unload();
+    frm2Stz2L_2::Unload();
 }
 
 } // namespace
 
 void GoToTop(int stepCode) {
     frm0Start::instance().Show();
+    UnloadStepScreens(stepCode);
+}
 
+void UnloadStepScreens(int stepCode) {
     // The step screens in the order of the road, latest first, each with its step code. A
     // step code unloads its own screen and every one before it on the road.
     using Unloader = std::function<void()>;
@@ -46,7 +54,8 @@ void GoToTop(int stepCode) {
         {7, [] { frm7KandS::Unload(); }}, // evaluation
         {6, [] { frm6BS::Unload(); }},    // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
-        {21, [] { frm2SujHyoki::Unload(); }},
+        // The plan-save question belongs to the level-values step and goes with it.
+        {21, [] { frm2tHozon::Unload(); frm2SujHyoki::Unload(); }},
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
         {1, [] { frm1SseLect::Unload(); }},

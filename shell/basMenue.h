@@ -13,6 +13,9 @@ namespace basMenue {
 // Shows the top screen, unloads the step screens from the given step back to the
 // specification screen (each screen's unload handler runs) and stops a running demonstration.
 void GoToTop(int stepCode);
+// GoToTop without showing the top screen: the step screens from stepCode back are unloaded and a
+// running demonstration or a called-up plan ends.
+void UnloadStepScreens(int stepCode);
 // Deletes the shared settings sections "KeikakuSave", "Kstudy" and "Kend" and ends the program
 // at once, without running any screen's unload handler.
 void ExitProgram();

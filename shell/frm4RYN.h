@@ -119,11 +119,14 @@ public:
     // Outcome of the last check: -1 failed, 0 passed.
     int NonGo = 0;
 
-    // The notes history: one notes value (the box's HTML) per step. It lives for the whole run;
-    // a load only sets the maximum back.
+    // The notes history: one notes value (the box's HTML) per step. It lives through the
+    // screen's unloads for one experiment; a load only sets the maximum back.
     static constexpr int NotesHistoryLast = 100000;
     int NotesPosition = 0;
     int NotesMaximum = 0;
+    // A new experiment's notes start a history of their own: no step back reaches the notes of
+    // the experiment before. A loaded screen starts it again from the notes it shows.
+    void ForgetNotesHistory();
     bool NotesToolbarBusy = false;
     QString notesHistoryEntry(int index) const;
 

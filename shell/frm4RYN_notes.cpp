@@ -151,6 +151,15 @@ void frm4RYN::resetNotesState() {
     m_notesClickPending = false;
 }
 
+void frm4RYN::ForgetNotesHistory() {
+    m_notesHistory.clear();
+    m_lastNotesState.reset();
+    NotesPosition = 0;
+    resetNotesState();
+    if (loaded())
+        startNotesHistory();
+}
+
 void frm4RYN::startNotesHistory() {
     storeNotesEntry(NotesPosition, notesValue());
     m_lastNotesState = currentNotesState();

@@ -9,6 +9,8 @@
 #include "platform/Controls.h"
 #include "platform/NumberText.h"
 #include "results/basFrmEGlf.h"
+#include "shell/basAll.h"
+#include "shell/basCmdBack.h"
 #include "shell/frm4RYN.h"
 
 #include <QCheckBox>
@@ -107,6 +109,10 @@ void ForgetSpecSettings() {
     basSecond8::CompositeRowLevels.fill(0);
     SelectedOuterLevel = 0;
     basFrmEGlf::ForgetOldLevelComparison();
+    // The confirmed array of the experiment before: a hand-over must never split it again.
+    basCmdBack::ArrayLabelSnapshot = {};
+    basAll::ArrayTextSnapshot = {};
+    frm4RYN::object().ForgetNotesHistory();
 }
 
 } // namespace mdlDeclare

@@ -344,6 +344,7 @@ TEST_F(DataGridPrint, PreviewOfAGridFillingOneLandscapePageShowsThatPage) {
 TEST_F(DataGridPrint, PreviewOfAWideGridPagesThroughAndWrapsAround) {
     frm5DBf &screen = open(20); // two pages
     screen.PreviewPageNo = 0;
+    screen.KeepPreviewPage = false; // no position change waits for a page tick
     screen.menuFileIndex2[1]->trigger();
     EXPECT_TRUE(screen.Command4->isEnabled());
     EXPECT_TRUE(screen.Timer2->isRunning());

@@ -21,6 +21,7 @@
 #include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
 #include "shell/basPrterDiaLog.h"
+#include "shell/frm0Start.h"
 #include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
 #include "support/FullDisk.h"
@@ -395,6 +396,25 @@ TEST_F(PlanRoad, NextAsksAboutThePlanAndOpensThePlanSaveDialog) {
               QStringLiteral("ここまで進めてきた実験計画の内容を保存するかを選択してください"));
     EXPECT_TRUE(frm2tHozon::instance().visible());
     EXPECT_TRUE(levels.visible());
+}
+
+// "トップへ" while the plan-save question is up ends the step with its question: nothing of this
+// plan is left on the screen for the next experiment to answer.
+TEST_F(PlanRoad, ToTheTopWhileThePlanSaveQuestionIsUpTakesTheQuestionAway) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::pressButton(levels.cmdKakutei);
+    dialogs.answer(MsgResult::OK);
+    platform::pressButton(levels.Command1);
+    ASSERT_TRUE(frm2tHozon::instance().visible());
+
+    levels.FileMenuIndex[5]->trigger();
+    EXPECT_TRUE(frm0Start::instance().visible());
+    EXPECT_FALSE(frm2SujHyoki::isLoaded());
+    EXPECT_FALSE(frm2tHozon::isLoaded());
 }
 
 TEST_F(PlanRoad, NextDuringAWorkedExampleGoesStraightToDataInput) {

@@ -74,6 +74,17 @@ protected:
         basCmdBack::AnalysisMode = false;
         basApi::AutoRunCase = 0;
         QFile::remove(OwnTipsWindow::path());
+        // The tips and the one on show outlive the windows for the whole run: these tests meet
+        // the windows as the run's first showing does.
+        frmTip3c::Unload();
+        frmTip::Unload();
+        OwnTipsWindow::Unload();
+        for (TipWindow *window : {static_cast<TipWindow *>(&frmTip3c::object()),
+                                  static_cast<TipWindow *>(&frmTip::object()),
+                                  static_cast<TipWindow *>(&OwnTipsWindow::object())}) {
+            window->Tips.clear();
+            window->CurrentTip = 0;
+        }
     }
     void TearDown() override {
         QFile::remove(OwnTipsWindow::path());

@@ -18,6 +18,7 @@
 #include "platform/Shapes.h"
 #include "platform/Toolbar.h"
 #include "shell/basApi.h"
+#include "shell/basCmdBack.h"
 #include "shell/basL8Only.h"
 #include "support/FullDisk.h"
 
@@ -862,3 +863,29 @@ TEST_F(LinearGraphFiles, ARefusedChoiceFileIsNotTheOneOverwritten) {
 }
 
 } // namespace
+
+// A graph left for the other one stays loaded behind the choice; "トップへ" from the graph in use
+// takes both away, so the next experiment's graph is laid out afresh whichever it chooses.
+TEST(LinearGraphChoice, ToTheTopAfterAChangedChoiceLeavesNeitherGraphLoaded) {
+    platform::ScriptedDialogs dialogs;
+    basCmdBack::AnalysisMode = false;
+    basApi::AutoRunCase = 0;
+    frm1SseLect &selection = frm1SseLect::instance();
+    const auto choose = [&selection](int graph) {
+        selection.Show();
+        selection.Option1[graph - 1]->setValue(true);
+        platform::pressButton(selection.cmdKakutei);
+        platform::pressButton(selection.Command1);
+    };
+    choose(1);
+    ASSERT_EQ(basL8Only::LinearGraphForm, &frm2Stz2L::object());
+    platform::pressButton(frm2Stz2L::instance().cmdBack);
+    choose(2);
+    ASSERT_EQ(basL8Only::LinearGraphForm, &frm2Stz2L_2::object());
+    ASSERT_TRUE(frm2Stz2L::isLoaded());
+
+    frm2Stz2L_2::instance().fileMenu()[5]->trigger();
+    EXPECT_FALSE(frm2Stz2L::isLoaded());
+    EXPECT_FALSE(frm2Stz2L_2::isLoaded());
+    EXPECT_FALSE(frm1SseLect::isLoaded());
+}

@@ -1,5 +1,8 @@
 #include "SpecScreenTestSupport.h"
 #include "platform/Clipboard.h"
+#include "shell/frm0Start.h"
+
+#include <functional>
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -163,4 +166,35 @@ TEST_F(NotesEditor, HistoryOutlivesTheScreenAndALoadStoresTheNotesAtThePositionR
     EXPECT_EQ(again.NotesMaximum, 0);
     EXPECT_EQ(again.notesHistoryEntry(3), QString()); // the rebuilt box is empty
     EXPECT_NE(again.notesHistoryEntry(2), QString());
+}
+
+// The history is the experiment's: after "トップへ", each way into a new experiment that shows the
+// specification screen gives notes with no step back, and the notes before are out of reach.
+TEST_F(NotesEditor, ANewExperimentsNotesHaveNoStepBackToTheNotesBefore) {
+    const std::vector<std::pair<const char *, std::function<void()>>> waysIn = {
+        {"計画", [] { platform::pressButton(frm0Start::instance().Command1); }},
+        {"worked example 1 followed",
+         [this] {
+             dialogs.answer(platform::MsgResult::OK); // the hint to open its specification
+             frm4RYN::instance().Kstudy1Item[1]->trigger();
+         }},
+    };
+    for (const auto &[way, enter] : waysIn) {
+        SCOPED_TRACE(way);
+        spec = &openSpecScreen();
+        notes()->setFocus();
+        QTest::keyClicks(notes(), "abc");
+        ASSERT_TRUE(button("BAK")->isEnabled());
+        spec->FileMenuItem[5]->trigger();
+        ASSERT_FALSE(frm4RYN::isLoaded());
+
+        enter();
+        spec = &frm4RYN::instance();
+        EXPECT_EQ(text(), QString());
+        EXPECT_FALSE(button("BAK")->isEnabled());
+        EXPECT_EQ(spec->NotesPosition, 0);
+        for (int step = 0; step < 3; ++step)
+            EXPECT_EQ(spec->notesHistoryEntry(step + 1), QString()) << step;
+        frm4RYN::Unload();
+    }
 }

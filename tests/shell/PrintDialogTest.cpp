@@ -16,6 +16,9 @@ namespace {
 // does what the dialog itself does for the code.
 class PrintDialog : public ::testing::Test {
 protected:
+    // Every test opens the dialog as its first showing: a dialog an earlier test left open, with
+    // a name typed into it, goes first.
+    void SetUp() override { reopen(); }
     void TearDown() override {
         EXPECT_TRUE(dialogs.unexpected().isEmpty())
             << dialogs.unexpected().join(QStringLiteral("\n")).toStdString();

@@ -12,6 +12,7 @@
 #include "platform/Placement.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -92,6 +93,16 @@ double bottom(const QWidget *w) {
 
 class SupportDialogs : public ::testing::Test {
 protected:
+    // Each dialog opens as its first showing lays it out: one an earlier test left loaded over
+    // another screen goes first.
+    void SetUp() override {
+        frm41Spt::Unload();
+        frm42Spt::Unload();
+        frm43Spt::Unload();
+        frm44Spt::Unload();
+        frm45Spt::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void TearDown() override {
         EXPECT_TRUE(dialogs.unexpected().isEmpty())
             << dialogs.unexpected().join("; ").toStdString();

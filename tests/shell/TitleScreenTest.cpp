@@ -41,9 +41,22 @@ void endModalAfterAWhile(platform::Form &screen) {
     });
 }
 
+// Every test meets the title as the program's start does: no title yet and the top screen not
+// up, whatever an earlier test left.
+class TitleScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frm0Bgr::Unload();
+        if (frm0Start::isLoaded())
+            frm0Start::object().Hide();
+        frm3Ck::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 } // namespace
 
-TEST(TitleScreen, LoadFillsTheDisplayAndCentresTheTitle) {
+TEST_F(TitleScreen, LoadFillsTheDisplayAndCentresTheTitle) {
     frm0Bgr &title = frm0Bgr::instance();
     const QSize display = platform::screenSizeTwips();
 
@@ -84,7 +97,7 @@ TEST(TitleScreen, LoadFillsTheDisplayAndCentresTheTitle) {
     EXPECT_TRUE(title.Timer1->enabled());
 }
 
-TEST(TitleScreen, NavigationButtonsStandHiddenInAColumnAtTheRightEdge) {
+TEST_F(TitleScreen, NavigationButtonsStandHiddenInAColumnAtTheRightEdge) {
     frm0Bgr &title = frm0Bgr::instance();
     const QSize display = platform::screenSizeTwips();
     // (15360 - 2925) / 2 - 585 = 5632.5, which rounds to the even 5632.
@@ -115,7 +128,7 @@ TEST(TitleScreen, NavigationButtonsStandHiddenInAColumnAtTheRightEdge) {
 // The array screen is built, hidden, only once the title has been painted: the title shows
 // nothing of it. The pristine table is taken from it then, whatever an earlier load left in its
 // captions.
-TEST(TitleScreen, ThePristineArrayIsTakenFromTheHiddenArrayScreenOnceTheTitleIsPainted) {
+TEST_F(TitleScreen, ThePristineArrayIsTakenFromTheHiddenArrayScreenOnceTheTitleIsPainted) {
     frm3Ck::instance().lblSjnA[0]->setText(QStringLiteral("9")); // rewritten before start-up
     frm3Ck::Unload();
     ASSERT_FALSE(frm3Ck::isLoaded());
@@ -137,7 +150,7 @@ TEST(TitleScreen, ThePristineArrayIsTakenFromTheHiddenArrayScreenOnceTheTitleIsP
 // Should the title never be painted before its timer falls due, the table is still taken before
 // the top screen opens, the first way to the array; and it is taken once, so a caption the
 // user rewrites later never becomes "pristine".
-TEST(TitleScreen, ThePristineArrayIsTakenBeforeTheTopScreenOpensAndOnlyOnce) {
+TEST_F(TitleScreen, ThePristineArrayIsTakenBeforeTheTopScreenOpensAndOnlyOnce) {
     frm0Bgr &title = frm0Bgr::instance(); // no event runs: nothing is painted yet
     ASSERT_FALSE(frm3Ck::isLoaded());
     platform::Form::whenNextModal([&](platform::Form &shown) {
@@ -155,7 +168,7 @@ TEST(TitleScreen, ThePristineArrayIsTakenBeforeTheTopScreenOpensAndOnlyOnce) {
     EXPECT_EQ(basCyk8::CellText(basCyk8::LevelMatrixBackup[0][0]), QStringLiteral("1"));
 }
 
-TEST(TitleScreen, TimerOpensTheTopScreenModallyOnceAndNeverAgain) {
+TEST_F(TitleScreen, TimerOpensTheTopScreenModallyOnceAndNeverAgain) {
     frm0Bgr &title = frm0Bgr::instance();
     int modalShowings = 0;
     bool timerOffWhileUp = false;
@@ -188,7 +201,7 @@ TEST(TitleScreen, TimerOpensTheTopScreenModallyOnceAndNeverAgain) {
     EXPECT_FALSE(frm0Start::instance().visible());
 }
 
-TEST(TitleScreen, TimerFiresByItselfAfterTwoAndAHalfSeconds) {
+TEST_F(TitleScreen, TimerFiresByItselfAfterTwoAndAHalfSeconds) {
     // The clock starts before the load that starts the timer, so the time it reads when the top
     // screen shows is never less than the timer's own; a coarse timer may fire up to 5 % early.
     QElapsedTimer clock;
@@ -208,7 +221,7 @@ TEST(TitleScreen, TimerFiresByItselfAfterTwoAndAHalfSeconds) {
     EXPECT_FALSE(title.Timer1->enabled());
 }
 
-TEST(TitleScreen, UnloadDeletesTheStudySectionOnly) {
+TEST_F(TitleScreen, UnloadDeletesTheStudySectionOnly) {
     platform::SaveSetting(Shared, QStringLiteral("Kstudy"), QStringLiteral("k"),
                           QStringLiteral("1"));
     platform::SaveSetting(Shared, QStringLiteral("Kend"), QStringLiteral("k"), QStringLiteral("1"));
@@ -223,7 +236,7 @@ TEST(TitleScreen, UnloadDeletesTheStudySectionOnly) {
     EXPECT_TRUE(frm0Bgr::Unload());
 }
 
-TEST(TitleScreen, NavigationButtonsShowTheirSteps) {
+TEST_F(TitleScreen, NavigationButtonsShowTheirSteps) {
     platform::ScriptedDialogs dialogs;
     frm0Bgr &title = frm0Bgr::instance();
     title.cmd1Visi(1);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QString>
@@ -32,6 +33,18 @@ inline void useThrowAwaySettings(const QTemporaryDir &scratch) {
     QDir().mkpath(settingsDir);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+// Empties the store kept in `scratch`, as a first start of the programs finds it: what a test
+// stored (a tip window switched off, a last folder) is not the next test's setting.
+inline void clearThrowAwaySettings(const QTemporaryDir &scratch) {
+    QDirIterator files(scratch.filePath(QStringLiteral("settings")), {QStringLiteral("*.ini")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QSettings store(files.next(), QSettings::IniFormat);
+        store.clear();
+        store.sync();
+    }
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 #include "platform/ScreenStyle.h"
+#include "support/FreshStart.h"
 #include "support/VirtualDisplay.h"
 
 #include <QApplication>
@@ -11,6 +12,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Before every test: the program as a new experiment finds it in a first start's settings, and a
+// grid cell outside the grid failing the test that touches it (it is a programming error; a test
+// may have put a handler of its own in its place).
+class StartEveryTestAfresh : public ::testing::EmptyTestEventListener {
+public:
+    explicit StartEveryTestAfresh(const QTemporaryDir &scratch) : m_scratch(scratch) {}
+
+private:
+    const QTemporaryDir &m_scratch;
+
+    void OnTestStart(const ::testing::TestInfo &) override {
+        testsupport::clearThrowAwaySettings(m_scratch);
+        platform::Grid::setInternalErrorHandler(
+            [](const QString &what) { ADD_FAILURE() << "grid: " << what.toStdString(); });
+        testsupport::startAfresh();
+    }
+};
+
+} // namespace
 
 // Every test runs against a fixed virtual display (1280 x 1024 pixels at 96 dpi) so layouts that
 // follow the display size are repeatable, and against a settings store in a temporary folder.
@@ -24,8 +47,6 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     platform::installScreenStyle(); // the screens' look, as the programs have it
-    // A grid cell outside the grid is a programming error: it fails the test that touches it.
-    platform::Grid::setInternalErrorHandler(
-        [](const QString &what) { ADD_FAILURE() << "grid: " << what.toStdString(); });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartEveryTestAfresh(scratch));
     return RUN_ALL_TESTS();
 }
