@@ -1,4 +1,4 @@
-#include "leveltables/LevelTablesTestSupport.h"
+#include "evaluation/EvaluationRoadSupport.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/basBnksDeclare.h"
@@ -41,37 +41,8 @@ struct Road {
     int groups = 1; // estimate rows per outer level
 };
 
-class DataBoundRoads : public LevelTablesFixture {
+class DataBoundRoads : public EvaluationRoadFixture {
 protected:
-    void TearDown() override {
-        frm8Kk::Unload();
-        LevelTablesFixture::TearDown();
-        basCmdBack::ArrayLabelSnapshot = {};
-        basBnksDeclare::SplitPlotOff();
-        basBnksDeclare::SplitSeriesWidths = {};
-        frm3Ck::Unload();
-    }
-
-    void startAfresh() {
-        frm8Kk::Unload();
-        frm7KandS::Unload();
-        frm7Back::Unload();
-        frm6BS::Unload();
-        basCmdBack::ArrayLabelSnapshot = {};
-        basBnksDeclare::SplitPlotOff();
-        basBnksDeclare::SplitSeriesWidths = {};
-        frm3Ck::Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shownBefore = dialogs.boxes().size();
-    }
-
-    int anovaRow(const QString &symbol) {
-        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
-            if (cell(r, 1) == symbol)
-                return r;
-        return -1;
-    }
-
     // The data screen of the road, filled with its values times `scale`.
     frm5DBf &typeData(const Road &road, double scale) {
         startAfresh();

@@ -1,6 +1,4 @@
-#include "leveltables/LevelTablesTestSupport.h"
-
-#include "evaluation/OuterFactorExamples.h"
+#include "evaluation/EvaluationRoadSupport.h"
 
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
@@ -63,36 +61,8 @@ struct Design {
     std::vector<const char *> marked;   // marked by hand where the F test left them
 };
 
-class EvaluationFileOwner : public LevelTablesFixture {
+class EvaluationFileOwner : public EvaluationRoadFixture {
 protected:
-    void TearDown() override {
-        frm8Kk::Unload();
-        LevelTablesFixture::TearDown();
-        basBnksDeclare::SplitPlotOff();
-        basBnksDeclare::SplitSeriesWidths = {};
-        basCmdBack::ArrayLabelSnapshot = {};
-        frm3Ck::Unload();
-    }
-
-    void startAfresh() {
-        frm8Kk::Unload();
-        frm7KandS::Unload();
-        frm7Back::Unload();
-        frm6BS::Unload();
-        basBnksDeclare::SplitPlotOff();
-        basCmdBack::ArrayLabelSnapshot = {};
-        frm3Ck::Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shownBefore = dialogs.boxes().size();
-    }
-
-    int anovaRow(const char *symbol) {
-        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
-            if (cell(r, 1) == q(symbol))
-                return r;
-        return -1;
-    }
-
     // The data typed and analysed, the design's factors marked, the evaluation screen started.
     void analyse(const Design &d) {
         startAfresh();

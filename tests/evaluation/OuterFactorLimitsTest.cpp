@@ -1,6 +1,4 @@
-#include "leveltables/LevelTablesTestSupport.h"
-
-#include "evaluation/OuterFactorExamples.h"
+#include "evaluation/EvaluationRoadSupport.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/basBnksDeclare.h"
@@ -58,38 +56,8 @@ struct OuterRows {
     bool markC = true;
 };
 
-class OuterFactorLimits : public LevelTablesFixture {
+class OuterFactorLimits : public EvaluationRoadFixture {
 protected:
-    void TearDown() override {
-        frm8Kk::Unload();
-        LevelTablesFixture::TearDown();
-        basCmdBack::ArrayLabelSnapshot = {};
-        basBnksDeclare::SplitPlotOff();
-        basBnksDeclare::SplitSeriesWidths = {};
-        frm3Ck::Unload();
-    }
-
-    // A fresh experiment each time: the array screen, the analysis and the evaluation start again.
-    void startAfresh() {
-        frm8Kk::Unload();
-        frm7KandS::Unload();
-        frm7Back::Unload();
-        frm6BS::Unload();
-        basCmdBack::ArrayLabelSnapshot = {};
-        basBnksDeclare::SplitPlotOff();
-        basBnksDeclare::SplitSeriesWidths = {};
-        frm3Ck::Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shownBefore = dialogs.boxes().size();
-    }
-
-    int anovaRow(const char *symbol) {
-        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
-            if (cell(r, 1) == QString::fromUtf8(symbol))
-                return r;
-        return -1;
-    }
-
     // The data typed and analysed, the evaluation screen started.
     void analyse(Kind kind, int outerLevels, int samples, const Cells &data,
                  bool compareOldLevels = false, OuterRows outerRows = {}) {

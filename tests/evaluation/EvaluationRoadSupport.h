@@ -1,6 +1,54 @@
 #pragma once
 
+#include "leveltables/LevelTablesTestSupport.h"
+
+#include "anova/frm6BS.h"
+#include "datainput/basBnksDeclare.h"
+#include "datainput/frm3Ck.h"
+#include "evaluation/frm7KandS.h"
+#include "leveltables/frm7Back.h"
+#include "results/frm8Kk.h"
+#include "shell/basCmdBack.h"
+
+#include <QCoreApplication>
+#include <QString>
+
 #include <vector>
+
+// Tests that take experiment after experiment from the typed data to the confirmation screen.
+class EvaluationRoadFixture : public LevelTablesFixture {
+protected:
+    void TearDown() override {
+        frm8Kk::Unload();
+        LevelTablesFixture::TearDown();
+        basCmdBack::ArrayLabelSnapshot = {};
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
+        frm3Ck::Unload();
+    }
+
+    // A fresh experiment each time: the array screen, the analysis and the evaluation start again.
+    void startAfresh() {
+        frm8Kk::Unload();
+        frm7KandS::Unload();
+        frm7Back::Unload();
+        frm6BS::Unload();
+        basCmdBack::ArrayLabelSnapshot = {};
+        basBnksDeclare::SplitPlotOff();
+        basBnksDeclare::SplitSeriesWidths = {};
+        frm3Ck::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shownBefore = dialogs.boxes().size();
+    }
+
+    // The row of the analysis-of-variance table whose source is `symbol`, or -1.
+    int anovaRow(const QString &symbol) {
+        for (int r = 1; r < frm6BS::instance().flxGrid->Rows(); ++r)
+            if (cell(r, 1) == symbol)
+                return r;
+        return -1;
+    }
+};
 
 // Experiments with an outer factor R of two levels that the evaluation tests type in: their
 // figures are worked out apart from the program by limit_coverage.py.
