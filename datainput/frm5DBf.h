@@ -175,6 +175,11 @@ public:
     // A data cell as the user finds it: its run, and its column by its caption, in the block of
     // its outer level when there are several.
     QString DataCellPlace(int row, int col);
+    // A data cell refused at next: the message (titled "データの確認"), then the cell made
+    // current so the user lands where the figure is to be mended. Returns false, the check's
+    // answer.
+    bool RefuseDataCell(int row, int col, const QString &message);
+    void GoToDataCell(int row, int col);
     void cmdBack_Click();
     void Toolbar2_ButtonClick(const QString &key);
     void mnuHelpSearchForHelpOn_Click();

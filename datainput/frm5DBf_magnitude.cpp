@@ -39,6 +39,20 @@ QString frm5DBf::DataCellPlace(int row, int col) {
     return cell;
 }
 
+bool frm5DBf::RefuseDataCell(int row, int col, const QString &message) {
+    platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                     QStringLiteral("データの確認"));
+    GoToDataCell(row, col);
+    return false;
+}
+
+void frm5DBf::GoToDataCell(int row, int col) {
+    platform::Grid *table = grid();
+    table->setRow(row);
+    table->setCol(col);
+    table->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 
 // Percentages lie within 0 to 100: beyond them the decibels of an estimate and the binomial
@@ -57,29 +71,13 @@ bool checkPercentRange(frm5DBf &screen) {
             const double value = basDateInput::CellNumber(*table, row, col);
             if (value >= 0 && value <= 100)
                 continue;
-            platform::MsgBox(
+            return screen.RefuseDataCell(
+                row, col,
                 QStringLiteral("%1のデータ「%2」は 0 から 100 の範囲にありません。"
                                "パーセントのデータを直して下さい。")
-                    .arg(screen.DataCellPlace(row, col), table->TextMatrix(row, col).trimmed()),
-                platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                QStringLiteral("データの確認"));
-            table->setRow(row);
-            table->setCol(col);
-            table->setFocus(Qt::OtherFocusReason);
-            return false;
+                    .arg(screen.DataCellPlace(row, col), table->TextMatrix(row, col).trimmed()));
         }
     return true;
-}
-
-// The refusal of one cell: the message, then the cell made current.
-bool refuseCell(frm5DBf &screen, int row, int col, const QString &text) {
-    platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                     QStringLiteral("データの確認"));
-    platform::Grid *table = screen.grid();
-    table->setRow(row);
-    table->setCol(col);
-    table->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 // Counts, and every value of the multiple kinds, are 0 or more. The multiple kinds weigh a
@@ -109,8 +107,8 @@ bool checkNegativeCounts(frm5DBf &screen) {
                 continue;
             const QString place = screen.DataCellPlace(row, col);
             const QString value = table->TextMatrix(row, col).trimmed();
-            return refuseCell(
-                screen, row, col,
+            return screen.RefuseDataCell(
+                row, col,
                 basKRBnRui::MultiMeasuredMode
                     ? QStringLiteral("%1のデータ「%2」が負の値です。多計量値は組ごとの平均に比例"
                                      "するばらつきで重み付けするため、0 以上の値で入力して下さい。")
@@ -158,7 +156,7 @@ bool checkClassCountTotals(frm5DBf &screen) {
                           .arg(screen.DataCellPlace(row, first),
                                table->TextMatrix(1, countColumn - 1), QString::number(total),
                                count);
-            return refuseCell(screen, row, first, text);
+            return screen.RefuseDataCell(row, first, text);
         }
     return true;
 }
@@ -193,14 +191,9 @@ bool frm5DBf::CheckDataMagnitudes() {
             : QString();
     if (why.isEmpty())
         return checkNegativeCounts(*this) && checkClassCountTotals(*this);
-    platform::MsgBox(QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
-                                    "データの単位を変えて入力し直してください。")
-                         .arg(DataCellPlace(largestRow, largestCol),
-                              table->TextMatrix(largestRow, largestCol).trimmed(), why),
-                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                     QStringLiteral("データの確認"));
-    table->setRow(largestRow);
-    table->setCol(largestCol);
-    table->setFocus(Qt::OtherFocusReason);
-    return false;
+    return RefuseDataCell(largestRow, largestCol,
+                          QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
+                                         "データの単位を変えて入力し直してください。")
+                              .arg(DataCellPlace(largestRow, largestCol),
+                                   table->TextMatrix(largestRow, largestCol).trimmed(), why));
 }

@@ -164,15 +164,10 @@ bool frm5DBf::CheckDataCellsAreNumbers() {
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
             if (table->NumberMatrix(row, col))
                 continue;
-            platform::MsgBox(QStringLiteral("%1のデータ「%2」は数値として読めません。"
-                                            "数値を入力し直してください。")
-                                 .arg(DataCellPlace(row, col), table->TextMatrix(row, col)),
-                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                             QStringLiteral("データの確認"));
-            table->setRow(row);
-            table->setCol(col);
-            table->setFocus(Qt::OtherFocusReason);
-            return false;
+            return RefuseDataCell(row, col,
+                                  QStringLiteral("%1のデータ「%2」は数値として読めません。"
+                                                 "数値を入力し直してください。")
+                                      .arg(DataCellPlace(row, col), table->TextMatrix(row, col)));
         }
     return true;
 }
@@ -247,9 +242,7 @@ bool frm5DBf::ConfirmEmptyDataCells() {
         platform::MsgButtons::YesNo, platform::MsgIcon::Question, QStringLiteral("データの確認"));
     if (answer == platform::MsgResult::Yes)
         return true;
-    table->setRow(firstRow);
-    table->setCol(firstCol);
-    table->setFocus(Qt::OtherFocusReason);
+    GoToDataCell(firstRow, firstCol);
     return false;
 }
 
