@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +37,7 @@ public:
     // Converts the whole input. Returns false at the first input it cannot convert, with
     // *stoppedAt the input offset (in bytes) where it stopped.
     bool convert(const char *in, size_t inSize, QByteArray &out, size_t *stoppedAt) {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // a fresh start for a reused one
         char *inPtr = const_cast<char *>(in);
         size_t inLeft = inSize;
         out.clear();
@@ -64,6 +71,16 @@ private:
     iconv_t m_cd;
 };
 
+// One descriptor for each direction, opened once: a file read tries several encodings, and
+// opening a converter costs far more than converting a file of the program.
+Converter &converterFor(const char *to, const char *from) {
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter>> open;
+    std::unique_ptr<Converter> &converter = open[{to, from}];
+    if (!converter)
+        converter = std::make_unique<Converter>(to, from);
+    return *converter;
+}
+
 // Index of the character at a UTF-16 index, widened to include both halves of a surrogate pair.
 QString characterAt(const QString &text, qsizetype index) {
     if (index + 1 < text.size() && text[index].isHighSurrogate() &&
@@ -76,7 +93,7 @@ QString characterAt(const QString &text, qsizetype index) {
 
 Cp932Encoding encodeCp932(const QString &text) {
     Cp932Encoding result;
-    Converter converter("CP932", utf16Name());
+    Converter &converter = converterFor("CP932", utf16Name());
     if (!converter.valid()) {
         // Without the converter nothing can be stored; name the first character, if any.
         result.badIndex = 0;
@@ -110,8 +127,11 @@ Cp932Encoding encodeCp932(const QString &text) {
     return result;
 }
 
-std::optional<QString> decodeCp932(const QByteArray &bytes, qsizetype *badOffset) {
-    Converter converter(utf16Name(), "CP932");
+namespace {
+
+std::optional<QString> decodeWith(const char *encoding, const QByteArray &bytes,
+                                  qsizetype *badOffset) {
+    Converter &converter = converterFor(utf16Name(), encoding);
     if (!converter.valid()) {
         if (badOffset)
             *badOffset = 0;
@@ -127,6 +147,58 @@ std::optional<QString> decodeCp932(const QByteArray &bytes, qsizetype *badOffset
     }
     return QString(reinterpret_cast<const QChar *>(utf16.constData()),
                    utf16.size() / static_cast<qsizetype>(sizeof(char16_t)));
+}
+
+// The code page 932 code of every character of the basic plane the code page holds: a byte for
+// the half-width katakana, lead and trail for the double-byte characters, 0 for none. Where two
+// codes give one character (the code page's duplicated extensions), the first is kept.
+std::vector<std::uint16_t> buildCodeTable() {
+    std::vector<std::uint16_t> table(0x10000, 0);
+    const auto put = [&table](const QString &text, std::uint16_t code) {
+        if (text.size() == 1 && table[text[0].unicode()] == 0)
+            table[text[0].unicode()] = code;
+    };
+    for (int b = 0x20; b <= 0x7E; ++b)
+        table[size_t(b)] = std::uint16_t(b);
+    Converter &converter = converterFor(utf16Name(), "CP932");
+    if (!converter.valid())
+        return table;
+    QByteArray out;
+    size_t stoppedAt = 0;
+    for (int b = 0xA1; b <= 0xDF; ++b) {
+        const char single = char(b);
+        if (converter.convert(&single, 1, out, &stoppedAt))
+            put(QString(reinterpret_cast<const QChar *>(out.constData()), out.size() / 2),
+                std::uint16_t(b));
+    }
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead >= 0xA0 && lead <= 0xDF)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const char pair[] = {char(lead), char(trail)};
+            if (converter.convert(pair, 2, out, &stoppedAt))
+                put(QString(reinterpret_cast<const QChar *>(out.constData()), out.size() / 2),
+                    std::uint16_t(lead << 8 | trail));
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+std::optional<QString> decodeCp932(const QByteArray &bytes, qsizetype *badOffset) {
+    return decodeWith("CP932", bytes, badOffset);
+}
+
+std::optional<QString> decodeEucJp(const QByteArray &bytes, qsizetype *badOffset) {
+    return decodeWith("EUC-JP", bytes, badOffset);
+}
+
+std::uint16_t cp932Code(char32_t character) {
+    static const std::vector<std::uint16_t> table = buildCodeTable();
+    return character < table.size() ? table[character] : 0;
 }
 
 QString describeCharacter(const QString &character) {

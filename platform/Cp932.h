@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // Code page 932 (Shift_JIS as written on the original platform), the character set of every
@@ -24,6 +25,15 @@ Cp932Encoding encodeCp932(const QString &text);
 // Decodes bytes; std::nullopt when they are not valid code page 932, with the byte offset of the
 // first bad byte in *badOffset when asked.
 std::optional<QString> decodeCp932(const QByteArray &bytes, qsizetype *badOffset = nullptr);
+
+// Decodes bytes as EUC-JP, the encoding Japanese text is often saved in on Unix-like systems;
+// std::nullopt when they are not valid EUC-JP (a code JIS does not assign included).
+std::optional<QString> decodeEucJp(const QByteArray &bytes, qsizetype *badOffset = nullptr);
+
+// The code page 932 code of a character: the byte of a half-width katakana or ASCII
+// character, lead byte × 256 + trail byte of a double-byte one; 0 when the code page does not
+// hold it. Kanji from 0x889F to 0x9872 are the first level of JIS, the common ones.
+std::uint16_t cp932Code(char32_t character);
 
 // A character as a user can recognise it in a message: 「€」(U+20AC).
 QString describeCharacter(const QString &character);

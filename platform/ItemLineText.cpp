@@ -1,6 +1,7 @@
 #include "platform/ItemLineText.h"
 
 #include "platform/Cp932.h"
+#include "platform/FileEncoding.h"
 #include "platform/NumberText.h"
 
 #include <QDir>
@@ -51,175 +52,6 @@ std::optional<bool> booleanFromText(const QString &text) {
     if (const auto number = parseCompleteNumber(t))
         return *number != 0;
     return std::nullopt;
-}
-
-// The characters of the bytes read as UTF-8, or nothing when they are not UTF-8. Overlong
-// forms, surrogates and code points past the last one are no UTF-8.
-std::optional<std::u32string> utf8Characters(const QByteArray &bytes) {
-    std::u32string characters;
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80) {
-            characters += char32_t(lead);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + length > n)
-            return std::nullopt;
-        for (int k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
-            (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return std::nullopt;
-        characters += code;
-        i += length;
-    }
-    return characters;
-}
-
-// Whether every character beyond ASCII is one a text typed for the program and saved in UTF-8
-// may well hold: a letter or sign of the Latin, Greek or Cyrillic scripts (°, ±, µ, é, Ω), a
-// general symbol or dash, or one of the characters code page 932 holds (Japanese). Controls,
-// private-use characters and the ideographs and scripts the code page lacks are not.
-bool isOrdinaryInUtf8(const std::u32string &text) {
-    std::u32string japanese; // checked against the code page in one go
-    for (const char32_t c : text) {
-        if (c < 0x80)
-            continue;
-        if (c < 0xA0 || (c >= 0xE000 && c <= 0xF8FF) || c == 0xFEFF)
-            return false;
-        if (c <= 0x17F || (c >= 0x300 && c <= 0x4FF) || (c >= 0x2000 && c <= 0x27BF))
-            continue;
-        japanese += c;
-    }
-    return japanese.empty() ||
-           encodeCp932(QString::fromUcs4(japanese.data(), japanese.size())).ok();
-}
-
-bool isAsciiLetterOrDigit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-
-// The characters that a text typed in UTF-8 for this program plainly shows: the signs and
-// accented letters of Latin-1 (°, ±, µ, ×, ², é), the Greek letters (σ, Ω) and the general
-// symbols. The rarer Latin, Greek and Cyrillic forms are allowed in UTF-8 but tell nothing:
-// pairs of half-width katakana give them by chance (ﾅｶ reads Ŷ), so they count for neither side.
-bool isTellingInUtf8(char32_t c) {
-    return (c >= 0xA0 && c <= 0xFF) || (c >= 0x391 && c <= 0x3C9) || (c >= 0x2000 && c <= 0x27BF);
-}
-
-// Whether a telling character of the UTF-8 reading stands right beside an ASCII letter or
-// digit, blanks between aside: a sign or letter written into a word or figure ("260°C", "café",
-// "± 0.5"). The neighbour must be a character of its own in the code page 932 reading as well,
-// not the second byte of a double-byte character (ﾃ、 reads Á beside the 'A' that 、 ends with).
-bool hasTellingCharacterInAsciiWord(const QByteArray &bytes) {
-    const qsizetype n = bytes.size();
-    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    std::vector<bool> asciiInCodePage(size_t(n), false);
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char b = byte(i);
-        if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < n) {
-            i += 2;
-            continue;
-        }
-        asciiInCodePage[size_t(i)] = b < 0x80;
-        ++i;
-    }
-    const auto isAscii = [&](qsizetype i, bool (*test)(char32_t)) {
-        return asciiInCodePage[size_t(i)] && test(byte(i));
-    };
-    const auto isBlank32 = [](char32_t c) { return c == U' ' || c == U'\t'; };
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char b = byte(i);
-        const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        char32_t code = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            code = (code << 6) | (byte(i + k) & 0x3F);
-        if (length > 1 && isTellingInUtf8(code)) {
-            qsizetype left = i - 1;
-            while (left >= 0 && isAscii(left, isBlank32))
-                --left;
-            qsizetype right = i + length;
-            while (right < n && isAscii(right, isBlank32))
-                ++right;
-            if ((left >= 0 && isAscii(left, isAsciiLetterOrDigit)) ||
-                (right < n && isAscii(right, isAsciiLetterOrDigit)))
-                return true;
-        }
-        i += length;
-    }
-    return false;
-}
-
-// Whether a telling character of the UTF-8 reading stands inside a word of ASCII letters and
-// digits there: one on each side, or two on one side. This sees the words whose letter after
-// the sign the code page 932 reading swallows into a double-byte character (Élan: É's second
-// byte starts one and takes the l).
-bool hasTellingCharacterInsideAsciiWord(const std::u32string &text) {
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!isTellingInUtf8(text[i]))
-            continue;
-        int left = 0;
-        while (left < 2 && i >= size_t(left) + 1 && isAsciiLetterOrDigit(text[i - left - 1]))
-            ++left;
-        int right = 0;
-        while (right < 2 && i + right + 1 < n && isAsciiLetterOrDigit(text[i + right + 1]))
-            ++right;
-        if ((left >= 1 && right >= 1) || left >= 2 || right >= 2)
-            return true;
-    }
-    return false;
-}
-
-// Whether the bytes are a text saved in UTF-8 rather than in code page 932, given what they
-// read as in code page 932 (nothing when they do not decode).
-//
-// Code page 932 text forms valid UTF-8 now and then: a kanji whose second byte lies in
-// 0x80-0xBF followed by a character that starts in that range (閾値), or a pair of half-width
-// katakana (ﾂｰ). Such a chance gives a character or two, beside Japanese, blanks or
-// punctuation, and often one no text typed in UTF-8 holds (臒, Ŷ). So the bytes count as UTF-8
-// only when they cannot be code page 932 at all, or when the UTF-8 reading is ordinary text
-// and shows more than a chance: three or more telling characters (°, ±, é, σ, …, or Japanese), or
-// one written into a word or figure of ASCII letters and digits. Everything else reads as code page
-// 932.
-bool isUtf8Text(const QByteArray &bytes, const std::optional<QString> &cp932) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
-        return false; // ASCII reads the same both ways
-    const std::optional<std::u32string> utf8 = utf8Characters(bytes);
-    if (!utf8)
-        return false;
-    if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark, which the program never writes
-        return true;
-    if (!cp932)
-        return true;
-    if (!isOrdinaryInUtf8(*utf8))
-        return false;
-    // Japanese characters the code page holds tell as much when there are several of them.
-    const auto telling = std::count_if(
-        utf8->begin(), utf8->end(), [](char32_t c) { return isTellingInUtf8(c) || c >= 0x3000; });
-    return telling >= 3 || hasTellingCharacterInAsciiWord(bytes) ||
-           hasTellingCharacterInsideAsciiWord(*utf8);
 }
 
 } // namespace
@@ -316,28 +148,44 @@ ItemReader ItemReader::fromFile(const QString &path) {
             QStringLiteral("ファイル「%1」を読めません。%2").arg(shown, file.errorString()));
         return reader;
     }
-    reader = fromBytes(bytes);
+    reader = fromBytes(bytes, shown);
     if (!reader.ok())
         reader.m_error = QStringLiteral("ファイル「%1」: %2").arg(shown, reader.m_error);
     return reader;
 }
 
 ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
+    return fromBytes(bytes, QString());
+}
+
+ItemReader ItemReader::fromBytes(const QByteArray &bytes, const QString &shownName) {
     ItemReader reader;
-    qsizetype badOffset = 0;
-    const std::optional<QString> text = decodeCp932(bytes, &badOffset);
-    // A UTF-8 file mostly decodes as code page 932 all the same, into other characters: its
-    // texts would come in changed without a word.
-    if (isUtf8Text(bytes, text)) {
-        reader.fail(QStringLiteral("このファイルは UTF-8 で保存されていて、このプログラムの"
-                                   "ファイルの文字コード（シフト JIS）ではないため、読めません。"));
+    const EncodingJudgement judgement = judgeEncoding(bytes);
+    if (judgement.readings.empty()) {
+        reader.fail(QStringLiteral("%1 バイト目はシフト JIS の文字として読めません。")
+                        .arg(judgement.badOffset + 1));
         return reader;
     }
-    if (text)
-        reader.m_text = *text;
-    else
-        reader.fail(
-            QStringLiteral("%1 バイト目はシフト JIS の文字として読めません。").arg(badOffset + 1));
+    if (judgement.readings.size() == 1) {
+        reader.m_text = judgement.readings.front().text;
+        return reader;
+    }
+    // The same bytes are honest text in more than one encoding: the user says which.
+    std::vector<ItemsReading> readings;
+    for (const EncodingReading &reading : judgement.readings) {
+        ItemReader items;
+        items.m_text = reading.text;
+        readings.push_back(
+            {reading.encoding, items.readTextsToEnd(std::numeric_limits<int>::max())});
+    }
+    const std::optional<TextEncoding> chosen = askEncoding(readings, shownName);
+    if (!chosen) {
+        reader.fail(QStringLiteral("文字コードが選ばれなかったため、ファイルを読みませんでした。"));
+        return reader;
+    }
+    for (const EncodingReading &reading : judgement.readings)
+        if (reading.encoding == *chosen)
+            reader.m_text = reading.text;
     return reader;
 }
 

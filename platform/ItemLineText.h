@@ -61,8 +61,9 @@ private:
 //
 // After the first failure (file missing or undecodable, end of file before an item, an item that
 // cannot be converted, items after the last) every further read gives the kind's empty value, and
-// error() keeps the message of that first failure. Bytes that are UTF-8 text rather than code
-// page 932 are refused before the first item.
+// error() keeps the message of that first failure. A file saved again in UTF-8 or EUC-JP reads as
+// the text it is; bytes that are honest text in more than one encoding are the user's choice,
+// asked before the first item (see FileEncoding.h).
 class ItemReader {
 public:
     static ItemReader fromFile(const QString &path);
@@ -117,6 +118,8 @@ public:
     }
 
 private:
+    static ItemReader fromBytes(const QByteArray &bytes, const QString &shownName);
+
     enum class RawKind { Empty, Quoted, Boolean, Bare };
     struct RawItem {
         RawKind kind = RawKind::Empty;

@@ -1,5 +1,8 @@
 #include "platform/ItemLineText.h"
+#include "platform/Cp932.h"
+#include "platform/ScriptedDialogs.h"
 #include "support/CodePageRepertoire.h"
+#include "support/OtherEncodings.h"
 
 #include <QDir>
 #include <QFile>
@@ -324,65 +327,94 @@ TEST(ItemReaderEnd, ItemsToTheEndLeaveOutOneTrailingLineEnd) {
     }
 }
 
-// A screen file saved as UTF-8 by an editor would decode as code page 932 into other characters;
-// it is refused, and the message says why. What the program writes still reads, half-width
-// katakana included, whose pairs can form two-byte UTF-8 sequences.
-TEST_F(ItemFile, FileInUtf8IsRefusedAndCodePage932FilesStillRead) {
-    const QString name = QStringLiteral("焼成の実験");
-    const QByteArray utf8 = "\"" + name.toUtf8() + "\"\r\n#TRUE#\r\n";
-    const QString file = path("utf8.txt");
-    writeBytes(file, utf8);
-    ItemReader reader = ItemReader::fromFile(file);
-    EXPECT_FALSE(reader.ok());
-    EXPECT_EQ(reader.readText(), QString());
-    EXPECT_TRUE(reader.error().contains(QStringLiteral("UTF-8")));
-    EXPECT_TRUE(reader.error().contains(QStringLiteral("シフト JIS")));
-    EXPECT_TRUE(reader.error().contains(QStringLiteral("utf8.txt")));
-    // With a byte-order mark, and with full-width digits alone.
-    EXPECT_FALSE(ItemReader::fromBytes("\xEF\xBB\xBF\"x\"\r\n").ok());
-    EXPECT_FALSE(ItemReader::fromBytes(QStringLiteral("\"１２\"\r\n").toUtf8()).ok());
-
-    // Half-width katakana names beside figures whose pairs read in UTF-8 as rare Latin or Greek
-    // forms (ﾅｶ1 as Ŷ1, ﾏｲﾅｽ1 as ϲŽ1), which no text typed in UTF-8 would show.
-    for (const QString &text :
-         {name, QStringLiteral("ﾄｳﾎｸ"), QStringLiteral("ﾃｽﾄ 1"), QStringLiteral("Ｌ８ 実験ＮＯ ①"),
-          QStringLiteral("ﾅｶ1"), QStringLiteral("ﾏｲﾅｽ12"), QStringLiteral("ﾆｲ 3 ﾅｶ")}) {
-        ItemWriter writer;
-        writer.addText(text);
-        writer.addBool(true);
-        const QString own = path("own.txt");
-        ASSERT_TRUE(writer.writeTo(own));
-        ItemReader back = ItemReader::fromFile(own);
-        EXPECT_EQ(back.readText(), text);
-        EXPECT_TRUE(back.readBool());
-        EXPECT_TRUE(back.finish()) << back.error().toStdString();
+// A screen file saved again by an editor in UTF-8 or EUC-JP reads as the text it holds. Where its
+// bytes are no code page 932 it reads without a word; where they are code page 932 as well, the
+// user is asked, and answering for the other encoding reads what the editor saved.
+TEST_F(ItemFile, FileSavedInUtf8OrEucJpReadsAsWhatItSays) {
+    const auto eucJp = [](const char *utf8) {
+        return testsupport::encodeIn("EUC-JP", QString::fromUtf8(utf8));
+    };
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        int questions;
+    };
+    const Case cases[] = {
+        // No code page 932 at all.
+        {QByteArray("\"") + "焼成の実験" + "\"\r\n#TRUE#\r\n", QStringLiteral("焼成の実験"), 0},
+        {QByteArray("\xEF\xBB\xBF\"x\"\r\n#TRUE#\r\n"), QStringLiteral("x"), 0},
+        {QByteArray("\"") + "１２" + "\"\r\n#TRUE#\r\n", QStringLiteral("１２"), 0},
+        {"\"" + eucJp("温度と時間") + "\"\r\n#TRUE#\r\n", QStringLiteral("温度と時間"), 0},
+        // Code page 932 as well, into other characters: メモ as 繝｡繝｢, 実験 as ｼﾂｸｳ.
+        {QByteArray("\"") + "メモ" + "\"\r\n#TRUE#\r\n", QStringLiteral("メモ"), 1},
+        {"\"" + eucJp("実験") + "\"\r\n#TRUE#\r\n", QStringLiteral("実験"), 1},
+        {"\"" + eucJp("ﾃｽﾄ") + "\"\r\n#TRUE#\r\n", QStringLiteral("ﾃｽﾄ"), 1},
+    };
+    const QString file = path("other.txt");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        writeBytes(file, c.bytes);
+        ScriptedDialogs dialogs;
+        // The other encoding: "いいえ", and where both others are offered, the one it is.
+        dialogs.answer(MsgResult::No);
+        dialogs.answer(c.bytes.contains("\x8E") || c.text == QStringLiteral("実験")
+                           ? MsgResult::No
+                           : MsgResult::Yes);
+        ItemReader reader = ItemReader::fromFile(file);
+        EXPECT_EQ(reader.readText(), c.text);
+        EXPECT_TRUE(reader.readBool());
+        EXPECT_TRUE(reader.finish()) << reader.error().toStdString();
+        EXPECT_EQ(int(dialogs.boxes().size()) > 0 ? 1 : 0, c.questions);
+        if (!dialogs.boxes().empty()) {
+            EXPECT_TRUE(dialogs.boxes()[0].text.contains(QStringLiteral("other.txt")));
+            EXPECT_TRUE(dialogs.boxes().back().text.contains(u'「' + c.text + u'」'))
+                << dialogs.boxes().back().text.toStdString();
+        }
     }
-    // Text without anything beyond ASCII is the same in both.
+
+    // Cancelled, the question reads nothing and says why.
+    writeBytes(file, QByteArray("\"") + "メモ" + "\"\r\n");
+    ScriptedDialogs dialogs;
+    dialogs.answer(MsgResult::Cancel);
+    ItemReader cancelled = ItemReader::fromFile(file);
+    EXPECT_FALSE(cancelled.ok());
+    EXPECT_EQ(cancelled.readText(), QString());
+    EXPECT_TRUE(cancelled.error().contains(QStringLiteral("文字コードが選ばれなかった")));
+    // Bytes of none of the encodings name the first bad one.
+    ItemReader bad = ItemReader::fromBytes("\"ab\x80\"\r\n");
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error().contains(QStringLiteral("4 バイト目"))) << bad.error().toStdString();
+    // Text without anything beyond ASCII is the same in all of them.
     EXPECT_TRUE(ItemReader::fromBytes("\"abc\"\r\n").ok());
+    EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join('\n').toStdString();
 }
 
-// Every text the program can write reads back as itself, also where its code page 932 bytes
-// happen to form UTF-8: every character of the code page's Japanese repertoire and every text of
-// one to three of them that forms UTF-8 sequences, as a whole item and at the start, middle and
-// end of one, between blanks and punctuation.
+// Every text the program can write reads back as itself: every character of the code page's
+// Japanese repertoire and every text of one to three of them that forms UTF-8 sequences, as a
+// whole item and at the start, middle and end of one, between blanks and punctuation. Where the
+// bytes are another text as well the user is asked, and "はい" reads the code page; that is
+// rare for the repertoire's own characters and the common words.
 TEST(ItemFileEncoding, EveryTextOfTheCodePageReadsBackAsWritten) {
     const testsupport::CodePageRepertoire repertoire;
     ASSERT_EQ(repertoire.all().size(), 6879u + 63u);
     std::vector<QString> texts;
     for (const testsupport::CodePageCharacter &c : repertoire.all())
         texts.push_back(c.text);
+    const size_t singles = texts.size();
     for (const QString &text : repertoire.utf8FormingTexts())
         texts.push_back(text);
-    // Words whose bytes form UTF-8, also several in one item: their UTF-8 readings (臒l, 襘H)
-    // are characters no text typed in UTF-8 holds.
     for (const char *name : {"閾値", "隘路", "罐詰", "篩Ａ", "閾値 隘路 罐詰 篩Ａ"})
         texts.push_back(QString::fromUtf8(name));
 
     const QString before = QStringLiteral("No.1 - ");
     const QString after = QStringLiteral(" (2)");
+    ScriptedDialogs dialogs;
     int formingUtf8 = 0;
     int failures = 0;
-    for (const QString &text : texts) {
+    int singleQuestions = 0;
+    int singleReads = 0;
+    for (size_t t = 0; t < texts.size(); ++t) {
+        const QString &text = texts[t];
         for (const QString &item : {text, text + after, before + text + after, before + text}) {
             ItemWriter writer;
             writer.addText(item);
@@ -393,7 +425,13 @@ TEST(ItemFileEncoding, EveryTextOfTheCodePageReadsBackAsWritten) {
             if (QString::fromUtf8(bytes).toUtf8() == bytes &&
                 !QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter))
                 ++formingUtf8;
+            dialogs.answer(MsgResult::Yes);
             ItemReader reader = ItemReader::fromBytes(bytes);
+            if (t < singles) {
+                ++singleReads;
+                singleQuestions += dialogs.unusedAnswers() == 0 ? 1 : 0;
+            }
+            dialogs.dropUnusedAnswers();
             const QString back = reader.readText();
             const bool flag = reader.readBool();
             const int number = reader.readInt32();
@@ -406,14 +444,20 @@ TEST(ItemFileEncoding, EveryTextOfTheCodePageReadsBackAsWritten) {
         }
     }
     EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(dialogs.unexpected().isEmpty());
     // The texts do reach the judgement: most of them are valid UTF-8.
     EXPECT_GT(formingUtf8, 300000);
+    // A character of the code page alone, beside figures and punctuation, is rarely asked about:
+    // only the kanji whose bytes are EUC-JP's half-width katakana (実 reads ﾀ there).
+    RecordProperty("single_character_questions", singleQuestions);
+    EXPECT_LT(singleQuestions * 100, singleReads * 2) << singleQuestions << " of " << singleReads;
 }
 
-// A text saved in UTF-8 whose characters beyond ASCII take two bytes each (Latin letters and
-// signs, Greek) also decodes as code page 932, into half-width katakana: it is refused rather
-// than read so. Texts of each kind, as a name and in notes among other text.
-TEST(ItemFileEncoding, TextInUtf8OfLatinAndGreekSignsIsRefused) {
+// Text saved in UTF-8 whose characters beyond ASCII take two bytes each (Latin letters and signs,
+// Greek) often decodes as code page 932 too, into half-width katakana ("260ﾂｰC"). It is never
+// read so without a word: either it is no code page 932 and reads as itself, or the user is
+// shown both readings, and "いいえ" reads it as UTF-8.
+TEST(ItemFileEncoding, TextInUtf8OfLatinAndGreekSignsIsNeverReadAsOtherCharacters) {
     const char *const texts[] = {
         "Reflow 260°C",
         "25 ± 0.5 mm",
@@ -426,20 +470,29 @@ TEST(ItemFileEncoding, TextInUtf8OfLatinAndGreekSignsIsRefused) {
         "Élan 2",
         "Ångström",
         "naïve",
+        "Dvořák",
         "σ2 = 0.5",
+        "α = 0.05",
         "Reflow 260°C\r\nPeak ±5°C, 5µm, 3×4, 10Ω, m², café",
         "焼成の実験",
         "温度と時間の条件",
         "Ｌ８実験",
     };
     for (const char *text : texts) {
+        SCOPED_TRACE(text);
         const QByteArray utf8 = "\"" + QByteArray(text) + "\"\r\n#TRUE#\r\n12\r\n";
+        ScriptedDialogs dialogs;
+        dialogs.answer(MsgResult::No);
+        dialogs.answer(MsgResult::Yes);
         ItemReader reader = ItemReader::fromBytes(utf8);
-        reader.readText();
+        EXPECT_EQ(reader.readText(), QString::fromUtf8(text));
         reader.readBool();
         reader.readInt32();
-        EXPECT_FALSE(reader.finish()) << text;
-        EXPECT_TRUE(reader.error().contains(QStringLiteral("UTF-8 で保存されていて"))) << text;
+        EXPECT_TRUE(reader.finish()) << reader.error().toStdString();
+        if (!decodeCp932(utf8))
+            EXPECT_TRUE(dialogs.boxes().empty());
+        else
+            EXPECT_FALSE(dialogs.boxes().empty());
     }
 }
 

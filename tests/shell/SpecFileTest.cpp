@@ -160,18 +160,6 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     const QByteArray badItem12 = badLines.join('\n') + '\n';
     writeBytes(path("short.txt"), shortFile);
     writeBytes(path("item12.txt"), badItem12);
-    // Saved by an editor in UTF-8: the name would come in as other characters.
-    QList<QByteArray> named = lines;
-    named[12] = platform::encodeCp932(QStringLiteral("\"焼成の実験\"\r")).bytes;
-    const std::optional<QString> text = platform::decodeCp932(named.join('\n') + '\n');
-    ASSERT_TRUE(text.has_value());
-    writeBytes(path("utf8.txt"), text->toUtf8());
-    // Also when every character beyond ASCII takes two bytes in UTF-8: those bytes decode as
-    // half-width katakana ("Reflow 260ﾂｰC").
-    QList<QByteArray> latin = lines;
-    latin[0] = "\"Peak 260°C ±5°C, grain 5µm\r";
-    latin[12] = "\"Reflow 260°C\"\r";
-    writeBytes(path("utf8-latin.txt"), latin.join('\n') + '\n');
     // Items after the last: one blank line may follow it, nothing more.
     writeBytes(path("item32.txt"), lines.join('\n') + "\n\"x\"\r\n");
     writeBytes(path("blank-lines.txt"), lines.join('\n') + "\n\r\n\r\n");
@@ -183,8 +171,6 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
     for (const Case &c : {Case{"short.txt", QStringLiteral("項目 24")},
                           Case{"item12.txt", QStringLiteral("項目 12")},
                           Case{"missing.txt", QStringLiteral("missing.txt")},
-                          Case{"utf8.txt", QStringLiteral("UTF-8 で保存されていて")},
-                          Case{"utf8-latin.txt", QStringLiteral("UTF-8 で保存されていて")},
                           Case{"item32.txt", QStringLiteral("項目は 31 までのはず")},
                           Case{"blank-lines.txt", QStringLiteral("項目は 31 までのはず")}}) {
         SCOPED_TRACE(c.file);
@@ -239,12 +225,17 @@ TEST_F(SpecFile, NamesWhoseBytesFormUtf8OpenAsWritten) {
         saveAs(spec, file);
         typeInto(spec.Text1, QStringLiteral("x"));
         spec.RichTextBox1->clear();
+        // Where the bytes are another text as well, "はい" reads them as the code page.
+        dialogs.answer(platform::MsgResult::Yes);
         open(spec, file);
+        dialogs.dropUnusedAnswers();
         ASSERT_EQ(spec.Text1->text(), name) << name.toStdString();
         ASSERT_EQ(spec.RichTextBox1->toPlainText(),
                   QStringLiteral("(") + name + QStringLiteral(")"));
     }
-    EXPECT_TRUE(takeBoxes().isEmpty());
+    for (const QString &box : takeBoxes())
+        EXPECT_TRUE(box.contains(QStringLiteral("読み方によって文字が変わります")))
+            << box.toStdString();
 }
 
 TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {
