@@ -25,8 +25,8 @@ Grid::ClipFit pasteBlock(Grid &grid, const QString &text) {
     const Grid::ClipFit fit = grid.setClip(text);
     if (fit.fits())
         return fit;
-    // Part of a block would be a block merged with what stood there before: the user hears
-    // how large it is and how much room there is, and chooses another place.
+    // A block written in part would stand merged with what the cells held before: the user
+    // hears how large it is and how much room there is, and chooses another place.
     const QString room = fit.rangeSelected
                              ? QStringLiteral("選んだ範囲に入力できる欄は %3 行 %4 列です。")
                              : QStringLiteral("選んだ欄から右下に入力できる欄は %3 行 %4 列です。");
