@@ -238,7 +238,12 @@ void frm2SujHyoki::Toolbar2_ButtonClick(const QString &key) {
 // --- Clipboard ---------------------------------------------------------------------------
 
 void frm2SujHyoki::PasteSelection() {
-    SujFlxGrid->setClip(platform::clipboardText());
+    txtForEdit->commit();
+    // Pasted level values are typed values: the step asks to be confirmed again.
+    const platform::Grid::ClipFit fit =
+        platform::pasteBlock(*SujFlxGrid, platform::clipboardText());
+    if (fit.fits() && fit.blockRows > 0)
+        bascmdKakutei::ArmConfirm(*this);
 }
 
 void frm2SujHyoki::CopySelection() {

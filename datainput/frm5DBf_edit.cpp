@@ -99,22 +99,27 @@ void frm5DBf::CopySelection() {
 void frm5DBf::PasteSelection() {
     platform::Grid *table = grid();
     txtForEdit->commit();
+    // What the cells under the block held, to tell a paste that changes them from one that
+    // only repeats their texts.
+    const int top = std::min(table->Row(), table->RowSel());
+    const int left = std::min(table->Col(), table->ColSel());
     const QString text = platform::clipboardText();
-    if (text.isEmpty())
-        return;
-    const int rows = table->Rows();
-    const int cols = table->Cols();
+    const platform::Grid::ClipBlock block = platform::Grid::parseClip(text);
+    const int bottom = std::min(top + block.Rows(), table->Rows());
+    const int right = std::min(left + block.Cols(), table->Cols());
     QStringList before;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
+    for (int r = top; r < bottom; ++r)
+        for (int c = left; c < right; ++c)
             before.append(table->TextMatrix(r, c));
-    // Clipboards of other programs end rows with CR LF; the grid splits rows at CR and drops
-    // the LF. Numbers pasted in full-width forms are taken as typed ones are.
-    table->setClip(text);
+    // A block lands whole from the selection's top-left cell, or not at all.
+    const platform::Grid::ClipFit fit = platform::pasteBlock(*table, text);
+    if (!fit.fits() || fit.blockRows == 0)
+        return;
     bool changed = false;
-    for (int r = 0, i = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c, ++i)
+    for (int r = top, i = 0; r < bottom; ++r)
+        for (int c = left; c < right; ++c, ++i)
             if (table->TextMatrix(r, c) != before[i]) {
+                // Numbers pasted in full-width forms are taken as typed ones are.
                 takeHalfWidthNumber(r, c);
                 changed = true;
             }

@@ -357,26 +357,72 @@ QString Grid::Clip() const {
     return lines.join(QLatin1Char('\r'));
 }
 
-void Grid::setClip(const QString &text) {
+int Grid::ClipBlock::Cols() const {
+    int cols = 0;
+    for (const QStringList &values : rows)
+        cols = std::max(cols, static_cast<int>(values.size()));
+    return cols;
+}
+
+Grid::ClipBlock Grid::parseClip(const QString &text) {
+    ClipBlock block;
+    if (text.isEmpty())
+        return block;
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    // The line end after the last row ends that row; it does not start an empty one.
+    if (start < text.size())
+        lines << text.mid(start);
+    for (const QString &line : lines)
+        block.rows.push_back(line.split(QLatin1Char('\t')));
+    return block;
+}
+
+Grid::ClipFit Grid::setClip(const QString &text) {
     const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
     const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    ClipFit fit;
+    fit.row = r0;
+    fit.col = c0;
     if (!checkCell(r0, c0, "Clip") || !checkCell(r1, c1, "Clip"))
-        return;
-    QString plain = text;
-    plain.remove(QLatin1Char('\n')); // text from other programs ends its lines with CR LF
-    QStringList lines = plain.split(QLatin1Char('\r'));
-    // A line break after the last row ends that row; it does not start an empty one.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    for (int i = 0; i < lines.size() && r0 + i <= r1; ++i) {
-        const QStringList values = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < values.size() && c0 + j <= c1; ++j)
+        return fit;
+    const ClipBlock block = parseClip(text);
+    fit.blockRows = block.Rows();
+    fit.blockCols = block.Cols();
+    fit.rangeSelected = r0 != r1 || c0 != c1;
+    const int lastRow = fit.rangeSelected ? r1 : Rows() - 1;
+    const int lastCol = fit.rangeSelected ? c1 : m_cols - 1;
+    // Cells the user cannot type in take no pasted value either: the block stops short of the
+    // header cells and of rows and columns the screen hides.
+    if (r0 >= m_fixedRows)
+        while (r0 + fit.roomRows <= lastRow &&
+               m_rowHeight[static_cast<size_t>(r0 + fit.roomRows)] > 0)
+            ++fit.roomRows;
+    if (c0 >= m_fixedCols)
+        while (c0 + fit.roomCols <= lastCol &&
+               m_colWidth[static_cast<size_t>(c0 + fit.roomCols)] > 0)
+            ++fit.roomCols;
+    if (fit.blockRows == 0 || !fit.fits())
+        return fit;
+    for (int i = 0; i < fit.blockRows; ++i) {
+        const QStringList &values = block.rows[static_cast<size_t>(i)];
+        for (int j = 0; j < fit.blockCols; ++j)
             setCellText(m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)],
-                        values[j]);
+                        j < values.size() ? values[j] : QString());
     }
     forgetTextWidths();
     fitAllColumns();
     viewport()->update();
+    return fit;
 }
 
 // --- Current cell and selection -------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -64,9 +65,34 @@ public:
     void setFillStyle(Fill fill) { m_fill = fill; }
     // The selection as text: TAB between the cells of a row, CR between rows.
     QString Clip() const;
-    // Writes TAB/CR text into the selection from its top-left cell. LF is ignored, values beyond
-    // the selection are dropped and cells without a value keep their text.
-    void setClip(const QString &text);
+    // A block of cells as clipboard text holds it: rows end at CR LF, LF or CR, whichever the
+    // program it came from writes (a line end after the last row adds none, a blank line is a
+    // row), and TAB parts the cells of a row. The block is as wide as its widest row.
+    struct ClipBlock {
+        std::vector<QStringList> rows;
+        int Rows() const { return static_cast<int>(rows.size()); }
+        int Cols() const;
+    };
+    static ClipBlock parseClip(const QString &text);
+    // What a paste met: the block, and the room for it from the selection's top-left cell
+    // (Row, Col): with more than one cell selected the selection, with one cell the grid up to
+    // its last row and column; in either case it ends before the first cell the user cannot
+    // type in (a fixed or hidden row or column).
+    struct ClipFit {
+        int row = 0;
+        int col = 0;
+        int blockRows = 0;
+        int blockCols = 0;
+        int roomRows = 0;
+        int roomCols = 0;
+        bool rangeSelected = false;
+        bool fits() const { return blockRows <= roomRows && blockCols <= roomCols; }
+    };
+    // Pastes clipboard text as a block from the selection's top-left cell when the block fits
+    // its room; a block that does not fit changes no cell. The block lands whole: a row shorter
+    // than the block empties the rest of its cells; cells of the selection beyond the block keep
+    // their text. An empty text is no block and changes nothing.
+    ClipFit setClip(const QString &text);
 
     // --- Current cell and selection. Setting Row (Col) by code collapses RowSel (ColSel) onto
     // it, raises RowColChange when the cell changes, never Click, and does not scroll.

@@ -303,12 +303,13 @@ TEST_F(DataInputEditing, CopyPasteAndCutWorkOnTheSelectionAndCountAsEdits) {
     EXPECT_EQ(rowTexts(screen, 3).mid(1, 3), (QStringList{"4", "5", "6"}));
     EXPECT_GT(screen.ChangeCount, 0);
 
+    // With one cell selected the block fills from that cell.
     screen.ChangeCount = 0;
     grid->setRow(5);
     grid->setCol(2);
     screen.FlexPast->trigger();
-    EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("1"));
-    EXPECT_EQ(grid->TextMatrix(5, 3), QString()); // a single cell takes one value
+    EXPECT_EQ(rowTexts(screen, 5).mid(1, 4), (QStringList{"", "1", "2", "3"}));
+    EXPECT_EQ(rowTexts(screen, 6).mid(1, 4), (QStringList{"", "4", "5", "6"}));
     EXPECT_GT(screen.ChangeCount, 0);
 
     grid->setRow(2);

@@ -448,20 +448,20 @@ TEST_F(PlanRoad, ToolbarButtonsDoWhatTheirMenusDo) {
     };
 
     // Copy, then paste into another cell; cut empties the cell and keeps its text.
-    grid.setTextMatrix(1, 1, QStringLiteral("1200℃"));
+    grid.setTextMatrix(1, 2, QStringLiteral("1200℃"));
     grid.setRow(1);
-    grid.setCol(1);
+    grid.setCol(2);
     click("COPY");
     EXPECT_EQ(platform::clipboardText(), QStringLiteral("1200℃"));
     grid.setRow(2);
-    grid.setCol(1);
-    click("PASTE");
-    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("1200℃"));
-    grid.setTextMatrix(1, 2, QStringLiteral("1300℃"));
-    grid.setRow(1);
     grid.setCol(2);
+    click("PASTE");
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("1200℃"));
+    grid.setTextMatrix(1, 3, QStringLiteral("1300℃"));
+    grid.setRow(1);
+    grid.setCol(3);
     click("CUT");
-    EXPECT_EQ(grid.TextMatrix(1, 2), QString());
+    EXPECT_EQ(grid.TextMatrix(1, 3), QString());
     EXPECT_EQ(platform::clipboardText(), QStringLiteral("1300℃"));
 
     // Open and save ask for a file (no name yet: save asks for one); print opens the print
@@ -475,4 +475,98 @@ TEST_F(PlanRoad, ToolbarButtonsDoWhatTheirMenusDo) {
     EXPECT_EQ(dialogs.files()[1].kind, platform::ScriptedDialogs::FileKind::Save);
     click("PRINT");
     EXPECT_EQ(basPrterDiaLog::PrintCaller, basPrterDiaLog::PrintCallerCode::LevelValues);
+}
+
+// Level values pasted from another program land as a block from the cell chosen, whatever line
+// ends its rows carry, and ask for the step to be confirmed again as typed values do; a block
+// with no room there changes no cell and leaves the step confirmed.
+TEST_F(PlanRoad, LevelValuesPasteAsABlockFromTheCellChosenOrNotAtAll) {
+    decide({"A", "B", "AB", "C", "e", "e", "D"});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &grid = *levels.SujFlxGrid;
+    ASSERT_EQ(grid.Cols(), 5); // 記号, 因子名, 1水準, 2水準, 適用
+    const auto texts = [&grid] {
+        QStringList all;
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                all << grid.TextMatrix(r, c);
+        return all;
+    };
+    const int lastRow = grid.Rows() - 1;
+    const struct {
+        const char *name;
+        int row, col, rowSel, colSel;
+        const char *clip;
+        // Cells (row, column, text) the paste writes; none: refused with the message.
+        std::vector<std::tuple<int, int, QString>> cells;
+        QString refusal;
+    } cases[] = {
+        {"LF from one cell",
+         1,
+         2,
+         1,
+         2,
+         "100℃\t200℃\n300℃\t400℃\n",
+         {{1, 2, "100℃"}, {1, 3, "200℃"}, {2, 2, "300℃"}, {2, 3, "400℃"}},
+         {}},
+        {"CR LF into a range",
+         3,
+         3,
+         4,
+         4,
+         "低\t高\r\n10\t20",
+         {{3, 3, "低"}, {3, 4, "高"}, {4, 3, "10"}, {4, 4, "20"}},
+         {}},
+        {"CR, a column from one cell",
+         5,
+         4,
+         5,
+         4,
+         "○\r×\r○\r",
+         {{5, 4, "○"}, {6, 4, "×"}, {7, 4, "○"}},
+         {}},
+        {"beyond the last column",
+         1,
+         3,
+         1,
+         3,
+         "1\t2\t3\n",
+         {},
+         QStringLiteral("貼り付ける値は 1 行 3 列ありますが、選んだ欄から右下に入力できる欄は "
+                        "%1 行 2 列です。何も貼り付けていません。")
+             .arg(lastRow)},
+        {"beyond the last row",
+         lastRow - 1,
+         2,
+         lastRow - 1,
+         2,
+         "1\n2\n3",
+         {},
+         QStringLiteral("貼り付ける値は 3 行 1 列ありますが、選んだ欄から右下に入力できる欄は "
+                        "2 行 3 列です。何も貼り付けていません。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::pressButton(levels.cmdKakutei);
+        ASSERT_FALSE(levels.cmdKakutei->isEnabled());
+        QStringList expected = texts();
+        for (const auto &[r, col, text] : c.cells)
+            expected[r * grid.Cols() + col] = text;
+        platform::setClipboardText(QString::fromUtf8(c.clip));
+        const auto seen = static_cast<qsizetype>(dialogs.boxes().size());
+        if (!c.refusal.isEmpty())
+            dialogs.answer(MsgResult::OK);
+        grid.setRow(c.row);
+        grid.setCol(c.col);
+        grid.setRowSel(c.rowSel);
+        grid.setColSel(c.colSel);
+        QTest::mouseClick(levels.Toolbar2->button(QStringLiteral("PASTE")), Qt::LeftButton);
+        EXPECT_EQ(texts(), expected);
+        EXPECT_EQ(dialogs.boxTexts().mid(seen),
+                  c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
+        EXPECT_EQ(levels.cmdKakutei->isEnabled(), c.refusal.isEmpty());
+    }
 }

@@ -184,60 +184,178 @@ TEST_F(GridTest, ClipCopiesTheSelectionWithTabsAndCarriageReturns) {
     EXPECT_EQ(grid->Clip(), QStringLiteral("a\tb\tc\rd\te\tf"));
 }
 
-TEST_F(GridTest, ClipPastesIntoTheSelectionFromItsTopLeftCell) {
+// A block lands whole from the selection's top-left cell, whichever line ends its rows carry,
+// or, when it needs more room than there is, not at all.
+TEST_F(GridTest, ClipPastesABlockWholeFromTheSelectionOrNotAtAll) {
+    const QStringList before[4] = {
+        {"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}};
     const struct {
         const char *name;
-        int rowSel, colSel; // selection from (1, 1)
+        int row, col, rowSel, colSel;
         const char *clip;
-        QStringList rows[3]; // rows 1..3, columns 1..3 afterwards
+        int blockRows, blockCols, roomRows, roomCols; // as the paste found them
+        QStringList rows[4]; // rows 1..4, columns 1..3 afterwards; none given: as before
     } cases[] = {
-        {"two rows of three values fill a 2 x 3 selection",
-         2,
-         3,
-         "1\t2\t3\r4\t5\t6",
-         {{"1", "2", "3"}, {"4", "5", "6"}, {"g", "h", "i"}}},
-        {"line feeds are ignored, a closing line break adds no row",
-         3,
-         3,
-         "1\t2\t3\r\n4\t5\t6\r\n",
-         {{"1", "2", "3"}, {"4", "5", "6"}, {"g", "h", "i"}}},
-        {"values beyond the selection are dropped",
+        {"CR LF into a range of the block's size",
+         1,
+         1,
          2,
          2,
-         "1\t2\t3\r4\t5\t6\r7\t8\t9",
-         {{"1", "2", "c"}, {"4", "5", "f"}, {"g", "h", "i"}}},
-        {"cells without a value keep their text",
+         "1\t2\r\n3\t4\r\n",
+         2,
+         2,
+         2,
+         2,
+         {{"1", "2", "c"}, {"3", "4", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}},
+        {"LF",
+         1,
+         1,
+         2,
+         2,
+         "1\t2\n3\t4",
+         2,
+         2,
+         2,
+         2,
+         {{"1", "2", "c"}, {"3", "4", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}},
+        {"CR, a closing line end",
+         1,
+         1,
+         2,
+         2,
+         "1\t2\r3\t4\r",
+         2,
+         2,
+         2,
+         2,
+         {{"1", "2", "c"}, {"3", "4", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}},
+        {"one cell selected: the block fills from it",
+         2,
+         2,
+         2,
+         2,
+         "1\t2\n3\t4\n5\t6\n",
+         3,
+         2,
+         3,
+         2,
+         {{"a", "b", "c"}, {"d", "1", "2"}, {"g", "3", "4"}, {"j", "5", "6"}}},
+        {"a column of values from one cell",
+         1,
+         3,
+         1,
+         3,
+         "7\n8\n9\n10\n",
+         4,
+         1,
+         4,
+         1,
+         {{"a", "b", "7"}, {"d", "e", "8"}, {"g", "h", "9"}, {"j", "k", "10"}}},
+        {"a blank line is a row of empty cells, a short row ends in empty cells",
+         1,
+         1,
+         1,
+         1,
+         "1\t2\t3\n\n4\n",
          3,
          3,
-         "1\r4\t5",
-         {{"1", "b", "c"}, {"4", "5", "f"}, {"g", "h", "i"}}},
-        {"a single value fills the first cell only",
+         4,
+         3,
+         {{"1", "2", "3"}, {"", "", ""}, {"4", "", ""}, {"j", "k", "l"}}},
+        {"a blank last line before the line end",
+         3,
+         1,
+         3,
+         1,
+         "1\n\n",
+         2,
+         1,
+         2,
+         3,
+         {{"a", "b", "c"}, {"d", "e", "f"}, {"1", "h", "i"}, {"", "k", "l"}}},
+        {"a range larger than the block keeps its other cells",
+         1,
+         1,
+         3,
+         3,
+         "1\t2\r\n",
+         1,
+         2,
+         3,
+         3,
+         {{"1", "2", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}},
+        {"a single value into a range fills its first cell",
+         2,
+         1,
          3,
          3,
          "x",
-         {{"x", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
-        {"an empty value empties the first cell only",
-         3,
-         3,
-         "",
-         {{"", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
-        {"with one cell selected only that cell takes a value",
          1,
          1,
-         "1\t2\r3\t4",
-         {{"1", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}}},
+         2,
+         3,
+         {{"a", "b", "c"}, {"x", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}},
+        {"beyond the last row from one cell: refused", 3, 1, 3, 1, "1\n2\n3\n", 3, 1, 2, 3, {}},
+        {"beyond the last column from one cell: refused", 1, 2, 1, 2, "1\t2\t3", 1, 3, 4, 2, {}},
+        {"a range smaller than the block: refused", 1, 1, 2, 2, "1\t2\n3\t4\n5\t6", 3, 2, 2, 2, {}},
+        {"an empty text is no block", 1, 1, 1, 1, "", 0, 0, 4, 3, {}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         fill({{"", "c1", "c2", "c3"},
               {"1", "a", "b", "c"},
               {"2", "d", "e", "f"},
-              {"3", "g", "h", "i"}});
-        select(1, 1, c.rowSel, c.colSel);
-        grid->setClip(QString::fromUtf8(c.clip));
-        for (int r = 0; r < 3; ++r)
-            EXPECT_EQ(row(r + 1).mid(1), c.rows[r]) << c.name << ", row " << r + 1;
-        EXPECT_EQ(row(0), QStringList({"", "c1", "c2", "c3"})) << c.name;
-        EXPECT_EQ(column(0), QStringList({"", "1", "2", "3"})) << c.name;
+              {"3", "g", "h", "i"},
+              {"4", "j", "k", "l"}});
+        select(c.row, c.col, c.rowSel, c.colSel);
+        const Grid::ClipFit fit = grid->setClip(QString::fromUtf8(c.clip));
+        EXPECT_EQ(fit.blockRows, c.blockRows);
+        EXPECT_EQ(fit.blockCols, c.blockCols);
+        EXPECT_EQ(fit.roomRows, c.roomRows);
+        EXPECT_EQ(fit.roomCols, c.roomCols);
+        const bool unchanged = c.rows[0].isEmpty();
+        EXPECT_EQ(fit.fits(), !unchanged || c.blockRows == 0);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(row(r + 1).mid(1), unchanged ? before[r] : c.rows[r]) << "row " << r + 1;
+        EXPECT_EQ(row(0), QStringList({"", "c1", "c2", "c3"}));
+        EXPECT_EQ(column(0), QStringList({"", "1", "2", "3", "4"}));
+    }
+}
+
+// Rows and columns the screen hides, like the header cells, take no pasted value: a block that
+// would reach them does not fit, and the room ends before them.
+TEST_F(GridTest, ClipRefusesABlockThatReachesAHiddenRowOrColumn) {
+    const struct {
+        const char *name;
+        int hiddenRow, hiddenCol;
+        int row, col;
+        const char *clip;
+        int roomRows, roomCols;
+    } cases[] = {
+        {"hidden row below", 3, -1, 2, 1, "1\n2\n", 1, 3},
+        {"hidden column to the right", -1, 2, 1, 1, "1\t2", 4, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill({{"", "c1", "c2", "c3"},
+              {"1", "a", "b", "c"},
+              {"2", "d", "e", "f"},
+              {"3", "g", "h", "i"},
+              {"4", "j", "k", "l"}});
+        if (c.hiddenRow >= 0)
+            grid->setRowHeight(c.hiddenRow, 0);
+        if (c.hiddenCol >= 0)
+            grid->setColWidth(c.hiddenCol, 0);
+        select(c.row, c.col, c.row, c.col);
+        const Grid::ClipFit fit = grid->setClip(QString::fromUtf8(c.clip));
+        EXPECT_FALSE(fit.fits());
+        EXPECT_EQ(fit.roomRows, c.roomRows);
+        EXPECT_EQ(fit.roomCols, c.roomCols);
+        EXPECT_EQ(row(1), QStringList({"1", "a", "b", "c"}));
+        EXPECT_EQ(row(2), QStringList({"2", "d", "e", "f"}));
+        EXPECT_EQ(row(3), QStringList({"3", "g", "h", "i"}));
+        grid->setRowHeight(3, 300);
+        grid->setColWidth(2, 900);
     }
 }
 
