@@ -128,6 +128,13 @@ protected:
         QString caption;
         std::vector<bool> states; // gtougou, fhyouka, kiyo, syokyo, marutuika, kometuika, next
         bool operator==(const Screen &) const = default;
+        friend void PrintTo(const Screen &screen, std::ostream *os) {
+            *os << screen.caption.toStdString() << " states";
+            for (bool on : screen.states)
+                *os << ' ' << on;
+            for (std::size_t r = 0; r < screen.cells.size(); ++r)
+                *os << "\n" << screen.heights[r] << ' ' << screen.cells[r].join('|').toStdString();
+        }
     };
     Screen seen() {
         frm6BS &s = frm6BS::instance();
