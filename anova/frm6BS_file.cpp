@@ -187,7 +187,7 @@ bool frm6BS::FileRead() {
     if (!HandOverTable.empty()) {
         if (const std::optional<QString> foreign =
                 firstForeignCell(HandOverTable, HandOverHeights, cells, heights)) {
-            platform::MsgBox(*foreign, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            reportFileError(*foreign);
             return false;
         }
         // The hand-over part goes on as this experiment wrote it, whatever form of the same
