@@ -781,4 +781,5 @@ void frm5DBf::HandOverToAnova() {
         anova.Timer1->setEnabled(true);
     anova.Show();
     anova.LabelJmei->setText(mdlDeclare::ExperimentName + QStringLiteral(" 　分散分析表"));
+    anova.KeepHandOverTable();
 }

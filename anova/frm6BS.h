@@ -109,6 +109,9 @@ public:
     void mnuHozon();
     void mnuOpen();
     void FileWrite();
+    // Keeps the table as the data input screen has just handed it over: what this experiment's
+    // data give, against which a table file read later must stand.
+    void KeepHandOverTable();
 
     // The read-only view the later screens open from their view menus: the table is shown with
     // back, next, the step toolbar and the grid disabled until the close entry ends the view.
@@ -205,6 +208,9 @@ private:
 
     // Table file.
     bool FileRead();
+    // The table as handed over, cells and row heights; empty until a hand-over kept it.
+    Snapshot HandOverTable;
+    std::vector<int> HandOverHeights;
     platform::FileDialog CommonDialog1{QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*")};
     QString TablePath;
     // Set when a table read from a file was not retraced by the steps, and cleared when the F

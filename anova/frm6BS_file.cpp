@@ -3,18 +3,21 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/ItemLineText.h"
+#include "platform/NumberText.h"
 
 #include <QPushButton>
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // The table file holds what the grid shows of its first 50 rows: the cells of columns 0 to 10
 // column by column, the title label, then the row heights in twips. Column 11 and the rows
 // below 50 are not kept. The steps are not written as such, but the table shows how far they
 // went, and a read takes the screen to that step by going through the steps again on the
-// table as it was handed over.
+// table as it was handed over. Once the data have been handed over, a table is read only when
+// its hand-over part is what this experiment's data give.
 
 namespace {
 
@@ -36,8 +39,8 @@ bool isStepRow(const QString &symbol) {
 using FileCells = std::array<std::array<QString, FileRows>, FileCols>;
 
 // How far the steps went by what each leaves in the table: contribution ratios (3), F ratios
-// (2), a pooled error row (1), none of them (0). An evaluation that marked nothing leaves no
-// contribution ratio, so its table reads as evaluated.
+// (2), a pooled error row (1), none of them (0). A table with F ratios and no contribution ratio
+// may also be one whose evaluation marked no factor: the retrace tells the two apart.
 int stepsShown(const FileCells &cells) {
     const auto anyIn = [&cells](int col) {
         for (int r = 1; r < FileRows; ++r)
@@ -55,7 +58,88 @@ int stepsShown(const FileCells &cells) {
     return 0;
 }
 
+// The columns the hand-over writes and no step changes on a row of its own: symbol, degrees of
+// freedom, sum of squares, variance and the nesting mark. The initial row order (column 10) is
+// kept on the rows with a symbol only: the error-term decision empties the blank rows whole.
+constexpr std::array<int, 5> HandOverCols = {1, 2, 3, 4, 9};
+constexpr int OrderCol = 10;
+
+// Half a unit of the last digit a hand-over figure shows: its display formats have a fixed
+// number of decimals and no exponent ("###0", "###0.000", "###0.00", "###0.0000").
+double halfShownDigit(const QString &figure) {
+    const qsizetype point = figure.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : figure.size() - point - 1;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+// Whether a cell of the file stands for the hand-over's cell. Symbols and marks are the same
+// text; a figure is one number within half a unit of the last digit the grid shows of it, so a
+// figure that only rounds to this experiment's in fewer digits ("0E+3") is not taken for it.
+bool cellAgrees(int col, const QString &file, const QString &own) {
+    if (col < 2 || col > 4 || own.isEmpty())
+        return file == own;
+    const std::optional<double> read = platform::parseCompleteNumber(file);
+    if (!read)
+        return false;
+    const double value = platform::parseLeadingNumber(own);
+    return std::fabs(*read - value) <= halfShownDigit(own) * (1 + 1e-9) + 1e-12 * std::fabs(value);
+}
+
+QString figureText(const QString &text) {
+    return text.isEmpty() ? QStringLiteral("空欄") : QStringLiteral("「%1」").arg(text);
+}
+
+// The first place where the file's hand-over part differs from this experiment's hand-over
+// table, row by row from the top, as the message names it; nothing when the table is this
+// experiment's. The step rows ("(e1)", "(e)", …) stand where the hand-over left blank rows and
+// are judged by the retrace, as are the columns of the steps and the marks.
+std::optional<QString> firstForeignCell(const std::vector<std::vector<QString>> &own,
+                                        const std::vector<int> &ownHeights, const FileCells &cells,
+                                        const std::array<int, FileRows> &heights) {
+    const QString notThisExperiment =
+        QStringLiteral("このファイルは、この画面の実験のものではありません。\n");
+    for (int r = 1; r < FileRows; ++r) {
+        const QString &symbol = own[r][1];
+        if (symbol.isEmpty() && isStepRow(cells[1][r]))
+            continue;
+        const QString named = !symbol.isEmpty() ? symbol : cells[1][r];
+        std::vector<int> cols(HandOverCols.begin(), HandOverCols.end());
+        if (!symbol.isEmpty())
+            cols.push_back(OrderCol);
+        for (int c : cols) {
+            if (cellAgrees(c, cells[c][r], own[r][c]))
+                continue;
+            const QString header = own[0][c].isEmpty() ? QStringLiteral("行の順") : own[0][c];
+            const QString what =
+                named.isEmpty() ? header : QStringLiteral("「%1」の%2").arg(named, header);
+            return notThisExperiment +
+                   QStringLiteral("分散分析表の %1行 %2列目（%3）は、ファイルでは%4、この実験の"
+                                  "データでは%5です。")
+                       .arg(r + 1)
+                       .arg(c + 1)
+                       .arg(what, figureText(cells[c][r]), figureText(own[r][c]));
+        }
+        if (!symbol.isEmpty() && ownHeights[r] > 0 && heights[r] == 0)
+            return notThisExperiment +
+                   QStringLiteral("分散分析表の %1行目（「%2」）は、ファイルでは隠れています。")
+                       .arg(r + 1)
+                       .arg(symbol);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void frm6BS::KeepHandOverTable() {
+    const platform::Grid &grid = *flxGrid;
+    HandOverTable.assign(FileRows, std::vector<QString>(FileCols));
+    HandOverHeights.assign(FileRows, 0);
+    for (int r = 0; r < FileRows; ++r) {
+        for (int c = 0; c < FileCols; ++c)
+            HandOverTable[r][c] = grid.TextMatrix(r, c);
+        HandOverHeights[r] = grid.RowHeight(r);
+    }
+}
 
 void frm6BS::mnuHozon() {
     const std::optional<QString> chosen = CommonDialog1.showSave(window());
@@ -99,6 +183,22 @@ bool frm6BS::FileRead() {
     if (!reader.finish()) {
         reportFileError(reader.error());
         return false;
+    }
+    if (!HandOverTable.empty()) {
+        if (const std::optional<QString> foreign =
+                firstForeignCell(HandOverTable, HandOverHeights, cells, heights)) {
+            reportFileError(*foreign);
+            return false;
+        }
+        // The hand-over part goes on as this experiment wrote it, whatever form of the same
+        // figures the file used.
+        for (int r = 1; r < FileRows; ++r) {
+            if (HandOverTable[r][1].isEmpty())
+                continue;
+            for (int c : HandOverCols)
+                cells[c][r] = HandOverTable[r][c];
+            cells[OrderCol][r] = HandOverTable[r][OrderCol];
+        }
     }
 
     platform::Grid &grid = *flxGrid;
@@ -161,10 +261,26 @@ bool frm6BS::RetraceSteps(int steps) {
                                             &frm6BS::cmdKiyo_Click};
     // Each step that went through offers the next one; one that stopped does not.
     QWidget *const offered[] = {cmdFhyouka, cmdKiyo, optKometuika};
+    // The contribution step writes a ratio for each marked row below the general mean.
+    const auto anyFactorMarked = [&grid] {
+        for (int r = 2; r < grid.Rows(); ++r)
+            if (!grid.TextMatrix(r, 6).isEmpty())
+                return true;
+        return false;
+    };
     bool done = true;
     for (int i = 0; i < steps && done; ++i) {
         (this->*stepClicks[i])();
         done = offered[i]->isEnabled();
+    }
+    // An evaluation that marked no factor leaves the contribution step nothing to write, so the
+    // table it shows is also the table the contributions leave, with next on and perhaps marks
+    // the user put on afterwards. It is taken to the contributions: a saved table comes back
+    // where the user can go on from it.
+    if (steps == 2 && done && !anyFactorMarked()) {
+        (this->*stepClicks[2])();
+        done = offered[2]->isEnabled();
+        steps = 3;
     }
     ReplayingSteps = false;
 

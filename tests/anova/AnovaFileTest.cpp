@@ -294,3 +294,77 @@ TEST_F(AnovaFile, ATableTheStepsDoNotLeadToIsShownAndPoolingIsAskedFor) {
         EXPECT_EQ(stepStates(), Contributed);
     }
 }
+
+// Once the data have been handed over, a table is read only when its hand-over figures stand for
+// this experiment's to the digits the grid shows them with: the same figure in another form is
+// read (and shown as the grid writes it), a figure off by a unit of the last shown digit, one
+// written in fewer digits, an emptied one, a hidden row or a row this experiment lacks are
+// refused at that row, and the screen stays as it was.
+TEST_F(AnovaFile, AnEditedTableIsReadOnlyWhileItsHandOverFiguresAreThisExperiments) {
+    handOver();
+    runSteps(1);
+    const QString saved = path("saved.txt");
+    saveAs(saved);
+    const QStringList content = lines(saved);
+    // Row 2 is A: its sum of squares on line 50 * 3 + 2, its variance on 50 * 4 + 2, its height
+    // on 551 + 2; row 6 is blank and hidden.
+    ASSERT_EQ(content[152], q("\"138.063\""));
+    ASSERT_EQ(content[202], q("\"138.06\""));
+    frm6BS::Unload();
+    handOver();
+    const Shown before = shown();
+
+    const QString intro = q("このファイルは、この画面の実験のものではありません。\n");
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, const char *>> lines;
+        const char *says; // empty: the file is read
+    };
+    const std::vector<Case> cases = {
+        {"more digits", {{152, "\"138.0630\""}}, ""},
+        {"exponent", {{152, "\"1.38063E+2\""}, {202, "\"1.3806E2\""}}, ""},
+        {"within half a digit", {{152, "\"138.0634\""}}, ""},
+        {"a unit off",
+         {{152, "\"138.064\""}},
+         "分散分析表の 3行 4列目（「A」の変動）は、ファイルでは「138.064」、この実験のデータでは"
+         "「138.063」です。"},
+        {"fewer digits",
+         {{152, "\"1E+2\""}},
+         "分散分析表の 3行 4列目（「A」の変動）は、ファイルでは「1E+2」、この実験のデータでは"
+         "「138.063」です。"},
+        {"emptied",
+         {{202, "\"\""}},
+         "分散分析表の 3行 5列目（「A」の分散）は、ファイルでは空欄、この実験のデータでは"
+         "「138.06」です。"},
+        {"hidden", {{553, "0"}}, "分散分析表の 3行目（「A」）は、ファイルでは隠れています。"},
+        {"a row this experiment lacks",
+         {{56, "\"F\""}, {106, "\"1\""}},
+         "分散分析表の 7行 2列目（「F」の記号）は、ファイルでは「F」、この実験のデータでは空欄"
+         "です。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList edited = content;
+        for (const auto &[line, text] : c.lines)
+            edited[line] = q(text);
+        const QString file = path("edited.txt");
+        writeLines(file, edited);
+        frm6BS::Unload();
+        handOver();
+        const std::size_t boxes = dialogs.boxes().size();
+        if (*c.says == '\0') {
+            open(file);
+            EXPECT_EQ(dialogs.boxes().size(), boxes) << dialogs.boxTexts().join('\n').toStdString();
+            EXPECT_EQ(stepStates(), Pooled);
+            EXPECT_EQ(cell(2, 3), q("138.063"));
+            EXPECT_EQ(cell(2, 4), q("138.06"));
+            continue;
+        }
+        dialogs.answer(platform::MsgResult::OK);
+        open(file);
+        ASSERT_EQ(dialogs.boxes().size(), boxes + 1);
+        EXPECT_EQ(dialogs.boxes().back().text, intro + q(c.says));
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(stepStates(), Proposed);
+    }
+}

@@ -81,6 +81,7 @@ protected:
         AnovaPoolingProposal::RestoreRowOrder();
         mdlKurankankei::HideBlankAnovaRows();
         screen().Show();
+        screen().KeepHandOverTable();
     }
 
     // A left click in the middle of a cell of the table, as the marking options take it.

@@ -125,9 +125,10 @@ TEST_F(LevelMeanTables, AnOuterFactorGetsItsLevelsAndItsCombinationsWithTheOuter
 }
 
 TEST_F(LevelMeanTables, RowsWhoseSymbolsNameNoArrayColumnGetNoTable) {
-    // A table file of another experiment, whose first factor was Q, opened on this one: its rows
-    // Q and QB name no column of this array, and so get no table, rather than one read from
-    // another factor's column; B and C get theirs from this experiment's data.
+    // A table whose rows Q and QB name no column of this array gets no table for them, rather
+    // than one read from another factor's column; B and C get theirs from this experiment's
+    // data. A file of another experiment can no longer bring such rows: it is refused at its
+    // first foreign row, so the rows are put on the table itself.
     frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 2, false});
     assignColumns({"A", "B", "AB", "C", "e", "D", "e"});
     for (int run = 1; run <= 8; ++run)
@@ -157,8 +158,16 @@ TEST_F(LevelMeanTables, RowsWhoseSymbolsNameNoArrayColumnGetNoTable) {
     platform::pressButton(anova.cmdBack);
     platform::pressButton(anova.cmdBack);
     dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
     anova.mnuFileItem[1]->trigger();
-    ASSERT_EQ(cell(2, 1), q("Q"));
+    ASSERT_EQ(dialogs.boxes().size(), shownBefore + 1);
+    EXPECT_EQ(dialogs.boxes().back().text,
+              q("このファイルは、この画面の実験のものではありません。\n分散分析表の 3行 2列目"
+                "（「A」の記号）は、ファイルでは「Q」、この実験のデータでは「A」です。"));
+    shownBefore = dialogs.boxes().size();
+    ASSERT_EQ(cell(2, 1), q("A"));
+    anova.flxGrid->setTextMatrix(2, 1, q("Q"));
+    anova.flxGrid->setTextMatrix(4, 1, q("QB"));
     platform::pressButton(anova.cmdFhyouka);
     platform::pressButton(anova.cmdKiyo);
     ASSERT_EQ(cell(2, 6), q("**"));
