@@ -672,26 +672,25 @@ TEST_F(Confirmation, CalculateSaysWhenTheOldProcessAverageIsMissing) {
     struct Case {
         ResultsSpec spec;
         QStringList fresh;
+        int groups; // the old estimates left empty, one per class group
         QStringList typed;
         QString said;
     };
     const Case cases[] = {
-        {{1}, {q("90.00")}, {q("85")}, missing.arg(QString(), QString())},
+        {{1}, {q("90.00")}, 1, {q("85")}, missing.arg(QString(), QString())},
         {{4, 0, false, true},
          {q("20.000"), q("50.000"), q("88.000")},
+         3,
          {q("40"), q("30"), q("80")},
          missing.arg(q("1組の"), QString())},
-        {{1, 2}, {q("10.00"), q("12.00")}, {q("11")}, missing.arg(QString(), q("R2"))},
+        {{1, 2}, {q("10.00"), q("12.00")}, 1, {q("11")}, missing.arg(QString(), q("R2"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.said.toStdString());
         unloadAll();
         setSpec(c.spec);
         evaluation().cmdRsentaku->setText(QStringLiteral("R2"));
-        QStringList noOld;
-        for (int i = 0; i < c.fresh.size() / std::max(1, c.spec.outerLevels); ++i)
-            noOld << QString();
-        writeEstimates(c.fresh, noOld);
+        writeEstimates(c.fresh, QStringList(c.groups, QString()));
         frm8Kk &s = handOverToConfirmation();
         ASSERT_TRUE(s.flxGridHonto->isVisible());
         for (int g = 1; g <= c.typed.size(); ++g)
