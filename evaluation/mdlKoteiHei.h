@@ -143,6 +143,12 @@ enum class FieldEstimateResult {
                   // divide by 0, or the estimate is no figure to show (ShownFigure): said
 };
 FieldEstimateResult ComputeFieldEstimate();
+// With ordered classes the class groups of the confirmation screen hold running totals, so the
+// actual old field values typed for them must too: each at least the one before it. The refusal
+// of the first pair out of order, naming both cells by their column headers and ending in what
+// cannot be done (`consequence`); nothing when they are in order, or when a value is no number
+// (refused on its own).
+std::optional<QString> FieldValuesOutOfOrder(const QString &consequence);
 // The flxGrid8 row of the outer level the field estimate uses; 0 when none.
 int FindFieldEstimateRow();
 

@@ -13,6 +13,7 @@
 #include "results/frm8Kk.h"
 #include "shell/mdlDeclare.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,28 @@ int FindFieldEstimateRow() {
         if (averages.TextMatrix(r, 0) == level)
             row = r;
     return row;
+}
+
+std::optional<QString> FieldValuesOutOfOrder(const QString &consequence) {
+    if (basDateInput::AccumulationOffset != 1)
+        return std::nullopt;
+    const platform::Grid &actual = *frm8Kk::instance().flxGridHonto;
+    const int groups = std::min(CurrentClassShape().groups, actual.Cols() - 1);
+    for (int g = 2; g <= groups; ++g) {
+        const QString earlier = actual.TextMatrix(1, g - 1);
+        const QString later = actual.TextMatrix(1, g);
+        const std::optional<double> before = platform::parseBoxNumber(earlier);
+        const std::optional<double> value = platform::parseBoxNumber(later);
+        if (!before || !value || *value >= *before)
+            continue;
+        const QString laterBox = actual.TextMatrix(0, g);
+        return QStringLiteral("現場工程平均（旧）の実際値「%1」の %2 が、その前の「%3」の %4 より"
+                              "小さいため、%5。分類値は累積表示です。「%1」には 1組 から %6組 "
+                              "までの累積を入力して下さい。")
+            .arg(laterBox, later.trimmed(), actual.TextMatrix(0, g - 1), earlier.trimmed(),
+                 consequence, QString::number(g));
+    }
+    return std::nullopt;
 }
 
 FieldEstimateResult ComputeFieldEstimate() {
@@ -74,8 +97,23 @@ FieldEstimateResult ComputeFieldEstimate() {
         const QString fresh = averages.TextMatrix(row, g);
         const QString old = averages.TextMatrix(1, g);
         const QString field = actual.TextMatrix(1, g);
-        if (fresh.isEmpty() || old.isEmpty())
-            return FieldEstimateResult::Incomplete;
+        if (fresh.isEmpty() || old.isEmpty()) {
+            if (!basFrmEGlf::OldLevelsCompared)
+                return FieldEstimateResult::Incomplete;
+            // The field grids ask for the actual values, so the user is told which process
+            // average the estimate lacks: the old one when the evaluation ended without the
+            // old levels' process average.
+            const QString where =
+                groups > 1 ? QString::number(g) + QStringLiteral("組の") : QString();
+            platform::MsgBox(
+                QStringLiteral("%1%2の工程平均がないため、現場工程平均（新）を計算できません。"
+                               "要因評価の画面で%3の工程平均を求めてから、この画面へ進んで下さ"
+                               "い。")
+                    .arg(where, averages.TextMatrix(old.isEmpty() ? 1 : row, 0),
+                         old.isEmpty() ? QStringLiteral("旧水準") : QStringLiteral("新水準")),
+                platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            return FieldEstimateResult::BadValue;
+        }
         if (platform::isBlankBoxText(field)) {
             if (!basFrmEGlf::OldLevelsCompared)
                 return FieldEstimateResult::Incomplete;
@@ -109,6 +147,12 @@ FieldEstimateResult ComputeFieldEstimate() {
                 platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
             return FieldEstimateResult::BadValue;
         }
+    }
+
+    if (const std::optional<QString> refusal =
+            FieldValuesOutOfOrder(QStringLiteral("現場工程平均（新）を計算できません"))) {
+        platform::MsgBox(*refusal, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return FieldEstimateResult::BadValue;
     }
 
     std::vector<QString> texts;

@@ -564,8 +564,9 @@ void frm8Kk::Command1_Click() {
     if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared)
         platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
                          platform::MsgIcon::Exclamation);
-    if (!fieldRefused)
-        basFrmEGlf::FieldFeedbackComputed = true;
+    // A refused field estimate takes the field bands of the process-average graph along: they
+    // show only actual values that "計算" took.
+    basFrmEGlf::FieldFeedbackComputed = !fieldRefused;
     if (limitsWritten && !fieldRefused)
         basCase8::CaseHintAnswer();
 }

@@ -95,7 +95,8 @@ public:
     void DateTenshaKyu7to8();
     void DateTenshaShin7to8();
 
-    // --- The screen file: the outer level of the limits, N and the actual old field values.
+    // --- The screen file: the outer level of the limits, N, the actual old field values and
+    // the unit of the averages.
     void mnuHozon();
     void mnuOpen();
     // Write to / read from Myfile. A failure is reported and changes nothing; they return

@@ -13,6 +13,7 @@
 #include "platform/ScreenPrint.h"
 #include "platform/StatusBar.h"
 #include "platform/Toolbar.h"
+#include "results/basFrmEGlf.h"
 #include "results/frmEGlf.h"
 #include "shell/basHelpMenu.h"
 #include "shell/basMenue.h"
@@ -21,7 +22,15 @@
 
 #include <QFrame>
 
+#include <optional>
 #include <vector>
+
+namespace {
+
+// The unit's item holds the unit after the label the screen shows beside its box.
+const QString UnitItemLabel = QStringLiteral("単位：");
+
+} // namespace
 
 // --- Menus and toolbar ---------------------------------------------------------------------
 
@@ -118,6 +127,9 @@ bool frm8Kk::FileWrite() {
     writer.addText(Text1->text());
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         writer.addText(flxGridHonto->TextMatrix(1, c));
+    // The unit the user typed comes last, after the items of earlier files, so that those still
+    // read; it carries its label, so that it is never taken for an actual value.
+    writer.addText(UnitItemLabel + Text3->text());
     const platform::FileResult result = writer.writeTo(Myfile);
     if (!result) {
         platform::MsgBox(result.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
@@ -134,6 +146,30 @@ bool frm8Kk::FileRead() {
     std::vector<QString> actual;
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         actual.push_back(reader.readText());
+    // A file written before the unit was kept ends with the actual values: the unit box then
+    // keeps what it shows.
+    std::optional<QString> unit;
+    if (reader.ok() && !reader.atEnd()) {
+        const QString item = reader.readText();
+        if (item.startsWith(UnitItemLabel))
+            unit = item.mid(UnitItemLabel.size());
+        else
+            reader.refuse(QStringLiteral("ファイルの項目 %1「%2」は単位の項目ではありません。この"
+                                         "画面のファイルの項目は %3、単位を含めて %4 までです。")
+                              .arg(QString::number(reader.itemsRead()), item,
+                                   QString::number(reader.itemsRead() - 1),
+                                   QString::number(reader.itemsRead())));
+    }
+    // A unit where this screen has an actual value: the file has fewer value columns than this
+    // experiment's grid.
+    for (int c = 1; c < flxGridHonto->Cols() && reader.ok(); ++c) {
+        const QString &item = actual[static_cast<std::size_t>(c - 1)];
+        if (item.startsWith(UnitItemLabel))
+            reader.refuse(QStringLiteral("ファイルの項目 %1「%2」は単位ですが、この画面では"
+                                         "「%3」の実際値の項目です。このファイルはこの画面の"
+                                         "実験のものではありません。")
+                              .arg(QString::number(3 + c), item, flxGridHonto->TextMatrix(0, c)));
+    }
     if (!reader.finish()) {
         platform::MsgBox(reader.error(), platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
@@ -163,6 +199,8 @@ bool frm8Kk::FileRead() {
     cmdRsentaku->setText(caption);
     flxGridShinRai->setTextMatrix(1, 0, header);
     Text1->setText(runs);
+    if (unit)
+        Text3->setText(*unit);
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         flxGridHonto->setTextMatrix(1, c, actual[static_cast<std::size_t>(c - 1)]);
     // The limits and the field estimate belong to the outer level, N and actual values the file
@@ -171,6 +209,7 @@ bool frm8Kk::FileRead() {
         flxGridShinRai->setTextMatrix(1, c, QString());
     for (int c = 1; c < flxGridSuitei->Cols(); ++c)
         flxGridSuitei->setTextMatrix(1, c, QString());
+    basFrmEGlf::FieldFeedbackComputed = false;
     return true;
 }
 

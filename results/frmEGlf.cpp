@@ -1,8 +1,10 @@
 #include "results/frmEGlf.h"
 
 #include "datainput/basDateInput.h"
+#include "evaluation/mdlKoteiHei.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/AppInfo.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
@@ -128,6 +130,15 @@ void frmEGlf::build() {
 
 void frmEGlf::Form_Load() {
     setCaption(mdlDeclare::ExperimentName + QStringLiteral("工程平均のグラフ"));
+    FieldBands = basFrmEGlf::OldLevelsCompared && basFrmEGlf::FieldFeedbackComputed;
+    // Actual values typed out of order since "計算" took them would draw classes below zero.
+    if (FieldBands) {
+        if (const std::optional<QString> refusal = mdlKoteiHei::FieldValuesOutOfOrder(
+                QStringLiteral("現場工程平均（旧）と（新）の帯は表示しません"))) {
+            platform::MsgBox(*refusal, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+            FieldBands = false;
+        }
+    }
     SizeWindowToScreen();
     SizeFrames();
     ShowFramesAndFitHeight();
@@ -142,6 +153,10 @@ void frmEGlf::Form_Load() {
                                      ? QStringLiteral("旧")
                                      : confirmation.flxGrid8->TextMatrix(1, 0);
         BuildBand(flxGridOld, oldLabel, confirmation.flxGrid8, 1, Frame3, true);
+    }
+    flxGridCur = {};
+    flxGridFeedBack = {};
+    if (FieldBands) {
         BuildBand(flxGridCur, confirmation.flxGridHonto->TextMatrix(1, 0),
                   confirmation.flxGridHonto, 1, Frame6, true);
         BuildBand(flxGridFeedBack, confirmation.flxGridSuitei->TextMatrix(1, 0),
@@ -175,7 +190,7 @@ void frmEGlf::SizeFrames() {
     }
     if (basFrmEGlf::OldLevelsCompared)
         setHeightTwips(Frame3, SingleFrame);
-    if (basFrmEGlf::OldLevelsCompared && basFrmEGlf::FieldFeedbackComputed) {
+    if (FieldBands) {
         setHeightTwips(Frame4, SingleFrame);
         setHeightTwips(Frame6, SingleFrame);
     }
@@ -194,7 +209,7 @@ void frmEGlf::ShowFramesAndFitHeight(bool cutToScreen) {
         setHeightTwips(Frame3, 0);
     }
     int field = 0;
-    if (basFrmEGlf::OldLevelsCompared && basFrmEGlf::FieldFeedbackComputed) {
+    if (FieldBands) {
         Frame6->show();
         Frame4->show();
         field = 2;
@@ -292,7 +307,7 @@ double frmEGlf::ScaleMaximum() {
             continue;
         maximum = std::max(maximum, number(averages, i, n));
     }
-    if (basFrmEGlf::FieldFeedbackComputed && basFrmEGlf::OldLevelsCompared)
+    if (FieldBands)
         maximum = std::max({maximum, number(*confirmation.flxGridHonto, 1, n),
                             number(*confirmation.flxGridSuitei, 1, n)});
     return maximum;
@@ -475,8 +490,9 @@ void frmEGlf::DrawBands() {
           PictureFeedBack.data()})
         surface->cls();
     drawBand(*PictureShiHyou, flxGridShiHyou);
-    if (basFrmEGlf::OldLevelsCompared) {
+    if (basFrmEGlf::OldLevelsCompared)
         drawBand(*PictureOld, flxGridOld);
+    if (FieldBands) {
         drawBand(*PictureCur, flxGridCur);
         drawBand(*PictureFeedBack, flxGridFeedBack);
     }

@@ -83,6 +83,9 @@ public:
     int ClassOffset = 0;
     std::vector<int> NewBarTops;
     std::array<QColor, 5> BandColors; // 1 to 4
+    // Whether the current and predicted field bands stand: after the old levels were compared
+    // and "計算" took the actual values, while those values are still in order.
+    bool FieldBands = false;
 
     void Toolbar2_ButtonClick(const QString &key);
     void VScroll1_Change();

@@ -270,7 +270,8 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
     // New 50.00, 75.68, 0.00 as above; old 30 ⊕ 50 ⊖ 40 = 39.13, 60 ⊕ 70 ⊖ 65 = 65.33,
     // 10 ⊕ 20 ⊖ 15 = 13.60. N = 3 with the stored n_e = 48 / 9:
     //   100 √((1/N + 1/n_e) Ve' F p(1 − p)) = 4.41, 3.79; at 0 % the share 1/(2 n_e) → 2.57.
-    // Field: Ω⁻¹(Ω(actual) − (Ω(old) − Ω(new))) for the actual 35, 68, 12 → 45.58, 77.82, 0.00.
+    // Field: Ω⁻¹(Ω(actual) − (Ω(old) − Ω(new))) for the actual 35, 68, 80 (running totals, as the
+    // ordered classes hold them) → 45.58, 77.82, 0.00 (2.5E-8 %).
     frm8Kk &screen = walk(
         {{Kind::MeasuredShares, 4, 0, 2, false, false, true},
          25,
@@ -282,7 +283,7 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
           texts({"10", "20", "-1*15"})}});
     EXPECT_EQ(rowOf(*screen.flxGrid8, 1, 1, 3), texts({"39.13", "65.33", "13.60"}));
     EXPECT_EQ(rowOf(*screen.flxGrid8, 2, 1, 3), texts({"50.00", "75.68", "0.00"}));
-    calculate(screen, "3", texts({"35", "68", "12"}));
+    calculate(screen, "3", texts({"35", "68", "80"}));
     EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 6),
               texts({"50.00", "±4.41", "75.68", "±3.79", "0.00", "±2.57"}));
     EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 3), texts({"45.58", "77.82", "0.00"}));
@@ -292,10 +293,10 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
     // estimate, which has inputs of its own, is computed all the same.
     for (const char *runs : {"0", "-2", "0.4", "", "abc"}) {
         SCOPED_TRACE(runs);
-        calculate(screen, "3", texts({"35", "68", "12"}));
+        calculate(screen, "3", texts({"35", "68", "80"}));
         ASSERT_EQ(screen.flxGridShinRai->TextMatrix(1, 2), QStringLiteral("±4.41"));
         dialogs.answer(platform::MsgResult::OK);
-        calculate(screen, runs, texts({"35", "68", "12"}));
+        calculate(screen, runs, texts({"35", "68", "80"}));
         const QStringList boxes = takeBoxes();
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(QStringLiteral("計算できません"))) << boxes[0].toStdString();
@@ -308,7 +309,8 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
 TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEstimateOfNought) {
     // New 1.44 and 1.00 as above, old 3 · 2 ÷ 2 = 3.00 and 1.5 · 2 ÷ 1.2 = 2.50. N = 3:
     // √((1/N + 1/n_e) Ve F e) = 1.50, 1.25. Field: actual ÷ (old ÷ new) = 4.5 ÷ (3 ÷ 1.44) = 2.16
-    // and 2 ÷ (2.5 ÷ 1) = 0.80.
+    // and 5 ÷ (2.5 ÷ 1) = 2.00 (the actual values running totals, as the ordered classes hold
+    // them).
     const Road road{
         {Kind::MultipleCounted, 2, 0, 2, false, false, true},
         0.5,
@@ -318,21 +320,35 @@ TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEs
         texts({"A2", "B1", "-1*Heikin"}),
         {texts({"3", "2", "-1*2"}), texts({"1.5", "2", "-1*1.2"})}};
     frm8Kk &screen = walk(road);
-    calculate(screen, "3", texts({"4.5", "2"}));
+    calculate(screen, "3", texts({"4.5", "5"}));
     EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 4), texts({"1.44", "±1.50", "1.00", "±1.25"}));
-    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"2.16", "0.80"}));
+    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"2.16", "2.00"}));
     EXPECT_TRUE(takeBoxes().isEmpty());
 
     // An old estimate of 0 would divide by 0: said, and the field estimate of the old estimate
     // before goes.
     screen.flxGrid8->setTextMatrix(1, 2, QStringLiteral("0.00"));
     dialogs.answer(platform::MsgResult::OK);
-    calculate(screen, "3", texts({"4.5", "2"}));
+    calculate(screen, "3", texts({"4.5", "5"}));
     const QStringList boxes = takeBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("2組")) &&
                 boxes[0].contains(QStringLiteral("計算できません")))
         << boxes[0].toStdString();
+    EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"", ""}));
+
+    // The ordered classes hold running totals: an actual value below the one before it is
+    // refused by both cells' names, and the estimate of the values before goes.
+    screen.flxGrid8->setTextMatrix(1, 2, QStringLiteral("2.50"));
+    calculate(screen, "3", texts({"4.5", "5"}));
+    ASSERT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"2.16", "2.00"}));
+    dialogs.answer(platform::MsgResult::OK);
+    calculate(screen, "3", texts({"4.5", "2"}));
+    EXPECT_EQ(takeBoxes(),
+              texts({"現場工程平均（旧）の実際値「2組 工程平均」の 2 が、その前の「1組 "
+                     "工程平均」の 4.5 より小さいため、現場工程平均（新）を計算できま"
+                     "せん。分類値は累積表示です。「2組 工程平均」には 1組 から 2組 "
+                     "までの累積を入力して下さい。"}));
     EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 2), texts({"", ""}));
 }
 
@@ -348,7 +364,7 @@ TEST_F(MultiValueConfirmation, LimitsAndFieldEstimatesTooLargeToShowAreRefused) 
         texts({"A2", "B1", "-1*Heikin"}),
         {texts({"3", "2", "-1*2"}), texts({"1.5", "2", "-1*1.2"})}};
     frm8Kk &screen = walk(road);
-    calculate(screen, "3", texts({"4.5", "2"}));
+    calculate(screen, "3", texts({"4.5", "5"}));
     ASSERT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 4), texts({"1.44", "±1.50", "1.00", "±1.25"}));
     ASSERT_TRUE(takeBoxes().isEmpty());
 

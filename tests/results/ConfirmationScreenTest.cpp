@@ -513,6 +513,199 @@ TEST_F(Confirmation, AnEmptiedMeasuredFieldValueEmptiesItsEstimate) {
     EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), QString());
 }
 
+// --- Cumulative actual values ------------------------------------------------------------
+
+// "…「later」の x が、その前の「earlier」の y より小さいため、…" for class group g.
+QString outOfOrder(int g, const char *later, const char *earlier, const char *consequence) {
+    return q("現場工程平均（旧）の実際値「%1組 工程平均」の %2 が、その前の「%3組 工程平均」の %4 "
+             "より小さいため、%5。分類値は累積表示です。「%1組 工程平均」には 1組 から %1組 ま"
+             "での累積を入力して下さい。")
+        .arg(g)
+        .arg(q(later))
+        .arg(g - 1)
+        .arg(q(earlier), q(consequence));
+}
+
+// With ordered classes the class groups hold running totals, and so must the actual values typed
+// for them: a value below the one before it is refused, naming both cells by their headers, and
+// the field estimate of the values typed before goes with it. Equal values are a class with no
+// share. Unordered classes hold the class values themselves, which may fall.
+//
+// Estimates: new 20, 50, 88 and old 30, 60, 92 (running totals in %); the field estimate of each
+// group is Ω⁻¹(Ω(actual) − (Ω(old) − Ω(new))), worked out apart in field_estimates.py:
+// 10 40 80 → 6.09 30.77 71.84; 40 40 80 → 28.00 30.77 71.84; 10 40 40 → 6.09 30.77 29.83;
+// 10 10 10 → 6.09 6.90 6.62. Unordered (new 40 35 25, old 30 30 40): 40 30 30 → 50.91 35.00 17.65.
+TEST_F(Confirmation, ARunningTotalBelowTheOneBeforeItIsRefusedByBothNames) {
+    enum class Kind { Ordered, MultiValueOrdered, Unordered };
+    struct Case {
+        Kind kind;
+        QStringList typed;
+        QStringList estimate; // empty: refused
+        int refusedAt;        // the class group named first
+        const char *later;
+        const char *earlier;
+    };
+    const QStringList rising = {q("6.09"), q("30.77"), q("71.84")};
+    const Case cases[] = {
+        {Kind::Ordered, {q("10"), q("40"), q("80")}, rising, 0, "", ""},
+        {Kind::Ordered,
+         {q("40"), q("40"), q("80")},
+         {q("28.00"), q("30.77"), q("71.84")},
+         0,
+         "",
+         ""},
+        {Kind::Ordered,
+         {q("10"), q("40"), q("40")},
+         {q("6.09"), q("30.77"), q("29.83")},
+         0,
+         "",
+         ""},
+        {Kind::Ordered, {q("10"), q("10"), q("10")}, {q("6.09"), q("6.90"), q("6.62")}, 0, "", ""},
+        {Kind::Ordered, {q("40"), q("30"), q("80")}, {}, 2, "30", "40"},
+        {Kind::Ordered, {q("10"), q("40"), q("35")}, {}, 3, "35", "40"},
+        {Kind::Ordered, {q("40"), q("30"), q("20")}, {}, 2, "30", "40"},
+        {Kind::MultiValueOrdered, {q("10"), q("40"), q("80")}, rising, 0, "", ""},
+        {Kind::MultiValueOrdered, {q("40"), q("30"), q("80")}, {}, 2, "30", "40"},
+        {Kind::MultiValueOrdered, {q("10"), q("40"), q("35")}, {}, 3, "35", "40"},
+        {Kind::Unordered,
+         {q("40"), q("30"), q("30")},
+         {q("50.91"), q("35.00"), q("17.65")},
+         0,
+         "",
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.kind) << " " << c.typed.join(u' ').toStdString());
+        unloadAll();
+        basFrmEGlf::FieldFeedbackComputed = false;
+        if (c.kind == Kind::Unordered) {
+            setSpec({3, 0, false, false});
+            writeEstimates({q("40.000"), q("35.000"), q("25.000")},
+                           {q("30.000"), q("30.000"), q("40.000")});
+        } else {
+            setSpec({4, 0, false, true});
+            if (c.kind == Kind::MultiValueOrdered) {
+                // Classified measured values: four classes, ordered.
+                mdlDeclare::SimpleClassCount = 1;
+                basKRBnRui::MultiValueMode = true;
+                basKRBnRui::MeasuredClassMode = true;
+                basKRBnRui::ClassifiedClassCount = 4;
+                basDateInput::AccumulationOffset = 1;
+            }
+            writeEstimates({q("20.000"), q("50.000"), q("88.000")},
+                           {q("30.000"), q("60.000"), q("92.000")});
+        }
+        frm8Kk &s = handOverToConfirmation();
+        ASSERT_EQ(s.flxGridHonto->Cols(), 4);
+        // First values in order, whose estimate stands until the values typed next are taken.
+        const QStringList before = c.kind == Kind::Unordered ? c.estimate : rising;
+        const QStringList first =
+            c.kind == Kind::Unordered ? c.typed : QStringList{q("10"), q("40"), q("80")};
+        for (int g = 1; g <= 3; ++g)
+            typeActual(g, first[g - 1]);
+        dialogs.answer(platform::MsgResult::OK);
+        calculate();
+        ASSERT_EQ(takeBoxes(), QStringList{q(NoRuns)});
+        ASSERT_EQ(gridRow(*s.flxGridSuitei, 1).mid(1), before);
+
+        for (int g = 1; g <= 3; ++g)
+            typeActual(g, c.typed[g - 1]);
+        dialogs.answer(platform::MsgResult::OK);
+        if (c.refusedAt != 0)
+            dialogs.answer(platform::MsgResult::OK);
+        calculate();
+        QStringList said = {q(NoRuns)};
+        if (c.refusedAt != 0)
+            said << outOfOrder(c.refusedAt, c.later, c.earlier,
+                               "現場工程平均（新）を計算できません");
+        EXPECT_EQ(takeBoxes(), said);
+        const QStringList shown =
+            c.refusedAt != 0 ? QStringList{QString(), QString(), QString()} : c.estimate;
+        EXPECT_EQ(gridRow(*s.flxGridSuitei, 1).mid(1), shown);
+        EXPECT_EQ(basFrmEGlf::FieldFeedbackComputed, c.refusedAt == 0);
+    }
+}
+
+// A file gives the actual values as typing does: out of order they read, and "計算" refuses them;
+// the file read itself takes the field estimate, and with it the graph's field bands, along.
+TEST_F(Confirmation, RunningTotalsOutOfOrderFromAFileAreRefusedAtCalculate) {
+    setSpec({4, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000"), q("88.000")},
+                   {q("30.000"), q("60.000"), q("92.000")});
+    frm8Kk &s = handOverToConfirmation();
+    const QString file = folder.filePath(QStringLiteral("falling.txt"));
+    platform::ItemWriter writer;
+    for (const char *item : {"Ｒ選択", "新水準", "", "40", "30", "80", "単位：％"})
+        writer.addText(q(item));
+    ASSERT_TRUE(writer.writeTo(file));
+    for (int g = 1; g <= 3; ++g)
+        typeActual(g, QStringList{q("10"), q("40"), q("80")}[g - 1]);
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    takeBoxes();
+    ASSERT_TRUE(basFrmEGlf::FieldFeedbackComputed);
+
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(gridRow(*s.flxGridHonto, 1).mid(1), (QStringList{q("40"), q("30"), q("80")}));
+    EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
+
+    dialogs.answer(platform::MsgResult::OK);
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    EXPECT_EQ(
+        takeBoxes(),
+        (QStringList{q(NoRuns), outOfOrder(2, "30", "40", "現場工程平均（新）を計算できません")}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1).mid(1), (QStringList{QString(), QString(), QString()}));
+}
+
+// The field grids ask for the actual values whenever the old levels were compared; when the old
+// levels' process average did not reach this screen, "計算" says so rather than leaving the
+// estimate empty without a word. The missing average is named as the row header shows it; it is
+// said before anything about the actual values.
+TEST_F(Confirmation, CalculateSaysWhenTheOldProcessAverageIsMissing) {
+    const QString missing = q("%1旧水準%2の工程平均がないため、現場工程平均（新）を計算できませ"
+                              "ん。要因評価の画面で旧水準の工程平均を求めてから、この画面へ進んで"
+                              "下さい。");
+    struct Case {
+        ResultsSpec spec;
+        QStringList fresh;
+        int groups; // the old estimates left empty, one per class group
+        QStringList typed;
+        QString said;
+    };
+    const Case cases[] = {
+        {{1}, {q("90.00")}, 1, {q("85")}, missing.arg(QString(), QString())},
+        {{4, 0, false, true},
+         {q("20.000"), q("50.000"), q("88.000")},
+         3,
+         {q("40"), q("30"), q("80")},
+         missing.arg(q("1組の"), QString())},
+        {{1, 2}, {q("10.00"), q("12.00")}, 1, {q("11")}, missing.arg(QString(), q("R2"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        unloadAll();
+        setSpec(c.spec);
+        evaluation().cmdRsentaku->setText(QStringLiteral("R2"));
+        writeEstimates(c.fresh, QStringList(c.groups, QString()));
+        frm8Kk &s = handOverToConfirmation();
+        ASSERT_TRUE(s.flxGridHonto->isVisible());
+        for (int g = 1; g <= c.typed.size(); ++g)
+            typeActual(g, c.typed[g - 1]);
+        if (c.spec.outerLevels > 0)
+            QTest::mouseClick(s.cmdRsentaku, Qt::LeftButton);
+        dialogs.answer(platform::MsgResult::OK);
+        dialogs.answer(platform::MsgResult::OK);
+        calculate();
+        EXPECT_EQ(takeBoxes(), (QStringList{q(NoRuns), c.said}));
+        EXPECT_EQ(s.flxGridSuitei->TextMatrix(1, 1), QString());
+        EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
+    }
+}
+
 // --- The actual-value editor -----------------------------------------------------------------
 
 TEST_F(Confirmation, ActualValueCellsAreEditedInPlace) {
@@ -564,7 +757,7 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
               QByteArray("\"\x82\x71\x91\x49\x91\xf0\"\r\n\"\x90\x56\x90\x85\x8f\x80\"\r\n"
-                         "\"4\"\r\n\"\"\r\n"));
+                         "\"4\"\r\n\"\"\r\n\"\x92P\x88\xca\x81\x46\"\r\n"));
     written.close();
 
     // Back at the screen later: the file brings N back; the next save needs no dialog.
@@ -638,7 +831,10 @@ TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
         s.mnuFileItem[1]->trigger();
         const QStringList boxes = takeBoxes();
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].contains(q("項目は 6 までのはず"))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(q("項目 7"))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(q("は単位の項目ではありません。この画面のファイルの項目は "
+                                        "6、単位を含めて 7 までです。")))
+            << boxes[0].toStdString();
         EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
         EXPECT_TRUE(s.Myfile.isEmpty());
     }
@@ -650,6 +846,90 @@ TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
     s.mnuFileItem[1]->trigger();
     EXPECT_EQ(takeBoxes(), QStringList());
     EXPECT_EQ(s.Text1->text(), QStringLiteral("200"));
+    EXPECT_EQ(s.Myfile, file);
+}
+
+// The unit the user typed comes back from the file with everything else typed on the screen; a
+// file written before the unit was kept still reads and leaves the unit box as it stands.
+TEST_F(Confirmation, TheFileKeepsTheUnitAndAnOlderFileWithoutItStillReads) {
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    ASSERT_EQ(s.Text3->text(), QString());
+    typeInto(s.Text3, q("μm"));
+    typeInto(s.Text1, QStringLiteral("4"));
+    const QString file = folder.filePath(QStringLiteral("unit.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[3]->trigger();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    // "Ｒ選択", "新水準", N, the hidden actual-value cell, then "単位：μm" in code page 932.
+    EXPECT_EQ(written.readAll(),
+              QByteArray("\"\x82\x71\x91\x49\x91\xf0\"\r\n\"\x90\x56\x90\x85\x8f\x80\"\r\n"
+                         "\"4\"\r\n\"\"\r\n\"\x92P\x88\xca\x81\x46\x83\xcam\"\r\n"));
+    written.close();
+
+    typeInto(s.Text3, QStringLiteral("kg"));
+    typeInto(s.Text1, QStringLiteral("9"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text3->text(), q("μm"));
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
+
+    // A file of the earlier layout ends with the actual values: N comes back, the unit stays.
+    const QString older = folder.filePath(QStringLiteral("older.txt"));
+    platform::ItemWriter writer;
+    for (const char *item : {"Ｒ選択", "新水準", "7", ""})
+        writer.addText(q(item));
+    ASSERT_TRUE(writer.writeTo(older));
+    dialogs.answerFile(older);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
+    EXPECT_EQ(s.Text3->text(), q("μm"));
+    EXPECT_EQ(s.Myfile, older);
+}
+
+// With the old levels compared and three class groups: the unit and every actual value come back;
+// a file whose unit stands where this screen has an actual value has fewer class groups than this
+// experiment and is refused, changing nothing.
+TEST_F(Confirmation, TheUnitComesBackBesideTheActualValuesOfEveryClassGroup) {
+    setSpec({4, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000"), q("88.000")},
+                   {q("30.000"), q("60.000"), q("92.000")});
+    frm8Kk &s = handOverToConfirmation();
+    ASSERT_EQ(s.flxGridHonto->Cols(), 4);
+    typeInto(s.Text3, q("％（重量）"));
+    const QStringList typed = {q("10"), q("40"), q("80")};
+    for (int g = 1; g <= 3; ++g)
+        typeActual(g, typed[g - 1]);
+    const QString file = folder.filePath(QStringLiteral("classes.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[3]->trigger();
+
+    typeInto(s.Text3, q("％"));
+    for (int g = 1; g <= 3; ++g)
+        typeActual(g, QStringLiteral("1"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text3->text(), q("％（重量）"));
+    EXPECT_EQ(gridRow(*s.flxGridHonto, 1).mid(1), typed);
+
+    const QString fewer = folder.filePath(QStringLiteral("fewer.txt"));
+    platform::ItemWriter writer;
+    for (const char *item : {"Ｒ選択", "新水準", "4", "10", "40", "単位：t"})
+        writer.addText(q(item));
+    ASSERT_TRUE(writer.writeTo(fewer));
+    dialogs.answerFile(fewer);
+    dialogs.answer(platform::MsgResult::OK);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(
+        takeBoxes(),
+        QStringList{q("ファイルの項目 6「単位：t」は単位ですが、この画面では「3組 工程平均」の"
+                      "実際値の項目です。このファイルはこの画面の実験のものではありません。")});
+    EXPECT_EQ(s.Text3->text(), q("％（重量）"));
+    EXPECT_EQ(gridRow(*s.flxGridHonto, 1).mid(1), typed);
     EXPECT_EQ(s.Myfile, file);
 }
 

@@ -132,6 +132,57 @@ TEST_F(ProcessAverageGraph, TheFieldBandReadsFullWidthActualValuesAsTheirTwins) 
     }
 }
 
+// The field bands show actual values that "計算" took. Running totals typed out of order since
+// then would draw a class below zero: the graph says so as it opens and leaves both field bands
+// out. A "計算" that refuses them takes the bands along, without a word from the graph.
+TEST_F(ProcessAverageGraph, TheFieldBandsNeverDrawRunningTotalsOutOfOrder) {
+    setSpec({4, 0, false, true});
+    writeEstimates({q("20.000"), q("50.000"), q("88.000")},
+                   {q("30.000"), q("60.000"), q("92.000")});
+    frm8Kk &s = handOverToConfirmation();
+    const auto calculate = [&](int boxes) {
+        for (int i = 0; i < boxes; ++i)
+            dialogs.answer(platform::MsgResult::OK);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        return takeBoxes().size();
+    };
+    const auto reopen = [&]() -> frmEGlf & {
+        frmEGlf::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return openGraph();
+    };
+    for (int g = 1; g <= 3; ++g)
+        s.flxGridHonto->setTextMatrix(1, g, QStringList{q("10"), q("40"), q("80")}[g - 1]);
+    ASSERT_EQ(calculate(1), 1); // no N: the limit alone is refused
+    frmEGlf &taken = openGraph();
+    // The running totals 10, 40, 80 are the classes 10, 30, 40 and 20.
+    EXPECT_EQ(texts(taken.flxGridCur).mid(1),
+              (QStringList{q("10.00"), q("30.00"), q("40.00"), q("20.00")}));
+    EXPECT_GT(platform::heightTwips(taken.Frame6), 0);
+
+    s.flxGridHonto->setTextMatrix(1, 2, QStringLiteral("5"));
+    dialogs.answer(platform::MsgResult::OK);
+    frmEGlf &typedAfter = reopen();
+    EXPECT_EQ(takeBoxes(),
+              QStringList{q("現場工程平均（旧）の実際値「2組 工程平均」の 5 が、その前の「1組 工程"
+                            "平均」の 10 より小さいため、現場工程平均（旧）と（新）の帯は表示しませ"
+                            "ん。分類値は累積表示です。「2組 工程平均」には 1組 から 2組 までの累積"
+                            "を入力して下さい。")});
+    EXPECT_TRUE(typedAfter.flxGridCur.cells.empty());
+    EXPECT_TRUE(typedAfter.flxGridFeedBack.cells.empty());
+    EXPECT_EQ(platform::heightTwips(typedAfter.Frame6), 0);
+    EXPECT_EQ(platform::heightTwips(typedAfter.Frame4), 0);
+    EXPECT_GT(platform::heightTwips(typedAfter.Frame3), 0); // the old band stands
+
+    frmEGlf::Unload();
+    ASSERT_EQ(calculate(2), 2); // no N, and the running totals out of order
+    EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
+    frmEGlf &refused = reopen();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_TRUE(refused.flxGridCur.cells.empty());
+    EXPECT_EQ(platform::heightTwips(refused.Frame6), 0);
+}
+
 // Where a band's boundary stands, the scale below reads its running total: the boundary's
 // pixel, read off the scale between its "0" and full-scale ticks, gives the value it shows,
 // within a pixel. Running totals with hundredths, ordered and unordered.
