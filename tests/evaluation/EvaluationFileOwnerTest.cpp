@@ -559,6 +559,39 @@ TEST_F(EvaluationFileOwner, OwnFileOpenedBeforeOrAfterStartShowsItsSelectionsAsS
         }
 }
 
+// A file saved while the picks were not yet completed comes back as it was: the picks, no
+// estimate, and "新水準選択完了" leading on; completed and averaged, they give the estimate of
+// file_read_figures.py.
+TEST_F(EvaluationFileOwner, AFileSavedBeforeTheCompletionLeadsOnToTheCompletion) {
+    const Design d = everyDesign().front();
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char *label : d.newPicks) {
+        pick(label);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QStringList picks = allCells(*frm7KandS::instance().flxGridS);
+    const QString file = path(q("picks.txt"));
+    saveAs(file);
+
+    analyse(d, false);
+    ASSERT_FALSE(HasFatalFailure());
+    frm7KandS &screen = frm7KandS::instance();
+    EXPECT_TRUE(open(file).isEmpty());
+    EXPECT_EQ(allCells(*screen.flxGridS), picks);
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), QString());
+    EXPECT_TRUE(screen.Command3->isEnabled());
+    EXPECT_FALSE(screen.Command2->isEnabled());
+    EXPECT_FALSE(screen.Command1->isEnabled());
+    EXPECT_FALSE(screen.Check1->isChecked());
+    platform::pressButton(screen.Command3);
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
+    EXPECT_TRUE(screen.Command1->isEnabled());
+}
+
 // With varying repetitions the experiment holds as many values as its runs' counts add up to:
 // 2 + 3 + 1 + 2 + 3 + 2 + 1 + 2 = 16 (shown_bounds.py). A file's effective degree of freedom is
 // held to the 15 degrees of freedom of these values, and the message names them.
