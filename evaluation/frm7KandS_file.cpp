@@ -452,6 +452,12 @@ void frm7KandS::ShowSelectionsRead() {
     };
     tick(false);
     const bool oldTerms = holdsTerms(*flxGridR);
+    if (!oldTerms) {
+        // Without old terms the file compared nothing: neither do the graphs and the
+        // confirmation.
+        mdlDeclare::OldLevelsFlag = 0;
+        basFrmEGlf::OldLevelsCompared = false;
+    }
     flxGridR->setVisible(oldTerms);
     flxGridKr->setVisible(oldTerms);
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{

@@ -545,8 +545,9 @@ TEST_F(EvaluationFileOwner, OwnFileOpenedBeforeOrAfterStartShowsItsSelectionsAsS
             EXPECT_EQ(screen.Check1->isChecked(), !d.oldPicks.empty());
             EXPECT_EQ(!screen.flxGridR->isHidden(), !d.oldPicks.empty());
             EXPECT_EQ(!screen.flxGridKr->isHidden(), !d.oldPicks.empty());
-            if (mdlDeclare::OuterFactorDf > 0)
+            if (mdlDeclare::OuterFactorDf > 0) {
                 EXPECT_EQ(screen.cmdRsentaku->text(), outerLevel);
+            }
             EXPECT_TRUE(screen.Command1->isEnabled());
             EXPECT_FALSE(screen.Command2->isEnabled());
             EXPECT_FALSE(screen.Command3->isEnabled());
