@@ -227,6 +227,12 @@ private:
     void StepLevel(bool oldLevels);
     // A click on an estimate grid, new or old levels.
     void RecomputeClickedEstimate(bool oldLevels);
+    // The arithmetic of "工程平均" for the new or old levels: the process averages and their
+    // half-widths; false when a figure was refused with a message. Then the buttons lead on.
+    bool ComputeProcessAverage(bool oldLevels);
+    void AfterProcessAverage(bool oldLevels);
+    // After a file was read: the screen shows its selections as it showed them when saved.
+    void ShowSelectionsRead();
     // Next shows the arrow while it has no caption.
     void ApplyNextPicture();
     void HandOverToConfirmation();

@@ -4,23 +4,31 @@
 // from the screen as it is; a file whose item count or layout captions do not fit it, or whose
 // values the estimates could not stand on, is refused whole. Once an analysis has laid out the
 // screen's level tables, a file is read only when its terms are this experiment's, with the
-// values its data give. The level means and estimates are not stored: a click on an estimate
-// grid computes them again from the terms read.
+// values its data give, compared with the figures of this experiment's analysis (before
+// "始めます" as after it). The level means and estimates are not stored: the read computes the
+// estimates of the completed selections again from the terms read, and the screen shows the
+// selections, their estimates and half-widths and the old levels as it showed them when saved.
 
 #include "evaluation/frm7KandS.h"
 
 #include "anova/basMltiR.h"
 #include "datainput/basDateInput.h"
+#include "evaluation/basGandS3.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlKTHKoGoChoSe.h"
 #include "evaluation/mdlKoteiHei.h"
 #include "evaluation/mdlShinraiGen.h"
 #include "leveltables/mdl6to7toBack.h"
+#include "lineargraph/basGandS2.h"
+#include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/ItemLineText.h"
 #include "platform/NumberText.h"
+#include "results/basFrmEGlf.h"
+#include "shell/basCmdBack.h"
+#include "shell/mdlColor.h"
 #include "shell/mdlDeclare.h"
 
 #include <QRegularExpression>
@@ -33,6 +41,7 @@
 namespace {
 
 const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+const QString StartCaption = QStringLiteral("始めます");
 
 using CellTable = std::vector<std::vector<QString>>;
 
@@ -144,21 +153,19 @@ std::int64_t heldDataCount() {
     return mdlShinraiGen::DataCount();
 }
 
-// The place of a figure's last shown digit as a power of ten: "17.5" -1, "1750" 0, "1.5E+3" 2.
-int lastDigitPower(const QString &figure) {
-    static const QRegularExpression parts(
-        QStringLiteral("^\\s*[-+]?\\d*(?:\\.(\\d*))?(?:[EeDd]([-+]?\\d+))?\\s*$"));
-    const QRegularExpressionMatch match = parts.match(figure);
-    if (!match.hasMatch())
-        return 0;
-    return match.captured(2).toInt() - static_cast<int>(match.captured(1).size());
-}
-
-// Whether a figure of a file stands for the value within the digits it shows.
-bool agreesWithinShownDigits(double read, const QString &figure, double value) {
-    const double halfDigit = 0.5 * std::pow(10.0, lastDigitPower(figure));
+// Whether a figure of a file stands for the value to the digits the screen writes it with:
+// within half a unit of the format's last decimal ("###0.00": 0.005), whatever form the file
+// gives the figure in ("17.5", "1.75E+1", "17.504").
+bool agreesWithinScreenDigits(double read, double value, const QString &format) {
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
+    const double halfDigit = 0.5 * std::pow(10.0, -decimals);
     return std::fabs(read - value) <= halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(value);
 }
+
+// The level tables, and the back data the completion reads, show their values in "###0.00";
+// the picked and the compensating terms carry these figures.
+const QString LevelTableFormat = QStringLiteral("###0.00");
 
 // A label read at an outer level: a term of the outer part ("R1A1") names the level of the row
 // it stands in, as the picks and the completion fill its rows.
@@ -196,8 +203,8 @@ std::optional<double> levelTableValue(const QString &label, int classGroup, bool
 
 // The terms must be this experiment's: every term names a level of the screen's level tables
 // (or one of its means) and carries, in every row that holds an estimate, the value this
-// experiment's data give, within the digits the file shows. The first term that differs is
-// named.
+// experiment's data give, to the digits the screen writes the term with. The first term that
+// differs is named.
 std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTable &read) {
     const bool newLevels = stored.role == GridRole::NewTerms;
     std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
@@ -239,17 +246,18 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
                        QStringLiteral("%1（項「%2」）の「%3」は、この実験の水準表にありません。")
                            .arg(placeOf(stored, at.row, c), read[0][c], label);
             const QString &cell = read[at.row][c];
-            const QString figure =
-                header.weighted ? cell.mid(cell.indexOf(QLatin1Char('*')) + 1) : cell;
             const double number = termNumber(header, cell).value_or(0);
             // A negated column carries its mean negated.
             const double mean = header.weighted || header.coefficient > 0 ? number : -number;
-            if (!agreesWithinShownDigits(mean, figure, *value))
+            const QString format =
+                header.meanColumn() ? mdlKoteiHei::MeanColumnFormat(newLevels) : LevelTableFormat;
+            if (!agreesWithinScreenDigits(mean, *value, format))
                 return notThisExperiment +
                        QStringLiteral("%1（項「%2」）の値「%3」は、この実験のデータでは %4 です。")
                            .arg(placeOf(stored, at.row, c), read[0][c], cell,
-                                platform::generalNumberText(
-                                    header.weighted || header.coefficient > 0 ? *value : -*value));
+                                platform::formatNumber(
+                                    header.weighted || header.coefficient > 0 ? *value : -*value,
+                                    format));
         }
     }
     return std::nullopt;
@@ -361,6 +369,12 @@ bool frm7KandS::FileRead() {
                 cell = items[next++];
         tables.push_back(std::move(table));
     }
+    // With nested parents the terms and their means follow the level being stepped, which is
+    // not known before the stepping has begun.
+    if (LevelTablesOfAnalysis && basGandS2::CompositeFactorFlag && Command5->text() == StartCaption)
+        return refuse(QStringLiteral("この実験には入れ子の因子があり、項の値は評価する水準ごとに"
+                                     "決まります。「始めます」で、ファイルを保存した水準まで"
+                                     "進んでから開いて下さい。"));
     for (std::size_t g = 0; g < tables.size(); ++g) {
         std::optional<QString> fault = checkLayoutCaptions(stored[g], tables[g]);
         if (!fault)
@@ -372,12 +386,120 @@ bool frm7KandS::FileRead() {
             return refuse(*fault);
     }
 
-    // Nothing has been written into the grids before every cell passed.
+    // Nothing has been written into the grids before every cell passed. An undo puts back the
+    // screen the file was read over.
+    if (LevelTablesOfAnalysis)
+        basCmdBack::TakeEvaluationUndoStep();
     for (std::size_t g = 0; g < tables.size(); ++g) {
         platform::Grid &grid = *stored[g].grid;
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < grid.Cols(); ++c)
                 grid.setTextMatrix(r, c, tables[g][r][c]);
     }
+    if (LevelTablesOfAnalysis)
+        ShowSelectionsRead();
     return true;
+}
+
+namespace {
+
+bool holdsTerms(const platform::Grid &terms) {
+    for (int c = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0); c < terms.Cols(); ++c)
+        if (mdlKoteiHei::ReadTermHeader(terms.TextMatrix(0, c)).coefficient != 0)
+            return true;
+    return false;
+}
+
+// A selection stands completed when its coefficients add up as the completion leaves them:
+// to 1 without an outer factor; with one, 1 over the outer terms and 0 over the inner ones. A
+// selection the completion had nothing to add to counts as completed.
+bool selectionCompleted(const platform::Grid &terms) {
+    const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
+    const int inner = mdlKoteiHei::CountInnerTerms(terms, first);
+    const int outer = mdlKoteiHei::CountOuterTerms(terms, first);
+    if (mdlDeclare::OuterFactorDf <= 0)
+        return inner + outer == 1;
+    return outer == 1 && inner == 0;
+}
+
+} // namespace
+
+// The file holds the picks; the screen shows them as it showed them when they were saved. A
+// screen still at "始めます" starts first, as the button would (without nested parents straight
+// to "Total"). The old levels stand in their grids, at the outer level the file chose, when the
+// file holds any. Each completed selection gets its process averages and half-widths, and the
+// buttons lead on from the last step the file's selections reached: the picks, the completion
+// or the process average.
+void frm7KandS::ShowSelectionsRead() {
+    if (Command5->text() == StartCaption) {
+        StepNewLevel();
+        ApplyNextPicture();
+        basGandS3::HighlightMarkedFactorRows();
+    }
+    for (platform::Grid *estimates : {flxGridKs.data(), flxGridKr.data()})
+        for (int r = 1; r < estimates->Rows(); ++r)
+            for (int c = 0; c < estimates->Cols(); ++c)
+                estimates->setTextMatrix(r, c, QString());
+
+    // The new levels are worked out with the tick off, as their "工程平均" was: the tick
+    // chooses the stars and terms the limits read.
+    const auto tick = [this](bool ticked) {
+        // The tick shows the old levels; the compare step itself is not run again.
+        const int loading = mdlProTect::LoadingFlag;
+        mdlProTect::LoadingFlag = -1;
+        Check1->setChecked(ticked);
+        mdlProTect::LoadingFlag = loading;
+    };
+    tick(false);
+    const bool oldTerms = holdsTerms(*flxGridR);
+    if (!oldTerms) {
+        // Without old terms the file compared nothing: neither do the graphs and the
+        // confirmation.
+        mdlDeclare::OldLevelsFlag = 0;
+        basFrmEGlf::OldLevelsCompared = false;
+    }
+    flxGridR->setVisible(oldTerms);
+    flxGridKr->setVisible(oldTerms);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             Command1, Command2, Command3, Command4, cmdRsentaku, Check1})
+        button->setEnabled(false);
+    Label2->show();
+    const auto leadOn = [this] {
+        ArrangeGrids();
+        ApplyNextPicture();
+        mdlColor::ColorEvaluationButtons();
+    };
+    if (!holdsTerms(*flxGridS) || !selectionCompleted(*flxGridS)) {
+        Command3->setEnabled(true);
+        return leadOn();
+    }
+    Label2->hide();
+    if (!ComputeProcessAverage(false))
+        return leadOn();
+    if (!oldTerms) {
+        ArrangeGrids();
+        return AfterProcessAverage(false);
+    }
+
+    tick(true);
+    mdlDeclare::OldLevelsFlag = 1;
+    basFrmEGlf::OldLevelsCompared = true;
+    if (mdlDeclare::OuterFactorDf > 0) {
+        static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
+        const QRegularExpressionMatch chosen = outerCaption.match(flxGridR->TextMatrix(1, 1));
+        if (chosen.hasMatch()) {
+            OuterLevelCounter = chosen.captured(1).toInt();
+            mdlDeclare::SelectedOuterLevel = OuterLevelCounter;
+            cmdRsentaku->setText(chosen.captured(0));
+        }
+    }
+    if (!selectionCompleted(*flxGridR)) {
+        Label2->show();
+        Command4->setEnabled(true);
+        return leadOn();
+    }
+    if (!ComputeProcessAverage(true))
+        return leadOn();
+    ArrangeGrids();
+    AfterProcessAverage(true);
 }

@@ -152,7 +152,8 @@ void frm7KandS::flxGrid_Click() {
     }
     basCmdBack::TakeEvaluationUndoStep();
     if (Command5->text() == OldCaption) {
-        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"), platform::MsgButtons::OK);
+        platform::MsgBox(QStringLiteral("旧水準　をクリックしてください"),
+                         platform::MsgButtons::OK);
         return;
     }
     const bool old = Check1->isChecked();
@@ -211,38 +212,41 @@ void frm7KandS::Command4_Click() {
     mdlColor::ColorEvaluationButtons();
 }
 
+bool frm7KandS::ComputeProcessAverage(bool oldLevels) {
+    if (basKRBnRui::MultiValueMode) {
+        if (!oldLevels) {
+            if (!basKRKoteiHei::ComputeNewLevelProcessAverage())
+                return false;
+            mdlShinraiGen::StoreStarredDfPlusBase();
+            mdlShinraiGen::StoreStarredOuterDfSum();
+            return basKRShinR::ComputeProcessAverageLimits(*flxGridKs);
+        }
+        return basKRKoteiHei::ComputeOldLevelProcessAverage() &&
+               basKRShinR::ComputeProcessAverageLimits(*flxGridKr);
+    }
+    if (!oldLevels) {
+        if (!mdlKoteiHei::ComputeNewLevelProcessAverage())
+            return false;
+        mdlShinraiGen::StoreStarredDfPlusBase();
+        mdlShinraiGen::StoreStarredOuterDfSum();
+        return mdlShinraiGen::FillConfidenceColumn(*flxGridKs);
+    }
+    return mdlKoteiHei::ComputeOldLevelProcessAverage() &&
+           mdlShinraiGen::FillConfidenceColumn(*flxGridKr);
+}
+
 void frm7KandS::Command2_Click() {
     basCmdBack::TakeEvaluationUndoStep();
     const bool old = Check1->isChecked();
-    if (basKRBnRui::MultiValueMode) {
-        // A refused estimate leaves next disabled: the terms must change first.
-        if (!old) {
-            if (!basKRKoteiHei::ComputeNewLevelProcessAverage())
-                return;
-            mdlShinraiGen::StoreStarredDfPlusBase();
-            mdlShinraiGen::StoreStarredOuterDfSum();
-            if (!basKRShinR::ComputeProcessAverageLimits(*flxGridKs))
-                return;
-        } else {
-            Label2->hide();
-            if (!basKRKoteiHei::ComputeOldLevelProcessAverage() ||
-                !basKRShinR::ComputeProcessAverageLimits(*flxGridKr))
-                return;
-        }
-    } else if (!old) {
-        // A refused limit leaves next disabled as a refused estimate does.
-        if (!mdlKoteiHei::ComputeNewLevelProcessAverage())
-            return;
-        mdlShinraiGen::StoreStarredDfPlusBase();
-        mdlShinraiGen::StoreStarredOuterDfSum();
-        if (!mdlShinraiGen::FillConfidenceColumn(*flxGridKs))
-            return;
-    } else {
+    if (old)
         Label2->hide();
-        if (!mdlKoteiHei::ComputeOldLevelProcessAverage() ||
-            !mdlShinraiGen::FillConfidenceColumn(*flxGridKr))
-            return;
-    }
+    // A refused estimate or limit leaves next disabled: the terms must change first.
+    if (!ComputeProcessAverage(old))
+        return;
+    AfterProcessAverage(old);
+}
+
+void frm7KandS::AfterProcessAverage(bool old) {
     Command1->setEnabled(true);
     Command2->setEnabled(false);
     Command4->setEnabled(false);
@@ -392,7 +396,8 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
         if (shape.levelColumn(i) < means.Cols())
             means.setTextMatrix(target, shape.levelColumn(i), estimates.TextMatrix(row, 0));
         if (bas7IDB::LimitColumnStart + i < means.Cols())
-            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i, estimates.TextMatrix(row, 1));
+            means.setTextMatrix(target, bas7IDB::LimitColumnStart + i,
+                                estimates.TextMatrix(row, 1));
     }
 }
 

@@ -35,8 +35,12 @@ bool oneValuePerRow() {
     return !basKRBnRui::MultiValueMode && mdlDeclare::SimpleClassCount < 3;
 }
 
+// A parent level of a nested factor is being stepped: the caption names it. Before "始めます"
+// nothing is stepped yet, and a design without nested parents goes from there straight to
+// "Total", so its means are the grand and outer-level means already.
 bool stepping() {
-    return frm7KandS::instance().Command5->text() != QStringLiteral("Total");
+    const QString caption = frm7KandS::instance().Command5->text();
+    return caption != QStringLiteral("Total") && caption != QStringLiteral("始めます");
 }
 
 // The mean a mean column carries at a row, in the unit of the term values (percent for
@@ -83,20 +87,17 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
 
 void appendMeanColumns(platform::Grid &grid, bool newLevels) {
     const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
+    const QString format = MeanColumnFormat(newLevels);
     if (mdlDeclare::OuterFactorDf <= 0) {
         const int coefficient = 1 - CountInnerTerms(grid, first);
         if (coefficient != 0)
-            appendMeanColumn(grid, newLevels, coefficient, false, QStringLiteral("###0.00"));
+            appendMeanColumn(grid, newLevels, coefficient, false, format);
         return;
     }
     // The outer terms are measured against the outer-level mean, the inner ones against the
     // grand mean; both counts are taken before either column is written.
     const int outerCoefficient = 1 - CountOuterTerms(grid, first);
     const int innerCoefficient = -CountInnerTerms(grid, first);
-    // The class means of the single-value path and of the multi-value old levels show one
-    // decimal; the multi-value new levels keep two.
-    const bool twoDecimals = oneValuePerRow() || (basKRBnRui::MultiValueMode && newLevels);
-    const QString format = twoDecimals ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
     if (outerCoefficient != 0)
         appendMeanColumn(grid, newLevels, outerCoefficient, true, format);
     if (innerCoefficient != 0)
@@ -216,6 +217,15 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn) {
 
 double MeanColumnValue(bool outerColumn, int outerLevel, int classGroup) {
     return meanValue(outerColumn, outerLevel, classGroup);
+}
+
+QString MeanColumnFormat(bool newLevels) {
+    if (mdlDeclare::OuterFactorDf <= 0)
+        return QStringLiteral("###0.00");
+    // With an outer factor the class means of the single-value path and of the multi-value old
+    // levels show one decimal; the multi-value new levels keep two.
+    const bool twoDecimals = oneValuePerRow() || (basKRBnRui::MultiValueMode && newLevels);
+    return twoDecimals ? QStringLiteral("###0.00") : QStringLiteral("###0.0");
 }
 
 void AppendMeanColumnsNew() {

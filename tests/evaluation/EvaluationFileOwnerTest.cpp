@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cmath>
+
 #include <functional>
+#include <map>
 #include <vector>
 
 // An evaluation file belongs to the experiment it was saved from. On a screen whose level tables
@@ -63,8 +66,9 @@ struct Design {
 
 class EvaluationFileOwner : public EvaluationRoadFixture {
 protected:
-    // The data typed and analysed, the design's factors marked, the evaluation screen started.
-    void analyse(const Design &d) {
+    // The data typed and analysed, the design's factors marked, the evaluation screen started
+    // (or left at "始めます").
+    void analyse(const Design &d, bool start = true) {
         startAfresh();
         const bool multi = d.kind == Kind::MultipleCounted || d.kind == Kind::MultipleMeasured ||
                            d.kind == Kind::MeasuredShares;
@@ -111,8 +115,10 @@ protected:
         pressNext();
         if (HasFatalFailure())
             return;
-        dialogs.answer(platform::MsgResult::OK);
-        platform::pressButton(frm7KandS::instance().Command5);
+        if (start) {
+            dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(frm7KandS::instance().Command5);
+        }
         shownBefore = dialogs.boxes().size();
     }
 
@@ -161,6 +167,18 @@ protected:
     struct Picture {
         QStringList terms, old, marks, estimates, levels;
         bool operator==(const Picture &) const = default;
+        // A failed comparison names the first cell that differs.
+        friend void PrintTo(const Picture &p, std::ostream *out) {
+            const char *names[] = {"terms", "old", "marks", "estimates", "levels"};
+            const QStringList *lists[] = {&p.terms, &p.old, &p.marks, &p.estimates, &p.levels};
+            for (int i = 0; i < 5; ++i) {
+                *out << names[i] << ":";
+                for (const QString &cell : *lists[i])
+                    if (!cell.isEmpty())
+                        *out << " " << cell.toStdString();
+                *out << "\n";
+            }
+        }
     };
     static QStringList allCells(const platform::Grid &grid) {
         QStringList texts;
@@ -216,57 +234,11 @@ QString withNumber(const QString &cell, const QString &number) {
 
 } // namespace
 
-// Experiment 1 (A, B, A×B, D, E, B×D, G) saves the picks A1 and B1D1, completed with B's and D's
-// back data and the grand mean; experiment 2 (A to G) has the same data and the same screen
-// shape, but no B×D: its screen refuses the file at B1D1 and shows what it showed. Its own file,
-// picking the same A1, is read.
-TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTerm) {
-    Design first{"B x D",    Kind::Measured,     0,
-                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
-                 0,          {"A1", "B1D1"},     {},
-                 {"A", "BD"}};
-    analyse(first);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(cell(anovaRow("B"), 6), QString()) << "B is not significant";
-    ASSERT_EQ(cell(anovaRow("D"), 6), QString()) << "D is not significant";
-    pickAndComplete(first);
-    ASSERT_FALSE(HasFatalFailure());
-    platform::Grid &terms = *frm7KandS::instance().flxGridS;
-    EXPECT_EQ(QStringList({terms.TextMatrix(0, 1), terms.TextMatrix(0, 2), terms.TextMatrix(0, 3),
-                           terms.TextMatrix(0, 4), terms.TextMatrix(0, 5)}),
-              texts({"A1", "B1D1", "-1*D1", "-1*B1", "1*Heikin"}));
-    const QString foreign = path(q("experiment1.txt"));
-    saveAs(foreign);
-    EXPECT_TRUE(open(foreign).isEmpty()) << "its own screen reads it";
-
-    Design second = first;
-    second.columns = {"A", "B", "C", "D", "E", "F", "G"};
-    second.newPicks = {"A1", "F1"};
-    second.marked = {"A", "F"};
-    analyse(second);
-    ASSERT_FALSE(HasFatalFailure());
-    pickAndComplete(second);
-    ASSERT_FALSE(HasFatalFailure());
-    const Picture before = picture();
-    EXPECT_EQ(open(foreign, true),
-              QStringList{NotThisExperiment +
-                          q("新水準の項の表の 2行 3列目（項「B1D1」）の「B1D1」は、この実験の"
-                            "水準表にありません。")});
-    EXPECT_EQ(picture(), before);
-
-    const QString own = path(q("experiment2.txt"));
-    saveAs(own);
-    frm7KandS::instance().flxGridS->setTextMatrix(0, 1, QString());
-    EXPECT_TRUE(open(own).isEmpty());
-    EXPECT_EQ(picture(), before);
-}
-
-// Every design's own file comes back cell for cell; the same file with one term value changed
-// beyond its shown digits, with a mean changed, with a term no level table has, or with an old
-// level's value changed is refused by the term, and the screen stays as it was. A value written
-// with fewer digits that still round the data's value is read.
-TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefusedByTheTerm) {
-    const std::vector<Design> designs = {
+// The designs the files of this screen are tried on, each with its picks: new and old levels
+// without an outer factor, an outer factor with measured values, multiple counts and ordered
+// classes, and a split plot.
+std::vector<Design> everyDesign() {
+    return {
         {"measured, new and old levels",
          Kind::Measured,
          0,
@@ -318,6 +290,59 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
          {"A1"},
          {"A", "B"}},
     };
+}
+
+// Experiment 1 (A, B, A×B, D, E, B×D, G) saves the picks A1 and B1D1, completed with B's and D's
+// back data and the grand mean; experiment 2 (A to G) has the same data and the same screen
+// shape, but no B×D: its screen refuses the file at B1D1 and shows what it showed. Its own file,
+// picking the same A1, is read.
+TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTerm) {
+    Design first{"B x D",    Kind::Measured,     0,
+                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
+                 0,          {"A1", "B1D1"},     {},
+                 {"A", "BD"}};
+    analyse(first);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(cell(anovaRow("B"), 6), QString()) << "B is not significant";
+    ASSERT_EQ(cell(anovaRow("D"), 6), QString()) << "D is not significant";
+    pickAndComplete(first);
+    ASSERT_FALSE(HasFatalFailure());
+    platform::Grid &terms = *frm7KandS::instance().flxGridS;
+    EXPECT_EQ(QStringList({terms.TextMatrix(0, 1), terms.TextMatrix(0, 2), terms.TextMatrix(0, 3),
+                           terms.TextMatrix(0, 4), terms.TextMatrix(0, 5)}),
+              texts({"A1", "B1D1", "-1*D1", "-1*B1", "1*Heikin"}));
+    const QString foreign = path(q("experiment1.txt"));
+    saveAs(foreign);
+    EXPECT_TRUE(open(foreign).isEmpty()) << "its own screen reads it";
+
+    Design second = first;
+    second.columns = {"A", "B", "C", "D", "E", "F", "G"};
+    second.newPicks = {"A1", "F1"};
+    second.marked = {"A", "F"};
+    analyse(second);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(second);
+    ASSERT_FALSE(HasFatalFailure());
+    const Picture before = picture();
+    EXPECT_EQ(open(foreign, true),
+              QStringList{NotThisExperiment +
+                          q("新水準の項の表の 2行 3列目（項「B1D1」）の「B1D1」は、この実験の"
+                            "水準表にありません。")});
+    EXPECT_EQ(picture(), before);
+
+    const QString own = path(q("experiment2.txt"));
+    saveAs(own);
+    frm7KandS::instance().flxGridS->setTextMatrix(0, 1, QString());
+    EXPECT_TRUE(open(own).isEmpty());
+    EXPECT_EQ(picture(), before);
+}
+
+// Every design's own file comes back cell for cell; the same file with one term value changed
+// beyond its shown digits, with a mean changed, with a term no level table has, or with an old
+// level's value changed is refused by the term, and the screen stays as it was. A value written
+// in its shortest form is read.
+TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefusedByTheTerm) {
+    const std::vector<Design> designs = everyDesign();
     for (const Design &d : designs) {
         SCOPED_TRACE(d.name);
         analyse(d);
@@ -359,8 +384,8 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
              withNumber(items[oldOffset + 50 + first],
                         QString::number(cellNumber(items[oldOffset + 50 + first]) + 0.2)),
              "旧水準の項の表の 2行 %1列目"},
-            {"fewer digits", 50 + first,
-             withNumber(value, platform::formatNumber(number, QStringLiteral("###0.0"))), ""},
+            {"the shortest form", 50 + first,
+             withNumber(value, platform::generalNumberText(number)), ""},
         };
         for (const Alteration &a : alterations) {
             SCOPED_TRACE(a.name);
@@ -387,6 +412,185 @@ TEST_F(EvaluationFileOwner, OwnFilesOfEveryDesignReadBackAndAlteredOnesAreRefuse
         EXPECT_TRUE(open(file).isEmpty());
         EXPECT_EQ(picture(), saved);
     }
+}
+
+// A term figure is held to the digits the screen writes it with, half a unit of its last
+// decimal: the level tables' "###0.00" for the picked and the compensating terms, and the mean
+// columns' own format ("###0.0" for the class means at an outer level), whatever form the file
+// writes it in. Every term column of the new levels is tried: the picked one, the negated and
+// weighted ones and the means. The exponent forms "0E+2" and "0E+9" and a figure cut to one
+// significant digit are refused, however few digits they show.
+TEST_F(EvaluationFileOwner, TermFiguresAreHeldToTheDigitsTheScreenWritesWhateverTheirForm) {
+    struct Form {
+        const char *name;
+        std::function<QString(double figure, int decimals)> text;
+        bool read;
+    };
+    const std::vector<Form> forms = {
+        {"plain", [](double x, int d) { return QString::number(x, 'f', d); }, true},
+        {"exponent", [](double x, int) { return QString::number(x, 'E', 6); }, true},
+        {"shortest", [](double x, int) { return platform::generalNumberText(x); }, true},
+        {"more digits", [](double x, int d) { return QString::number(x, 'f', d + 3); }, true},
+        {"0E+2", [](double, int) { return q("0E+2"); }, false},
+        {"0E+9", [](double, int) { return q("0E+9"); }, false},
+        {"one significant digit", [](double x, int) { return QString::number(x, 'E', 0); }, false},
+        {"more digits, a unit off",
+         [](double x, int d) { return QString::number(x + 1.1 * std::pow(10.0, -d), 'f', d + 2); },
+         false},
+    };
+    std::map<std::string, int> tried;
+    std::vector<Design> designs;
+    for (const Design &d : everyDesign())
+        if (d.kind != Kind::Measured || d.outerLevels == 0)
+            designs.push_back(d);
+    for (const Design &d : designs) {
+        SCOPED_TRACE(d.name);
+        analyse(d);
+        if (HasFatalFailure())
+            return;
+        pickAndComplete(d);
+        if (HasFatalFailure())
+            return;
+        const Picture saved = picture();
+        const QString file = path(q("own.txt"));
+        saveAs(file);
+        const QStringList items = itemsOf(file);
+        frm7KandS &screen = frm7KandS::instance();
+        const int first = screen.flxGridS->FixedCols();
+        const bool meanInTenths =
+            mdlDeclare::OuterFactorDf > 0 && (mdlDeclare::SimpleClassCount >= 3);
+        int columns = 0;
+        for (int c = first; c < 50 && !items[c].isEmpty(); ++c) {
+            ++columns;
+            const QString header = items[c];
+            const bool mean = header.endsWith(q("Heikin"));
+            const int decimals = mean && meanInTenths ? 1 : 2;
+            const QString cell = items[50 + c];
+            const double figure = cellNumber(cell);
+            for (const Form &form : forms) {
+                SCOPED_TRACE(header.toStdString() + " " + cell.toStdString() + ": " + form.name);
+                const QString text = withNumber(cell, form.text(figure, decimals));
+                // A figure of one significant digit may be the figure itself ("1E+00").
+                if (!form.read &&
+                    std::fabs(cellNumber(text) - figure) <= 0.5 * std::pow(10.0, -decimals))
+                    continue;
+                ++tried[form.name];
+                QStringList altered = items;
+                altered[50 + c] = text;
+                const QString alteredFile = path(q("altered.txt"));
+                writeItems(alteredFile, altered);
+                const QStringList shown = open(alteredFile, !form.read);
+                if (form.read) {
+                    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+                    EXPECT_TRUE(open(file).isEmpty());
+                } else {
+                    ASSERT_EQ(shown.size(), 1);
+                    EXPECT_TRUE(shown[0].startsWith(NotThisExperiment)) << shown[0].toStdString();
+                    EXPECT_TRUE(
+                        shown[0].contains(q("新水準の項の表の 2行 %1列目（項「%2」）の値「%3」")
+                                              .arg(c + 1)
+                                              .arg(header, text)))
+                        << shown[0].toStdString();
+                }
+                EXPECT_EQ(picture(), saved);
+            }
+        }
+        EXPECT_GE(columns, 2);
+    }
+    for (const Form &form : forms)
+        EXPECT_GE(tried[form.name], 10) << form.name;
+}
+
+// The screen's own file reads wherever its open is offered: on the same experiment analysed
+// afresh, before "始めます" (its check compares with the means this experiment's analysis gives,
+// not with a figure not yet computed) and after it, before any pick. It shows what it held as
+// the screen showed it when saved: the new and old terms, their estimates and half-widths, the
+// old levels' grid at the outer level chosen, and next leading on to the confirmation. The
+// figures of the first design are file_read_figures.py's.
+TEST_F(EvaluationFileOwner, OwnFileOpenedBeforeOrAfterStartShowsItsSelectionsAsSaved) {
+    const QString file = path(q("saved.txt"));
+    for (const Design &d : everyDesign())
+        for (const bool started : {false, true}) {
+            SCOPED_TRACE(std::string(d.name) +
+                         (started ? ", after 始めます" : ", before 始めます"));
+            analyse(d);
+            if (HasFatalFailure())
+                return;
+            pickAndComplete(d);
+            if (HasFatalFailure())
+                return;
+            frm7KandS &saving = frm7KandS::instance();
+            const Picture saved = picture();
+            const QStringList oldEstimates = allCells(*saving.flxGridKr);
+            const QString outerLevel = saving.cmdRsentaku->text();
+            saveAs(file);
+
+            analyse(d, started);
+            if (HasFatalFailure())
+                return;
+            frm7KandS &screen = frm7KandS::instance();
+            EXPECT_EQ(screen.Command5->text(), started ? q("Total") : q("始めます"));
+            const QStringList shown = open(file);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+            EXPECT_EQ(picture(), saved);
+            EXPECT_EQ(allCells(*screen.flxGridKr), oldEstimates);
+            if (d.data == columnsOneAndSix()) {
+                // file_read_figures.py: A1 + B1D1 - D1 - B1 + mean and its old-level twin.
+                EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
+                EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
+                EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 0), q("20.00"));
+                EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 1), q("0.33"));
+            }
+            EXPECT_EQ(screen.Command5->text(), q("Total"));
+            EXPECT_EQ(screen.Check1->isChecked(), !d.oldPicks.empty());
+            EXPECT_EQ(!screen.flxGridR->isHidden(), !d.oldPicks.empty());
+            EXPECT_EQ(!screen.flxGridKr->isHidden(), !d.oldPicks.empty());
+            if (mdlDeclare::OuterFactorDf > 0) {
+                EXPECT_EQ(screen.cmdRsentaku->text(), outerLevel);
+            }
+            EXPECT_TRUE(screen.Command1->isEnabled());
+            EXPECT_FALSE(screen.Command2->isEnabled());
+            EXPECT_FALSE(screen.Command3->isEnabled());
+            EXPECT_FALSE(screen.Command4->isEnabled());
+            // Next hands the estimates read over to the confirmation screen.
+            platform::pressButton(screen.Command1);
+            EXPECT_TRUE(frm8Kk::instance().visible());
+            EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+                << dialogs.boxTexts().join('\n').toStdString();
+        }
+}
+
+// A file saved while the picks were not yet completed comes back as it was: the picks, no
+// estimate, and "新水準選択完了" leading on; completed and averaged, they give the estimate of
+// file_read_figures.py.
+TEST_F(EvaluationFileOwner, AFileSavedBeforeTheCompletionLeadsOnToTheCompletion) {
+    const Design d = everyDesign().front();
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char *label : d.newPicks) {
+        pick(label);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QStringList picks = allCells(*frm7KandS::instance().flxGridS);
+    const QString file = path(q("picks.txt"));
+    saveAs(file);
+
+    analyse(d, false);
+    ASSERT_FALSE(HasFatalFailure());
+    frm7KandS &screen = frm7KandS::instance();
+    EXPECT_TRUE(open(file).isEmpty());
+    EXPECT_EQ(allCells(*screen.flxGridS), picks);
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), QString());
+    EXPECT_TRUE(screen.Command3->isEnabled());
+    EXPECT_FALSE(screen.Command2->isEnabled());
+    EXPECT_FALSE(screen.Command1->isEnabled());
+    EXPECT_FALSE(screen.Check1->isChecked());
+    platform::pressButton(screen.Command3);
+    platform::pressButton(screen.Command2);
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
+    EXPECT_TRUE(screen.Command1->isEnabled());
 }
 
 // With varying repetitions the experiment holds as many values as its runs' counts add up to:

@@ -125,6 +125,8 @@ void PrintTo(const Example &example, std::ostream *os) {
 class FollowedExamples : public ExampleRoad {
 protected:
     void follow(const Example &ex);
+    // The plan, the data and the analysis of variance, up to the evaluation screen.
+    void planAndAnalyse(const Example &ex);
 };
 
 class WorkedExamples : public FollowedExamples, public ::testing::WithParamInterface<Example> {};
@@ -136,9 +138,7 @@ QStringList texts(const std::vector<const char *> &list) {
     return out;
 }
 
-void FollowedExamples::follow(const Example &ex) {
-    SCOPED_TRACE(ex.number);
-
+void FollowedExamples::planAndAnalyse(const Example &ex) {
     // The plan: every file opened from its screen, each step confirmed.
     frm4RYN &spec = specStep(ex.number);
     confirmAndGoOn(spec);
@@ -165,6 +165,13 @@ void FollowedExamples::follow(const Example &ex) {
     runSteps();
     EXPECT_EQ(significantRows(), texts(ex.significant)) << anovaTable().toStdString();
     pressNext();
+}
+
+void FollowedExamples::follow(const Example &ex) {
+    SCOPED_TRACE(ex.number);
+    planAndAnalyse(ex);
+    if (HasFatalFailure())
+        return;
 
     // The evaluation, level by level of a nested design, then "Total".
     startLevel();
@@ -213,6 +220,49 @@ void FollowedExamples::follow(const Example &ex) {
 
 TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     follow(GetParam());
+}
+
+// In a nested design the terms and their means follow the level being stepped: the carbon
+// resistors' file saved at C1 (D1 + E2 - C1 = 2.99, example_figures.py) cannot be checked
+// before "始めます" and says what to do; at C1 it reads and shows its estimate, with next
+// leading on to C1's data change.
+TEST_F(FollowedExamples, ANestedDesignsEvaluationFileReadsAtTheLevelItWasSavedAt) {
+    const Example &ex = Examples[2];
+    ASSERT_EQ(ex.number, 3);
+    planAndAnalyse(ex);
+    ASSERT_FALSE(HasFatalFailure());
+    startLevel();
+    ASSERT_EQ(evaluation().Command5->text(), q("C1"));
+    estimateNew({q("D1"), q("E2")});
+    ASSERT_EQ(evaluation().flxGridKs->TextMatrix(1, 0), q("2.99"));
+    const QString file = path(q("c1.txt"));
+    dialogs.answerFile(file);
+    evaluation().mnuFileItem[3]->trigger();
+    EXPECT_EQ(newBoxes(), QStringList());
+    const QStringList savedTerms = gridRowTexts(*evaluation().flxGridS, 1);
+
+    // Back to the analysis and on again: a fresh evaluation screen at "始めます".
+    press(evaluation().cmdBack);
+    newBoxes();
+    pressNext();
+    ASSERT_EQ(evaluation().Command5->text(), q("始めます"));
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    QTest::mouseClick(evaluation().Toolbar2->button(q("OPEN")), Qt::LeftButton);
+    EXPECT_EQ(newBoxes(),
+              QStringList{q("この実験には入れ子の因子があり、項の値は評価する水準ごとに決まります。"
+                            "「始めます」で、ファイルを保存した水準まで進んでから開いて下さい。")});
+    EXPECT_EQ(evaluation().flxGridS->TextMatrix(0, 1), QString());
+
+    startLevel();
+    ASSERT_EQ(evaluation().Command5->text(), q("C1"));
+    dialogs.answerFile(file);
+    QTest::mouseClick(evaluation().Toolbar2->button(q("OPEN")), Qt::LeftButton);
+    EXPECT_EQ(newBoxes(), QStringList());
+    EXPECT_EQ(gridRowTexts(*evaluation().flxGridS, 1), savedTerms);
+    EXPECT_EQ(evaluation().flxGridKs->TextMatrix(1, 0), q("2.99"));
+    EXPECT_TRUE(evaluation().Command1->isEnabled());
+    EXPECT_EQ(evaluation().Command1->text(), q("C1データ変更"));
 }
 
 // One experiment leaves nothing of its own to the next in the same run: example 2 after
