@@ -193,6 +193,11 @@ bool frm5DBf::WritePlanFile() {
     basAll::SnapshotArrayState();
     basCyk8::CaptureLevelMatrix();
     basSuj::SaveLevelGridSnapshot();
+    // A level value is named by its factor and level, as the level-values screen shows it.
+    if (const std::optional<QString> refusal = basSuj::UnsavableLevelText(basSuj::LevelGridRows)) {
+        platform::MsgBox(*refusal, platform::MsgButtons::OK);
+        return false;
+    }
 
     platform::ItemWriter writer;
     for (size_t i = 1; i <= SpecForms.size(); ++i) {

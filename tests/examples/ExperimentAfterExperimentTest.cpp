@@ -3,6 +3,7 @@
 #include "datainput/basBnksDeclare.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
+#include "lineargraph/frmTip.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTemporaryDir>
+
+#include <map>
 
 // Experiments one after another in one run, each reached by another way in: the worked example
 // played from its toolbar button, the plan road with every file opened on its own screen (a new
@@ -186,6 +189,7 @@ protected:
         ASSERT_EQ(newBoxes(), QStringList());
         confirmAndGoOn(spec);
         LinearGraphForm &graph = selectGraph(a.graph);
+        closeGraphTips();
         graphStep(graph, example);
         arrayStep(a.relabelClicks);
         frm2SujHyoki &levels = frm2SujHyoki::instance();
@@ -203,6 +207,15 @@ protected:
         press(save.Command1);
         newBoxes();
         ASSERT_TRUE(frm5DBf::instance().visible());
+        // The plan holds this experiment's design alone: saved again later in the run, after
+        // other designs (a nested one among them), it is the same file.
+        QFile saved(planFile(example));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const auto [first, isFirst] = firstPlans.try_emplace(example, saved.readAll());
+        if (!isFirst) {
+            saved.seek(0);
+            EXPECT_EQ(saved.readAll(), first->second) << "plan of example " << example;
+        }
     }
 
     void play(frm4RYN &spec, int example) {
@@ -258,6 +271,15 @@ protected:
         EXPECT_EQ(newBoxes(), QStringList());
     }
 
+    // The tips of the linear-graph step open by themselves with its screen. Their OK offers the
+    // input assistant only after this experiment's own first press of the input switch, never
+    // after the press of an experiment before: it would take the clicks meant for the screen.
+    void closeGraphTips() {
+        ASSERT_TRUE(frmTip::isLoaded() && frmTip::instance().visible());
+        press(frmTip::instance().cmdOK);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+
     // An experiment of the user's own on the plan road: the specification answered by
     // `answer` (over one sample a run, no outer factor, no split plot), the linear graph 1 typed
     // node by node, the split pattern's button pressed `splitPatternPresses` times on the array
@@ -286,6 +308,7 @@ protected:
         press(select.Command1);
         newBoxes();
         LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+        closeGraphTips();
         // The one-time hint of the input switch comes at its first press in the run only, and a
         // later graph screen of the run may take a press to switch input on.
         if (graph.FirstPressCounts[1] == 0) {
@@ -349,17 +372,21 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The bytes of each example's plan as first saved in the run.
+    std::map<int, QByteArray> firstPlans;
 };
 
 // The design kinds, each after each other: nested parents (3), an outer factor with two classes
 // (2), ordered classes on the band graph (4), a plain design (1) and several values a sample (5);
-// the order runs every kind after a nested one and after an outer factor, by every way in.
+// the order runs every kind after a nested one and after an outer factor, by every way in. The
+// input switch of graph 1 is first pressed in 5, and graph 1 comes again in 2; the plain plan of
+// 1 is saved again after the nested 3.
 TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameBefore) {
     const std::pair<int, Way> order[] = {
         {1, Way::Planned}, {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
         {2, Way::Played},  {5, Way::Planned},  {3, Way::Planned},  {5, Way::CalledUp},
         {2, Way::Planned}, {3, Way::CalledUp}, {4, Way::Planned},  {2, Way::CalledUp},
-        {3, Way::Played},  {4, Way::CalledUp}, {1, Way::Played},
+        {3, Way::Played},  {1, Way::Planned},  {4, Way::CalledUp}, {1, Way::Played},
     };
     for (const auto &[example, way] : order) {
         static const char *const ways[] = {"played", "planned", "called up"};

@@ -190,3 +190,58 @@ TEST(QtDialogs, PdfFileDialogOpensWhereTheOtherFileDialogsOpen) {
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(pdfFolder, QDir(chosenFolder.path()).absolutePath());
 }
+
+// Each kind of file keeps its own folder: after a PDF is printed into a folder of its own, the
+// next screen file dialog with no name to offer opens where the last screen file was chosen,
+// and the next PDF dialog where the last PDF went.
+TEST(QtDialogs, APdfPrintedElsewhereLeavesTheScreenFilesWhereTheyWere) {
+    QTemporaryDir screenFolder;
+    QTemporaryDir pdfFolder;
+    const QString screenFile = screenFolder.filePath(QStringLiteral("tile.txt"));
+    {
+        QFile file(screenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString pdf = pdfFolder.filePath(QStringLiteral("tile.pdf"));
+    QStringList shownFolders;
+    int answered = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        shownFolders << dialog->directory().absolutePath();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        switch (answered++) {
+        case 0:
+            name->setText(screenFile);
+            static_cast<QDialog *>(dialog)->accept();
+            break;
+        case 1:
+            name->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+            break;
+        default:
+            dialog->reject();
+            break;
+        }
+    });
+    driver.start(20);
+
+    const QString screenFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+    ASSERT_EQ(platform::dialogs().openFileName(nullptr, screenFilter, QString()), screenFile);
+    ASSERT_TRUE(platform::setCurrentPrinter(platform::pdfPrinterName()));
+    platform::setPdfFileNameProvider({}); // asks the user
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    ASSERT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Done);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // Another screen's "開く", then the next print.
+    EXPECT_EQ(platform::dialogs().openFileName(nullptr, screenFilter, QString()), std::nullopt);
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    EXPECT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Cancelled);
+    ASSERT_EQ(answered, 4);
+    EXPECT_EQ(shownFolders[1], QDir(screenFolder.path()).absolutePath());
+    EXPECT_EQ(shownFolders[2], QDir(screenFolder.path()).absolutePath());
+    EXPECT_EQ(shownFolders[3], QDir(pdfFolder.path()).absolutePath());
+}
