@@ -284,9 +284,9 @@ TEST_F(EvaluationFileOwner, AFreshScreenAfterAnAnalysisReadsItsOwnFile) {
     const QString own = path(q("fresh.txt"));
     saveAs(own);
     terms.setTextMatrix(1, 1, QString());
-    EXPECT_EQ(open(own), QStringList());
-    EXPECT_EQ(terms.TextMatrix(0, 1), q("C2"));
-    EXPECT_EQ(terms.TextMatrix(1, 1), q("12.50"));
+    EXPECT_EQ(open(own).join(u'\n').toStdString(), "");
+    EXPECT_EQ(terms.TextMatrix(0, 1).toStdString(), "C2");
+    EXPECT_EQ(terms.TextMatrix(1, 1).toStdString(), "12.50");
 }
 
 // Every design's own file comes back cell for cell; the same file with one term value changed

@@ -4,6 +4,7 @@
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
 #include "lineargraph/frmTip.h"
+#include "platform/Cp932.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
@@ -211,11 +212,12 @@ protected:
         // other designs (a nested one among them), it is the same file.
         QFile saved(planFile(example));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        const auto [first, isFirst] = firstPlans.try_emplace(example, saved.readAll());
-        if (!isFirst) {
-            saved.seek(0);
-            EXPECT_EQ(saved.readAll(), first->second) << "plan of example " << example;
-        }
+        const std::optional<QString> text = platform::decodeCp932(saved.readAll());
+        ASSERT_TRUE(text.has_value());
+        const QStringList items = text->split(QStringLiteral("\r\n"));
+        const auto [first, isFirst] = firstPlans.try_emplace(example, items);
+        if (!isFirst)
+            EXPECT_EQ(items, first->second) << "plan of example " << example;
     }
 
     void play(frm4RYN &spec, int example) {
@@ -372,8 +374,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    // The bytes of each example's plan as first saved in the run.
-    std::map<int, QByteArray> firstPlans;
+    // The items of each example's plan as first saved in the run, one a line.
+    std::map<int, QStringList> firstPlans;
 };
 
 // The design kinds, each after each other: nested parents (3), an outer factor with two classes
@@ -396,6 +398,40 @@ TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameB
         if (HasFatalFailure())
             return;
     }
+}
+
+// A worked example followed from the specification screen starts a new experiment of its own,
+// also when the user came back to that screen from the analysis of another one: after the
+// nested example 3 was handed over, example 1 followed by its hints saves the plan it saves
+// first in the run.
+TEST_F(ExperimentAfterExperiment, AWorkedExampleFollowedAfterGoingBackPlansAsItsOwn) {
+    run(1, Way::Planned);
+    ASSERT_FALSE(HasFatalFailure());
+    frm0Start &top = frm0Start::instance();
+    press(top.Command1);
+    newBoxes();
+    frm4RYN &spec = frm4RYN::instance();
+    planAndSave(spec, 3);
+    ASSERT_FALSE(HasFatalFailure());
+    handOver(dataStep(3));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(frm6BS::instance().visible());
+
+    // Back, screen by screen, to the specification.
+    press(frm6BS::instance().cmdBack);
+    press(frm5DBf::instance().cmdBack);
+    press(frm2SujHyoki::instance().cmdBack);
+    press(frm3Ck::instance().cmdBack);
+    press(basL8Only::LinearGraphForm->cmdBack);
+    press(frm1SseLect::instance().cmdBack);
+    newBoxes();
+    ASSERT_TRUE(spec.visible());
+
+    dialogs.answer(platform::MsgResult::OK); // the hint to open its specification
+    spec.Kstudy1Item[1]->trigger();
+    QCoreApplication::processEvents();
+    newBoxes();
+    planAndSave(spec, 1);
 }
 
 // A plain design on the analysis road after the nested example 3: "始めます" goes straight to

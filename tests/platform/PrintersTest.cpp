@@ -241,7 +241,8 @@ TEST(QtDialogs, APdfPrintedElsewhereLeavesTheScreenFilesWhereTheyWere) {
     currentPrinterTarget().print(QStringLiteral("印刷"));
     EXPECT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Cancelled);
     ASSERT_EQ(answered, 4);
-    EXPECT_EQ(shownFolders[1], QDir(screenFolder.path()).absolutePath());
-    EXPECT_EQ(shownFolders[2], QDir(screenFolder.path()).absolutePath());
-    EXPECT_EQ(shownFolders[3], QDir(pdfFolder.path()).absolutePath());
+    const std::string screens = QDir(screenFolder.path()).absolutePath().toStdString();
+    EXPECT_EQ(shownFolders[1].toStdString(), screens); // no PDF chosen yet: the last folder
+    EXPECT_EQ(shownFolders[2].toStdString(), screens);
+    EXPECT_EQ(shownFolders[3].toStdString(), QDir(pdfFolder.path()).absolutePath().toStdString());
 }
