@@ -298,6 +298,9 @@ bool frm5DBf::ReadPlanFile() {
         basAll::RestoreSpecState() && basAll::RestoreGraphState(2) && basAll::RestoreArrayState();
     Q_ASSERT(restored);
     frm4RYN &spec = frm4RYN::instance();
+    // The notes' history begins at the plan's notes: the notes on the screen before the restore
+    // were the experiment before's, and no step back leads to them.
+    spec.ForgetNotesHistory();
     spec.frm4ValueSituation();
     spec.Opt3Situation();
     spec.Opt5Situation();

@@ -434,6 +434,43 @@ TEST_F(ExperimentAfterExperiment, AWorkedExampleFollowedAfterGoingBackPlansAsIts
     planAndSave(spec, 1);
 }
 
+// A plan called up over another one on the data screen is a new experiment: the specification's
+// notes have no step back to the notes of the plan before, and the plain example 1 called up
+// over the nested example 3 gives its own figures.
+TEST_F(ExperimentAfterExperiment, APlanCalledUpOverAnotherKeepsNothingOfIt) {
+    frm0Start &top = frm0Start::instance();
+    for (const int example : {3, 1}) {
+        press(top.Command1);
+        newBoxes();
+        planAndSave(frm4RYN::instance(), example);
+        ASSERT_FALSE(HasFatalFailure());
+        frm5DBf::instance().menuFileIndex[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(top.visible());
+    }
+
+    press(top.cmdJikkou);
+    newBoxes();
+    frm5DBf &data = frm5DBf::instance();
+    dialogs.answerFile(planFile(3));
+    press(data.cmdYobidashi);
+    newBoxes();
+    const QString notesBefore = frm4RYN::instance().notesValue();
+    ASSERT_FALSE(notesBefore.isEmpty());
+    dialogs.answerFile(planFile(1));
+    press(frm5DBf::instance().cmdYobidashi);
+    newBoxes();
+    frm4RYN &spec = frm4RYN::instance();
+    ASSERT_NE(spec.notesValue(), notesBefore);
+    for (int step = 0; step <= spec.NotesPosition + 1; ++step)
+        EXPECT_NE(spec.notesHistoryEntry(step), notesBefore) << "step " << step;
+
+    analyse(1, openData(1));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(gridRowTexts(*confirmation().flxGridShinRai, 1), texts(Examples[0].limits));
+}
+
 // A plain design on the analysis road after the nested example 3: "始めます" goes straight to
 // "Total", and the process average of A2, C2 and D1 is taken against the grand mean, with the
 // figures of tests/examples/analysis_road_figures.py (31.40 ±0.55), not against the level mean
