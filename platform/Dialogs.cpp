@@ -21,10 +21,12 @@ namespace platform {
 namespace {
 
 DialogService *g_service = nullptr;
+// The folder of the program's own file (not a print) last chosen.
 QString g_lastChosenFolder;
 // The folder of the file last chosen of each kind, by the kind's extension ("txt", "pdf"): a PDF
 // written elsewhere does not move where the screens' own files are opened and saved.
 QHash<QString, QString> g_kindFolders;
+const QString PrintKind = QStringLiteral("pdf");
 // Counts the experiments begun in this run; a file dialog's name belongs to one of them.
 unsigned g_experiment = 0;
 
@@ -41,8 +43,11 @@ QString fileKind(const QString &filter) {
 // Remembered for the next dialog of its kind that has no file name to offer.
 std::optional<QString> noteChosen(const QString &filter, std::optional<QString> chosen) {
     if (chosen && !chosen->isEmpty()) {
-        g_lastChosenFolder = QFileInfo(*chosen).absolutePath();
-        g_kindFolders.insert(fileKind(filter), g_lastChosenFolder);
+        const QString folder = QFileInfo(*chosen).absolutePath();
+        const QString kind = fileKind(filter);
+        g_kindFolders.insert(kind, folder);
+        if (kind != PrintKind)
+            g_lastChosenFolder = folder;
     }
     return chosen;
 }

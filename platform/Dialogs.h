@@ -71,9 +71,9 @@ public:
 };
 
 // The folder a file dialog of `filter` opens in when the screen offers no file name of its own:
-// the folder of the file of its kind (the extension of the filter's first pattern: the screens'
-// "txt" files, "pdf" prints) last chosen during this run, so that each kind keeps its own folder;
-// for a kind not chosen yet, the folder of the file last chosen of any kind; else the user's
+// the folder of the last file of its kind (the extension of the filter's first pattern: "txt" for
+// the screens' files, "pdf" for prints) chosen in this run, so each kind keeps its own folder; for
+// a kind not chosen yet, that of the program's own file (not a print) chosen last; else the user's
 // documents folder (the home folder when there is none). Never the program's own folder, where
 // files of the program lie.
 QString fileDialogStartFolder(const QString &filter);
