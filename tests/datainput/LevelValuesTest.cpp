@@ -406,7 +406,7 @@ TEST_F(PlanRoad, ALevelValueTheFilesCannotHoldIsNamedByItsFactorAndLevel) {
     dialogs.answerFile(file);
     dialogs.answer(MsgResult::OK);
     levels.FileMenuIndex[3]->trigger();
-    EXPECT_EQ(dialogs.boxes().back().text, square);
+    EXPECT_EQ(dialogs.boxes().back().text.toStdString(), square.toStdString());
     EXPECT_FALSE(QFileInfo::exists(file));
 
     // The plan: the first text it cannot hold, then, with that one mended, the next.
@@ -427,7 +427,7 @@ TEST_F(PlanRoad, ALevelValueTheFilesCannotHoldIsNamedByItsFactorAndLevel) {
             dialogs.answerFile(plan);
         dialogs.answer(MsgResult::OK);
         platform::pressButton(save.Command1);
-        EXPECT_EQ(dialogs.boxes().back().text, expected);
+        EXPECT_EQ(dialogs.boxes().back().text.toStdString(), expected.toStdString());
         EXPECT_FALSE(QFileInfo::exists(plan));
         EXPECT_TRUE(save.visible());
         g.setTextMatrix(1, 3, QStringLiteral("5"));
