@@ -7,6 +7,7 @@
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basGandS2.h"
 #include "platform/AppInfo.h"
+#include "platform/Cp932.h"
 #include "platform/Grid.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
@@ -203,6 +204,31 @@ void RestoreLevelGridSnapshot() {
     for (int i = 0; i < std::min({LevelGridRows, g.Rows(), 51}); ++i)
         for (int j = 2; j < std::min({LevelGridCols, g.Cols(), 51}); ++j)
             g.setTextMatrix(i, j, LevelGridSnapshot[i][j]);
+}
+
+std::optional<QString> UnsavableLevelText(int rows) {
+    const platform::Grid &g = grid();
+    for (int r = 0; r < std::min(rows, g.Rows()); ++r)
+        for (int c = 2; c < g.Cols(); ++c) {
+            const QString text = g.TextMatrix(r, c);
+            const platform::Cp932Encoding encoded = platform::encodeCp932(text);
+            if (encoded.ok())
+                continue;
+            // A row is named by its factor's symbol and name, a row without one by its number.
+            const QString symbol = g.TextMatrix(r, 0);
+            const QString name = g.TextMatrix(r, 1);
+            QString row = QStringLiteral("%1 行目の").arg(r);
+            if (r == 0)
+                row = QStringLiteral("見出しの");
+            else if (!symbol.isEmpty())
+                row = name.isEmpty() ? QStringLiteral("因子 %1 の").arg(symbol)
+                                     : QStringLiteral("因子 %1（%2）の").arg(symbol, name);
+            return QStringLiteral("%1 %2「%3」の文字 %4 はシフト JIS で保存できないため、"
+                                  "ファイルを書きませんでした。")
+                .arg(row, g.TextMatrix(0, c), text,
+                     platform::describeCharacter(encoded.badCharacter));
+        }
+    return std::nullopt;
 }
 
 void ConfirmLevelValues(platform::Form &screen) {

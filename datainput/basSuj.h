@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace platform {
 class Form;
@@ -36,6 +37,11 @@ void ExtendLevelGridRows();
 
 void SaveLevelGridSnapshot();
 void RestoreLevelGridSnapshot();
+
+// The refusal for the first text of rows 0..rows - 1 of the grid (level values and remarks, the
+// columns the level-values file and the plan hold) that code page 932 cannot hold, naming the
+// factor and the level as the screen shows them; nothing when every text can be saved.
+std::optional<QString> UnsavableLevelText(int rows);
 
 // The level-values screen's confirm: no test of the values.
 void ConfirmLevelValues(platform::Form &screen);

@@ -303,6 +303,11 @@ void frm2SujHyoki::OpenWorkedExampleLevels() {
 
 void frm2SujHyoki::FileWrite() {
     const platform::Grid &g = *SujFlxGrid;
+    // The writer would name the item number; the user knows the cell by its factor and level.
+    if (const std::optional<QString> refusal = basSuj::UnsavableLevelText(g.Rows())) {
+        platform::MsgBox(*refusal, platform::MsgButtons::OK);
+        return;
+    }
     platform::ItemWriter writer;
     for (int r = 0; r < g.Rows(); ++r)
         for (int c = 2; c < g.Cols(); ++c)

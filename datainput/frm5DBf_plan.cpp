@@ -193,6 +193,11 @@ bool frm5DBf::WritePlanFile() {
     basAll::SnapshotArrayState();
     basCyk8::CaptureLevelMatrix();
     basSuj::SaveLevelGridSnapshot();
+    // A level value is named by its factor and level, as the level-values screen shows it.
+    if (const std::optional<QString> refusal = basSuj::UnsavableLevelText(basSuj::LevelGridRows)) {
+        platform::MsgBox(*refusal, platform::MsgButtons::OK);
+        return false;
+    }
 
     platform::ItemWriter writer;
     for (size_t i = 1; i <= SpecForms.size(); ++i) {
@@ -293,6 +298,9 @@ bool frm5DBf::ReadPlanFile() {
         basAll::RestoreSpecState() && basAll::RestoreGraphState(2) && basAll::RestoreArrayState();
     Q_ASSERT(restored);
     frm4RYN &spec = frm4RYN::instance();
+    // The notes' history begins at the plan's notes: the notes on the screen before the restore
+    // were the experiment before's, and no step back leads to them.
+    spec.ForgetNotesHistory();
     spec.frm4ValueSituation();
     spec.Opt3Situation();
     spec.Opt5Situation();

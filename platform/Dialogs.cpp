@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,14 +21,34 @@ namespace platform {
 namespace {
 
 DialogService *g_service = nullptr;
+// The folder of the program's own file (not a print) last chosen.
 QString g_lastChosenFolder;
+// The folder of the file last chosen of each kind, by the kind's extension ("txt", "pdf"): a PDF
+// written elsewhere does not move where the screens' own files are opened and saved.
+QHash<QString, QString> g_kindFolders;
+const QString PrintKind = QStringLiteral("pdf");
 // Counts the experiments begun in this run; a file dialog's name belongs to one of them.
 unsigned g_experiment = 0;
 
-// Remembered for the next dialog that has no file name to offer.
-std::optional<QString> noteChosen(std::optional<QString> chosen) {
-    if (chosen && !chosen->isEmpty())
-        g_lastChosenFolder = QFileInfo(*chosen).absolutePath();
+// The kind of file a dialog's filter offers: the extension of its first pattern ("txt" for
+// "テキスト(*.txt)|*.txt|すべて(*.*)|*.*"), empty when the first pattern names none.
+QString fileKind(const QString &filter) {
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    const QString trimmed = pattern.trimmed();
+    if (!trimmed.startsWith(QLatin1String("*.")) || trimmed.mid(2).contains(QLatin1Char('*')))
+        return {};
+    return trimmed.mid(2).toLower();
+}
+
+// Remembered for the next dialog of its kind that has no file name to offer.
+std::optional<QString> noteChosen(const QString &filter, std::optional<QString> chosen) {
+    if (chosen && !chosen->isEmpty()) {
+        const QString folder = QFileInfo(*chosen).absolutePath();
+        const QString kind = fileKind(filter);
+        g_kindFolders.insert(kind, folder);
+        if (kind != PrintKind)
+            g_lastChosenFolder = folder;
+    }
     return chosen;
 }
 
@@ -117,7 +138,7 @@ void prepareFileDialog(QFileDialog &dialog, const QString &filter, const QString
         dialog.setDirectory(offered.absolutePath());
         dialog.selectFile(offered.fileName());
     } else {
-        dialog.setDirectory(fileDialogStartFolder());
+        dialog.setDirectory(fileDialogStartFolder(filter));
     }
 }
 
@@ -238,7 +259,10 @@ QString withTypeExtension(const QString &name, const QString &filter, int chosen
     return name.endsWith(QLatin1Char('.')) ? name + extension : name + QLatin1Char('.') + extension;
 }
 
-QString fileDialogStartFolder() {
+QString fileDialogStartFolder(const QString &filter) {
+    const QString ownKind = g_kindFolders.value(fileKind(filter));
+    if (!ownKind.isEmpty() && QFileInfo(ownKind).isDir())
+        return ownKind;
     if (!g_lastChosenFolder.isEmpty() && QFileInfo(g_lastChosenFolder).isDir())
         return g_lastChosenFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -322,7 +346,7 @@ std::optional<QString> QtDialogService::openFileName(QWidget *parent, const QStr
     prepareFileDialog(dialog, filter, initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return noteChosen(dialog.selectedFiles().first());
+    return noteChosen(filter, dialog.selectedFiles().first());
 }
 
 std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QString &filter,
@@ -341,12 +365,12 @@ std::optional<QString> QtDialogService::saveFileName(QWidget *parent, const QStr
         const QString chosen =
             withTypeExtension(dialog.selectedFiles().first(), filter, chosenType(dialog));
         if (!QFileInfo::exists(chosen))
-            return noteChosen(chosen);
+            return noteChosen(filter, chosen);
         const QString question = QStringLiteral("%1 は既に存在します。\n上書きしますか?")
                                      .arg(QFileInfo(chosen).fileName());
         if (messageBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, caption, 1) ==
             MsgResult::Yes)
-            return noteChosen(chosen);
+            return noteChosen(filter, chosen);
     }
 }
 

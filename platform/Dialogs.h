@@ -70,10 +70,13 @@ public:
                                                 const QString &initialPath) = 0;
 };
 
-// The folder a file dialog opens in when the screen offers no file name of its own: the folder
-// of the file last chosen in a file dialog during this run, else the user's documents folder (the
-// home folder when there is none). Never the program's own folder, where files of the program lie.
-QString fileDialogStartFolder();
+// The folder a file dialog of `filter` opens in when the screen offers no file name of its own:
+// the folder of the last file of its kind (the extension of the filter's first pattern: "txt" for
+// the screens' files, "pdf" for prints) chosen in this run, so each kind keeps its own folder; for
+// a kind not chosen yet, that of the program's own file (not a print) chosen last; else the user's
+// documents folder (the home folder when there is none). Never the program's own folder, where
+// files of the program lie.
+QString fileDialogStartFolder(const QString &filter);
 
 // The service in use: the Qt dialogs unless another one was installed.
 DialogService &dialogs();
@@ -122,7 +125,7 @@ private:
 
 // Another experiment begins: no screen's file dialog offers a name chosen before, which is a file
 // of the experiment before. The dialogs open with an empty name in the folder last used
-// (fileDialogStartFolder) until a name is chosen in them again.
+// for their kind (fileDialogStartFolder) until a name is chosen in them again.
 void forgetFileDialogNames();
 
 } // namespace platform

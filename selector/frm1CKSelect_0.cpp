@@ -204,19 +204,25 @@ void frm1CKSelect_0::cmdKeisan_Click() {
 void frm1CKSelect_0::RepetitionAdvice() {
     const QString c1Text = txtInpC1->text();
     const QString c2Text = txtInpC2->text();
-    if (platform::isBlankBoxText(c1Text) || platform::isBlankBoxText(c2Text)) {
-        platform::MsgBox(QStringLiteral("Ｃ1及びＣ2にインプットして下さい"),
+    // The costs are named by the labels beside their boxes, the only names the screen shows.
+    const std::pair<const QLabel *, const QLineEdit *> costs[] = {{Label1, txtInpC1},
+                                                                  {Label3, txtInpC2}};
+    QStringList empty;
+    for (const auto &[name, box] : costs)
+        if (platform::isBlankBoxText(box->text()))
+            empty << QStringLiteral("「%1」").arg(name->text());
+    if (!empty.isEmpty()) {
+        platform::MsgBox(empty.join(QStringLiteral("及び")) +
+                             QStringLiteral("にインプットして下さい"),
                          platform::MsgButtons::OK);
         return;
     }
     const bool overflows =
         platform::boxNumberOverflows(c1Text) || platform::boxNumberOverflows(c2Text);
-    const std::pair<const char *, const QLineEdit *> costs[] = {{"Ｃ1", txtInpC1},
-                                                                {"Ｃ2", txtInpC2}};
     for (const auto &[name, box] : costs) {
         if (overflows || platform::parseBoxNumber(box->text()))
             continue;
-        platform::MsgBox(platform::notNumberMessage(QString::fromUtf8(name), box->text()),
+        platform::MsgBox(platform::notNumberMessage(name->text(), box->text()),
                          platform::MsgButtons::OK);
         return;
     }

@@ -4,6 +4,8 @@
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
 #include "lineargraph/basGandS2.h"
+#include "lineargraph/frm2Stz2L.h"
+#include "lineargraph/frm2Stz2L_2.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
@@ -113,6 +115,11 @@ void ForgetSpecSettings() {
     basCmdBack::ArrayLabelSnapshot = {};
     basAll::ArrayTextSnapshot = {};
     frm4RYN::object().ForgetNotesHistory();
+    // The input switch's first press of an experiment before asked to read the tips: closing the
+    // tips of this one offers no assistant before its own first press asks again.
+    for (LinearGraphForm *graph : {static_cast<LinearGraphForm *>(&frm2Stz2L::object()),
+                                   static_cast<LinearGraphForm *>(&frm2Stz2L_2::object())})
+        graph->Yondahe = 0;
 }
 
 } // namespace mdlDeclare

@@ -27,6 +27,7 @@
 #include "support/FullDisk.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,6 +378,60 @@ TEST_F(PlanRoad, AHugeLevelValuesFileIsRefusedAtOnceAndASaveOnAFullDiskKeepsTheO
     levels.FileMenuIndex[3]->trigger();
     g.setTextMatrix(1, 2, QStringLiteral("高温"));
     expectFullDiskKeepsOldFile(dialogs, file, [&] { levels.FileMenuIndex[2]->trigger(); });
+}
+
+// A level value or remark that the files cannot hold is refused by the factor and the level the
+// screen shows it under, by the level-values file's save and by the plan's, and nothing is
+// written.
+TEST_F(PlanRoad, ALevelValueTheFilesCannotHoldIsNamedByItsFactorAndLevel) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &g = levelGrid();
+    ASSERT_EQ(g.TextMatrix(1, 0), QStringLiteral("A"));
+    ASSERT_EQ(g.TextMatrix(0, 3), QStringLiteral("2水準"));
+    ASSERT_EQ(g.TextMatrix(4, 0), QStringLiteral("C"));
+    ASSERT_EQ(g.TextMatrix(0, g.Cols() - 1), QStringLiteral("適用"));
+    g.setTextMatrix(1, 2, QStringLiteral("高温"));
+    g.setTextMatrix(1, 3, QStringLiteral("5²"));
+    g.setTextMatrix(4, 1, QStringLiteral("ロット"));
+    g.setTextMatrix(4, g.Cols() - 1, QStringLiteral("€建て"));
+    const QString square =
+        QStringLiteral("因子 A の 2水準「5²」の文字 「²」(U+00B2) はシフト JIS で保存できないため、"
+                       "ファイルを書きませんでした。");
+
+    const QString file = dir.filePath(QStringLiteral("levels.txt"));
+    dialogs.answerFile(file);
+    dialogs.answer(MsgResult::OK);
+    levels.FileMenuIndex[3]->trigger();
+    EXPECT_EQ(dialogs.boxes().back().text.toStdString(), square.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    // The plan: the first text it cannot hold, then, with that one mended, the next.
+    const QString plan = dir.filePath(QStringLiteral("plan.txt"));
+    platform::pressButton(levels.cmdKakutei);
+    dialogs.answer(MsgResult::OK);
+    platform::pressButton(levels.Command1);
+    frm2tHozon &save = frm2tHozon::instance();
+    ASSERT_TRUE(save.visible());
+    save.Option1[0]->setValue(true);
+    save.Option2[1]->setValue(true);
+    for (const QString &expected :
+         {square,
+          QStringLiteral("因子 C（ロット）の 適用「€建て」の文字 「€」(U+20AC) はシフト JIS "
+                         "で保存できないため、ファイルを書きませんでした。")}) {
+        // The name is asked for once; the second press writes to it.
+        if (expected == square)
+            dialogs.answerFile(plan);
+        dialogs.answer(MsgResult::OK);
+        platform::pressButton(save.Command1);
+        EXPECT_EQ(dialogs.boxes().back().text.toStdString(), expected.toStdString());
+        EXPECT_FALSE(QFileInfo::exists(plan));
+        EXPECT_TRUE(save.visible());
+        g.setTextMatrix(1, 3, QStringLiteral("5"));
+    }
 }
 
 TEST_F(PlanRoad, NextAsksAboutThePlanAndOpensThePlanSaveDialog) {

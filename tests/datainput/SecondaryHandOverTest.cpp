@@ -176,10 +176,14 @@ TEST_F(SecondaryHandOver, EveryHandOverSplitsTheConfirmedArrayAndKeepsItForTheWa
          {{1, {"B", "1122----"}}, {2, {"C12", "----1-2-"}}, {5, {"C13", "-----1-3"}}},
          true,
          true},
+        // The graph changed back to plain factors in the same experiment: nothing is nested
+        // any more, whatever the hand-overs before found.
+        {"plain factors after nested ones", {{0, "A"}, {2, "X"}, {1, "B"}}, {}, false, false},
     };
+    // The cases follow one another as one user's changes of the graph, with no new experiment
+    // between them.
     for (const HandOverCase &c : cases) {
         SCOPED_TRACE(c.name);
-        basGandS2::CompositeFactorFlag = false;
         walkToDataInput(c.entries, c.freeHalfHint);
         const ArrayView confirmed = arrayView();
         ArrayView expected = confirmed;

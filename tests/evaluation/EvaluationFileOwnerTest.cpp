@@ -337,6 +337,34 @@ TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTe
     EXPECT_EQ(picture(), before);
 }
 
+// A screen laid out afresh, with no level tables handed to it, holds no terms of the analysis
+// before it: the file it saves reads back into it.
+TEST_F(EvaluationFileOwner, AFreshScreenAfterAnAnalysisReadsItsOwnFile) {
+    Design first{"B x D",    Kind::Measured,     0,
+                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
+                 0,          {"A1", "B1D1"},     {},
+                 {"A", "BD"}};
+    analyse(first);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(first);
+    ASSERT_FALSE(HasFatalFailure());
+
+    startAfresh();
+    openDataScreen(DataSpec{});
+    frm5DBf::instance().Hide();
+    frm7KandS &screen = frm7KandS::instance();
+    screen.Show();
+    platform::Grid &terms = *screen.flxGridS;
+    terms.setTextMatrix(0, 1, q("C2"));
+    terms.setTextMatrix(1, 1, q("12.50"));
+    const QString own = path(q("fresh.txt"));
+    saveAs(own);
+    terms.setTextMatrix(1, 1, QString());
+    EXPECT_EQ(open(own).join(u'\n').toStdString(), "");
+    EXPECT_EQ(terms.TextMatrix(0, 1).toStdString(), "C2");
+    EXPECT_EQ(terms.TextMatrix(1, 1).toStdString(), "12.50");
+}
+
 // Every design's own file comes back cell for cell; the same file with one term value changed
 // beyond its shown digits, with a mean changed, with a term no level table has, or with an old
 // level's value changed is refused by the term, and the screen stays as it was. A value written

@@ -3,6 +3,8 @@
 #include "datainput/basBnksDeclare.h"
 #include "lineargraph/basStz.h"
 #include "lineargraph/basStzLandSave.h"
+#include "lineargraph/frmTip.h"
+#include "platform/Cp932.h"
 #include "shell/basApi.h"
 #include "shell/basCase8.h"
 #include "shell/frm0Start.h"
@@ -10,6 +12,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTemporaryDir>
+
+#include <map>
 
 // Experiments one after another in one run, each reached by another way in: the worked example
 // played from its toolbar button, the plan road with every file opened on its own screen (a new
@@ -186,6 +190,7 @@ protected:
         ASSERT_EQ(newBoxes(), QStringList());
         confirmAndGoOn(spec);
         LinearGraphForm &graph = selectGraph(a.graph);
+        closeGraphTips();
         graphStep(graph, example);
         arrayStep(a.relabelClicks);
         frm2SujHyoki &levels = frm2SujHyoki::instance();
@@ -203,6 +208,16 @@ protected:
         press(save.Command1);
         newBoxes();
         ASSERT_TRUE(frm5DBf::instance().visible());
+        // The plan holds this experiment's design alone: saved again later in the run, after
+        // other designs (a nested one among them), it is the same file.
+        QFile saved(planFile(example));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const std::optional<QString> text = platform::decodeCp932(saved.readAll());
+        ASSERT_TRUE(text.has_value());
+        const QStringList items = text->split(QStringLiteral("\r\n"));
+        const auto [first, isFirst] = firstPlans.try_emplace(example, items);
+        if (!isFirst)
+            EXPECT_EQ(items, first->second) << "plan of example " << example;
     }
 
     void play(frm4RYN &spec, int example) {
@@ -258,6 +273,15 @@ protected:
         EXPECT_EQ(newBoxes(), QStringList());
     }
 
+    // The tips of the linear-graph step open by themselves with its screen. Their OK offers the
+    // input assistant only after this experiment's own first press of the input switch, never
+    // after the press of an experiment before: it would take the clicks meant for the screen.
+    void closeGraphTips() {
+        ASSERT_TRUE(frmTip::isLoaded() && frmTip::instance().visible());
+        press(frmTip::instance().cmdOK);
+        EXPECT_EQ(newBoxes(), QStringList());
+    }
+
     // An experiment of the user's own on the plan road: the specification answered by
     // `answer` (over one sample a run, no outer factor, no split plot), the linear graph 1 typed
     // node by node, the split pattern's button pressed `splitPatternPresses` times on the array
@@ -286,6 +310,7 @@ protected:
         press(select.Command1);
         newBoxes();
         LinearGraphForm &graph = *basL8Only::LinearGraphForm;
+        closeGraphTips();
         // The one-time hint of the input switch comes at its first press in the run only, and a
         // later graph screen of the run may take a press to switch input on.
         if (graph.FirstPressCounts[1] == 0) {
@@ -349,17 +374,21 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The items of each example's plan as first saved in the run, one a line.
+    std::map<int, QStringList> firstPlans;
 };
 
 // The design kinds, each after each other: nested parents (3), an outer factor with two classes
 // (2), ordered classes on the band graph (4), a plain design (1) and several values a sample (5);
-// the order runs every kind after a nested one and after an outer factor, by every way in.
+// the order runs every kind after a nested one and after an outer factor, by every way in. The
+// input switch of graph 1 is first pressed in 5, and graph 1 comes again in 2; the plain plan of
+// 1 is saved again after the nested 3.
 TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameBefore) {
     const std::pair<int, Way> order[] = {
         {1, Way::Planned}, {3, Way::Played},   {1, Way::CalledUp}, {4, Way::Played},
         {2, Way::Played},  {5, Way::Planned},  {3, Way::Planned},  {5, Way::CalledUp},
         {2, Way::Planned}, {3, Way::CalledUp}, {4, Way::Planned},  {2, Way::CalledUp},
-        {3, Way::Played},  {4, Way::CalledUp}, {1, Way::Played},
+        {3, Way::Played},  {1, Way::Planned},  {4, Way::CalledUp}, {1, Way::Played},
     };
     for (const auto &[example, way] : order) {
         static const char *const ways[] = {"played", "planned", "called up"};
@@ -369,6 +398,77 @@ TEST_F(ExperimentAfterExperiment, EveryExperimentShowsItsOwnFiguresWhateverCameB
         if (HasFatalFailure())
             return;
     }
+}
+
+// A worked example followed from the specification screen starts a new experiment of its own,
+// also when the user came back to that screen from the analysis of another one: after the
+// nested example 3 was handed over, example 1 followed by its hints saves the plan it saves
+// first in the run.
+TEST_F(ExperimentAfterExperiment, AWorkedExampleFollowedAfterGoingBackPlansAsItsOwn) {
+    run(1, Way::Planned);
+    ASSERT_FALSE(HasFatalFailure());
+    frm0Start &top = frm0Start::instance();
+    press(top.Command1);
+    newBoxes();
+    frm4RYN &spec = frm4RYN::instance();
+    planAndSave(spec, 3);
+    ASSERT_FALSE(HasFatalFailure());
+    handOver(dataStep(3));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(frm6BS::instance().visible());
+
+    // Back, screen by screen, to the specification.
+    press(frm6BS::instance().cmdBack);
+    press(frm5DBf::instance().cmdBack);
+    press(frm2SujHyoki::instance().cmdBack);
+    press(frm3Ck::instance().cmdBack);
+    press(basL8Only::LinearGraphForm->cmdBack);
+    press(frm1SseLect::instance().cmdBack);
+    newBoxes();
+    ASSERT_TRUE(spec.visible());
+
+    dialogs.answer(platform::MsgResult::OK); // the hint to open its specification
+    spec.Kstudy1Item[1]->trigger();
+    QCoreApplication::processEvents();
+    newBoxes();
+    planAndSave(spec, 1);
+}
+
+// A plan called up over another one on the data screen is a new experiment: the specification's
+// notes have no step back to the notes of the plan before, and the plain example 1 called up
+// over the nested example 3 gives its own figures.
+TEST_F(ExperimentAfterExperiment, APlanCalledUpOverAnotherKeepsNothingOfIt) {
+    frm0Start &top = frm0Start::instance();
+    for (const int example : {3, 1}) {
+        press(top.Command1);
+        newBoxes();
+        planAndSave(frm4RYN::instance(), example);
+        ASSERT_FALSE(HasFatalFailure());
+        frm5DBf::instance().menuFileIndex[5]->trigger(); // トップへ
+        QCoreApplication::processEvents();
+        newBoxes();
+        ASSERT_TRUE(top.visible());
+    }
+
+    press(top.cmdJikkou);
+    newBoxes();
+    frm5DBf &data = frm5DBf::instance();
+    dialogs.answerFile(planFile(3));
+    press(data.cmdYobidashi);
+    newBoxes();
+    const QString notesBefore = frm4RYN::instance().notesValue();
+    ASSERT_FALSE(notesBefore.isEmpty());
+    dialogs.answerFile(planFile(1));
+    press(frm5DBf::instance().cmdYobidashi);
+    newBoxes();
+    frm4RYN &spec = frm4RYN::instance();
+    ASSERT_NE(spec.notesValue(), notesBefore);
+    for (int step = 0; step <= spec.NotesPosition + 1; ++step)
+        EXPECT_NE(spec.notesHistoryEntry(step), notesBefore) << "step " << step;
+
+    analyse(1, openData(1));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(gridRowTexts(*confirmation().flxGridShinRai, 1), texts(Examples[0].limits));
 }
 
 // A plain design on the analysis road after the nested example 3: "始めます" goes straight to

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -189,4 +191,96 @@ TEST(QtDialogs, PdfFileDialogOpensWhereTheOtherFileDialogsOpen) {
     EXPECT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Cancelled);
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(pdfFolder, QDir(chosenFolder.path()).absolutePath());
+}
+
+// Each kind of file keeps its own folder: after a PDF is printed into a folder of its own, the
+// next screen file dialog with no name to offer opens where the last screen file was chosen,
+// and the next PDF dialog where the last PDF went.
+TEST(QtDialogs, APdfPrintedElsewhereLeavesTheScreenFilesWhereTheyWere) {
+    QTemporaryDir screenFolder;
+    QTemporaryDir pdfFolder;
+    const QString screenFile = screenFolder.filePath(QStringLiteral("tile.txt"));
+    {
+        QFile file(screenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString pdf = pdfFolder.filePath(QStringLiteral("tile.pdf"));
+    QStringList shownFolders;
+    int answered = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        shownFolders << dialog->directory().absolutePath();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        switch (answered++) {
+        case 0:
+            name->setText(screenFile);
+            static_cast<QDialog *>(dialog)->accept();
+            break;
+        case 1:
+            name->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+            break;
+        default:
+            dialog->reject();
+            break;
+        }
+    });
+    driver.start(20);
+
+    const QString screenFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+    ASSERT_EQ(platform::dialogs().openFileName(nullptr, screenFilter, QString()), screenFile);
+    ASSERT_TRUE(platform::setCurrentPrinter(platform::pdfPrinterName()));
+    platform::setPdfFileNameProvider({}); // asks the user
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    ASSERT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Done);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // Another screen's "開く", then the next print.
+    EXPECT_EQ(platform::dialogs().openFileName(nullptr, screenFilter, QString()), std::nullopt);
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    EXPECT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Cancelled);
+    ASSERT_EQ(answered, 4);
+    const std::string screens = QDir(screenFolder.path()).absolutePath().toStdString();
+    EXPECT_EQ(shownFolders[1].toStdString(), screens); // no PDF chosen yet: the last folder
+    EXPECT_EQ(shownFolders[2].toStdString(), screens);
+    EXPECT_EQ(shownFolders[3].toStdString(), QDir(pdfFolder.path()).absolutePath().toStdString());
+}
+
+// A print is no file of the program: a PDF printed first in the run leaves the screens' first
+// file dialog in the documents folder, where it opens in a fresh run.
+TEST(QtDialogs, APdfPrintedFirstLeavesTheScreenFilesInTheDocumentsFolder) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("tile.pdf"));
+    QString screenFolder;
+    int answered = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (answered++ == 0) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        } else {
+            screenFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    driver.start(20);
+
+    ASSERT_TRUE(platform::setCurrentPrinter(platform::pdfPrinterName()));
+    platform::setPdfFileNameProvider({}); // asks the user
+    currentPrinterTarget().print(QStringLiteral("印刷"));
+    ASSERT_EQ(currentPrinterTarget().endDoc().status, PrintResult::Status::Done);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(platform::dialogs().openFileName(
+                  nullptr, QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*"), QString()),
+              std::nullopt);
+    ASSERT_EQ(answered, 2);
+    EXPECT_EQ(screenFolder.toStdString(), QDir(expected).absolutePath().toStdString());
 }

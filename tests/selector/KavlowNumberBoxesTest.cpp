@@ -78,27 +78,29 @@ protected:
 
         // The costs of the repetition advice, each beside a fixed other cost; the advice is
         // what shows what was read.
+        // Each cost is named by the label beside its box.
         const auto cost = [](const char *name, bool first) {
-            return NumberBox{name,
-                             [first] {
-                                 frm0Syogen_3 &kind = frm0Syogen_3::instance();
-                                 if (kind.visible()) {
-                                     typeInto(kind.TxtBurTi, QStringLiteral("2"));
-                                     click(kind.Command1);
-                                 }
-                                 frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
-                                 typeInto(first ? repetition.txtInpC2 : repetition.txtInpC1,
-                                          first ? QStringLiteral("1") : QStringLiteral("100"));
-                                 return (first ? repetition.txtInpC1 : repetition.txtInpC2).data();
-                             },
-                             [] { click(frm1CKSelect_0::instance().cmdKeisan); },
-                             [] { return QStringList(); },
-                             {},
-                             {QStringLiteral("Ｃ1及びＣ2にインプットして下さい")},
-                             {}};
+            return NumberBox{
+                name,
+                [first] {
+                    frm0Syogen_3 &kind = frm0Syogen_3::instance();
+                    if (kind.visible()) {
+                        typeInto(kind.TxtBurTi, QStringLiteral("2"));
+                        click(kind.Command1);
+                    }
+                    frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
+                    typeInto(first ? repetition.txtInpC2 : repetition.txtInpC1,
+                             first ? QStringLiteral("1") : QStringLiteral("100"));
+                    return (first ? repetition.txtInpC1 : repetition.txtInpC2).data();
+                },
+                [] { click(frm1CKSelect_0::instance().cmdKeisan); },
+                [] { return QStringList(); },
+                {},
+                {QStringLiteral("「%1」にインプットして下さい").arg(QString::fromUtf8(name))},
+                {}};
         };
-        road.push_back(cost("Ｃ1", true));
-        road.push_back(cost("Ｃ2", false));
+        road.push_back(cost("実験自体をもう一回行った時のコスト", true));
+        road.push_back(cost("繰り返しをもう一回増した時のコスト", false));
 
         road.push_back({"繰り返し数",
                         [] { return frm1CKSelect_0::instance().txtInpR.data(); },

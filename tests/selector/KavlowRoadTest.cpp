@@ -135,8 +135,10 @@ TEST_F(KavlowRoad, RepetitionAdvice_FollowsTheKindAndTheBandOfTheCostRatio) {
         {"optTAKSuu", "2", "100", "50", "γ＝１　をインプットして下さい"},
         // A cost is its whole text: one with a thousands separator, or without a number, is
         // refused by its name.
-        {"optTanRyou", "", "50,000", "20", "Ｃ1「50,000」は数値ではありません。"},
-        {"optTanRyou", "", "100", "abc", "Ｃ2「abc」は数値ではありません。"},
+        {"optTanRyou", "", "50,000", "20",
+         "実験自体をもう一回行った時のコスト「50,000」は数値ではありません。"},
+        {"optTanRyou", "", "100", "abc",
+         "繰り返しをもう一回増した時のコスト「abc」は数値ではありません。"},
         // Negative costs are taken as they are: band C.
         {"optTanRyou", "", "100", "-50", "γ＝６　～　２０　の範囲から選択インプットして下さい"},
     };
