@@ -1391,6 +1391,7 @@ TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
         const char *message; // empty: the data pass
     } cases[] = {
         {"2", ""},
+        {"2.0", ""}, // the whole number 2
         {"4", ""},
         {"-1", "R2 の実験ＮＯ 5 のサンプル数 -1 は使えません。１ 以上の整数を入力して下さい。"},
         {"2.5", "R2 の実験ＮＯ 5 のサンプル数 2.5 は使えません。１ 以上の整数を入力して下さい。"},
