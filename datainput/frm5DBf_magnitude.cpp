@@ -119,6 +119,36 @@ bool checkNegativeCounts(frm5DBf &screen) {
     return true;
 }
 
+// Whether a cell holds a count of samples or pieces: the class counts of classified counts, the
+// values of simple counts (unless they were marked as percentages) and every value of multiple
+// counts. The sample-count column has its own check when the data are handed over.
+bool holdsCount(const platform::Grid &table, int col) {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MultiCountedMode && col <= basKRBnRui::DataColumnCount();
+    const bool counted = mdlDeclare::SimpleClassCount >= 2 ||
+                         (frm4RYN::instance().optTanKSuu->value() && mdlDeclare::PercentData != 1);
+    if (!counted)
+        return false;
+    const int width = std::max(1, basDateInput::BlockWidth());
+    return col < table.Cols() && (col - 1) % width != width - 1;
+}
+
+// A count is a whole number: 2.5 pieces would be analysed as typed, and no sample gives them.
+bool checkWholeCounts(frm5DBf &screen) {
+    platform::Grid *table = screen.grid();
+    for (int row = table->FixedRows(); row < table->Rows(); ++row)
+        for (int col = table->FixedCols(); col < table->Cols(); ++col) {
+            if (!holdsCount(*table, col) ||
+                platform::isWholeNumber(basDateInput::CellNumber(*table, row, col)))
+                continue;
+            return screen.RefuseDataCell(
+                row, col,
+                QStringLiteral("%1の個数「%2」は整数ではありません。個数は整数で入力して下さい。")
+                    .arg(screen.DataCellPlace(row, col), table->TextMatrix(row, col).trimmed()));
+        }
+    return true;
+}
+
 // The class counts of a run split its samples among the classes: they add up to at most the
 // run's sample count, the count of the specification, or the run's own when counts vary.
 // Beyond it a class share exceeds 100 % and its binomial spread turns negative.
@@ -141,8 +171,8 @@ bool checkClassCountTotals(frm5DBf &screen) {
             double total = 0;
             for (int col = first; col < countColumn; ++col)
                 total += basDateInput::CellNumber(*table, row, col);
-            // Room for the rounding of a sum of shares typed as fractions (0.1 + 0.2 + 0.7).
-            if (total <= samples * (1 + 1e-12))
+            // Whole counts add up exactly.
+            if (total <= samples)
                 continue;
             const QString count = QString::number(samples);
             const QString text =
@@ -190,7 +220,8 @@ bool frm5DBf::CheckDataMagnitudes() {
                   .arg(mdlKoteiHei::DataMagnitudeExponent())
             : QString();
     if (why.isEmpty())
-        return checkNegativeCounts(*this) && checkClassCountTotals(*this);
+        return checkNegativeCounts(*this) && checkWholeCounts(*this) &&
+               checkClassCountTotals(*this);
     return RefuseDataCell(largestRow, largestCol,
                           QStringLiteral("%1のデータ「%2」が大きすぎるため%3。"
                                          "データの単位を変えて入力し直してください。")

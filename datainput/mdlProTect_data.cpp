@@ -5,8 +5,6 @@
 #include "platform/NumberText.h"
 #include "shell/mdlDeclare.h"
 
-#include <cmath>
-
 namespace mdlProTect {
 
 int RepetitionError = 0;
@@ -53,8 +51,7 @@ void CheckRepetitionCounts() {
     for (int outer = 1; outer <= basDateInput::OuterLevelCount(); ++outer) {
         for (int run = 1; run <= 8; ++run) {
             const double count = basDateInput::RunData.value(outer, run, countColumn);
-            const bool whole = std::floor(count) == count;
-            if (count < 1 || !whole) {
+            if (count < 1 || !platform::isWholeNumber(count)) {
                 refuse(QStringLiteral(
                            "%1 のサンプル数 %2 は使えません。１ 以上の整数を入力して下さい。")
                            .arg(runName(outer, run), platform::generalNumberText(count)));

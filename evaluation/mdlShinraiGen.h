@@ -78,11 +78,11 @@ std::optional<double> SquaredHalfWidth(LimitKind kind, double p, double pBar, do
 // --- The limit for N confirmation runs on the confirmation screen: reads N from its "Ｎ＝" box
 // and the new process averages from the odd columns of row 1 of flxGridShinRai, writes "±" and
 // the limit ("###0.00") into the even columns. Returns false when it stopped with a message (N
-// empty, no number or rounding to 0 or less, no stored estimate, no F quantile, a reference share
+// empty, no number, not whole or 0 or less, no stored estimate, no F quantile, a reference share
 // of 0 or 100 %); the caller then empties the limits.
 bool ComputeConfirmationLimits();
-// The number of confirmation runs typed in the confirmation screen's "Ｎ＝" box, rounded halves
-// to even; an empty box, a text that is no number and a count below one run are said and give
+// The number of confirmation runs typed in the confirmation screen's "Ｎ＝" box, a whole number;
+// an empty box, a text that is no number, a fraction and a count below one run are said and give
 // no value. Both the single- and the multi-value limits read N through it.
 std::optional<double> ConfirmationRuns();
 

@@ -129,8 +129,14 @@ std::optional<double> ConfirmationRuns() {
                 .arg(typed.trimmed()));
         return std::nullopt;
     }
-    // A count that rounds to no run has no limit.
-    const double r = static_cast<double>(platform::roundHalfEven(*runs));
+    // N counts runs: a fraction is refused, never taken as the whole number it rounds to.
+    if (!platform::isWholeNumber(*runs)) {
+        refuse(
+            QStringLiteral("確認実験の回数Ｎ「%1」が整数ではないため、信頼限界を計算できません。")
+                .arg(platform::generalNumberText(*runs)));
+        return std::nullopt;
+    }
+    const double r = *runs;
     if (r <= 0) {
         refuse(QStringLiteral("確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"));
         return std::nullopt;

@@ -357,6 +357,25 @@ QString notNumberMessage(const QString &box, const QString &text) {
     return QStringLiteral("%1「%2」は数値ではありません。").arg(box, text);
 }
 
+bool isWholeNumber(double value) {
+    return std::isfinite(value) && std::floor(value) == value;
+}
+
+QString notWholeMessage(const QString &box, double value) {
+    return QStringLiteral("%1「%2」は整数ではありません。").arg(box, generalNumberText(value));
+}
+
+std::optional<QString> countBoxRefusal(const QString &box, const QString &text) {
+    if (isBlankBoxText(text))
+        return std::nullopt;
+    const std::optional<double> value = parseBoxNumber(text);
+    if (!value)
+        return notNumberMessage(box, text);
+    if (!isWholeNumber(*value))
+        return notWholeMessage(box, *value);
+    return std::nullopt;
+}
+
 std::int64_t roundHalfEven(double value) {
     if (std::isnan(value))
         return 0;

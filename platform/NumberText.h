@@ -77,6 +77,20 @@ bool boxNumberOverflows(const QString &text);
 // "<box>「<text>」は数値ではありません。"
 QString notNumberMessage(const QString &box, const QString &text);
 
+// Whether a number is whole, as every count a box or cell holds must be (repetitions, levels,
+// classes, N, counted data): "2" and "2.0" are, the point of "2.0" adding nothing to the 2 it
+// means; "2.5" is not, and neither is an infinity or NaN. A count is never rounded to a whole
+// number behind the user's back: the box or cell refuses a fraction by its name.
+bool isWholeNumber(double value);
+// The refusal of a count that is not whole, naming the box or cell and quoting the number as read,
+// so that "１２．５" and "12.5" are refused alike: "<box>「<number>」は整数ではありません。"
+QString notWholeMessage(const QString &box, double value);
+// The refusal of a count box's text by the rules every count box shares: no number at all
+// (notNumberMessage), or a number that is not whole (notWholeMessage). Nothing for a blank box,
+// which each box asks for in its own words, nor for a whole number, whose range each box checks
+// with its own.
+std::optional<QString> countBoxRefusal(const QString &box, const QString &text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4,
 // -2.5 → -2). Values past the 64-bit range saturate at its limits; NaN gives 0.
 std::int64_t roundHalfEven(double value);

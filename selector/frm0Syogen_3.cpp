@@ -261,15 +261,15 @@ void frm0Syogen_3::CheckClassCount() {
         TxtBurTi->setFocus();
         return;
     }
-    const std::optional<double> classes = platform::parseBoxNumber(TxtBurTi->text());
-    if (!classes) {
-        platform::MsgBox(platform::notNumberMessage(QStringLiteral("分類数"), TxtBurTi->text()),
-                         platform::MsgButtons::OK);
+    // A count of classes is one whole number: 2.5 classes would pass for many.
+    if (const std::optional<QString> refused =
+            platform::countBoxRefusal(QStringLiteral("分類数"), TxtBurTi->text())) {
+        platform::MsgBox(*refused, platform::MsgButtons::OK);
         TxtBurTi->setFocus();
         return;
     }
     // Fewer than two classes is no classification: no advice row fits it.
-    if (*classes < 2) {
+    if (platform::parseBoxNumber(TxtBurTi->text()).value_or(0) < 2) {
         platform::MsgBox(QStringLiteral("分類数は２以上を入力してください。"),
                          platform::MsgButtons::OK);
         TxtBurTi->setFocus();

@@ -251,9 +251,13 @@ void frm1CKSelect_0::Command1_Click() {
                          platform::MsgButtons::OK);
         return;
     }
-    if (!platform::parseBoxNumber(txtInpR->text())) {
-        platform::MsgBox(platform::notNumberMessage(QStringLiteral("繰り返し数"), txtInpR->text()),
-                         platform::MsgButtons::OK);
+    // The repetitions the experiment will take: one whole number, at least one.
+    std::optional<QString> refused =
+        platform::countBoxRefusal(QStringLiteral("繰り返し数"), txtInpR->text());
+    if (!refused && platform::parseBoxNumber(txtInpR->text()).value_or(0) < 1)
+        refused = QStringLiteral("繰り返し数は１以上を入力してください。");
+    if (refused) {
+        platform::MsgBox(*refused, platform::MsgButtons::OK);
         txtInpR->setFocus();
         return;
     }

@@ -39,10 +39,15 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
                     .arg(QString::fromUtf8(box.name));
             continue;
         }
-        // As the screen reads the box: its whole text one number, halves to even.
+        // As the screen reads the box: its whole text one number, and a count the answers use a
+        // whole one, as the confirmation takes it.
         const std::optional<double> number = platform::parseBoxNumber(*box.text);
         if (!number)
             return QStringLiteral("項目 %1（%2）の値「%3」は数値ではありません。")
+                .arg(items[i])
+                .arg(QString::fromUtf8(box.name), *box.text);
+        if (inUse && !platform::isWholeNumber(*number))
+            return QStringLiteral("項目 %1（%2）の値「%3」は整数ではありません。")
                 .arg(items[i])
                 .arg(QString::fromUtf8(box.name), *box.text);
         const std::int64_t value = platform::roundHalfEven(*number);

@@ -55,8 +55,8 @@ std::array<bool, 4> CountsInUse(const std::array<bool, 6> &kinds, bool outerFact
 
 // The message for the first box the confirmation would refuse, naming its item number in the
 // file (items: the positions of classes, outer levels, count and maximum); empty when all four
-// pass. An empty box passes unless the answers were confirmed: the screen's confirmation asks
-// for it.
+// pass. A box in use holds a whole number, as the confirmation takes it. An empty box passes
+// unless the answers were confirmed: the screen's confirmation asks for it.
 QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &items);
 
 } // namespace SpecLimits

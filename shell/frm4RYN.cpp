@@ -776,36 +776,50 @@ void frm4RYN::BooSotOptNonSelect() {
             .arg(QString::fromUtf8(box))
             .arg(max);
     };
-    // A box that holds text is one number, or it is refused by its name before its range.
-    const auto notNumber = [](const QLineEdit *box) {
-        return !platform::isBlankBoxText(box->text()) && !platform::parseBoxNumber(box->text());
+    // A number typed below the least a box takes is told the least: "を入力してください" would
+    // ask for a number the user has given.
+    const auto atLeast = [](const char *box, int min) {
+        return QStringLiteral("%1は %2 以上で入力してください。")
+            .arg(QString::fromUtf8(box))
+            .arg(min);
     };
+    const auto below = [&](const char *box, const QLineEdit *edit, int min) {
+        return platform::isBlankBoxText(edit->text())
+                   ? QStringLiteral("%1を入力してください。").arg(QString::fromUtf8(box))
+                   : atLeast(box, min);
+    };
+    // A box that holds text is one whole number, or it is refused by its name before its range.
     const auto refusal = [](const char *name, const QLineEdit *box) {
-        return platform::notNumberMessage(QString::fromUtf8(name), box->text());
+        return platform::countBoxRefusal(QString::fromUtf8(name), box->text());
     };
+    const std::optional<QString> classesRefused = refusal("分類の数", TxtBurTi);
+    const std::optional<QString> levelsRefused = refusal("外側因子の水準数", Text3);
+    const std::optional<QString> countRefused = refusal("繰り返し数又はサンプリング数", Text4);
+    const std::optional<QString> maximumRefused = refusal("繰り返し数のＭＡＸ", Text5);
     const Check checks[] = {
         {!anyKind, QStringLiteral("サンプリングデータの性質 が選択されていません"), nullptr},
-        {shown(TxtBurTi) && notNumber(TxtBurTi), refusal("分類の数", TxtBurTi), TxtBurTi},
-        {shown(TxtBurTi) && classes < 2, QStringLiteral("分類の数を入力してください。"), TxtBurTi},
+        {shown(TxtBurTi) && classesRefused, classesRefused.value_or(QString()), TxtBurTi},
+        {shown(TxtBurTi) && classes < SpecLimits::ClassCount.min,
+         below("分類の数", TxtBurTi, SpecLimits::ClassCount.min), TxtBurTi},
         {shown(TxtBurTi) && classes > SpecLimits::ClassCount.max,
          atMost("分類の数", SpecLimits::ClassCount.max), TxtBurTi},
         {!Option2[0]->value() && !Option2[1]->value(),
          QStringLiteral("外側因子の有無を選択してください。"), nullptr},
-        {Option2[0]->value() && notNumber(Text3), refusal("外側因子の水準数", Text3), Text3},
-        {Option2[0]->value() && outerLevels < 2,
-         QStringLiteral("外側因子の水準数を入力してください。"), Text3},
+        {Option2[0]->value() && levelsRefused, levelsRefused.value_or(QString()), Text3},
+        {Option2[0]->value() && outerLevels < SpecLimits::OuterLevels.min,
+         below("外側因子の水準数", Text3, SpecLimits::OuterLevels.min), Text3},
         {Option2[0]->value() && outerLevels > SpecLimits::OuterLevels.max,
          atMost("外側因子の水準数", SpecLimits::OuterLevels.max), Text3},
         // The answer as it stands: no answer, or a constant count below one.
-        {!varying && notNumber(Text4), refusal("繰り返し数又はサンプリング数", Text4), Text4},
-        {!varying && count <= 0, QStringLiteral("繰り返し数又はサンプリング数を入力してください。"),
-         Text4},
+        {!varying && countRefused, countRefused.value_or(QString()), Text4},
+        {!varying && count < repetitions.min,
+         below("繰り返し数又はサンプリング数", Text4, repetitions.min), Text4},
         {!varying && count > repetitions.max,
          atMost("繰り返し数又はサンプリング数", repetitions.max), Text4},
         // Both simple kinds lay out their data grid by the maximum when repetitions vary.
-        {simpleKind && varying && notNumber(Text5), refusal("繰り返し数のＭＡＸ", Text5), Text5},
-        {simpleKind && varying && maximum < 2,
-         QStringLiteral("繰り返し数のＭＡＸを入力してください。"), Text5},
+        {simpleKind && varying && maximumRefused, maximumRefused.value_or(QString()), Text5},
+        {simpleKind && varying && maximum < SpecLimits::MaximumRepetitions.min,
+         below("繰り返し数のＭＡＸ", Text5, SpecLimits::MaximumRepetitions.min), Text5},
         {simpleKind && varying && maximum > SpecLimits::MaximumRepetitions.max,
          atMost("繰り返し数のＭＡＸ", SpecLimits::MaximumRepetitions.max), Text5},
         {!Option4[0]->value() && !Option4[1]->value(),

@@ -1094,14 +1094,18 @@ TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
         const char *name;
         DataSpec spec;
         const char *refusal; // the message that names the value below 0
+        const char *least;   // the least positive value the kind's cells take
     } cases[] = {
         {"multiple measured values",
          {Kind::MultipleMeasured, 2, 0, 1},
          "実験ＮＯ 2 の 1回「1組」列のデータ「-1E+7」が負の値です。多計量値は組ごとの平均に比例"
-         "するばらつきで重み付けするため、0 以上の値で入力して下さい。"},
+         "するばらつきで重み付けするため、0 以上の値で入力して下さい。",
+         "1E-300"},
+        // Counts are whole: the least a class can hold besides 0 is 1.
         {"classified counts",
          {Kind::ClassifiedCounts, 3, 0, 10, false, true},
-         "実験ＮＯ 2 の「1組」列の個数「-1E+7」が負の値です。個数は 0 以上で入力して下さい。"},
+         "実験ＮＯ 2 の「1組」列の個数「-1E+7」が負の値です。個数は 0 以上で入力して下さい。",
+         "1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1110,10 +1114,10 @@ TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
         for (int row = 2; row <= 9; ++row)
             for (int col = 1; col < grid->Cols(); ++col)
                 grid->setTextMatrix(row, col, QStringLiteral("0"));
-        // Class 1: runs 1 to 3 add up to 1E-300; the other classes hold a little.
+        // Class 1: runs 1 to 3 add up to the least value; the other classes hold a little.
         grid->setTextMatrix(2, 1, QStringLiteral("1E+7"));
         grid->setTextMatrix(3, 1, QStringLiteral("-1E+7"));
-        grid->setTextMatrix(4, 1, QStringLiteral("1E-300"));
+        grid->setTextMatrix(4, 1, QString::fromUtf8(c.least));
         for (int col = 2; col <= c.spec.classes; ++col)
             grid->setTextMatrix(2, col, QStringLiteral("1"));
         dialogs.answer(platform::MsgResult::OK);
@@ -1388,6 +1392,7 @@ TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
         const char *message; // empty: the data pass
     } cases[] = {
         {"2", ""},
+        {"2.0", ""}, // the whole number 2
         {"4", ""},
         {"-1", "R2 の実験ＮＯ 5 のサンプル数 -1 は使えません。１ 以上の整数を入力して下さい。"},
         {"2.5", "R2 の実験ＮＯ 5 のサンプル数 2.5 は使えません。１ 以上の整数を入力して下さい。"},

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -205,6 +206,12 @@ double multiple(int run, int, int rep, int cls) {
     return Signs[run] * (rep % 2 == 0 ? 1 : -1) > 0 ? MultipleJustBelow : 0;
 }
 
+// Multiple counts are whole: the tenth of the datum taken down to the count below it
+// (9999999), values within 0 to the datum as the bound of shown_bounds.py takes them.
+double multipleCounts(int run, int outer, int rep, int cls) {
+    return std::floor(multiple(run, outer, rep, cls));
+}
+
 std::vector<Road> roads() {
     return {
         {"single value", {Kind::Measured, 0, 0, 1, false, false, true}, false, measured},
@@ -225,7 +232,7 @@ std::vector<Road> roads() {
         {"multiple counted values",
          {Kind::MultipleCounted, 2, 0, 2, false, false, true},
          false,
-         multiple,
+         multipleCounts,
          2},
         {"percentages",
          {Kind::Measured, 0, 0, 2, false, false, true, true},
@@ -395,7 +402,7 @@ std::vector<CountRoad> countRoads() {
              QStringList out;
              for (int s = 0; s < 2; ++s)
                  for (int k = 0; k < 2; ++k)
-                     out << QString::number(multiple(run, 0, s, k), 'g', 15);
+                     out << QString::number(multipleCounts(run, 0, s, k), 'g', 15);
              return out;
          },
          {{2, 4, "-1", 2, 4,

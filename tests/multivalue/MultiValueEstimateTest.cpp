@@ -291,7 +291,7 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
 
     // An N that gives no count is refused, and the limits of the N before go with it; the field
     // estimate, which has inputs of its own, is computed all the same.
-    for (const char *runs : {"0", "-2", "0.4", "", "abc"}) {
+    for (const char *runs : {"0", "-2", "0.4", "2.5", "", "abc"}) {
         SCOPED_TRACE(runs);
         calculate(screen, "3", texts({"35", "68", "80"}));
         ASSERT_EQ(screen.flxGridShinRai->TextMatrix(1, 2), QStringLiteral("±4.41"));
@@ -304,6 +304,11 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
                   texts({"50.00", "", "75.68", "", "0.00", ""}));
         EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 3), texts({"45.58", "77.82", "0.00"}));
     }
+    // "3.0" is the whole number 3.
+    calculate(screen, "3.0", texts({"35", "68", "12"}));
+    EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 6),
+              texts({"50.00", "±4.41", "75.68", "±3.79", "0.00", "±2.57"}));
+    EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
 TEST_F(MultiValueConfirmation, MultipleKindsCarryTheGainAsARatioAndRefuseAnOldEstimateOfNought) {

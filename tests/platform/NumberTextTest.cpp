@@ -136,6 +136,38 @@ TEST(BoxNumber, IsTheWholeTextInEitherWidthOrNothing) {
               QStringLiteral("分類数「6x」は数値ではありません。"));
 }
 
+// A count box holds one whole number: "2.0" is the 2 it means, a fraction is refused by the
+// box's name with the number as read, and a blank box is left to the box's own words.
+TEST(CountBox, IsOneWholeNumberOrRefusedByName) {
+    for (const double whole : {2.0, 0.0, -3.0, 1e15})
+        EXPECT_TRUE(isWholeNumber(whole)) << whole;
+    for (const double fraction :
+         {2.5, 0.4, -1.5, 2.0000001, std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(isWholeNumber(fraction)) << fraction;
+
+    const QString box = QStringLiteral("分類の数");
+    const std::pair<const char *, const char *> cases[] = {
+        {"2", ""},
+        {"2.0", ""},
+        {"２．０", ""},
+        {"　2E0 ", ""},
+        {"-3", ""}, // whole: the box's own range refuses it
+        {"", ""},
+        {"　", ""},
+        {"2.5", "分類の数「2.5」は整数ではありません。"},
+        {"２．５", "分類の数「2.5」は整数ではありません。"},
+        {"2.50", "分類の数「2.5」は整数ではありません。"},
+        {"-0.5", "分類の数「-0.5」は整数ではありません。"},
+        {"2x", "分類の数「2x」は数値ではありません。"},
+        {"1e999", "分類の数「1e999」は数値ではありません。"},
+    };
+    for (const auto &[typed, message] : cases)
+        EXPECT_EQ(countBoxRefusal(box, QString::fromUtf8(typed)).value_or(QString()),
+                  QString::fromUtf8(message))
+            << typed;
+}
+
 TEST(HalfWidthNumberText, TakesFullWidthDigitsSignsPointAndExponentAsTheirHalfWidthForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"１１４", "114"},

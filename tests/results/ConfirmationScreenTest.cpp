@@ -277,7 +277,8 @@ TEST_F(Confirmation, OuterLevelsNameTheRowsAndTheOuterLevelButtonCyclesThem) {
 TEST_F(Confirmation, MeasuredLimitForNRuns) {
     // Ve1 = 2.0 with 3 df (F = 10.128); 3 repetitions, A1 and B2 starred (df 1 each):
     // N = 24, n_e = 24 / 3 = 8. Q = 2 · 10.128 · (1/8 + 1/N).
-    //   N = 4: Q = 7.596, √ = 2.756 → ±2.76;  N = 2.5 is taken as 2: Q = 12.66, √ = 3.558.
+    //   N = 4: Q = 7.596, √ = 2.756 → ±2.76;  N = 2 (typed "2.0" too): Q = 12.66, √ = 3.558
+    //   (n_run_limits.py).
     mdlDeclare::ErrorVariance1 = 2.0;
     mdlDeclare::ErrorDf1 = 3;
     repetitions(3);
@@ -294,7 +295,7 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
     struct Case {
         const char *typed;
         const char *limit;
-    } cases[] = {{"4", "±2.76"}, {"2.5", "±3.56"}};
+    } cases[] = {{"4", "±2.76"}, {"2", "±3.56"}, {"2.0", "±3.56"}};
     for (const Case &c : cases) {
         typeInto(s.Text1, q(c.typed));
         calculate();
@@ -315,7 +316,11 @@ TEST_F(Confirmation, MeasuredLimitForNRuns) {
         {"4回", "確認実験の回数Ｎ「4回」が数値ではないため、信頼限界を計算できません。"},
         {"1e999", "確認実験の回数Ｎ「1e999」が数値ではないため、信頼限界を計算できません。"},
         {"0", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
-        {"0.4", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
+        // N counts runs: a fraction is no number of runs, and is not taken as the one it
+        // rounds to.
+        {"2.5", "確認実験の回数Ｎ「2.5」が整数ではないため、信頼限界を計算できません。"},
+        {"２．５", "確認実験の回数Ｎ「2.5」が整数ではないため、信頼限界を計算できません。"},
+        {"0.4", "確認実験の回数Ｎ「0.4」が整数ではないため、信頼限界を計算できません。"},
         {"-3", "確認実験の回数Ｎが 0 以下のため、信頼限界を計算できません。"},
     };
     for (const Refused &c : refused) {
@@ -768,6 +773,43 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     typeInto(s.Text1, QStringLiteral("8"));
     s.mnuFileItem[2]->trigger();
     EXPECT_EQ(dialogs.files().size(), 2u);
+}
+
+// N read from the screen's file is held where N typed is: it stands in its box as saved, and
+// "計算" refuses a fraction rather than giving the limit of the count it rounds to.
+TEST_F(Confirmation, AnNThatIsNotWholeFromTheFileIsRefusedAtCalculate) {
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("2.5"));
+    const QString file = folder.filePath(QStringLiteral("kk.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[2]->trigger();
+
+    typeInto(s.Text1, QStringLiteral("4"));
+    calculate();
+    ASSERT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±2.76"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), QString());
+
+    dialogs.answer(platform::MsgResult::OK);
+    calculate();
+    EXPECT_EQ(
+        takeBoxes(),
+        QStringList{q("確認実験の回数Ｎ「2.5」が整数ではないため、信頼限界を計算できません。")});
+    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), QString());
 }
 
 TEST_F(Confirmation, AFileReadEmptiesTheFiguresOfTheInputsItReplaces) {

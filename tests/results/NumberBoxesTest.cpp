@@ -41,6 +41,8 @@ struct NumberBox {
     std::function<QStringList(const QString &)>
         refusal;               // the messages for a text that is no number
     QStringList emptyMessages; // the box's own words when left empty
+    // For a box that holds a count: the messages for a number that is not whole, as read.
+    std::function<QStringList(const QString &)> notWhole;
 };
 
 const char *const NoRuns = "確認実験の回数Ｎが入力されていないため、信頼限界を計算できません。";
@@ -100,6 +102,10 @@ protected:
                                QStringLiteral("」は数値ではありません。")};
         };
         b.emptyMessages = {QString::fromUtf8(emptyMessage)};
+        b.notWhole = [name](const QString &number) {
+            return QStringList{QString::fromUtf8(name) + QStringLiteral("「") + number +
+                               QStringLiteral("」は整数ではありません。")};
+        };
         return b;
     }
 
@@ -147,6 +153,11 @@ protected:
                                    .arg(text)};
         };
         b.emptyMessages = {q(NoRuns)};
+        b.notWhole = [](const QString &number) {
+            return QStringList{
+                q("確認実験の回数Ｎ「%1」が整数ではないため、信頼限界を計算できません。")
+                    .arg(number)};
+        };
         return b;
     }
 
@@ -299,4 +310,44 @@ TEST_F(NumberBoxes, EveryBoxReadsFullWidthFormsAsTheirTwinsAndRefusesAnyOtherTex
             }
         }
     }
+}
+
+// Every box that holds a count (the four counts of the specification and N of the confirmation)
+// takes a whole number: a fraction is refused by the box's name and nothing is read from it, so
+// the screen shows what an empty box leaves, never what the rounded count would give. A typed
+// "2.0" means 2 and gives what "2" gives.
+TEST_F(NumberBoxes, EveryCountBoxRefusesAFractionByItsNameAndTakesTwoPointZeroAsTwo) {
+    int countBoxes = 0;
+    for (const NumberBox &box : boxes()) {
+        if (!box.notWhole)
+            continue;
+        ++countBoxes;
+        SCOPED_TRACE(box.name);
+        box.open();
+        const auto typed = [&](const QString &text) {
+            box.enter(text, Entry::Keys);
+            return box.press();
+        };
+        const Outcome empty = typed(QString());
+        const Outcome two = typed(QStringLiteral("2"));
+        EXPECT_EQ(two.messages, QStringList());
+        EXPECT_NE(two.shown, empty.shown);
+        for (const char *whole : {"2.0", "２．０", "2.00", "2E0"}) {
+            SCOPED_TRACE(whole);
+            const Outcome got = typed(QString::fromUtf8(whole));
+            EXPECT_EQ(got.messages, two.messages);
+            EXPECT_EQ(got.shown, two.shown);
+        }
+        const struct {
+            const char *typed;
+            const char *read; // the number the message quotes
+        } fractions[] = {{"2.5", "2.5"}, {"２．５", "2.5"}, {"1.5", "1.5"}, {"2.0001", "2.0001"}};
+        for (const auto &f : fractions) {
+            SCOPED_TRACE(f.typed);
+            const Outcome got = typed(QString::fromUtf8(f.typed));
+            EXPECT_EQ(got.messages, box.notWhole(QString::fromUtf8(f.read)));
+            EXPECT_EQ(got.shown, empty.shown);
+        }
+    }
+    EXPECT_EQ(countBoxes, 5);
 }

@@ -27,7 +27,10 @@ TEST_F(KavlowChecks, CharacteristicNext_RefusesAMissingKindOrAMissingOrTooSmallC
         {"optBunRyou", "", "分類数を入力してください。", ""},
         {"optBunKSuu", "0", "分類数を入力してください。", ""},
         {"optBunKSuu", "1", "分類数は２以上を入力してください。", "1"},
-        {"optBunRyou", "1.9", "分類数は２以上を入力してください。", "1.9"},
+        {"optBunKSuu", "-1", "分類数は２以上を入力してください。", "-1"},
+        // A count of classes is whole: a fraction is refused, never taken for the count near it.
+        {"optBunRyou", "1.9", "分類数「1.9」は整数ではありません。", "1.9"},
+        {"optBunKSuu", "2.5", "分類数「2.5」は整数ではありません。", "2.5"},
         {"optBunRyou", "abc", "分類数「abc」は数値ではありません。", "abc"},
         {"optTAKSuu", "", "分類数を入力してください。", ""},
         {"optTARyou", "1", "分類数は２以上を入力してください。", "1"},
@@ -85,6 +88,46 @@ TEST_F(KavlowChecks, RepetitionAdvice_RefusesEmptyCostsAndRatiosThatCannotBeForm
         EXPECT_EQ(repetition.window()->focusWidget(), repetition.txtInpR.data());
         EXPECT_EQ(repetition.txtInpC1->text(), QString::fromLatin1(c.c1));
         EXPECT_EQ(repetition.txtInpR->text(), "4");
+    }
+}
+
+// The repetition count is a whole number of at least one: a fraction or a count below one is
+// refused by the box's name, and the focus goes back to it.
+TEST_F(KavlowChecks, RepetitionNext_NeedsAWholeCountOfAtLeastOne) {
+    const struct {
+        const char *typed;
+        const char *message; // empty: next goes on to the array selection
+    } cases[] = {
+        {"0", "繰り返し数は１以上を入力してください。"},
+        {"-2", "繰り返し数は１以上を入力してください。"},
+        {"1.5", "繰り返し数「1.5」は整数ではありません。"},
+        {"２．５", "繰り返し数「2.5」は整数ではありません。"},
+        {"0.5", "繰り返し数「0.5」は整数ではありません。"},
+        {"1", ""},
+        {"2.0", ""},
+        {"１０", ""},
+    };
+    frm0Syogen_3 &kind = startTool();
+    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(repetition.txtInpR, QString::fromUtf8(c.typed));
+        const QString message = QString::fromUtf8(c.message);
+        if (!message.isEmpty())
+            dialogs.answer(MsgResult::OK);
+        click(repetition.Command1);
+        if (message.isEmpty()) {
+            EXPECT_EQ(newBoxes(), QStringList());
+            ASSERT_TRUE(frm1CKSelect_3::instance().visible());
+            click(frm1CKSelect_3::instance().cmdBack);
+            ASSERT_TRUE(repetition.visible());
+            continue;
+        }
+        EXPECT_EQ(newBoxes(), QStringList{message});
+        EXPECT_TRUE(repetition.visible());
+        EXPECT_FALSE(frm1CKSelect_3::isLoaded() && frm1CKSelect_3::instance().visible());
+        EXPECT_EQ(repetition.window()->focusWidget(), repetition.txtInpR.data());
+        EXPECT_EQ(repetition.txtInpR->text(), QString::fromUtf8(c.typed));
     }
 }
 

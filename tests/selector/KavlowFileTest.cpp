@@ -120,6 +120,33 @@ TEST_F(KavlowFiles, RepetitionFile_KeepsTheItemsOfNoControlAndTheLayout) {
     EXPECT_EQ(dialogs.files().size(), 2u);
 }
 
+// A count a file gives is held where the same count typed is: it stands in its box as the file
+// has it, and next refuses a fraction by the box's name.
+TEST_F(KavlowFiles, ACountThatIsNotWholeFromAFileIsRefusedAtNextByItsBox) {
+    frm0Syogen_3 &kind = startTool();
+    const QString classes = folder.filePath("classes.txt");
+    writeFile(classes, "#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n"
+                       "\"2.5\"\r\n0\r\n\r\n\r\n\r\n\r\n\r\n");
+    open(kind, classes);
+    EXPECT_EQ(kind.TxtBurTi->text(), "2.5");
+    dialogs.answer(MsgResult::OK);
+    click(kind.Command1);
+    EXPECT_EQ(newBoxes(), QStringList{"分類数「2.5」は整数ではありません。"});
+    EXPECT_TRUE(kind.visible());
+    EXPECT_EQ(dataKindFlags(), QStringList{});
+
+    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
+    const QString repetitions = folder.filePath("repetitions.txt");
+    writeFile(repetitions, "\"500\"\r\n\"20\"\r\n\r\n\r\n\"1.5\"\r\n\r\n\r\n\r\n");
+    open(repetition, repetitions);
+    EXPECT_EQ(repetition.txtInpR->text(), "1.5");
+    dialogs.answer(MsgResult::OK);
+    click(repetition.Command1);
+    EXPECT_EQ(newBoxes(), QStringList{"繰り返し数「1.5」は整数ではありません。"});
+    EXPECT_TRUE(repetition.visible());
+    EXPECT_FALSE(frm1CKSelect_3::isLoaded() && frm1CKSelect_3::instance().visible());
+}
+
 TEST_F(KavlowFiles, ArrayFile_KeepsTheShownLambdaWithoutAdvising) {
     frm1CKSelect_3 &array = toArrayScreen();
     typeInto(array.txtInpA, "3");

@@ -126,7 +126,7 @@ TEST_F(KavlowRoad, RepetitionAdvice_FollowsTheKindAndTheBandOfTheCostRatio) {
          "γ＝実験全体の中の総不良数が　２００　～　２０００　になるように繰り返し数をインプットして"
          "下さい"},
         {"optBunKSuu", "3", "1000", "500", "γ＝１　～　５　の範囲から選択インプットして下さい"},
-        {"optBunKSuu", "2.5", "1000", "30", "γ＝５　～　２０　の範囲から選択インプットして下さい"},
+        {"optBunKSuu", "3", "1000", "30", "γ＝５　～　２０　の範囲から選択インプットして下さい"},
         {"optBunKSuu", "4", "1000", "29",
          "γ＝２０　～　１００　の範囲から選択インプットして下さい"},
         {"optBunRyou", "2", "10", "4", "γ＝１　をインプットして下さい"},
@@ -175,7 +175,8 @@ TEST_F(KavlowRoad, DataKindFlags_AreRebuiltAtEveryNext) {
         {"", "3", {"KindCountManyClasses"}},
         {"", "2", {"KindCountTwoClasses"}},
         {"optBunRyou", "2", {"KindMeasuredTwoClasses"}},
-        {"", "2.5", {"KindMeasuredManyClasses"}},
+        {"", "3", {"KindMeasuredManyClasses"}},
+        {"", "2.0", {"KindMeasuredTwoClasses"}},
         {"optTARyou", "1000", {"KindMultiMeasured"}},
         {"optTAKSuu", "7", {"KindMultiCount"}},
         {"optTanKSuu", "", {"KindSimple"}},

@@ -80,13 +80,18 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
         {"no kind", [](Answers &a) { a.kind = nullptr; }, kindMissing},
         {"class count empty",
          [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, ""); }, classes},
+        // A count is whole: a fraction is refused, never rounded to the count it is near.
         {"class count 1.4",
-         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.4"); }, classes},
-        {"class count 1.5 rounds to 2",
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.4"); },
+         QStringLiteral("分類の数「1.4」は整数ではありません。")},
+        {"class count 1.5",
          [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optBunKSuu, "1.5"); },
-         {}},
-        {"class count 2.5 rounds to 2",
+         QStringLiteral("分類の数「1.5」は整数ではありません。")},
+        {"class count 2.5",
          [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optTARyou, "2.5"); },
+         QStringLiteral("分類の数「2.5」は整数ではありません。")},
+        {"class count 2.0",
+         [](Answers &a) { a.kind = kindWithClasses(&frm4RYN::optTARyou, "2.0"); },
          {}},
         {"no outer answer", [](Answers &a) { a.outer = nullptr; }, outer},
         {"outer factor of 1 level",
@@ -96,7 +101,7 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
                  typeInto(s.Text3, QStringLiteral("1"));
              };
          },
-         levels},
+         QStringLiteral("外側因子の水準数は 2 以上で入力してください。")},
         {"outer factor without levels",
          [](Answers &a) { a.outer = [](frm4RYN &s) { clickOption(s.Option2[0]); }; }, levels},
         {"no repetitions answer", [](Answers &a) { a.repetitions = nullptr; }, count},
@@ -109,7 +114,7 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
                  typeInto(s.Text4, QStringLiteral("0"));
              };
          },
-         count},
+         QStringLiteral("繰り返し数又はサンプリング数は 1 以上で入力してください。")},
         {"constant count negative",
          [](Answers &a) {
              a.repetitions = [](frm4RYN &s) {
@@ -117,11 +122,12 @@ TEST_F(SpecChecks, FirstFailingAnswerIsReportedAndConfirmStaysArmed) {
                  typeInto(s.Text4, QStringLiteral("-3"));
              };
          },
-         count},
+         QStringLiteral("繰り返し数又はサンプリング数は 1 以上で入力してください。")},
         {"simple measured, varying, no maximum",
          [](Answers &a) { a.repetitions = varyingWithMaximum(""); }, maximum},
         {"simple measured, varying, maximum 1",
-         [](Answers &a) { a.repetitions = varyingWithMaximum("1"); }, maximum},
+         [](Answers &a) { a.repetitions = varyingWithMaximum("1"); },
+         QStringLiteral("繰り返し数のＭＡＸは 2 以上で入力してください。")},
         {"simple measured, varying, maximum 5",
          [](Answers &a) { a.repetitions = varyingWithMaximum("5"); },
          {}},
@@ -245,6 +251,83 @@ TEST_F(SpecChecks, CountsBeyondWhatTheGridsLayOutAreRefused) {
             EXPECT_EQ(spec.NonGo, -1);
             EXPECT_TRUE(confirmArmed(spec));
         }
+    }
+}
+
+// A count box that holds a number below the least it takes says the least, naming the box; an
+// empty one asks for it. The focus goes to the box either way.
+TEST_F(SpecChecks, ACountBelowItsLeastIsToldTheLeastAndAnEmptyBoxIsAskedFor) {
+    struct Box {
+        const char *name;
+        std::function<void(Answers &, const QString &)> type;
+        QPointer<QLineEdit> frm4RYN::*edit;
+    };
+    const Box classes{"分類の数",
+                      [](Answers &a, const QString &typed) {
+                          a.kind = kindWithClasses(&frm4RYN::optBunKSuu, typed);
+                      },
+                      &frm4RYN::TxtBurTi};
+    const Box levels{"外側因子の水準数",
+                     [](Answers &a, const QString &typed) {
+                         a.outer = [typed](frm4RYN &s) {
+                             clickOption(s.Option2[0]);
+                             typeInto(s.Text3, typed);
+                         };
+                     },
+                     &frm4RYN::Text3};
+    const Box count{"繰り返し数又はサンプリング数",
+                    [](Answers &a, const QString &typed) {
+                        a.repetitions = [typed](frm4RYN &s) {
+                            clickOption(s.Option3[0]);
+                            typeInto(s.Text4, typed);
+                        };
+                    },
+                    &frm4RYN::Text4};
+    const Box maximum{
+        "繰り返し数のＭＡＸ",
+        [](Answers &a, const QString &typed) { a.repetitions = varyingWithMaximum(typed); },
+        &frm4RYN::Text5};
+    const auto least = [](const Box &box, int min) {
+        return QString::fromUtf8(box.name) +
+               QStringLiteral("は %1 以上で入力してください。").arg(min);
+    };
+    const auto askedFor = [](const Box &box) {
+        return QString::fromUtf8(box.name) + QStringLiteral("を入力してください。");
+    };
+    const struct {
+        const Box &box;
+        const char *typed;
+        QString message; // empty: the answers pass
+    } cases[] = {
+        {classes, "", askedFor(classes)},   {classes, "　", askedFor(classes)},
+        {classes, "1", least(classes, 2)},  {classes, "0", least(classes, 2)},
+        {classes, "-2", least(classes, 2)}, {classes, "2", {}},
+        {levels, "", askedFor(levels)},     {levels, "1", least(levels, 2)},
+        {levels, "0", least(levels, 2)},    {levels, "2", {}},
+        {count, "", askedFor(count)},       {count, "0", least(count, 1)},
+        {count, "-1", least(count, 1)},     {count, "1", {}},
+        {maximum, "", askedFor(maximum)},   {maximum, "1", least(maximum, 2)},
+        {maximum, "0", least(maximum, 2)},  {maximum, "2", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box.name << " \"" << c.typed << "\"");
+        frm4RYN &spec = reopenSpecScreen();
+        takeBoxes();
+        Answers answers;
+        c.box.type(answers, QString::fromUtf8(c.typed));
+        answers.give(spec);
+        if (!c.message.isEmpty())
+            dialogs.answer(platform::MsgResult::OK);
+        confirm(spec);
+        const QStringList shown = takeBoxes();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(" ").toStdString();
+            EXPECT_TRUE(confirmDone(spec));
+            continue;
+        }
+        EXPECT_EQ(shown, QStringList{c.message});
+        EXPECT_TRUE(confirmArmed(spec));
+        EXPECT_EQ(spec.window()->focusWidget(), (spec.*c.box.edit).data());
     }
 }
 

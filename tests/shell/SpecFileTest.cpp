@@ -366,7 +366,12 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
           Case{16, "\"10x\"", "項目 16（繰り返し数）の値「10x」は数値ではありません。"},
           Case{14, "\"3 4\"", "項目 14（分類の数）の値「3 4」は数値ではありません。"},
           Case{15, "\"\x82\x51\x82\x98\"",
-               "項目 15（外側因子の水準数）の値「２ｘ」は数値ではありません。"}}) {
+               "項目 15（外側因子の水準数）の値「２ｘ」は数値ではありません。"},
+          // A count is whole, never rounded to the count the grids would be laid out by.
+          Case{14, "\"2.5\"", "項目 14（分類の数）の値「2.5」は整数ではありません。"},
+          Case{15, "\"2.5\"", "項目 15（外側因子の水準数）の値「2.5」は整数ではありません。"},
+          Case{16, "\"1.5\"", "項目 16（繰り返し数）の値「1.5」は整数ではありません。"},
+          Case{16, "10.5", "項目 16（繰り返し数）の値「10.5」は整数ではありません。"}}) {
         SCOPED_TRACE(c.item);
         QList<QByteArray> changed = lines;
         changed[c.item - 1] = c.value + '\r';
@@ -385,7 +390,8 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
         const char *shown;
     };
     for (const Read &r : {Read{14, "\"\x82\x52\"", "３"}, Read{15, "\"\x81\x40\x82\x51\"", "　２"},
-                          Read{16, "\"\x82\x50\x82\x4f\x81\x40\"", "１０　"}}) {
+                          Read{16, "\"\x82\x50\x82\x4f\x81\x40\"", "１０　"},
+                          Read{14, "\"3.0\"", "3.0"}, Read{16, "\"10.0\"", "10.0"}}) {
         SCOPED_TRACE(r.item);
         QList<QByteArray> changed = lines;
         changed[r.item - 1] = r.value + '\r';
