@@ -305,7 +305,7 @@ TEST_F(MultiValueConfirmation, SharesGetTheirLimitsForNRunsAndTheFieldEstimateOn
         EXPECT_EQ(rowOf(*screen.flxGridSuitei, 1, 1, 3), texts({"45.58", "77.82", "0.00"}));
     }
     // "3.0" is the whole number 3.
-    calculate(screen, "3.0", texts({"35", "68", "12"}));
+    calculate(screen, "3.0", texts({"35", "68", "80"}));
     EXPECT_EQ(rowOf(*screen.flxGridShinRai, 1, 1, 6),
               texts({"50.00", "±4.41", "75.68", "±3.79", "0.00", "±2.57"}));
     EXPECT_TRUE(takeBoxes().isEmpty());
