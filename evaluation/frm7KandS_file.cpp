@@ -42,6 +42,7 @@ namespace {
 
 const QString FileFilter = QStringLiteral("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
 const QString StartCaption = QStringLiteral("始めます");
+const QString OuterChoiceCaption = QStringLiteral("Ｒ選択");
 
 using CellTable = std::vector<std::vector<QString>>;
 
@@ -412,14 +413,23 @@ bool holdsTerms(const platform::Grid &terms) {
 
 // A selection stands completed when its coefficients add up as the completion leaves them:
 // to 1 without an outer factor; with one, 1 over the outer terms and 0 over the inner ones. A
-// selection the completion had nothing to add to counts as completed.
-bool selectionCompleted(const platform::Grid &terms) {
+// selection of picks alone (no column the completion writes: a subtracted or weighted term) adds
+// up so also when it is a single cell whose effects are not all marked, B1D1 without B and D;
+// it counts as completed only when the completion has nothing to add to it.
+bool selectionCompleted(platform::Grid &terms, bool newLevels) {
     const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
     const int inner = mdlKoteiHei::CountInnerTerms(terms, first);
     const int outer = mdlKoteiHei::CountOuterTerms(terms, first);
-    if (mdlDeclare::OuterFactorDf <= 0)
-        return inner + outer == 1;
-    return outer == 1 && inner == 0;
+    const bool addsUp =
+        mdlDeclare::OuterFactorDf <= 0 ? inner + outer == 1 : outer == 1 && inner == 0;
+    if (!addsUp)
+        return false;
+    for (int c = std::max(first, 0); c < terms.Cols(); ++c) {
+        const QString header = terms.TextMatrix(0, c);
+        if (header.startsWith(QLatin1Char('-')) || header.contains(QLatin1Char('*')))
+            return true;
+    }
+    return !mdlKTHKoGoChoSe::CompensatingColumnsDue(terms, newLevels);
 }
 
 } // namespace
@@ -469,7 +479,7 @@ void frm7KandS::ShowSelectionsRead() {
         ApplyNextPicture();
         mdlColor::ColorEvaluationButtons();
     };
-    if (!holdsTerms(*flxGridS) || !selectionCompleted(*flxGridS)) {
+    if (!holdsTerms(*flxGridS) || !selectionCompleted(*flxGridS, true)) {
         Command3->setEnabled(true);
         return leadOn();
     }
@@ -487,13 +497,21 @@ void frm7KandS::ShowSelectionsRead() {
     if (mdlDeclare::OuterFactorDf > 0) {
         static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
         const QRegularExpressionMatch chosen = outerCaption.match(flxGridR->TextMatrix(1, 1));
-        if (chosen.hasMatch()) {
-            OuterLevelCounter = chosen.captured(1).toInt();
-            mdlDeclare::SelectedOuterLevel = OuterLevelCounter;
-            cmdRsentaku->setText(chosen.captured(0));
+        if (!chosen.hasMatch()) {
+            // Terms picked before an outer level was chosen: the screen stands as it does
+            // before that choice, with "Ｒ選択" leading on and no old-level estimate.
+            OuterLevelCounter = 0;
+            mdlDeclare::SelectedOuterLevel = 0;
+            cmdRsentaku->setText(OuterChoiceCaption);
+            cmdRsentaku->setEnabled(true);
+            Label2->show();
+            return leadOn();
         }
+        OuterLevelCounter = chosen.captured(1).toInt();
+        mdlDeclare::SelectedOuterLevel = OuterLevelCounter;
+        cmdRsentaku->setText(chosen.captured(0));
     }
-    if (!selectionCompleted(*flxGridR)) {
+    if (!selectionCompleted(*flxGridR, false)) {
         Label2->show();
         Command4->setEnabled(true);
         return leadOn();

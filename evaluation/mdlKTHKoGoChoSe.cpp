@@ -26,13 +26,19 @@ struct MissingValue {
     QString message;
 };
 
+// A column a trial of the completion would have written.
+struct ColumnDue {};
+
 using mdlKoteiHei::TermHeader;
 
 class Completion {
 public:
-    Completion(platform::Grid &grid, bool newLevels, void (*appendMeanColumns)())
-        : grid(grid), newLevels(newLevels), appendMeanColumns(appendMeanColumns) {}
+    Completion(platform::Grid &grid, bool newLevels, void (*appendMeanColumns)(),
+               bool trial = false)
+        : grid(grid), newLevels(newLevels), appendMeanColumns(appendMeanColumns), trial(trial) {}
 
+    // A trial writes nothing and adds no back data: it stops at the first compensating column
+    // it would write, and leaves the mean columns out.
     void run() {
         const std::vector<TermHeader> picked = headers();
         std::vector<QString> pairCells;
@@ -46,13 +52,15 @@ public:
         subtractUnmarkedPairCells(pairCells);
         subtractOuterPairCells(outerPairCells);
         balanceMainEffectLevels();
-        appendMeanColumns();
+        if (!trial)
+            appendMeanColumns();
     }
 
 private:
     platform::Grid &grid;
     bool newLevels;
     void (*appendMeanColumns)();
+    bool trial;
 
     std::vector<TermHeader> headers() const {
         std::vector<TermHeader> read;
@@ -73,6 +81,8 @@ private:
     // A column appended at the next free header: its header and, row by row, its cell.
     void writeColumn(const QString &header,
                      const std::function<QString(const mdlKoteiHei::EstimateRow &)> &cell) {
+        if (trial)
+            throw ColumnDue{};
         const int column = mdlF7GtoGsGr::CountFilledHeaders(1, grid);
         if (column >= grid.Cols())
             throw MissingValue{QStringLiteral("選択した項が多すぎて、補正の列を書けません。")};
@@ -89,8 +99,9 @@ private:
         return IsFactorSignificant(symbol).value_or(0) == 1;
     }
 
-    static void addBackData(const QString &symbol) {
-        mdl6to7toBack::AddBackDataForRow(FindUnmarkedFactorRow(symbol));
+    void addBackData(const QString &symbol) const {
+        if (!trial)
+            mdl6to7toBack::AddBackDataForRow(FindUnmarkedFactorRow(symbol));
     }
 
     static int classNumber(const mdlKoteiHei::EstimateRow &at) {
@@ -277,6 +288,15 @@ bool CompleteSelection(platform::Grid &grid, bool newLevels, void (*appendMeanCo
                     r, c, before[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         platform::MsgBox(missing.message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
+    }
+}
+
+bool CompensatingColumnsDue(platform::Grid &termGrid, bool newLevels) {
+    try {
+        Completion(termGrid, newLevels, nullptr, true).run();
+        return false;
+    } catch (const ColumnDue &) {
+        return true;
     }
 }
 

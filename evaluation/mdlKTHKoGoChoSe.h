@@ -31,6 +31,10 @@ bool CompleteNewLevelSelection(platform::Grid &termGrid);
 // column needs and cannot find is said, and the grid is left as it was (false).
 bool CompleteSelection(platform::Grid &termGrid, bool newLevels, void (*appendMeanColumns)());
 
+// Whether the completion would write a compensating column (passes 1 to 3, the mean columns
+// aside) to the terms as they stand. Nothing is written and no back data is added.
+bool CompensatingColumnsDue(platform::Grid &termGrid, bool newLevels);
+
 // 1 when the last analysis-of-variance row with the symbol carries an evaluation mark, 0 when
 // its mark is empty, no value when no row has the symbol (which counts as not significant).
 std::optional<int> IsFactorSignificant(const QString &symbol);

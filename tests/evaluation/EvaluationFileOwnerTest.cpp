@@ -2,6 +2,7 @@
 
 #include "datainput/basBnksDeclare.h"
 #include "datainput/frm3Ck.h"
+#include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/ItemLineText.h"
 #include "platform/NumberText.h"
@@ -619,6 +620,170 @@ TEST_F(EvaluationFileOwner, AFileSavedBeforeTheCompletionLeadsOnToTheCompletion)
     EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
     EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
     EXPECT_TRUE(screen.Command1->isEnabled());
+}
+
+// A single cell whose factors are not marked (B1D1 without B and D) adds up to 1 as picked, as a
+// completed selection does; saved before its completion, new or old, it comes back as picks
+// alone: no estimate, and the completion of its levels leading on. Completed and averaged there,
+// it gives file_read_figures.py's single-cell estimate, B1D1 - D1 - B1 + 2 mean (and its old
+// twin), and the estimate of the other levels stays as it was saved.
+TEST_F(EvaluationFileOwner, ASingleCellSavedBeforeItsCompletionComesBackAsPicks) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> newPicks, oldPicks; // the old ones left uncompleted
+        QStringList completedTerms;
+        const char *estimate, *halfWidth;
+    };
+    const std::vector<Case> cases = {
+        {"new levels",
+         {"B1D1"},
+         {},
+         texts({"B1D1", "-1*D1", "-1*B1", "2*Heikin"}),
+         "23.50",
+         "0.27"},
+        {"old levels",
+         {"A1", "B1D1"},
+         {"B2D1"},
+         texts({"B2D1", "-1*D1", "-1*B2", "2*Heikin"}),
+         "21.50",
+         "0.27"},
+    };
+    const Design d = everyDesign().front();
+    const QString file = path(q("cell.txt"));
+    for (const Case &c : cases)
+        for (const bool started : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (started ? ", after 始めます" : ", before 始めます"));
+            const bool old = !c.oldPicks.empty();
+            analyse(d);
+            ASSERT_FALSE(HasFatalFailure());
+            frm7KandS &saving = frm7KandS::instance();
+            for (const char *label : c.newPicks) {
+                pick(label);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            if (old) {
+                platform::pressButton(saving.Command3);
+                platform::pressButton(saving.Command2);
+                platform::pressButton(saving.Check1);
+                for (const char *label : c.oldPicks) {
+                    pick(label);
+                    ASSERT_FALSE(HasFatalFailure());
+                }
+            }
+            const QStringList newTerms = allCells(*saving.flxGridS);
+            const QStringList oldTerms = allCells(*saving.flxGridR);
+            const QStringList newEstimates = allCells(*saving.flxGridKs);
+            saveAs(file);
+
+            analyse(d, started);
+            ASSERT_FALSE(HasFatalFailure());
+            frm7KandS &screen = frm7KandS::instance();
+            const QStringList shown = open(file);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+            EXPECT_EQ(allCells(*screen.flxGridS), newTerms);
+            EXPECT_EQ(allCells(*screen.flxGridR), oldTerms);
+            EXPECT_EQ(allCells(*screen.flxGridKs), newEstimates);
+            platform::Grid &estimates = old ? *screen.flxGridKr : *screen.flxGridKs;
+            EXPECT_EQ(estimates.TextMatrix(1, 0), QString());
+            EXPECT_EQ(screen.Check1->isChecked(), old);
+            EXPECT_EQ(screen.Command3->isEnabled(), !old);
+            EXPECT_EQ(screen.Command4->isEnabled(), old);
+            EXPECT_FALSE(screen.Command2->isEnabled());
+            EXPECT_FALSE(screen.Command1->isEnabled());
+
+            platform::pressButton(old ? screen.Command4 : screen.Command3);
+            platform::pressButton(screen.Command2);
+            EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+                << dialogs.boxTexts().join('\n').toStdString();
+            const platform::Grid &terms = old ? *screen.flxGridR : *screen.flxGridS;
+            const int first = mdlF7GtoGsGr_Add::FirstTermColumn();
+            QStringList headers;
+            for (int col = first; col < first + static_cast<int>(c.completedTerms.size()); ++col)
+                headers << terms.TextMatrix(0, col);
+            EXPECT_EQ(headers, c.completedTerms);
+            EXPECT_EQ(estimates.TextMatrix(1, 0), q(c.estimate));
+            EXPECT_EQ(estimates.TextMatrix(1, 1), q(c.halfWidth));
+            EXPECT_TRUE(screen.Command1->isEnabled());
+        }
+}
+
+// Old terms picked before an outer level was chosen with "Ｒ選択" (the file's old-levels caption
+// names none) come back with the screen as it stands before that choice: the tick set, "Ｒ選択"
+// leading on under its own caption, no old-level estimate and no completion offered. Chosen,
+// picked on and completed there, the old levels give the estimates the ordinary road gives.
+TEST_F(EvaluationFileOwner, OldTermsSavedBeforeTheOuterLevelWasChosenLeadOnToTheChoice) {
+    const QString file = path(q("unchosen.txt"));
+    for (const Design &d : everyDesign()) {
+        if (d.outerLevels == 0)
+            continue;
+        for (const bool started : {false, true}) {
+            SCOPED_TRACE(std::string(d.name) +
+                         (started ? ", after 始めます" : ", before 始めます"));
+            std::vector<const char *> before, after; // the picks before and after the choice
+            for (const char *label : d.oldPicks)
+                (label[0] == 'R' ? after : before).push_back(label);
+            ASSERT_FALSE(before.empty());
+
+            // The ordinary road: the outer level chosen first.
+            analyse(d);
+            ASSERT_FALSE(HasFatalFailure());
+            pickAndComplete(d);
+            ASSERT_FALSE(HasFatalFailure());
+            const QStringList ordinaryEstimates = allCells(*frm7KandS::instance().flxGridKr);
+
+            analyse(d);
+            ASSERT_FALSE(HasFatalFailure());
+            frm7KandS &saving = frm7KandS::instance();
+            for (const char *label : d.newPicks) {
+                pick(label);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            platform::pressButton(saving.Command3);
+            platform::pressButton(saving.Command2);
+            platform::pressButton(saving.Check1);
+            for (const char *label : before) {
+                pick(label);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            const QStringList oldTerms = allCells(*saving.flxGridR);
+            // The layout's caption ("Ｒ１" or none), not an outer level chosen.
+            ASSERT_FALSE(saving.flxGridR->TextMatrix(1, 1).startsWith(QLatin1Char('R')));
+            const QStringList newEstimates = allCells(*saving.flxGridKs);
+            saveAs(file);
+
+            analyse(d, started);
+            ASSERT_FALSE(HasFatalFailure());
+            frm7KandS &screen = frm7KandS::instance();
+            const QStringList shown = open(file);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+            EXPECT_EQ(allCells(*screen.flxGridR), oldTerms);
+            EXPECT_EQ(allCells(*screen.flxGridKs), newEstimates);
+            for (int r = 1; r < screen.flxGridKr->Rows(); ++r)
+                for (int col = 0; col < screen.flxGridKr->Cols(); ++col)
+                    EXPECT_EQ(screen.flxGridKr->TextMatrix(r, col), QString()) << r << "," << col;
+            EXPECT_TRUE(screen.Check1->isChecked());
+            EXPECT_TRUE(screen.cmdRsentaku->isEnabled());
+            EXPECT_EQ(screen.cmdRsentaku->text(), q("Ｒ選択"));
+            EXPECT_FALSE(screen.Command4->isEnabled());
+            EXPECT_FALSE(screen.Command3->isEnabled());
+            EXPECT_FALSE(screen.Command2->isEnabled());
+            EXPECT_FALSE(screen.Command1->isEnabled());
+
+            platform::pressButton(screen.cmdRsentaku);
+            EXPECT_EQ(screen.cmdRsentaku->text(), q("R1"));
+            for (const char *label : after) {
+                pick(label);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            platform::pressButton(screen.Command4);
+            platform::pressButton(screen.Command2);
+            EXPECT_EQ(dialogs.boxes().size(), shownBefore)
+                << dialogs.boxTexts().join('\n').toStdString();
+            EXPECT_EQ(allCells(*screen.flxGridKr), ordinaryEstimates);
+            EXPECT_TRUE(screen.Command1->isEnabled());
+        }
+    }
 }
 
 // With varying repetitions the experiment holds as many values as its runs' counts add up to:

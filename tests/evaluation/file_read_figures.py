@@ -16,6 +16,12 @@ are taken out again and the grand mean put back):
     new levels:  A1 + B1D1 - D1 - B1 + mean
     old levels:  A2 + B2D1 - D1 - B2 + mean
 Both hold the effects of A and B x D: n_e = 16 / (1 + 1 + 1), half-width sqrt(F(0.05; 1, 8) Ve / n_e).
+
+A single cell picked alone, completed the same way (its coefficients then add up to -1, so the
+grand mean comes in twice):
+    new levels:  B1D1 - D1 - B1 + 2 mean
+    old levels:  B2D1 - D1 - B2 + 2 mean
+They hold the effect of B x D only: n_e = 16 / (1 + 1).
 """
 
 import math
@@ -64,3 +70,11 @@ ne = 16 / 3
 half = math.sqrt(f_upper(0.05, 1, 8) * ve / ne)
 print("new %.2f +- %.2f" % (r2(new), r2(half)))
 print("old %.2f +- %.2f" % (r2(old), r2(half)))
+
+cell_new = r2(bd[(1, 1)]) - r2(d[1]) - r2(b[1]) + 2 * r2(grand)
+cell_old = r2(bd[(2, 1)]) - r2(d[1]) - r2(b[2]) + 2 * r2(grand)
+cell_half = math.sqrt(f_upper(0.05, 1, 8) * ve / 8)
+print("single cell new %.2f +- %.2f" % (r2(cell_new), r2(cell_half)))
+print("single cell old %.2f +- %.2f" % (r2(cell_old), r2(cell_half)))
+print("terms: B1D1 %.2f  D1 %.2f  B1 %.2f  B2D1 %.2f  B2 %.2f  mean %.2f" % (
+    r2(bd[(1, 1)]), r2(d[1]), r2(b[1]), r2(bd[(2, 1)]), r2(b[2]), r2(grand)))
