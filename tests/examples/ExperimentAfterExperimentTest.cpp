@@ -117,7 +117,10 @@ protected:
         frm0Start::instance().Show();
     }
     void TearDown() override {
+        // A worked example followed by hand stays followed until another starts: its hints
+        // must not reach the next test.
         basApi::AutoRunCase = 0;
+        basCase8::CaseStudyNo = 0;
         ExampleRoad::TearDown();
     }
 
