@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -64,14 +63,6 @@ int stepsShown(const FileCells &cells) {
 constexpr std::array<int, 5> HandOverCols = {1, 2, 3, 4, 9};
 constexpr int OrderCol = 10;
 
-// Half a unit of the last digit a hand-over figure shows: its display formats have a fixed
-// number of decimals and no exponent ("###0", "###0.000", "###0.00", "###0.0000").
-double halfShownDigit(const QString &figure) {
-    const qsizetype point = figure.indexOf(u'.');
-    const qsizetype decimals = point < 0 ? 0 : figure.size() - point - 1;
-    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-}
-
 // Whether a cell of the file stands for the hand-over's cell. Symbols and marks are the same
 // text; a figure is one number within half a unit of the last digit the grid shows of it, so a
 // figure that only rounds to this experiment's in fewer digits ("0E+3") is not taken for it.
@@ -81,8 +72,8 @@ bool cellAgrees(int col, const QString &file, const QString &own) {
     const std::optional<double> read = platform::parseCompleteNumber(file);
     if (!read)
         return false;
-    const double value = platform::parseLeadingNumber(own);
-    return std::fabs(*read - value) <= halfShownDigit(own) * (1 + 1e-9) + 1e-12 * std::fabs(value);
+    // The hand-over's figures have a fixed number of decimals and no exponent.
+    return platform::agreesToShownDecimals(*read, platform::parseLeadingNumber(own), own);
 }
 
 QString figureText(const QString &text) {

@@ -60,6 +60,16 @@ QString placeOf(const StoredGrid &stored, int row, int col) {
     return QStringLiteral("%1の %2行 %3列目").arg(stored.name).arg(row + 1).arg(col + 1);
 }
 
+// The outer level an old-level caption names, "R2" → 2, as "Ｒ選択" writes it; nothing for the
+// layout's own caption or an empty one.
+std::optional<int> chosenOuterLevel(const QString &caption) {
+    static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
+    const QRegularExpressionMatch match = outerCaption.match(caption);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
 // The term values of the estimates are shares in percent wherever the process average runs
 // through the omega transform; elsewhere they are means in the data's own unit.
 bool termValuesAreShares() {
@@ -84,7 +94,6 @@ std::optional<QString> checkLayoutCaptions(const StoredGrid &stored, const CellT
                 return mismatch(0, c);
         return std::nullopt;
     }
-    static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.FixedCols(); ++c) {
             const QString &text = read[r][c];
@@ -92,8 +101,7 @@ std::optional<QString> checkLayoutCaptions(const StoredGrid &stored, const CellT
                 continue;
             if (stored.role == GridRole::OldTerms && mdlDeclare::OuterFactorDf > 0 && r == 1 &&
                 c == 1) {
-                const QRegularExpressionMatch match = outerCaption.match(text);
-                const int level = match.hasMatch() ? match.captured(1).toInt() : 0;
+                const int level = chosenOuterLevel(text).value_or(0);
                 if (text.isEmpty() || (level >= 1 && level <= mdlDeclare::OuterFactorDf + 1))
                     continue;
             }
@@ -154,16 +162,6 @@ std::int64_t heldDataCount() {
     return mdlShinraiGen::DataCount();
 }
 
-// Whether a figure of a file stands for the value to the digits the screen writes it with:
-// within half a unit of the format's last decimal ("###0.00": 0.005), whatever form the file
-// gives the figure in ("17.5", "1.75E+1", "17.504").
-bool agreesWithinScreenDigits(double read, double value, const QString &format) {
-    const qsizetype point = format.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
-    const double halfDigit = 0.5 * std::pow(10.0, -decimals);
-    return std::fabs(read - value) <= halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(value);
-}
-
 // The level tables, and the back data the completion reads, show their values in "###0.00";
 // the picked and the compensating terms carry these figures.
 const QString LevelTableFormat = QStringLiteral("###0.00");
@@ -210,12 +208,11 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
     const bool newLevels = stored.role == GridRole::NewTerms;
     std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
     // The old levels stand at the outer level their file chose with "Ｒ選択".
-    static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
-    if (const QRegularExpressionMatch chosen =
-            outerCaption.match(read.size() > 1 ? read[1][1] : QString());
-        !newLevels && mdlDeclare::OuterFactorDf > 0 && chosen.hasMatch())
+    if (const std::optional<int> chosen =
+            chosenOuterLevel(read.size() > 1 ? read[1][1] : QString());
+        !newLevels && mdlDeclare::OuterFactorDf > 0 && chosen)
         for (mdlKoteiHei::EstimateRow &at : rows)
-            at.outerLevel = chosen.captured(1).toInt();
+            at.outerLevel = *chosen;
     const QString notThisExperiment =
         QStringLiteral("このファイルは、この画面の実験のものではありません。\n");
     const int first = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
@@ -252,7 +249,7 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
             const double mean = header.weighted || header.coefficient > 0 ? number : -number;
             const QString format =
                 header.meanColumn() ? mdlKoteiHei::MeanColumnFormat(newLevels) : LevelTableFormat;
-            if (!agreesWithinScreenDigits(mean, *value, format))
+            if (!platform::agreesToShownDecimals(mean, *value, format))
                 return notThisExperiment +
                        QStringLiteral("%1（項「%2」）の値「%3」は、この実験のデータでは %4 です。")
                            .arg(placeOf(stored, at.row, c), read[0][c], cell,
@@ -495,9 +492,8 @@ void frm7KandS::ShowSelectionsRead() {
     mdlDeclare::OldLevelsFlag = 1;
     basFrmEGlf::OldLevelsCompared = true;
     if (mdlDeclare::OuterFactorDf > 0) {
-        static const QRegularExpression outerCaption(QStringLiteral("^R(\\d+)$"));
-        const QRegularExpressionMatch chosen = outerCaption.match(flxGridR->TextMatrix(1, 1));
-        if (!chosen.hasMatch()) {
+        const std::optional<int> chosen = chosenOuterLevel(flxGridR->TextMatrix(1, 1));
+        if (!chosen) {
             // Terms picked before an outer level was chosen: the screen stands as it does
             // before that choice, with "Ｒ選択" leading on and no old-level estimate.
             OuterLevelCounter = 0;
@@ -507,9 +503,9 @@ void frm7KandS::ShowSelectionsRead() {
             Label2->show();
             return leadOn();
         }
-        OuterLevelCounter = chosen.captured(1).toInt();
+        OuterLevelCounter = *chosen;
         mdlDeclare::SelectedOuterLevel = OuterLevelCounter;
-        cmdRsentaku->setText(chosen.captured(0));
+        cmdRsentaku->setText(flxGridR->TextMatrix(1, 1));
     }
     if (!selectionCompleted(*flxGridR, false)) {
         Label2->show();

@@ -357,6 +357,13 @@ QString notNumberMessage(const QString &box, const QString &text) {
     return QStringLiteral("%1「%2」は数値ではありません。").arg(box, text);
 }
 
+bool agreesToShownDecimals(double read, double value, const QString &shown) {
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = point < 0 ? 0 : shown.size() - point - 1;
+    const double halfDigit = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    return std::fabs(read - value) <= halfDigit * (1 + 1e-9) + 1e-12 * std::fabs(value);
+}
+
 bool isWholeNumber(double value) {
     return std::isfinite(value) && std::floor(value) == value;
 }

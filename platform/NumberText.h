@@ -77,6 +77,11 @@ bool boxNumberOverflows(const QString &text);
 // "<box>「<text>」は数値ではありません。"
 QString notNumberMessage(const QString &box, const QString &text);
 
+// Whether a figure read from a file stands for a value the program shows: within half a unit of
+// the last decimal of `shown`, which is the display format ("###0.00") or the figure as the
+// program wrote it ("138.064"), whatever form the file gives the figure in ("1.38064E+2").
+bool agreesToShownDecimals(double read, double value, const QString &shown);
+
 // Whether a number is whole, as every count a box or cell holds must be (repetitions, levels,
 // classes, N, counted data): "2" and "2.0" are, the point of "2.0" adding nothing to the 2 it
 // means; "2.5" is not, and neither is an infinity or NaN. A count is never rounded to a whole
