@@ -56,10 +56,6 @@ bool beginsWithLevelDigit(const QString &text) {
     return !text.isEmpty() && text[0] >= QLatin1Char('2') && text[0] <= QLatin1Char('9');
 }
 
-bool isCapital(QChar c) {
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-}
-
 bool isSmall(QChar c) {
     return c >= QLatin1Char('a') && c <= QLatin1Char('z');
 }

@@ -196,7 +196,7 @@ void frm4RYN::buildToolbar1() {
     Toolbar1->addButton(QStringLiteral("SAVE"), QStringLiteral("同じ名前で保存します"));
     Toolbar1->addButton(QStringLiteral("PRINT"), QStringLiteral("印刷します"));
     Toolbar1->addSeparator();
-    for (const QString key :
+    for (const QString &key :
          {QStringLiteral("cmdback"), QStringLiteral("cmdKakutei"), QStringLiteral("command1")})
         Toolbar1->addPlaceholder(key);
     Toolbar1->addSeparator();

@@ -40,11 +40,11 @@ TEST_F(CaseHintScreens, RightPressOnTheBackgroundGivesTheStepsHint) {
         std::function<platform::Form &()> open;
         QString example3;
     } screens[] = {
-        {"array", [] -> platform::Form & { return frm3Ck::instance(); },
+        {"array", []() -> platform::Form & { return frm3Ck::instance(); },
          QString::fromUtf8("表示された直交表を確認、印刷します。:ここでは必要ありません。")},
-        {"levels", [] -> platform::Form & { return frm2SujHyoki::instance(); },
+        {"levels", []() -> platform::Form & { return frm2SujHyoki::instance(); },
          QString::fromUtf8("ファイルから　\\KS8-3_3擬因子-因子と水準値詳細　を開いてください。")},
-        {"data", [&data] -> platform::Form & { return data; },
+        {"data", [&data]() -> platform::Form & { return data; },
          QString::fromUtf8("ファイルから　\\KS8-3_4擬因子-データ　を開いてください。")},
     };
     for (const Screen &s : screens) {

@@ -144,8 +144,9 @@ TEST_F(DataGridPrint, WidthOfTheGridChoosesOrientationAndPages) {
         EXPECT_EQ(rec.page, c.pages);
         EXPECT_EQ(screen.YosiMuki, c.yosiMuki);
         EXPECT_EQ(screen.Command5->isEnabled(), c.orientationButton);
-        if (!c.lastPageCaptions.isEmpty())
+        if (!c.lastPageCaptions.isEmpty()) {
             EXPECT_EQ(captionRow(c.pages), c.lastPageCaptions);
+        }
         // Every page repeats the run numbers.
         for (int p = 1; p <= c.pages; ++p)
             EXPECT_TRUE(rec.text(QStringLiteral("8"), p)) << "page " << p;

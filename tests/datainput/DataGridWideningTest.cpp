@@ -109,8 +109,9 @@ TEST_F(DataGridWidening, AWideFigureKeepsTheGridInPlaceItsCaptionsOverTheirColum
         ASSERT_GT(grid.ColWidth(1), laidOut) << "the figure widened the columns";
         // A grid of a few columns may move to show them all; a wider one stays where it was.
         const bool few = grid.Cols() <= 7;
-        if (!few)
+        if (!few) {
             EXPECT_EQ(onDisplay(grid), corner) << "the grid stayed where it was";
+        }
         // The outer-level captions standing above the multi-value grid stay clear of the
         // experiment name.
         if (basKRBnRui::MultiValueMode) {
@@ -141,8 +142,9 @@ TEST_F(DataGridWidening, AWideFigureKeepsTheGridInPlaceItsCaptionsOverTheirColum
         EXPECT_EQ(grid.Row(), 7);
         EXPECT_EQ(grid.Col(), 5);
         QCoreApplication::processEvents();
-        if (!few)
+        if (!few) {
             EXPECT_EQ(onDisplay(grid), corner);
+        }
         expectCaptionsOverTheirColumns(screen);
     }
 }

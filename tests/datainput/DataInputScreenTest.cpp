@@ -1144,9 +1144,10 @@ TEST_F(DataInputNext, WeightedSumsBeyondTheRangeOfADoubleAreRefusedByTheirRow) {
             ++rows;
             EXPECT_TRUE(platform::parseCompleteNumber(table.TextMatrix(r, 3)))
                 << symbol.toStdString();
-            if (symbol != QStringLiteral("St"))
+            if (symbol != QStringLiteral("St")) {
                 EXPECT_TRUE(platform::parseCompleteNumber(table.TextMatrix(r, 4)))
                     << symbol.toStdString();
+            }
         }
         EXPECT_GT(rows, 3);
         frm6BS::Unload();

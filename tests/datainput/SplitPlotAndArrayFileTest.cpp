@@ -242,8 +242,9 @@ TEST_F(ArrayFile, FailedReadsChangeNothingAndSayWhy) {
         open(c.file);
         ASSERT_FALSE(dialogs.boxes().empty());
         EXPECT_FALSE(dialogs.boxes().back().text.isEmpty());
-        if (!c.says.isEmpty())
+        if (!c.says.isEmpty()) {
             EXPECT_TRUE(dialogs.boxes().back().text.contains(c.says)) << c.file.toStdString();
+        }
         EXPECT_EQ(s.Text1[1]->text(), QStringLiteral("今の見出し"));
         EXPECT_EQ(s.lblSjnD[3]->text(), QStringLiteral("4"));
         EXPECT_TRUE(basBnksDeclare::SplitPlotMode);

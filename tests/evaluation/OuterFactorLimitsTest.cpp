@@ -464,8 +464,9 @@ TEST_F(OuterFactorLimits, AFactorTakenOutOfAPickedCellLeavesItsDegreesOfFreedomO
         EXPECT_EQ(joined(fresh[0].limits), c.limits);
         EXPECT_EQ(joined(old[0].limits), c.oldLimits);
         EXPECT_EQ(joined(runs), c.runs);
-        if (c.secondLevel)
+        if (c.secondLevel) {
             EXPECT_EQ(joined(fresh[1].limits), c.secondLevel);
+        }
     }
 }
 

@@ -219,8 +219,9 @@ protected:
         ASSERT_TRUE(text.has_value());
         const QStringList items = text->split(QStringLiteral("\r\n"));
         const auto [first, isFirst] = firstPlans.try_emplace(example, items);
-        if (!isFirst)
+        if (!isFirst) {
             EXPECT_EQ(items, first->second) << "plan of example " << example;
+        }
     }
 
     void play(frm4RYN &spec, int example) {

@@ -365,8 +365,9 @@ protected:
         press(save.Command1);
         newBoxes();
         EXPECT_EQ(newFileDialogs(), QStringLiteral("S")) << "plan";
-        if (!dialogs.files().empty())
+        if (!dialogs.files().empty()) {
             EXPECT_FALSE(earlierFiles.contains(dialogs.files().back().initialPath));
+        }
         clickOption(save.Option1[1]);
         press(save.Command1);
         newBoxes();

@@ -154,9 +154,10 @@ void FollowedExamples::planAndAnalyse(const Example &ex) {
     // Every factor of the plan has its level values.
     const platform::Grid &levels = *frm2SujHyoki::instance().SujFlxGrid;
     for (int r = 1; r < levels.Rows(); ++r)
-        if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e"))
+        if (!levels.TextMatrix(r, 0).isEmpty() && levels.TextMatrix(r, 0) != q("e")) {
             EXPECT_FALSE(levels.TextMatrix(r, 2).isEmpty())
                 << levels.TextMatrix(r, 0).toStdString();
+        }
 
     // The data and the analysis of variance.
     handOver(dataStep(ex.number));
@@ -214,8 +215,9 @@ void FollowedExamples::follow(const Example &ex) {
     EXPECT_EQ(gridRowTexts(*confirm.flxGridShinRai, 1), texts(ex.limits))
         << gridText(*confirm.flxGrid8).toStdString()
         << gridText(*confirm.flxGridShinRai).toStdString();
-    if (*ex.fieldEstimate)
+    if (*ex.fieldEstimate) {
         EXPECT_EQ(confirm.flxGridSuitei->TextMatrix(1, 1), q(ex.fieldEstimate));
+    }
 }
 
 TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {

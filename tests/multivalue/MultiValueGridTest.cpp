@@ -42,10 +42,11 @@ protected:
         EXPECT_NEAR(platform::leftTwips(box), platform::leftTwips(&grid) + left + 30, 15);
         EXPECT_NEAR(platform::widthTwips(box), right - left, 15);
         // Where a whole column of the block shows, so does the whole caption.
-        if (right - left >= grid.ColWidth(1))
+        if (right - left >= grid.ColWidth(1)) {
             EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()),
                       box->contentsRect().width())
                 << box->text().toStdString();
+        }
     }
 
     // Presses next; unsaved edits are not saved ("No"), a refusal is acknowledged when one is

@@ -230,8 +230,9 @@ TEST(Controls, KeyPressCodesOfJapaneseCharactersAreCodePage932) {
     };
     for (const auto &[c, code] : cases) {
         EXPECT_EQ(keyPressCode(c), code) << "U+" << std::hex << int(c.unicode());
-        if (code != '?')
+        if (code != '?') {
             EXPECT_EQ(keyPressChar(code), c);
+        }
     }
 }
 

@@ -469,8 +469,9 @@ TEST_F(Forms, CloseRequestUnloadsIgnoresOrRunsTheScreensHandlerAsSet) {
         f.Show();
         f.window()->close();
         EXPECT_EQ(frmSample::isLoaded(), c.stillLoaded) << c.what;
-        if (c.stillLoaded)
+        if (c.stillLoaded) {
             EXPECT_TRUE(f.window()->isVisible()) << c.what;
+        }
         EXPECT_EQ(runs, c.handlerRuns) << c.what;
     }
 }

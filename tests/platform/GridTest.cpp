@@ -523,9 +523,10 @@ TEST_F(GridTest, SortKeepsTheTableOrderAmongEqualKeysInALongRange) {
                          (!before.isEmpty() && !after.isEmpty() && before != "x" && after != "x" &&
                           before.toDouble() == after.toDouble()) ||
                          (before == "x" && after == "x");
-        if (tie)
+        if (tie) {
             EXPECT_LT(grid->TextMatrix(r - 1, 0).toInt(), grid->TextMatrix(r, 0).toInt())
                 << "rows " << r - 1 << " and " << r;
+        }
     }
     EXPECT_EQ(grid->TextMatrix(1, 1), QString());
     EXPECT_EQ(grid->TextMatrix(60, 1), QStringLiteral("x"));

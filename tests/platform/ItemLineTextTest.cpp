@@ -300,9 +300,10 @@ TEST(ItemReaderEnd, OneTrailingLineEndIsAllowedAndAnythingMoreIsRefused) {
         EXPECT_TRUE(reader.ok());
         EXPECT_EQ(reader.finish(), c.taken);
         EXPECT_EQ(reader.ok(), c.taken);
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_TRUE(reader.error().contains(QStringLiteral("項目は 2 までのはず")))
                 << reader.error().toStdString();
+        }
     }
     // An empty item is still an item: the last of a file may be an empty line of its own.
     ItemReader empties = ItemReader::fromBytes("1\r\n\r\n\r\n");

@@ -156,8 +156,9 @@ TEST_F(KavlowNumberBoxes, EveryBoxReadsFullWidthFormsAsTheirTwinsAndRefusesAnyOt
         };
         const Outcome six = typed(QStringLiteral("6"));
         EXPECT_EQ(six.messages.filter(QStringLiteral("数値")), QStringList());
-        if (!box.refusedShown.isEmpty())
+        if (!box.refusedShown.isEmpty()) {
             EXPECT_NE(six.shown, box.refusedShown);
+        }
         EXPECT_EQ(typed(QString()).messages, box.emptyMessages);
 
         for (const Entry how : {Entry::Keys, Entry::InputMethod, Entry::Paste}) {

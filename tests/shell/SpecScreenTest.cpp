@@ -114,12 +114,15 @@ TEST_F(SpecScreen, LayoutPlacesTheControlsInTwips) {
     };
     for (const Place &p : places) {
         SCOPED_TRACE(p.name);
-        if (p.left >= 0)
+        if (p.left >= 0) {
             EXPECT_NEAR(platform::leftTwips(p.control), p.left, 15);
-        if (p.top >= 0)
+        }
+        if (p.top >= 0) {
             EXPECT_NEAR(platform::topTwips(p.control), p.top, 15);
-        if (p.width >= 0)
+        }
+        if (p.width >= 0) {
             EXPECT_NEAR(platform::widthTwips(p.control), p.width, 15);
+        }
     }
     EXPECT_EQ(platform::heightTwips(spec.Option3[1]), 255);
     // The varying-count option stands in the second column, or as far left of it as its long
@@ -202,8 +205,9 @@ TEST_F(SpecScreen, KindRulesShowTheBoxesEachKindNeeds) {
         EXPECT_FALSE(spec.Check2->isChecked());
         EXPECT_EQ(spec.TxtBurTi->isVisible(), c.classCount);
         EXPECT_EQ(spec.lblBurKoment->isVisible(), c.classCount);
-        if (!c.classCount)
+        if (!c.classCount) {
             EXPECT_TRUE(spec.TxtBurTi->text().isEmpty());
+        }
         EXPECT_EQ(spec.Option3[1]->isVisible(), c.varyingOffered);
         EXPECT_EQ(spec.Text5->isVisible(), c.maximum);
         EXPECT_EQ(spec.Label10->isVisible(), c.maximum);
