@@ -174,10 +174,31 @@ void frm2SujHyoki::Timer1_Timer() {
     basApi::PlayOpenConfirmNext(*this, Toolbar2, cmdKakutei, Command1, *Timer1, DemoTick);
 }
 
+// The clipboard keys do on the grid what the toolbar's buttons do. Every key asks for the step
+// to be confirmed again, but a paste does only when it writes its block (one refused for want
+// of room has changed nothing), and Shift, Ctrl or Alt held down alone changes nothing either.
 void frm2SujHyoki::SujFlxGrid_KeyDown(int &KeyCode, int Shift) {
-    (void)KeyCode;
-    (void)Shift;
-    bascmdKakutei::ArmConfirm(*this);
+    constexpr int ShiftKey = 16;
+    constexpr int AltKey = 18;
+    const platform::ClipboardKey command = platform::clipboardKeyOf(KeyCode, Shift);
+    const bool modifierAlone = KeyCode >= ShiftKey && KeyCode <= AltKey;
+    if (command != platform::ClipboardKey::Paste && !modifierAlone)
+        bascmdKakutei::ArmConfirm(*this);
+    switch (command) {
+    case platform::ClipboardKey::Copy:
+        CopySelection();
+        break;
+    case platform::ClipboardKey::Cut:
+        CutSelection();
+        break;
+    case platform::ClipboardKey::Paste:
+        PasteSelection();
+        break;
+    case platform::ClipboardKey::None:
+        return;
+    }
+    // Handled here: the cell editor does not open for it and the grid does not move.
+    KeyCode = 0;
 }
 
 // --- Menus and toolbar -------------------------------------------------------------------

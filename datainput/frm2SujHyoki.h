@@ -64,6 +64,8 @@ public:
     void FileMenuIndex_Click(int index);
     void MenuKeiHozon_Click();
     void Toolbar2_ButtonClick(const QString &key);
+    // The clipboard keys (Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Insert, Shift+Delete, Shift+Insert) do
+    // what the toolbar's buttons do; any key but a paste or a modifier alone re-arms confirm.
     void SujFlxGrid_KeyDown(int &KeyCode, int Shift);
     // One step of the guided demonstration of a worked example.
     void Timer1_Timer();

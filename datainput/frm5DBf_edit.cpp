@@ -3,6 +3,7 @@
 
 #include "datainput/frm5DBf.h"
 
+#include "datainput/basDateInput.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Clipboard.h"
 #include "platform/Grid.h"
@@ -23,6 +24,19 @@ namespace {
 // layout gives them.
 constexpr double GridAllowance = 100;
 constexpr double ScrollBarAllowance = 250;
+
+// Whether the grid's column takes data. The sample-count column of a block whose count is
+// constant is captioned "***" for the user to leave: the analysis never reads it, so a value
+// pasted there would be lost. The multi-value grid reads its class columns only; the spare
+// column after them is never read either.
+bool columnTakesData(int col) {
+    if (basKRBnRui::MultiValueMode)
+        return col >= 1 && col <= basKRBnRui::DataColumnCount();
+    const int width = basDateInput::BlockWidth();
+    if (col < 1 || width <= 0)
+        return false;
+    return mdlDeclare::SampleCountVaries == 1 || col % width != 0;
+}
 
 } // namespace
 
@@ -111,8 +125,9 @@ void frm5DBf::PasteSelection() {
     for (int r = top; r < bottom; ++r)
         for (int c = left; c < right; ++c)
             before.append(table->TextMatrix(r, c));
-    // A block lands whole from the selection's top-left cell, or not at all.
-    const platform::Grid::ClipFit fit = platform::pasteBlock(*table, text);
+    // A block lands whole from the selection's top-left cell into the cells that take data, or
+    // not at all.
+    const platform::Grid::ClipFit fit = platform::pasteBlock(*table, text, columnTakesData);
     if (!fit.fits() || fit.blockRows == 0)
         return;
     bool changed = false;
@@ -150,22 +165,23 @@ void frm5DBf::DeleteSelection() {
 // being typed. Delete empties the whole selection at once and, unlike cut, leaves the clipboard
 // as it was, so a block copied before can still be pasted over the emptied cells.
 void frm5DBf::fGrid_KeyDown(int &KeyCode, int Shift) {
-    constexpr int ShiftOnly = 1;
-    constexpr int ControlOnly = 2;
-    constexpr int InsertKey = 45;
     constexpr int DeleteKey = 46;
-    const bool control = Shift == ControlOnly;
-    const bool shift = Shift == ShiftOnly;
-    if ((control && KeyCode == 'C') || (control && KeyCode == InsertKey))
+    switch (platform::clipboardKeyOf(KeyCode, Shift)) {
+    case platform::ClipboardKey::Copy:
         CopySelection();
-    else if ((control && KeyCode == 'X') || (shift && KeyCode == DeleteKey))
+        break;
+    case platform::ClipboardKey::Cut:
         CutSelection();
-    else if ((control && KeyCode == 'V') || (shift && KeyCode == InsertKey))
+        break;
+    case platform::ClipboardKey::Paste:
         PasteSelection();
-    else if (Shift == 0 && KeyCode == DeleteKey)
+        break;
+    case platform::ClipboardKey::None:
+        if (Shift != 0 || KeyCode != DeleteKey)
+            return;
         DeleteSelection();
-    else
-        return;
+        break;
+    }
     // Handled here: the cell editor does not open for it and the grid does not move.
     KeyCode = 0;
 }

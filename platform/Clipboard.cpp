@@ -21,8 +21,9 @@ void setClipboardText(const QString &text) {
         clipboard->setText(text);
 }
 
-Grid::ClipFit pasteBlock(Grid &grid, const QString &text) {
-    const Grid::ClipFit fit = grid.setClip(text);
+Grid::ClipFit pasteBlock(Grid &grid, const QString &text,
+                         const std::function<bool(int col)> &takesData) {
+    const Grid::ClipFit fit = grid.setClip(text, takesData);
     if (fit.fits())
         return fit;
     // A block written in part would stand merged with what the cells held before: the user
@@ -40,6 +41,22 @@ Grid::ClipFit pasteBlock(Grid &grid, const QString &text) {
         message += QStringLiteral("欄を一つだけ選ぶと、その欄から右下へ貼り付けます。");
     MsgBox(message, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("貼り付け"));
     return fit;
+}
+
+ClipboardKey clipboardKeyOf(int keyCode, int shift) {
+    constexpr int ShiftOnly = 1;
+    constexpr int ControlOnly = 2;
+    constexpr int InsertKey = 45;
+    constexpr int DeleteKey = 46;
+    const bool control = shift == ControlOnly;
+    const bool shifted = shift == ShiftOnly;
+    if (control && (keyCode == 'C' || keyCode == InsertKey))
+        return ClipboardKey::Copy;
+    if ((control && keyCode == 'X') || (shifted && keyCode == DeleteKey))
+        return ClipboardKey::Cut;
+    if ((control && keyCode == 'V') || (shifted && keyCode == InsertKey))
+        return ClipboardKey::Paste;
+    return ClipboardKey::None;
 }
 
 } // namespace platform

@@ -342,6 +342,26 @@ void Grid::setText(const QString &text) {
     fitAllColumns();
 }
 
+namespace {
+
+// A cell's text as a field of clipboard text: in double quotes, its own quotes doubled, when it
+// holds what parts fields or rows or starts with a quote, so that the reader gives it back whole.
+QString clipField(const QString &text) {
+    const bool quoted = text.startsWith(QLatin1Char('"')) || text.contains(QLatin1Char('\t')) ||
+                        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!quoted)
+        return text;
+    QString doubled = text;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+bool endsField(QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
 QString Grid::Clip() const {
     const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
     const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
@@ -351,7 +371,7 @@ QString Grid::Clip() const {
     for (int r = r0; r <= r1; ++r) {
         QStringList values;
         for (int c = c0; c <= c1; ++c)
-            values << m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)].text;
+            values << clipField(m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)].text);
         lines << values.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\r'));
@@ -366,28 +386,81 @@ int Grid::ClipBlock::Cols() const {
 
 Grid::ClipBlock Grid::parseClip(const QString &text) {
     ClipBlock block;
-    if (text.isEmpty())
-        return block;
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+    // Whether each row was a line with nothing on it: only such lines after the block are line
+    // ends that end it.
+    std::vector<bool> bare;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype lineStart = i;
+        QStringList fields;
+        for (;;) {
+            QString field;
+            qsizetype j = i;
+            bool closed = false;
+            if (j < n && text[j] == QLatin1Char('"')) {
+                // A quoted field runs to the quote that is not doubled; a quote never closed
+                // was only a character, and the field reads as it stands.
+                for (++j; j < n && !closed; ++j) {
+                    if (text[j] != QLatin1Char('"'))
+                        field += text[j];
+                    else if (j + 1 < n && text[j + 1] == QLatin1Char('"'))
+                        field += text[++j];
+                    else
+                        closed = true;
+                }
+                if (!closed) {
+                    field.clear();
+                    j = i;
+                }
+            }
+            // Whatever stands after a closing quote up to the field's end is part of the field,
+            // as spreadsheets read it.
+            while (j < n && !endsField(text[j]))
+                field += text[j++];
+            fields << field;
+            i = j;
+            if (i < n && text[i] == QLatin1Char('\t')) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        bare.push_back(i == lineStart);
+        block.rows.push_back(fields);
+        // One line end closes the row, whichever form the program that wrote it uses.
+        if (i < n && text[i] == QLatin1Char('\r')) {
             ++i;
-        start = i + 1;
+            if (i < n && text[i] == QLatin1Char('\n'))
+                ++i;
+        } else if (i < n && text[i] == QLatin1Char('\n')) {
+            ++i;
+        }
     }
-    // The line end after the last row ends that row; it does not start an empty one.
-    if (start < text.size())
-        lines << text.mid(start);
-    for (const QString &line : lines)
-        block.rows.push_back(line.split(QLatin1Char('\t')));
+    // An editor copies the empty lines below the last one it was asked for, and every line
+    // ends with a line end: none of them is a row of the block.
+    while (!bare.empty() && bare.back()) {
+        bare.pop_back();
+        block.rows.pop_back();
+    }
+    // A spreadsheet may end every row with a tab: the columns empty in every row at the right
+    // end are no part of the block. A block of nothing but empty cells keeps its width, as the
+    // cells it was copied from had it.
+    int width = 0;
+    for (const QStringList &fields : block.rows)
+        for (int j = static_cast<int>(fields.size()); j > width; --j)
+            if (!fields[j - 1].isEmpty()) {
+                width = j;
+                break;
+            }
+    if (width > 0)
+        for (QStringList &fields : block.rows)
+            if (fields.size() > width)
+                fields.resize(width);
     return block;
 }
 
-Grid::ClipFit Grid::setClip(const QString &text) {
+Grid::ClipFit Grid::setClip(const QString &text, const std::function<bool(int col)> &takesData) {
     const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
     const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
     ClipFit fit;
@@ -401,30 +474,59 @@ Grid::ClipFit Grid::setClip(const QString &text) {
     fit.rangeSelected = r0 != r1 || c0 != c1;
     const int lastRow = fit.rangeSelected ? r1 : Rows() - 1;
     const int lastCol = fit.rangeSelected ? c1 : m_cols - 1;
+    const auto takes = [&takesData](int col) { return !takesData || takesData(col); };
+    const auto shown = [this](int col) { return m_colWidth[static_cast<size_t>(col)] > 0; };
+    const auto field = [&block](int i, int j) {
+        const QStringList &values = block.rows[static_cast<size_t>(i)];
+        return j < values.size() ? values[j] : QString();
+    };
     // Cells the user cannot type in take no pasted value either: the block stops short of the
-    // header cells and of rows and columns the screen hides.
+    // header cells, of rows and columns the screen hides and of columns that take no data.
     if (r0 >= m_fixedRows)
         while (r0 + fit.roomRows <= lastRow &&
                m_rowHeight[static_cast<size_t>(r0 + fit.roomRows)] > 0)
             ++fit.roomRows;
     if (c0 >= m_fixedCols)
-        while (c0 + fit.roomCols <= lastCol &&
-               m_colWidth[static_cast<size_t>(c0 + fit.roomCols)] > 0)
+        while (c0 + fit.roomCols <= lastCol && shown(c0 + fit.roomCols) && takes(c0 + fit.roomCols))
             ++fit.roomCols;
-    if (fit.blockRows == 0 || !fit.fits())
+    if (fit.blockRows == 0)
         return fit;
-    for (int i = 0; i < fit.blockRows; ++i) {
-        const QStringList &values = block.rows[static_cast<size_t>(i)];
-        for (int j = 0; j < fit.blockCols; ++j)
-            setCellText(m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)],
-                        j < values.size() ? values[j] : QString());
+    // A block laid out as the grid's rows are (a whole row copied from it) reaches across a
+    // column that takes no data where it has nothing for it: its field there is empty, or the
+    // text the cell already holds, in every row. Any other value would be lost there.
+    if (!fit.fits() && fit.blockRows <= fit.roomRows && c0 >= m_fixedCols) {
+        int span = fit.roomCols;
+        const auto passes = [&](int j) {
+            const int col = c0 + j;
+            if (col > lastCol || !shown(col))
+                return false;
+            if (takes(col))
+                return true;
+            for (int i = 0; i < fit.blockRows; ++i) {
+                const QString value = field(i, j);
+                if (!value.isEmpty() &&
+                    value != m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(col)].text)
+                    return false;
+            }
+            return true;
+        };
+        while (span < fit.blockCols && passes(span))
+            ++span;
+        if (span == fit.blockCols)
+            fit.roomCols = span;
     }
+    if (!fit.fits())
+        return fit;
+    for (int i = 0; i < fit.blockRows; ++i)
+        for (int j = 0; j < fit.blockCols; ++j)
+            if (takes(c0 + j))
+                setCellText(m_cells[static_cast<size_t>(r0 + i)][static_cast<size_t>(c0 + j)],
+                            field(i, j));
     forgetTextWidths();
     fitAllColumns();
     viewport()->update();
     return fit;
 }
-
 // --- Current cell and selection -------------------------------------------------------------
 
 void Grid::setCurrent(int row, int col, bool collapseSelection) {

@@ -63,11 +63,16 @@ public:
     void setText(const QString &text);
     Fill FillStyle() const { return m_fill; }
     void setFillStyle(Fill fill) { m_fill = fill; }
-    // The selection as text: TAB between the cells of a row, CR between rows.
+    // The selection as text: TAB between the cells of a row, CR between rows; a cell holding a
+    // TAB or a line end, or starting with a double quote, stands in double quotes with its own
+    // quotes doubled, so that parseClip gives every cell back as it was.
     QString Clip() const;
-    // A block of cells as clipboard text holds it: rows end at CR LF, LF or CR, whichever the
-    // program it came from writes (a line end after the last row adds none, a blank line is a
-    // row), and TAB parts the cells of a row. The block is as wide as its widest row.
+    // A block of cells as clipboard text holds it, written by a spreadsheet, an editor or Clip:
+    // TAB parts the fields of a row; rows end at CR LF, LF or CR; a field in double quotes may
+    // hold TABs, line ends and doubled quotes. The line ends after the last row end the block,
+    // however many; a blank line inside it is a row of empty fields. The block is as wide as its
+    // widest row without the fields empty in every row at the right end (a TAB ending every
+    // row); a block of empty fields alone keeps its widest row.
     struct ClipBlock {
         std::vector<QStringList> rows;
         int Rows() const { return static_cast<int>(rows.size()); }
@@ -77,7 +82,9 @@ public:
     // What a paste met: the block, and the room for it from the selection's top-left cell
     // (Row, Col): with more than one cell selected the selection, with one cell the grid up to
     // its last row and column; in either case it ends before the first cell the user cannot
-    // type in (a fixed or hidden row or column).
+    // type in (a fixed or hidden row or column) and before the first column that takes no data.
+    // A block that reaches across such a column as a whole row copied from the grid does (see
+    // setClip) finds the room it needs.
     struct ClipFit {
         int row = 0;
         int col = 0;
@@ -89,10 +96,13 @@ public:
         bool fits() const { return blockRows <= roomRows && blockCols <= roomCols; }
     };
     // Pastes clipboard text as a block from the selection's top-left cell when the block fits
-    // its room; a block that does not fit changes no cell. The block lands whole: a row shorter
-    // than the block empties the rest of its cells; cells of the selection beyond the block keep
-    // their text. An empty text is no block and changes nothing.
-    ClipFit setClip(const QString &text);
+    // its room; a block that does not fit changes no cell. The block lands whole: an empty
+    // field, or a row shorter than the block, empties its cells; cells of the selection beyond
+    // the block keep their text. `takesData` tells the columns that take data (all, when not
+    // given); the others are never written, and a block reaches across one only where its
+    // fields there are empty or the text the cell holds, as in a whole row copied from the grid.
+    // An empty text is no block and changes nothing.
+    ClipFit setClip(const QString &text, const std::function<bool(int col)> &takesData = {});
 
     // --- Current cell and selection. Setting Row (Col) by code collapses RowSel (ColSel) onto
     // it, raises RowColChange when the cell changes, never Click, and does not scroll.

@@ -306,10 +306,10 @@ TEST_F(DataInputEditing, CopyPasteAndCutWorkOnTheSelectionAndCountAsEdits) {
     // With one cell selected the block fills from that cell.
     screen.ChangeCount = 0;
     grid->setRow(5);
-    grid->setCol(2);
+    grid->setCol(1);
     screen.FlexPast->trigger();
-    EXPECT_EQ(rowTexts(screen, 5).mid(1, 4), (QStringList{"", "1", "2", "3"}));
-    EXPECT_EQ(rowTexts(screen, 6).mid(1, 4), (QStringList{"", "4", "5", "6"}));
+    EXPECT_EQ(rowTexts(screen, 5).mid(1, 4), (QStringList{"1", "2", "3", ""}));
+    EXPECT_EQ(rowTexts(screen, 6).mid(1, 4), (QStringList{"4", "5", "6", ""}));
     EXPECT_GT(screen.ChangeCount, 0);
 
     grid->setRow(2);
@@ -360,11 +360,13 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         const int cols = grid->Cols();
         typeCell(screen, 2, 1, QStringLiteral("12.5"));
         typeCell(screen, 9, cols - 1, QStringLiteral("\"q\""));
-        platform::setClipboardText(QStringLiteral("7\t8"));
+        // The column before the last takes data in every layout; the last one is the sample
+        // count's, which takes none while the count is constant.
+        platform::setClipboardText(QStringLiteral("7\n8"));
         grid->setRow(5);
         grid->setCol(cols - 2);
-        grid->setRowSel(5);
-        grid->setColSel(cols - 1);
+        grid->setRowSel(6);
+        grid->setColSel(cols - 2);
         screen.PasteSelection();
 
         const QString file = path(QStringLiteral("データ%1.txt").arg(++n));
@@ -388,7 +390,8 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         for (int row = 0; row < 10; ++row)
             EXPECT_EQ(rowTexts(again, row), saved[row]) << "row " << row;
         EXPECT_EQ(again.grid()->TextMatrix(2, 1), QStringLiteral("12.5"));
-        EXPECT_EQ(again.grid()->TextMatrix(5, cols - 1), QStringLiteral("8"));
+        EXPECT_EQ(again.grid()->TextMatrix(5, cols - 2), QStringLiteral("7"));
+        EXPECT_EQ(again.grid()->TextMatrix(6, cols - 2), QStringLiteral("8"));
         EXPECT_EQ(again.grid()->TextMatrix(9, cols - 1), QStringLiteral("\"q\""));
         EXPECT_EQ(again.DataFileName, file);
         EXPECT_EQ(again.ChangeCount, 0);

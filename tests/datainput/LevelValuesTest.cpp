@@ -26,6 +26,8 @@
 #include "shell/mdlDeclare.h"
 #include "support/FullDisk.h"
 
+#include "PasteForms.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,6 +37,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using platform::MsgResult;
 
@@ -624,4 +628,139 @@ TEST_F(PlanRoad, LevelValuesPasteAsABlockFromTheCellChosenOrNotAtAll) {
                   c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
         EXPECT_EQ(levels.cmdKakutei->isEnabled(), c.refusal.isEmpty());
     }
+}
+
+// Every form of a block pastes on the level grid as the block itself, by the keys and the
+// toolbar alike: rows the grid hides stop its room as its last row does, and a paste refused
+// changes nothing and leaves the step confirmed. The figures are paste_forms.py's.
+TEST_F(PlanRoad, EveryFormOfABlockPastesOnTheLevelGridAsTheBlock) {
+    // A four-level factor on node 6 absorbs the rows of columns 2 and 4, which the grid hides.
+    decide({"", "", "", "", "", "4A", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &grid = *levels.SujFlxGrid;
+    ASSERT_EQ(grid.RowHeight(2), 0);
+    ASSERT_EQ(grid.RowHeight(4), 0);
+    pasteforms::Subject subject;
+    subject.grid = &grid;
+    subject.ways = {
+        {"Ctrl+V",
+         [&grid] {
+             grid.setFocus();
+             QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"toolbar",
+         [&levels] {
+             QTest::mouseClick(levels.Toolbar2->button(QStringLiteral("PASTE")), Qt::LeftButton);
+         }},
+        {"Shift+Insert",
+         [&grid] {
+             grid.setFocus();
+             QTest::keyClick(&grid, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+    };
+    // The step confirmed before each paste is to be confirmed again after one that wrote.
+    subject.clearEdits = [&levels] { platform::pressButton(levels.cmdKakutei); };
+    subject.edited = [&levels] { return levels.cmdKakutei->isEnabled(); };
+    qsizetype seen = 0;
+    subject.takeBoxes = [this, &seen] {
+        const QStringList texts = dialogs.boxTexts().mid(seen);
+        seen = dialogs.boxTexts().size();
+        return texts;
+    };
+    subject.answerOk = [this] { dialogs.answer(MsgResult::OK); };
+    // 36 forms × 9 targets.
+    EXPECT_EQ(pasteforms::checkEveryForm(subject, {"##ddddd", 3, 5, 4, 3, 1, 2}), 324);
+}
+
+// Level values copied from an editor with the empty line below them fill factor A's row and
+// leave factor B's as typed.
+TEST_F(PlanRoad, ABlankLineAfterLevelValuesIsNoRow) {
+    decide({"A", "B", "AB", "D", "F", "BD", "G"});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &grid = *levels.SujFlxGrid;
+    ASSERT_EQ(grid.TextMatrix(1, 0), QStringLiteral("A"));
+    ASSERT_EQ(grid.TextMatrix(2, 0), QStringLiteral("B"));
+    const qsizetype seen = dialogs.boxTexts().size();
+    grid.setTextMatrix(2, 2, QStringLiteral("低"));
+    grid.setTextMatrix(2, 3, QStringLiteral("高"));
+    platform::setClipboardText(QStringLiteral("5\t6\n\n"));
+    grid.setRow(1);
+    grid.setCol(2);
+    QTest::mouseClick(levels.Toolbar2->button(QStringLiteral("PASTE")), Qt::LeftButton);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("5"));
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("6"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("低"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("高"));
+    EXPECT_EQ(dialogs.boxTexts().mid(seen), QStringList{});
+}
+
+// The level grid's clipboard keys do what its toolbar buttons do; a key that is not one of them
+// still asks for the step to be confirmed again, and the editor opens for no clipboard key.
+TEST_F(PlanRoad, TheLevelGridsClipboardKeysDoWhatItsToolbarDoes) {
+    decide({"A", "B", "AB", "C", "e", "e", "D"});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &grid = *levels.SujFlxGrid;
+    const auto texts = [&grid] {
+        QStringList all;
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                all << grid.TextMatrix(r, c);
+        return all;
+    };
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *button;
+    } keys[] = {
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "PASTE"},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, "PASTE"},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "COPY"},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, "COPY"},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "CUT"},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, "CUT"},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        const auto run = [&](const std::function<void()> &act) {
+            for (int r = 1; r <= 7; ++r)
+                for (int c = 2; c < grid.Cols(); ++c)
+                    grid.setTextMatrix(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+            platform::setClipboardText(QStringLiteral("800℃\t900℃\r\n1.5\t2.5\r\n"));
+            grid.setRow(2);
+            grid.setCol(2);
+            grid.setRowSel(3);
+            grid.setColSel(3);
+            act();
+            EXPECT_FALSE(levels.txtForEdit->isOpen());
+            return std::make_pair(texts(), platform::clipboardText());
+        };
+        const auto byButton = run([&] {
+            QTest::mouseClick(levels.Toolbar2->button(QString::fromLatin1(k.button)),
+                              Qt::LeftButton);
+        });
+        const auto byKey = run([&] {
+            grid.setFocus();
+            QTest::keyClick(&grid, k.key, k.modifiers);
+        });
+        EXPECT_EQ(byKey, byButton);
+    }
+    const qsizetype seen = dialogs.boxTexts().size();
+    platform::setClipboardText(QStringLiteral("800℃\t900℃"));
+    grid.setRow(1);
+    grid.setCol(2);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("800℃"));
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("900℃"));
+    EXPECT_EQ(dialogs.boxTexts().mid(seen), QStringList{});
 }

@@ -262,17 +262,17 @@ TEST_F(GridTest, ClipPastesABlockWholeFromTheSelectionOrNotAtAll) {
          4,
          3,
          {{"1", "2", "3"}, {"", "", ""}, {"4", "", ""}, {"j", "k", "l"}}},
-        {"a blank last line before the line end",
+        {"the line ends after the last row end the block",
          3,
          1,
          3,
          1,
          "1\n\n",
-         2,
+         1,
          1,
          2,
          3,
-         {{"a", "b", "c"}, {"d", "e", "f"}, {"1", "h", "i"}, {"", "k", "l"}}},
+         {{"a", "b", "c"}, {"d", "e", "f"}, {"1", "h", "i"}, {"j", "k", "l"}}},
         {"a range larger than the block keeps its other cells",
          1,
          1,
@@ -369,6 +369,140 @@ TEST_F(GridTest, ClipRoundTripsThroughTheSameSelection) {
     grid->setClip(copied);
     EXPECT_EQ(row(1), QStringList({"1", "因子A", "12.5"}));
     EXPECT_EQ(row(2), QStringList({"2", "", "-3"}));
+}
+
+// Clipboard text as spreadsheets and editors write it reads as the block they copied. The
+// blocks are those Python's own reader of tab-separated text gives (tests/datainput/
+// paste_forms.py), but for the quote never closed, which spreadsheets read as a character.
+TEST(GridClip, ReadsTextAsSpreadsheetsAndEditorsWriteIt) {
+    const struct {
+        const char *name;
+        const char *text;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {"a blank line after the block",
+         "1\t2\n3\t4\n5\t6\n7\t8\n\n",
+         {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}},
+        {"the same in CR LF",
+         "1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n\r\n",
+         {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}},
+        {"a tab ending every row", "1\t2\t3\t\n4\t5\t6\t\n", {{"1", "2", "3"}, {"4", "5", "6"}}},
+        {"a quoted cell holding a line end",
+         "1\t2\n\"3\n\"\t4\n5\t6\n",
+         {{"1", "2"}, {"3\n", "4"}, {"5", "6"}}},
+        {"CR rows, the last without a line end", "1\r2\t3", {{"1"}, {"2", "3"}}},
+        {"a blank line inside the block", "1\t2\n\n3\n", {{"1", "2"}, {""}, {"3"}}},
+        {"a row of empty fields inside, blank lines after",
+         "1\t2\n\t\n3\t4\r\n\r\n\r\n",
+         {{"1", "2"}, {"", ""}, {"3", "4"}}},
+        {"tabs, doubled quotes and CR LF inside quotes",
+         "\"a\tb\"\t\"say \"\"hi\"\"\"\r\n\"x\r\ny\"\t7",
+         {{"a\tb", "say \"hi\""}, {"x\r\ny", "7"}}},
+        {"a quote inside an unquoted field", "5\"\t6\"7\n", {{"5\"", "6\"7"}}},
+        {"a quoted empty field at the right end", "1\t\"\"\n2\t\"\"\n", {{"1"}, {"2"}}},
+        {"text after a closing quote", "\"ab\"c\td\n", {{"abc", "d"}}},
+        {"empty fields alone keep their width", "\t\r\t", {{"", ""}, {"", ""}}},
+        {"the trailing tab of a ragged block", "1\t\n2\t3\t\n", {{"1", ""}, {"2", "3"}}},
+        {"a quote never closed", "\"5\t6\n7\t8", {{"\"5", "6"}, {"7", "8"}}},
+        {"no text", "", {}},
+        {"line ends alone", "\r\n\n\r", {}},
+    };
+    for (const auto &c : cases) {
+        const Grid::ClipBlock block = Grid::parseClip(QString::fromUtf8(c.text));
+        EXPECT_EQ(block.rows, c.rows) << c.name;
+        EXPECT_EQ(block.Rows(), static_cast<int>(c.rows.size())) << c.name;
+    }
+}
+
+// What the grid copies reads back as the cells it came from, whatever they hold; cells with
+// nothing to protect are copied as they are, so other programs read them as before.
+TEST_F(GridTest, ClipQuotesTheCellsTheReaderWouldSplit) {
+    fill({{"", "c1", "c2", "c3"},
+          {"1", "12.5", "a\tb", "\"q\""},
+          {"2", "x\ny", "say \"hi\"", "5\r\n6"},
+          {"3", "", "7\r", "8"}});
+    select(1, 1, 3, 3);
+    const QString copied = grid->Clip();
+    EXPECT_EQ(copied, QStringLiteral("12.5\t\"a\tb\"\t\"\"\"q\"\"\"\r"
+                                     "\"x\ny\"\tsay \"hi\"\t\"5\r\n6\"\r"
+                                     "\t\"7\r\"\t8"));
+    const Grid::ClipBlock block = Grid::parseClip(copied);
+    ASSERT_EQ(block.Rows(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(block.rows[r], row(r + 1).mid(1)) << "row " << r + 1;
+}
+
+// Columns that take no data stop a block like the grid's edge, whether one cell or a range is
+// selected; a block laid out as the grid's rows reaches across them where it has nothing for
+// them (an empty field, or the text the cell already holds) and never writes them.
+TEST_F(GridTest, ClipWritesOnlyTheColumnsThatTakeData) {
+    const auto takesData = [](int col) { return col != 3 && col != 6; };
+    const std::vector<QString> before[3] = {{"1", "a", "b", "", "c", "d", ""},
+                                            {"2", "e", "f", "", "g", "h", "n"},
+                                            {"3", "i", "j", "", "k", "l", ""}};
+    const struct {
+        const char *name;
+        int row, col, rowSel, colSel;
+        const char *clip;
+        int roomRows, roomCols;         // as the paste found them
+        std::vector<QStringList> after; // rows 1..3, columns 1..6; none: refused
+    } cases[] = {
+        {"a block that fits before the column",
+         1,
+         1,
+         1,
+         1,
+         "1\t2\n3\t4",
+         3,
+         2,
+         {{"1", "2", "", "c", "d", ""},
+          {"3", "4", "", "g", "h", "n"},
+          {"i", "j", "", "k", "l", ""}}},
+        {"a block that would fill the column", 1, 1, 1, 1, "1\t2\t3\n", 3, 2, {}},
+        {"a range across the column", 1, 2, 2, 4, "1\t2\n3\t4\n", 2, 1, {}},
+        {"a whole row with its empty cells",
+         1,
+         1,
+         1,
+         1,
+         "1\t2\t\t3\t4\t\n5\t6\t\t7\t8\t\n",
+         3,
+         5,
+         {{"1", "2", "", "3", "4", ""},
+          {"5", "6", "", "7", "8", "n"},
+          {"i", "j", "", "k", "l", ""}}},
+        {"a whole row with the text the cell holds",
+         2,
+         1,
+         3,
+         6,
+         "1\t2\t\t3\t4\tn\n",
+         2,
+         6,
+         {{"a", "b", "", "c", "d", ""},
+          {"1", "2", "", "3", "4", "n"},
+          {"i", "j", "", "k", "l", ""}}},
+        {"a value for the column", 1, 1, 1, 1, "1\t2\t9\t3\t4\n", 3, 2, {}},
+        {"a row whose value would land in it", 1, 4, 1, 4, "5\t6\t7\n", 3, 2, {}},
+        {"on the column itself", 1, 3, 1, 3, "5\n", 3, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill({{"", "c1", "c2", "***", "c1", "c2", "***"}, before[0], before[1], before[2]});
+        select(c.row, c.col, c.rowSel, c.colSel);
+        const Grid::ClipFit fit = grid->setClip(QString::fromUtf8(c.clip), takesData);
+        EXPECT_EQ(fit.roomRows, c.roomRows);
+        if (c.after.empty()) {
+            EXPECT_EQ(fit.roomCols, c.roomCols);
+        }
+        EXPECT_EQ(fit.fits(), !c.after.empty());
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(row(r + 1).mid(1), c.after.empty()
+                                             ? QStringList(before[r].begin() + 1, before[r].end())
+                                             : c.after[r])
+                << "row " << r + 1;
+        EXPECT_EQ(row(0), QStringList({"", "c1", "c2", "***", "c1", "c2", "***"}));
+    }
 }
 
 TEST_F(GridTest, FillRepeatAppliesTextAndLookToEverySelectedCell) {
