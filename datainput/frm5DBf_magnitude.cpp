@@ -39,6 +39,24 @@ QString frm5DBf::DataCellPlace(int row, int col) {
     return cell;
 }
 
+bool frm5DBf::HoldsCount(int col) {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MultiCountedMode && col >= 1 && col <= basKRBnRui::DataColumnCount();
+    const bool counted = mdlDeclare::SimpleClassCount >= 2 ||
+                         (frm4RYN::instance().optTanKSuu->value() && mdlDeclare::PercentData != 1);
+    if (!counted)
+        return false;
+    const int width = std::max(1, basDateInput::BlockWidth());
+    return col >= 1 && col < grid()->Cols() && (col - 1) % width != width - 1;
+}
+
+bool frm5DBf::HoldsSampleCount(int col) {
+    if (basKRBnRui::MultiValueMode || mdlDeclare::SampleCountVaries != 1)
+        return false;
+    const int width = basDateInput::BlockWidth();
+    return width > 0 && col >= 1 && col < grid()->Cols() && (col - 1) % width == width - 1;
+}
+
 bool frm5DBf::RefuseDataCell(int row, int col, const QString &message) {
     platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                      QStringLiteral("データの確認"));
@@ -119,26 +137,13 @@ bool checkNegativeCounts(frm5DBf &screen) {
     return true;
 }
 
-// Whether a cell holds a count of samples or pieces: the class counts of classified counts, the
-// values of simple counts (unless they were marked as percentages) and every value of multiple
-// counts. The sample-count column has its own check when the data are handed over.
-bool holdsCount(const platform::Grid &table, int col) {
-    if (basKRBnRui::MultiValueMode)
-        return basKRBnRui::MultiCountedMode && col <= basKRBnRui::DataColumnCount();
-    const bool counted = mdlDeclare::SimpleClassCount >= 2 ||
-                         (frm4RYN::instance().optTanKSuu->value() && mdlDeclare::PercentData != 1);
-    if (!counted)
-        return false;
-    const int width = std::max(1, basDateInput::BlockWidth());
-    return col < table.Cols() && (col - 1) % width != width - 1;
-}
-
 // A count is a whole number: 2.5 pieces would be analysed as typed, and no sample gives them.
 bool checkWholeCounts(frm5DBf &screen) {
     platform::Grid *table = screen.grid();
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
-            if (!holdsCount(*table, col) ||
+            // The sample-count column has its own check when the data are handed over.
+            if (!screen.HoldsCount(col) ||
                 platform::isWholeNumber(basDateInput::CellNumber(*table, row, col)))
                 continue;
             return screen.RefuseDataCell(
