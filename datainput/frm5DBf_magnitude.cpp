@@ -179,7 +179,9 @@ bool checkClassCountTotals(frm5DBf &screen) {
             // Whole counts add up exactly.
             if (total <= samples)
                 continue;
-            const QString count = QString::number(samples);
+            // Figures as typed, to 15 digits: a count just short of a whole number is not shown
+            // as that number.
+            const QString count = platform::generalNumberText(samples);
             const QString text =
                 classes == 1
                     ? QStringLiteral("%1の個数「%2」がサンプル数 %3 を超えています。個数はサンプル"
@@ -189,8 +191,8 @@ bool checkClassCountTotals(frm5DBf &screen) {
                     : QStringLiteral("%1から「%2」列までの個数の合計 %3 がサンプル数 %4 を超えて"
                                      "います。各組の個数の合計はサンプル数以下で入力して下さい。")
                           .arg(screen.DataCellPlace(row, first),
-                               table->TextMatrix(1, countColumn - 1), QString::number(total),
-                               count);
+                               table->TextMatrix(1, countColumn - 1),
+                               platform::generalNumberText(total), count);
             return screen.RefuseDataCell(row, first, text);
         }
     return true;

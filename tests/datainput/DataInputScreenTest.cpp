@@ -1423,6 +1423,46 @@ TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
     }
 }
 
+// A run's class counts add up to at most its sample count, compared exactly: a total above the
+// count is named by the total however close the count comes to it, and the count is quoted as
+// typed. Counts are whole by the time the totals are compared, so no room is left for rounding.
+TEST_F(DataInputNext, ClassCountsAboveARunsSampleCountAreNamedByTheirTotalHoweverClose) {
+    const struct {
+        const char *samples; // run 1's sample count; the class counts are 1, 1 and 1
+        const char *message; // empty: the data pass
+    } cases[] = {
+        {"3", ""},
+        {"2.5", "実験ＮＯ 1 の「1組」列から「3組」列までの個数の合計 3 がサンプル数 2.5 を超えて"
+                "います。各組の個数の合計はサンプル数以下で入力して下さい。"},
+        {"2.999999999999",
+         "実験ＮＯ 1 の「1組」列から「3組」列までの個数の合計 3 がサンプル数 2.999999999999 を"
+         "超えています。各組の個数の合計はサンプル数以下で入力して下さい。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.samples);
+        frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 3, 0, 10, true});
+        platform::Grid *grid = screen.grid();
+        for (int run = 1; run <= 8; ++run) {
+            for (const int col : {1, 2, 3})
+                grid->setTextMatrix(run + 1, col, QStringLiteral("1"));
+            grid->setTextMatrix(run + 1, 4, QStringLiteral("3"));
+        }
+        grid->setTextMatrix(2, 4, QString::fromUtf8(c.samples));
+        if (QString::fromUtf8(c.message).isEmpty()) {
+            nextPasses(screen);
+        } else {
+            dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(screen.Command1);
+            EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(screen.visible());
+            EXPECT_EQ(grid->Row(), 2);
+            EXPECT_EQ(grid->Col(), 1);
+        }
+        frm6BS::Unload();
+        frm5DBf::Unload();
+    }
+}
+
 TEST_F(DataInputNext, AnEmptyClassStopsWithTheClassMessage) {
     frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 4, 0, 10, false, true});
     platform::Grid *grid = screen.grid();
