@@ -39,8 +39,9 @@ std::optional<TakenCount> takeFileCount(const QString &item, const QString &text
 // and the count joins `taken`. Returns whether the text changed.
 bool takeFileCountInPlace(const QString &item, QString &text, std::vector<TakenCount> &taken);
 
-// What the user is told of the counts taken: a line for each, naming the item, the text and the
-// count, then how such a count is taken. Empty when none was taken.
+// What the user is told of the counts taken: a line for each of the first ten, naming the item,
+// the text and the count, how many more there were, then how such a count is taken. Empty when
+// none was taken.
 QString takenCountsMessage(const std::vector<TakenCount> &taken);
 
 // Shows takenCountsMessage in a message box with an OK button, when any count was taken.

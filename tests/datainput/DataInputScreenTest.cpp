@@ -358,7 +358,10 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         frm5DBf &screen = openDataScreen(spec);
         platform::Grid *grid = screen.grid();
         const int cols = grid->Cols();
-        typeCell(screen, 2, 1, QStringLiteral("12.5"));
+        // A measured value keeps its decimals; a count is whole, as a file's count is taken.
+        const QString first =
+            spec.kind == Kind::Measured ? QStringLiteral("12.5") : QStringLiteral("12");
+        typeCell(screen, 2, 1, first);
         typeCell(screen, 9, cols - 1, QStringLiteral("\"q\""));
         platform::setClipboardText(QStringLiteral("7\t8"));
         grid->setRow(5);
@@ -387,7 +390,7 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         again.menuFileIndex_Click(1);
         for (int row = 0; row < 10; ++row)
             EXPECT_EQ(rowTexts(again, row), saved[row]) << "row " << row;
-        EXPECT_EQ(again.grid()->TextMatrix(2, 1), QStringLiteral("12.5"));
+        EXPECT_EQ(again.grid()->TextMatrix(2, 1), first);
         EXPECT_EQ(again.grid()->TextMatrix(5, cols - 1), QStringLiteral("8"));
         EXPECT_EQ(again.grid()->TextMatrix(9, cols - 1), QStringLiteral("\"q\""));
         EXPECT_EQ(again.DataFileName, file);

@@ -54,9 +54,26 @@ TEST(TakenCounts, EveryCountTakenIsToldOnceWithItsItemTextAndCount) {
     dialogs.answer(platform::MsgResult::OK);
     platform::tellTakenCounts(taken);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(
-        dialogs.boxes()[0].text,
-        QStringLiteral("項目 14（分類の数）の値「2.5」は整数ではないため、2 として読みました。\n") +
-            TakenCountsRule);
+    EXPECT_EQ(dialogs.boxes()[0].text,
+              QStringLiteral(
+                  "項目 14（分類の数）の値「2.5」は整数ではないため、2 として読みました。\n\n") +
+                  TakenCountsRule);
     EXPECT_EQ(dialogs.boxes()[0].icon, platform::MsgIcon::Information);
+}
+
+// A data file of an earlier version may hold a fraction in hundreds of cells: the box names the
+// first ten and says how many more, so that it fits the screen.
+TEST(TakenCounts, ManyCountsTakenAreNamedUpToTenAndCountedBeyond) {
+    std::vector<platform::TakenCount> taken;
+    for (int i = 1; i <= 25; ++i)
+        taken.push_back({QStringLiteral("セル %1 の個数").arg(i), QStringLiteral("2.5"), 2});
+    const QStringList lines = platform::takenCountsMessage(taken).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 10 + 1 + 2);
+    EXPECT_EQ(lines[0],
+              QStringLiteral("セル 1 の個数「2.5」は整数ではないため、2 として読みました。"));
+    EXPECT_EQ(lines[9],
+              QStringLiteral("セル 10 の個数「2.5」は整数ではないため、2 として読みました。"));
+    EXPECT_EQ(lines[10], QStringLiteral("ほかに 15 個の値を同じように読みました。"));
+    EXPECT_EQ(lines[11], QString());
+    EXPECT_EQ(lines[12], TakenCountsRule);
 }

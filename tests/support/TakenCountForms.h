@@ -30,5 +30,5 @@ inline const QString TakenCountsRule =
     QStringLiteral("整数でない個数や回数は、一番近い整数（ちょうど半分のときは偶数の側）として"
                    "読んでいます。値を確かめて下さい。");
 inline QString takenCountMessage(const QString &item, const CountForm &form) {
-    return takenCountLine(item, form) + QLatin1Char('\n') + TakenCountsRule;
+    return takenCountLine(item, form) + QStringLiteral("\n\n") + TakenCountsRule;
 }
