@@ -175,6 +175,13 @@ public:
     // A data cell as the user finds it: its run, and its column by its caption, in the block of
     // its outer level when there are several.
     QString DataCellPlace(int row, int col);
+    // Whether the cells of a grid column hold counts of samples or pieces: the class counts of
+    // classified counts, the values of simple counts (unless they were marked as percentages)
+    // and every value of multiple counts. The sample-count column is not among them.
+    bool HoldsCount(int col);
+    // Whether the cells of a grid column hold the runs' sample counts the user types when the
+    // repetitions vary.
+    bool HoldsSampleCount(int col);
     // A data cell refused at next: the message (titled "データの確認"), then the cell made
     // current so the user lands where the figure is to be mended. Returns false, the check's
     // answer.

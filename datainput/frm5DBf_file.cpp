@@ -8,11 +8,14 @@
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "platform/TakenCounts.h"
 #include "platform/Timer.h"
 #include "shell/basApi.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace {
 
@@ -94,17 +97,32 @@ bool frm5DBf::ReadDataGridFile(const QString &path) {
     }
     if (error.isEmpty()) {
         txtForEdit->cancel();
+        std::vector<platform::TakenCount> taken;
         qsizetype i = 0;
         for (int row = 0; row < table->Rows(); ++row)
             for (int col = 0; col < table->Cols(); ++col) {
                 table->setTextMatrix(row, col, cells[i++]);
+                if (row < table->FixedRows() || col < table->FixedCols())
+                    continue;
                 // A file written elsewhere holds a cell as it was typed there; here it stands
                 // in the one form a typed or pasted cell takes.
-                if (row >= table->FixedRows() && col >= table->FixedCols())
-                    takeHalfWidthNumber(row, col);
+                takeHalfWidthNumber(row, col);
+                // A count an earlier version saved as a fraction stands as the count taken for
+                // it; the same cell typed is refused at next.
+                const bool count = HoldsCount(col);
+                if (!count && !HoldsSampleCount(col))
+                    continue;
+                QString text = table->TextMatrix(row, col);
+                if (platform::takeFileCountInPlace(
+                        DataCellPlace(row, col) +
+                            (count ? QStringLiteral("の個数") : QStringLiteral("の値")),
+                        text, taken))
+                    table->setTextMatrix(row, col, text);
             }
-        // Opening asked about unsaved edits first, so the grid now holds the file as saved.
+        // Opening asked about unsaved edits first, so the grid now holds the file as saved (the
+        // counts taken are told, not counted as edits).
         ChangeCount = 0;
+        platform::tellTakenCounts(taken);
     } else {
         platform::MsgBox(error, platform::MsgButtons::OK);
     }

@@ -39,6 +39,24 @@ QString frm5DBf::DataCellPlace(int row, int col) {
     return cell;
 }
 
+bool frm5DBf::HoldsCount(int col) {
+    if (basKRBnRui::MultiValueMode)
+        return basKRBnRui::MultiCountedMode && col >= 1 && col <= basKRBnRui::DataColumnCount();
+    const bool counted = mdlDeclare::SimpleClassCount >= 2 ||
+                         (frm4RYN::instance().optTanKSuu->value() && mdlDeclare::PercentData != 1);
+    if (!counted)
+        return false;
+    const int width = std::max(1, basDateInput::BlockWidth());
+    return col >= 1 && col < grid()->Cols() && (col - 1) % width != width - 1;
+}
+
+bool frm5DBf::HoldsSampleCount(int col) {
+    if (basKRBnRui::MultiValueMode || mdlDeclare::SampleCountVaries != 1)
+        return false;
+    const int width = basDateInput::BlockWidth();
+    return width > 0 && col >= 1 && col < grid()->Cols() && (col - 1) % width == width - 1;
+}
+
 bool frm5DBf::RefuseDataCell(int row, int col, const QString &message) {
     platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                      QStringLiteral("データの確認"));
@@ -119,26 +137,13 @@ bool checkNegativeCounts(frm5DBf &screen) {
     return true;
 }
 
-// Whether a cell holds a count of samples or pieces: the class counts of classified counts, the
-// values of simple counts (unless they were marked as percentages) and every value of multiple
-// counts. The sample-count column has its own check when the data are handed over.
-bool holdsCount(const platform::Grid &table, int col) {
-    if (basKRBnRui::MultiValueMode)
-        return basKRBnRui::MultiCountedMode && col <= basKRBnRui::DataColumnCount();
-    const bool counted = mdlDeclare::SimpleClassCount >= 2 ||
-                         (frm4RYN::instance().optTanKSuu->value() && mdlDeclare::PercentData != 1);
-    if (!counted)
-        return false;
-    const int width = std::max(1, basDateInput::BlockWidth());
-    return col < table.Cols() && (col - 1) % width != width - 1;
-}
-
 // A count is a whole number: 2.5 pieces would be analysed as typed, and no sample gives them.
 bool checkWholeCounts(frm5DBf &screen) {
     platform::Grid *table = screen.grid();
     for (int row = table->FixedRows(); row < table->Rows(); ++row)
         for (int col = table->FixedCols(); col < table->Cols(); ++col) {
-            if (!holdsCount(*table, col) ||
+            // The sample-count column has its own check when the data are handed over.
+            if (!screen.HoldsCount(col) ||
                 platform::isWholeNumber(basDateInput::CellNumber(*table, row, col)))
                 continue;
             return screen.RefuseDataCell(
@@ -174,7 +179,9 @@ bool checkClassCountTotals(frm5DBf &screen) {
             // Whole counts add up exactly.
             if (total <= samples)
                 continue;
-            const QString count = QString::number(samples);
+            // Figures as typed, to 15 digits: a count just short of a whole number is not shown
+            // as that number.
+            const QString count = platform::generalNumberText(samples);
             const QString text =
                 classes == 1
                     ? QStringLiteral("%1の個数「%2」がサンプル数 %3 を超えています。個数はサンプル"
@@ -184,8 +191,8 @@ bool checkClassCountTotals(frm5DBf &screen) {
                     : QStringLiteral("%1から「%2」列までの個数の合計 %3 がサンプル数 %4 を超えて"
                                      "います。各組の個数の合計はサンプル数以下で入力して下さい。")
                           .arg(screen.DataCellPlace(row, first),
-                               table->TextMatrix(1, countColumn - 1), QString::number(total),
-                               count);
+                               table->TextMatrix(1, countColumn - 1),
+                               platform::generalNumberText(total), count);
             return screen.RefuseDataCell(row, first, text);
         }
     return true;

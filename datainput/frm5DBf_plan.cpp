@@ -12,6 +12,7 @@
 #include "lineargraph/mdlProTect.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "platform/TakenCounts.h"
 #include "results/basFrmEGlf.h"
 #include "shell/SpecLimits.h"
 #include "shell/basAll.h"
@@ -23,6 +24,7 @@
 
 #include <QLineEdit>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -118,6 +120,41 @@ QString unrestorable(int item, const platform::ItemValue &value) {
         .arg(textOf(value));
 }
 
+// The items of the specification's four count boxes.
+constexpr std::array<int, 4> PlanCountItems = {18, 19, 20, 21};
+
+bool chosen(const PlanValues &plan, int item) {
+    const bool *value = std::get_if<bool>(&plan.spec[static_cast<std::size_t>(item)]);
+    return value && *value;
+}
+
+// The count boxes as the plan holds them, with the answers that decide which are in use.
+SpecLimits::CountTexts countTexts(const PlanValues &plan) {
+    const std::array<bool, 6> kinds = {chosen(plan, 3), chosen(plan, 4), chosen(plan, 5),
+                                       chosen(plan, 6), chosen(plan, 7), chosen(plan, 8)};
+    return {textOf(plan.spec[18]),
+            textOf(plan.spec[19]),
+            textOf(plan.spec[20]),
+            textOf(plan.spec[21]),
+            kinds[3],
+            SpecLimits::CountsInUse(kinds, chosen(plan, 9), chosen(plan, 12)),
+            true};
+}
+
+// An earlier version's fraction in a count box the answers use goes into the box as the count
+// it is taken for; the counts taken are returned for the user to be told.
+std::vector<platform::TakenCount> takeCounts(PlanValues &plan) {
+    SpecLimits::CountTexts counts = countTexts(plan);
+    const std::vector<platform::TakenCount> taken =
+        SpecLimits::TakeCountItems(counts, PlanCountItems, QStringLiteral("計画ファイルの"));
+    const QString *const texts[4] = {&counts.classes, &counts.outerLevels, &counts.count,
+                                     &counts.maximum};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (textOf(plan.spec[static_cast<std::size_t>(PlanCountItems[i])]) != *texts[i])
+            plan.spec[static_cast<std::size_t>(PlanCountItems[i])] = *texts[i];
+    return taken;
+}
+
 // Checks every value the restores will write before the first screen changes: what a restore
 // would refuse, counts beyond what the specification screen accepts, level codes beyond the
 // array's. A plan that passes cannot stop half way through its restore.
@@ -130,30 +167,22 @@ QString checkPlan(const PlanValues &plan) {
         return unrestorable(43 + i, plan.array[i]);
     // The plan was confirmed on the specification screen before it was saved, and its restore
     // lays the grids out without that confirmation: its answers must pass every check of it.
-    const auto flag = [&plan](int item) {
-        const bool *value = std::get_if<bool>(&plan.spec[static_cast<std::size_t>(item)]);
-        return value && *value;
-    };
     struct Group {
         int first, last;
         const char *name;
     };
     for (const Group &g : {Group{3, 8, "サンプリングデータの性質"}, Group{9, 10, "外側因子の有無"},
                            Group{13, 14, "分割法の有無"}, Group{15, 16, "旧水準との比較の有無"}}) {
-        bool chosen = false;
+        bool any = false;
         for (int i = g.first; i <= g.last; ++i)
-            chosen = chosen || flag(i);
-        if (!chosen)
+            any = any || chosen(plan, i);
+        if (!any)
             return QStringLiteral("計画ファイルの項目 %1～%2（%3）のどれも選ばれていません。")
                 .arg(g.first)
                 .arg(g.last)
                 .arg(QString::fromUtf8(g.name));
     }
-    const std::array<bool, 6> kinds = {flag(3), flag(4), flag(5), flag(6), flag(7), flag(8)};
-    const QString counts = SpecLimits::CountItemsProblem(
-        {textOf(plan.spec[18]), textOf(plan.spec[19]), textOf(plan.spec[20]), textOf(plan.spec[21]),
-         kinds[3], SpecLimits::CountsInUse(kinds, flag(9), flag(12)), true},
-        {18, 19, 20, 21});
+    const QString counts = SpecLimits::CountItemsProblem(countTexts(plan), PlanCountItems);
     if (!counts.isEmpty())
         return QStringLiteral("計画ファイルの%1").arg(counts);
     for (int c = 0; c < 7; ++c)
@@ -276,6 +305,7 @@ bool frm5DBf::ReadPlanFile() {
         platform::MsgBox(error, platform::MsgButtons::OK);
         return false;
     }
+    const std::vector<platform::TakenCount> taken = takeCounts(plan);
 
     // The plan sets the design whole: nothing of the experiment before stays beside it.
     mdlDeclare::ForgetSpecSettings();
@@ -326,5 +356,6 @@ bool frm5DBf::ReadPlanFile() {
     LabelJmei->setText(mdlDeclare::ExperimentName);
     spec.Text1->setText(mdlDeclare::ExperimentName);
     frm2SujHyoki::instance().LabelJmei->setText(mdlDeclare::ExperimentName);
+    platform::tellTakenCounts(taken);
     return true;
 }

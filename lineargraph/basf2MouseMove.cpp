@@ -11,6 +11,7 @@ namespace basf2MouseMove {
 namespace {
 
 constexpr int Backspace = 8;
+constexpr int Enter = 13;
 
 void collectCapital(const QString &text, int place, QSet<QChar> &used) {
     const QString c = NodeBoxes::placeOf(text, place);
@@ -88,22 +89,30 @@ QString LowerLetterOf(LinearGraphForm &screen, int /*callerBox*/, int box) {
 void FilterNodeKey(int /*box*/, int &KeyAscii) {
     if (KeyAscii >= '0' && KeyAscii <= '9')
         return;
+    // Enter after a node's entry is how many users end it: the entry stands as typed, and the
+    // key is no character the box refuses.
+    if (KeyAscii == Enter) {
+        KeyAscii = 0;
+        return;
+    }
     // Select all, copy, paste, cut and undo (Ctrl+A, C, V, X, Z) are editing commands, not
     // characters typed into the box; the entry checks still see whatever they put there.
     constexpr int CtrlA = 1, CtrlC = 3, CtrlV = 22, CtrlX = 24, CtrlZ = 26;
     if (KeyAscii == CtrlA || KeyAscii == CtrlC || KeyAscii == CtrlV || KeyAscii == CtrlX ||
         KeyAscii == CtrlZ)
         return;
+    // A refused key types nothing. Acting as a Backspace, it would delete the character before
+    // the caret: the letter the user has just typed.
     if (KeyAscii < 65 || KeyAscii > 122) {
         if (KeyAscii == ' ' || KeyAscii == Backspace)
             return;
         platform::MsgBox(QStringLiteral("原則として英字半角以外不可"));
-        KeyAscii = Backspace;
+        KeyAscii = 0;
         return;
     }
     if (KeyAscii == 'E') {
         platform::MsgBox(QStringLiteral("e は誤差として使う関係で　E は使いません "));
-        KeyAscii = Backspace;
+        KeyAscii = 0;
     }
 }
 

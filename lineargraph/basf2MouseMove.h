@@ -25,7 +25,8 @@ bool StartsLowerCase(LinearGraphForm &screen, int box);
 QString LowerLetterOf(LinearGraphForm &screen, int callerBox, int box);
 
 // The key filter of every node box: digits, letters (but E), the six signs between Z and a,
-// space and Backspace pass; E and every other key show a message and act as a Backspace.
+// space and Backspace pass; Enter ends the entry and types nothing; E and every other key show a
+// message and type nothing, leaving what the box already holds as it was.
 void FilterNodeKey(int box, int &KeyAscii);
 
 } // namespace basf2MouseMove

@@ -12,6 +12,7 @@
 #include "platform/Placement.h"
 #include "platform/ScreenPrint.h"
 #include "platform/StatusBar.h"
+#include "platform/TakenCounts.h"
 #include "platform/Toolbar.h"
 #include "results/basFrmEGlf.h"
 #include "results/frmEGlf.h"
@@ -142,7 +143,7 @@ bool frm8Kk::FileRead() {
     platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
     const QString caption = reader.readText();
     const QString header = reader.readText();
-    const QString runs = reader.readText();
+    QString runs = reader.readText();
     std::vector<QString> actual;
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         actual.push_back(reader.readText());
@@ -194,6 +195,10 @@ bool frm8Kk::FileRead() {
                          platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
     }
+    // N of an earlier version's file that is not whole goes into its box as the count it is
+    // taken for.
+    std::vector<platform::TakenCount> taken;
+    platform::takeFileCountInPlace(QStringLiteral("項目 3（確認実験の回数Ｎ）の値"), runs, taken);
     if (txtForEdit)
         txtForEdit->cancel();
     cmdRsentaku->setText(caption);
@@ -210,6 +215,7 @@ bool frm8Kk::FileRead() {
     for (int c = 1; c < flxGridSuitei->Cols(); ++c)
         flxGridSuitei->setTextMatrix(1, c, QString());
     basFrmEGlf::FieldFeedbackComputed = false;
+    platform::tellTakenCounts(taken);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
+#include "platform/TakenCounts.h"
 #include "selector/F0BackG.h"
 #include "selector/F0lblMei.h"
 #include "selector/basDeclare.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -392,7 +394,15 @@ bool frm0Syogen_3::FileRead(const QString &path) {
         // Chosen as the user would, so the screen reacts as to a click.
         options[chosen - kinds.begin()]->setValue(true);
     }
-    TxtBurTi->setText(TxtBurTi->isEnabled() ? classes : QString());
+    // A class count of an earlier version's file that is not whole goes into the box as the
+    // count it is taken for.
+    QString shown = TxtBurTi->isEnabled() ? classes : QString();
+    std::vector<platform::TakenCount> taken;
+    if (platform::takeFileCountInPlace(QStringLiteral("項目 %1（分類数）の値").arg(ClassCountItem),
+                                       shown, taken))
+        FileItems[ClassCountItem] = shown;
+    TxtBurTi->setText(shown);
     Check2->setChecked(percent == 1);
+    platform::tellTakenCounts(taken);
     return true;
 }

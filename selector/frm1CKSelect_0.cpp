@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
+#include "platform/TakenCounts.h"
 #include "selector/F0BackG.h"
 #include "selector/F0lblMei.h"
 #include "selector/basDeclare.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -294,9 +296,17 @@ bool frm1CKSelect_0::FileRead(const QString &path) {
         reportUnreadable(reader.error());
         return false;
     }
+    // The repetitions of an earlier version's file that are not whole go into the box as the
+    // count they are taken for.
+    QString count = std::get<QString>(items[CountItem]);
+    std::vector<platform::TakenCount> taken;
+    if (platform::takeFileCountInPlace(QStringLiteral("項目 %1（繰り返し数）の値").arg(CountItem),
+                                       count, taken))
+        items[CountItem] = count;
     FileItems = items;
     txtInpC1->setText(std::get<QString>(items[C1Item]));
     txtInpC2->setText(std::get<QString>(items[C2Item]));
-    txtInpR->setText(std::get<QString>(items[CountItem]));
+    txtInpR->setText(count);
+    platform::tellTakenCounts(taken);
     return true;
 }

@@ -7,6 +7,14 @@
 
 namespace SpecLimits {
 
+namespace {
+
+// The four boxes in the order of CountTexts, with the names their messages give them.
+const char *const BoxNames[4] = {"分類の数", "外側因子の水準数", "繰り返し数",
+                                 "繰り返し数のＭＡＸ"};
+
+} // namespace
+
 CountRange RepetitionRange(bool classifiedCounts) {
     return classifiedCounts ? ClassifiedSamples : Repetitions;
 }
@@ -24,10 +32,10 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
         const char *name;
     };
     const Box boxes[4] = {
-        {&texts.classes, ClassCount, "分類の数"},
-        {&texts.outerLevels, OuterLevels, "外側因子の水準数"},
-        {&texts.count, RepetitionRange(texts.classifiedCounts), "繰り返し数"},
-        {&texts.maximum, MaximumRepetitions, "繰り返し数のＭＡＸ"},
+        {&texts.classes, ClassCount, BoxNames[0]},
+        {&texts.outerLevels, OuterLevels, BoxNames[1]},
+        {&texts.count, RepetitionRange(texts.classifiedCounts), BoxNames[2]},
+        {&texts.maximum, MaximumRepetitions, BoxNames[3]},
     };
     for (int i = 0; i < 4; ++i) {
         const Box &box = boxes[i];
@@ -39,15 +47,11 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
                     .arg(QString::fromUtf8(box.name));
             continue;
         }
-        // As the screen reads the box: its whole text one number, and a count the answers use a
-        // whole one, as the confirmation takes it.
+        // As the screen reads the box: its whole text one number. A fraction an earlier version
+        // saved stands for the count it is taken for.
         const std::optional<double> number = platform::parseBoxNumber(*box.text);
         if (!number)
             return QStringLiteral("項目 %1（%2）の値「%3」は数値ではありません。")
-                .arg(items[i])
-                .arg(QString::fromUtf8(box.name), *box.text);
-        if (inUse && !platform::isWholeNumber(*number))
-            return QStringLiteral("項目 %1（%2）の値「%3」は整数ではありません。")
                 .arg(items[i])
                 .arg(QString::fromUtf8(box.name), *box.text);
         const std::int64_t value = platform::roundHalfEven(*number);
@@ -61,6 +65,22 @@ QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &ite
             .arg(box.range.max);
     }
     return QString();
+}
+
+std::vector<platform::TakenCount> TakeCountItems(CountTexts &texts, const std::array<int, 4> &items,
+                                                 const QString &file) {
+    QString *const boxes[4] = {&texts.classes, &texts.outerLevels, &texts.count, &texts.maximum};
+    std::vector<platform::TakenCount> taken;
+    for (int i = 0; i < 4; ++i) {
+        if (!texts.inUse[static_cast<std::size_t>(i)])
+            continue;
+        const QString item = QStringLiteral("%1項目 %2（%3）の値")
+                                 .arg(file)
+                                 .arg(items[static_cast<std::size_t>(i)])
+                                 .arg(QString::fromUtf8(BoxNames[i]));
+        platform::takeFileCountInPlace(item, *boxes[i], taken);
+    }
+    return taken;
 }
 
 } // namespace SpecLimits

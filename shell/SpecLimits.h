@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/TakenCounts.h"
+
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // The ranges the specification screen accepts in its count boxes, held once for every way an
 // answer arrives: typed and confirmed, read from a specification file, or restored from a plan.
@@ -55,8 +58,18 @@ std::array<bool, 4> CountsInUse(const std::array<bool, 6> &kinds, bool outerFact
 
 // The message for the first box the confirmation would refuse, naming its item number in the
 // file (items: the positions of classes, outer levels, count and maximum); empty when all four
-// pass. A box in use holds a whole number, as the confirmation takes it. An empty box passes
-// unless the answers were confirmed: the screen's confirmation asks for it.
+// pass. A box's number is checked as the count a file's is taken for (TakeCountItems), so a
+// fraction is refused only when that count lies outside the box's range, quoting the text as the
+// file holds it. An empty box passes unless the answers were confirmed: the screen's
+// confirmation asks for it.
 QString CountItemsProblem(const CountTexts &texts, const std::array<int, 4> &items);
+
+// Takes the count of every box in use whose number is not whole as earlier versions took it
+// (platform::takeFileCount): the box's text becomes the count taken. Each is named by its item,
+// after `file` ("計画ファイルの", or nothing for the specification's own file):
+// "計画ファイルの項目 20（繰り返し数）の値". Boxes not in use keep their texts: nothing reads
+// them until the user answers for them, and then they are judged as typed.
+std::vector<platform::TakenCount> TakeCountItems(CountTexts &texts, const std::array<int, 4> &items,
+                                                 const QString &file);
 
 } // namespace SpecLimits

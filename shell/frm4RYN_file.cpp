@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ItemLineText.h"
+#include "platform/TakenCounts.h"
 #include "platform/Timer.h"
 #include "shell/SpecLimits.h"
 #include "shell/basApi.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <vector>
 
 struct frm4RYN::SpecValues {
     QString notes;
@@ -139,15 +141,29 @@ bool frm4RYN::ReadSpecFile() {
     QString error = reader.ok() ? percentError : reader.error();
     // Counts beyond what the screen accepts would lay out grids no screen can show; a count
     // the answers use is held to what the screen's confirmation accepts.
+    SpecLimits::CountTexts counts{
+        values.classes,
+        values.outerLevels,
+        values.count,
+        values.maximum,
+        values.kinds[3],
+        SpecLimits::CountsInUse(values.kinds, values.outerFactor, values.varyingCount)};
+    const std::array<int, 4> countItems = {14, 15, 16, 17};
     if (error.isEmpty())
-        error = SpecLimits::CountItemsProblem(
-            {values.classes, values.outerLevels, values.count, values.maximum, values.kinds[3],
-             SpecLimits::CountsInUse(values.kinds, values.outerFactor, values.varyingCount)},
-            {14, 15, 16, 17});
-    if (error.isEmpty())
+        error = SpecLimits::CountItemsProblem(counts, countItems);
+    if (error.isEmpty()) {
+        // An earlier version's fraction goes into its box as the count it is taken for.
+        const std::vector<platform::TakenCount> taken =
+            SpecLimits::TakeCountItems(counts, countItems, QString());
+        values.classes = counts.classes;
+        values.outerLevels = counts.outerLevels;
+        values.count = counts.count;
+        values.maximum = counts.maximum;
         ApplySpecValues(values);
-    else
+        platform::tellTakenCounts(taken);
+    } else {
         platform::MsgBox(error, platform::MsgButtons::OK);
+    }
 
     // A running demonstration goes on from the file it has just opened.
     if (basApi::AutoRunCase != 0)

@@ -2,13 +2,16 @@
 
 #include "anova/frm6BS.h"
 #include "platform/NumberText.h"
+#include "support/TakenCountForms.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A cell that holds a count (a class count, a simple count, a value of multiple counts) takes a
-// whole number: next refuses a fraction by its cell and takes the user to it, whether the cell
-// was typed or read from a data file. "2.0" is the whole number 2 and is analysed as "2" is.
+// whole number: next refuses a typed fraction by its cell and takes the user to it; a fraction a
+// data file gives is taken as the nearest whole count, and said. "2.0" is the whole number 2 and
+// is analysed as "2" is.
 // Cells of measured values and shares take fractions as before.
 namespace {
 
@@ -192,27 +195,82 @@ TEST_F(CountCells, CellsOfMeasuredValuesAndSharesTakeFractions) {
     EXPECT_FALSE(got.table.isEmpty()) << got.messages.join(" ").toStdString();
 }
 
-// A data file gives its cells as they were typed: a fraction in a count cell is read into the
-// grid and refused at next, as the same cell typed is.
-TEST_F(CountCells, AFractionFromADataFileIsRefusedAtNextByItsCell) {
-    for (const CountCell &c : {countCells[1], countCells[4], countCells[7]}) {
-        SCOPED_TRACE(c.name);
-        frm5DBf &writer = openDataScreen(c.spec);
-        fillWhole(writer, c.spec);
-        writer.grid()->setTextMatrix(c.row, c.col, Fraction);
-        writer.DataFileName = path(QStringLiteral("counts.txt"));
-        ASSERT_TRUE(writer.FileWrite());
-        takeBoxes();
+// A data file an earlier version saved may hold a count cell as a fraction, which the cell
+// refuses when typed. The file opens: each such count stands in its cell as the nearest whole
+// number, halves to even, as every count a file gives is taken, the user is told which cell held
+// what, and next analyses the grid as it would the same counts typed. A whole number stands as
+// the file holds it. The sample counts of varying repetitions are taken alike.
+TEST_F(CountCells, ACountADataFileGivesAsAFractionIsTakenAsTheNearestWholeCountAndSaid) {
+    struct FileCell {
+        const char *name;
+        DataSpec spec;
+        int row, col;
+        const char *item; // as the message names the cell
+    };
+    const std::vector<FileCell> cells = {
+        {"simple counts", {Kind::Counted, 0, 0, 3}, 3, 2, "実験ＮＯ 2 の「2」列の個数"},
+        {"simple counts, outer factor",
+         {Kind::Counted, 0, 2, 3},
+         4,
+         6,
+         "R2 の実験ＮＯ 3 の「2」列の個数"},
+        {"two classes",
+         {Kind::ClassifiedCounts, 2, 0, 10},
+         4,
+         1,
+         "実験ＮＯ 3 の「データ」列の個数"},
+        {"three classes, outer factor",
+         {Kind::ClassifiedCounts, 3, 2, 20},
+         9,
+         7,
+         "R2 の実験ＮＯ 8 の「3組」列の個数"},
+        {"multiple counts",
+         {Kind::MultipleCounted, 2, 0, 2},
+         3,
+         3,
+         "実験ＮＯ 2 の 2回「1組」列の個数"},
+        {"sample count of varying repetitions",
+         {Kind::Counted, 0, 0, 10, true},
+         5,
+         11,
+         "実験ＮＯ 4 の「サンプル数」列の値"},
+    };
+    int checked = 0;
+    const QString file = path(QStringLiteral("counts.txt"));
+    for (const FileCell &c : cells)
+        for (const CountForm &form : EarlierCountForms) {
+            SCOPED_TRACE(std::string(c.name) + " " + form.text);
+            frm6BS::Unload();
+            frm5DBf &writer = openDataScreen(c.spec);
+            fillWhole(writer, c.spec);
+            writer.grid()->setTextMatrix(c.row, c.col, QString::fromUtf8(form.text));
+            writer.DataFileName = file;
+            ASSERT_TRUE(writer.FileWrite());
+            takeBoxes();
+            // The same grid with the whole count typed, as the reference of what is analysed.
+            const NextOutcome typed =
+                typedAndNext({c.name, c.spec, c.row, c.col, ""}, QString::number(form.count));
+            ASSERT_FALSE(typed.table.isEmpty()) << typed.messages.join(" ").toStdString();
 
-        frm5DBf &screen = openDataScreen(c.spec);
-        dialogs.answerFile(path(QStringLiteral("counts.txt")));
-        screen.menuFileIndex_Click(1);
-        EXPECT_EQ(takeBoxes(), QStringList());
-        EXPECT_EQ(screen.grid()->TextMatrix(c.row, c.col), Fraction);
-        const NextOutcome got = pressNext(screen);
-        EXPECT_EQ(got.messages, QStringList{notWhole(c.place, Fraction)});
-        EXPECT_TRUE(got.table.isEmpty());
-        EXPECT_EQ(got.row, c.row);
-        EXPECT_EQ(got.col, c.col);
-    }
+            frm6BS::Unload();
+            frm5DBf &screen = openDataScreen(c.spec);
+            dialogs.answerFile(file);
+            if (form.taken)
+                dialogs.answer(platform::MsgResult::OK);
+            screen.menuFileIndex_Click(1);
+            const QStringList told = takeBoxes();
+            if (form.taken)
+                EXPECT_EQ(told, QStringList{takenCountMessage(QString::fromUtf8(c.item), form)});
+            else
+                EXPECT_EQ(told, QStringList());
+            // The cell stands as a typed cell does: its half-width text, no blanks around it.
+            EXPECT_EQ(screen.grid()->TextMatrix(c.row, c.col),
+                      QString::fromUtf8(form.shown).trimmed());
+            EXPECT_EQ(screen.ChangeCount, 0);
+            const NextOutcome got = pressNext(screen);
+            EXPECT_EQ(got.messages, typed.messages);
+            EXPECT_EQ(got.table, typed.table);
+            ++checked;
+        }
+    EXPECT_EQ(checked, 6 * 7);
 }

@@ -358,7 +358,10 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         frm5DBf &screen = openDataScreen(spec);
         platform::Grid *grid = screen.grid();
         const int cols = grid->Cols();
-        typeCell(screen, 2, 1, QStringLiteral("12.5"));
+        // A measured value keeps its decimals; a count is whole, as a file's count is taken.
+        const QString first =
+            spec.kind == Kind::Measured ? QStringLiteral("12.5") : QStringLiteral("12");
+        typeCell(screen, 2, 1, first);
         typeCell(screen, 9, cols - 1, QStringLiteral("\"q\""));
         // The column before the last takes data in every layout; the last one is the sample
         // count's, which takes none while the count is constant.
@@ -389,7 +392,7 @@ TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
         again.menuFileIndex_Click(1);
         for (int row = 0; row < 10; ++row)
             EXPECT_EQ(rowTexts(again, row), saved[row]) << "row " << row;
-        EXPECT_EQ(again.grid()->TextMatrix(2, 1), QStringLiteral("12.5"));
+        EXPECT_EQ(again.grid()->TextMatrix(2, 1), first);
         EXPECT_EQ(again.grid()->TextMatrix(5, cols - 2), QStringLiteral("7"));
         EXPECT_EQ(again.grid()->TextMatrix(6, cols - 2), QStringLiteral("8"));
         EXPECT_EQ(again.grid()->TextMatrix(9, cols - 1), QStringLiteral("\"q\""));
@@ -1420,6 +1423,46 @@ TEST_F(DataInputNext, SampleCountsMustBeWholeNumbersWithinTheRunsColumns) {
             platform::pressButton(screen.Command1);
             EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
             EXPECT_TRUE(screen.visible());
+        }
+        frm6BS::Unload();
+        frm5DBf::Unload();
+    }
+}
+
+// A run's class counts add up to at most its sample count, compared exactly: a total above the
+// count is named by the total however close the count comes to it, and the count is quoted as
+// typed. Counts are whole by the time the totals are compared, so no room is left for rounding.
+TEST_F(DataInputNext, ClassCountsAboveARunsSampleCountAreNamedByTheirTotalHoweverClose) {
+    const struct {
+        const char *samples; // run 1's sample count; the class counts are 1, 1 and 1
+        const char *message; // empty: the data pass
+    } cases[] = {
+        {"3", ""},
+        {"2.5", "実験ＮＯ 1 の「1組」列から「3組」列までの個数の合計 3 がサンプル数 2.5 を超えて"
+                "います。各組の個数の合計はサンプル数以下で入力して下さい。"},
+        {"2.999999999999",
+         "実験ＮＯ 1 の「1組」列から「3組」列までの個数の合計 3 がサンプル数 2.999999999999 を"
+         "超えています。各組の個数の合計はサンプル数以下で入力して下さい。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.samples);
+        frm5DBf &screen = openDataScreen({Kind::ClassifiedCounts, 3, 0, 10, true});
+        platform::Grid *grid = screen.grid();
+        for (int run = 1; run <= 8; ++run) {
+            for (const int col : {1, 2, 3})
+                grid->setTextMatrix(run + 1, col, QStringLiteral("1"));
+            grid->setTextMatrix(run + 1, 4, QStringLiteral("3"));
+        }
+        grid->setTextMatrix(2, 4, QString::fromUtf8(c.samples));
+        if (QString::fromUtf8(c.message).isEmpty()) {
+            nextPasses(screen);
+        } else {
+            dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(screen.Command1);
+            EXPECT_EQ(takeBoxes(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(screen.visible());
+            EXPECT_EQ(grid->Row(), 2);
+            EXPECT_EQ(grid->Col(), 1);
         }
         frm6BS::Unload();
         frm5DBf::Unload();

@@ -15,12 +15,16 @@
 #include "shell/frm2tHozon.h"
 #include "shell/mdlDeclare.h"
 #include "support/FullDisk.h"
+#include "support/TakenCountForms.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -500,10 +504,11 @@ TEST_F(PlanFile, AnswersTheSpecificationScreenWouldRefuseAreRefusedByItem) {
          "計画ファイルの項目 20（繰り返し数）の値「0」は 1～32767 の範囲にありません。"},
         {{{20, "\"abc\""}}, "計画ファイルの項目 20（繰り返し数）の値「abc」は数値ではありません。"},
         {{{20, "\"10x\""}}, "計画ファイルの項目 20（繰り返し数）の値「10x」は数値ではありません。"},
-        {{{18, "\"2.5\""}}, "計画ファイルの項目 18（分類の数）の値「2.5」は整数ではありません。"},
-        {{{19, "\"2.5\""}},
-         "計画ファイルの項目 19（外側因子の水準数）の値「2.5」は整数ではありません。"},
-        {{{20, "\"9.5\""}}, "計画ファイルの項目 20（繰り返し数）の値「9.5」は整数ではありません。"},
+        // A fraction stands for the count it is taken for, which must lie in the box's range.
+        {{{18, "\"20.6\""}, {19, "\"2.5\""}},
+         "計画ファイルの項目 18（分類の数）の値「20.6」は 2～20 の範囲にありません。"},
+        {{{20, "\"0.5\""}},
+         "計画ファイルの項目 20（繰り返し数）の値「0.5」は 1～32767 の範囲にありません。"},
         {{{18, "\"\""}}, "計画ファイルの項目 18（分類の数）が入力されていません。"},
         {{{6, "#FALSE#"}},
          "計画ファイルの項目 3～8（サンプリングデータの性質）のどれも選ばれていません。"},
@@ -538,6 +543,74 @@ TEST_F(PlanFile, AnswersTheSpecificationScreenWouldRefuseAreRefusedByItem) {
     platform::pressButton(frm5DBf::instance().cmdYobidashi);
     EXPECT_EQ(takeBoxes(), QStringList());
     EXPECT_TRUE(frm5DBf::instance().PlanCalledUp);
+}
+
+// Earlier versions saved the count boxes as typed, fractions included, and took a fraction as
+// the nearest whole number, halves to even: such a plan calls up, each count the answers use
+// goes into its box as the count taken, the user is told which item held what, and the data
+// grid is laid out by that count. A whole number stands as the plan holds it.
+TEST_F(PlanFile, ACountAnEarlierVersionSavedAsAFractionIsTakenAsItTookItAndSaid) {
+    struct Item {
+        int item;
+        const char *name;
+        DataSpec plan; // a plan whose answers use the item's box
+        std::function<QLineEdit *(frm4RYN &)> box;
+        std::function<int()> laidOutBy; // the count the called-up plan is laid out by
+    };
+    const DataSpec classified{DataSpec::Kind::ClassifiedCounts, 3, 2, 10, false};
+    const auto cols = [] { return frm5DBf::instance().grid()->Cols(); };
+    const Item items[] = {
+        {18, "分類の数", classified, [](frm4RYN &s) { return s.TxtBurTi.data(); },
+         [] { return mdlDeclare::SimpleClassCount; }},
+        // A block per outer level: a column per class and the sample count's.
+        {19, "外側因子の水準数", classified, [](frm4RYN &s) { return s.Text3.data(); },
+         [cols] { return (cols() - 1) / 4; }},
+        {20, "繰り返し数", classified, [](frm4RYN &s) { return s.Text4.data(); },
+         [] { return mdlDeclare::DataPerRun / 2; }},
+        // A repetition column up to the maximum, then the sample count's.
+        {21,
+         "繰り返し数のＭＡＸ",
+         {DataSpec::Kind::Measured, 0, 0, 5, true},
+         [](frm4RYN &s) { return s.Text5.data(); },
+         [cols] { return cols() - 2; }},
+    };
+    int checked = 0;
+    for (const Item &item : items) {
+        frm5DBf &screen = makePlan(item.plan);
+        screen.S = 1;
+        dialogs.answerFile(path(QStringLiteral("earlier.txt")));
+        dialogs.answer(platform::MsgResult::OK);
+        ASSERT_TRUE(screen.menuSave());
+        takeBoxes();
+        const QList<QByteArray> lines = planLines(path(QStringLiteral("earlier.txt")));
+        for (const CountForm &form : EarlierCountForms) {
+            SCOPED_TRACE(std::to_string(item.item) + " " + form.text);
+            QList<QByteArray> changed = lines;
+            changed[item.item - 1] = '"' + QByteArray(form.text) + "\"\r";
+            writePlan(path(QStringLiteral("form.txt")), changed);
+            openDataScreen({DataSpec::Kind::Counted, 0, 0, 2, false});
+            dialogs.answerFile(path(QStringLiteral("form.txt")));
+            if (form.taken)
+                dialogs.answer(platform::MsgResult::OK);
+            platform::pressButton(frm5DBf::instance().cmdYobidashi);
+            const QStringList told = takeBoxes();
+            if (form.taken) {
+                EXPECT_EQ(told, QStringList{takenCountMessage(
+                                    QStringLiteral("計画ファイルの項目 %1（%2）の値")
+                                        .arg(item.item)
+                                        .arg(QString::fromUtf8(item.name)),
+                                    form)});
+                EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Information);
+            } else {
+                EXPECT_EQ(told, QStringList());
+            }
+            EXPECT_TRUE(frm5DBf::instance().PlanLoaded);
+            EXPECT_EQ(item.box(frm4RYN::instance())->text(), QString::fromUtf8(form.shown));
+            EXPECT_EQ(item.laidOutBy(), form.count);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4 * 7);
 }
 
 TEST_F(PlanFile, ASaveOnAFullDiskKeepsTheOldPlanAndSaysSo) {

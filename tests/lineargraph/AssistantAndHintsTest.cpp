@@ -151,6 +151,8 @@ TEST_F(Hints, NeighbourTestsReadTheOtherNodes) {
     EXPECT_EQ(FindIdleVertex(screen, 3), 0) << "two idle vertices";
 }
 
+// A refused key types nothing (0), never a Backspace that would take the character before the
+// caret with it; Enter ends an entry without a word.
 TEST_F(Hints, KeyFilterLetsThroughDigitsLettersSpaceAndBackspaceOnly) {
     struct Case {
         int key;
@@ -164,17 +166,17 @@ TEST_F(Hints, KeyFilterLetsThroughDigitsLettersSpaceAndBackspaceOnly) {
         {'z', 'z', nullptr},
         {' ', ' ', nullptr},
         {8, 8, nullptr},
-        {'E', 8, "e は誤差として使う関係で　E は使いません "},
-        {13, 8, "原則として英字半角以外不可"},
-        {'{', 8, "原則として英字半角以外不可"},
-        {-32095, 8, "原則として英字半角以外不可"},
+        {'E', 0, "e は誤差として使う関係で　E は使いません "},
+        {13, 0, nullptr},
+        {'{', 0, "原則として英字半角以外不可"},
+        {-32095, 0, "原則として英字半角以外不可"},
         // Select all, copy, paste, cut and undo are editing commands, not characters.
         {1, 1, nullptr},
         {3, 3, nullptr},
         {22, 22, nullptr},
         {24, 24, nullptr},
         {26, 26, nullptr},
-        {2, 8, "原則として英字半角以外不可"}, // Ctrl+B types nothing the box could take
+        {2, 0, "原則として英字半角以外不可"}, // Ctrl+B types nothing the box could take
     };
     for (const Case &c : cases) {
         platform::ScriptedDialogs shown;

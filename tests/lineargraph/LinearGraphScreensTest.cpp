@@ -34,7 +34,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 using platform::MsgResult;
 using platform::ScriptedDialogs;
@@ -316,6 +319,76 @@ TEST_F(LinearGraphScreens, RefusedEntriesShowTheirMessageAndAreCorrected) {
         EXPECT_EQ(screen.Text1[c.box]->text(), c.left) << c.keys.toStdString();
         EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("注意"));
     }
+}
+
+// Many users end each node's entry with Enter (or the keypad's Enter, or Tab): the entry stands
+// as typed, nothing is refused, and the graph ends as it does typed without them. A key the node
+// box refuses is told and types nothing: it never takes a letter already typed with it.
+TEST_F(LinearGraphScreens, AKeyAfterANodesEntryNeverTakesWhatWasTyped) {
+    struct Entry {
+        int box;
+        const char *text;
+    };
+    // The nodes in the order a user fills them: the ends of an interaction before it.
+    const std::vector<Entry> graphs[3] = {
+        {},
+        {{0, "A"}, {1, "B"}, {2, "AB"}, {3, "C"}, {4, "AC"}, {5, "e"}, {6, "D"}},
+        {{0, "A"}, {1, "B"}, {3, "C"}, {6, "D"}, {2, "AB"}, {4, "AC"}, {5, "AD"}},
+    };
+    struct Key {
+        const char *name;
+        std::function<void(QLineEdit *)> press;
+        const char *message; // the refusal each press shows, or none
+    };
+    const Key keys[] = {
+        {"Enter", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Return); }, nullptr},
+        {"keypad Enter",
+         [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); }, nullptr},
+        {"Tab", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Tab); }, nullptr},
+        {"a refused sign", [](QLineEdit *box) { QTest::keyClicks(box, QStringLiteral("!")); },
+         "原則として英字半角以外不可"},
+        {"a refused letter", [](QLineEdit *box) { QTest::keyClicks(box, QStringLiteral("E")); },
+         "e は誤差として使う関係で　E は使いません "},
+    };
+    int checked = 0;
+    for (const int graph : {1, 2}) {
+        LinearGraphForm &screen = open(graph, false);
+        screen.Show();
+        // The graph as typed without any key after the entries.
+        basStzLandSave::ResetLinearGraph();
+        for (const Entry &e : graphs[graph])
+            type(screen, e.box, QString::fromUtf8(e.text));
+        ASSERT_EQ(newMessages(), QStringList());
+        const QStringList nodes = nodeTexts(screen);
+        const QStringList symbols = symbolColumn(screen);
+        const QStringList headings = arrayHeadings();
+
+        for (const Key &k : keys) {
+            SCOPED_TRACE(std::to_string(graph) + " " + k.name);
+            basStzLandSave::ResetLinearGraph();
+            boxesBefore = static_cast<int>(dialogs.boxes().size());
+            QStringList expected(7, QString());
+            for (const Entry &e : graphs[graph]) {
+                SCOPED_TRACE(e.box);
+                QLineEdit *box = screen.Text1[e.box];
+                box->setFocus();
+                type(screen, e.box, QString::fromUtf8(e.text));
+                if (k.message)
+                    dialogs.answer(MsgResult::OK);
+                const int before = static_cast<int>(dialogs.boxes().size());
+                k.press(box);
+                expected[e.box] = QString::fromUtf8(e.text);
+                EXPECT_EQ(dialogs.boxTexts().mid(before),
+                          k.message ? QStringList{QString::fromUtf8(k.message)} : QStringList());
+                EXPECT_EQ(nodeTexts(screen), expected);
+                ++checked;
+            }
+            EXPECT_EQ(nodeTexts(screen), nodes);
+            EXPECT_EQ(symbolColumn(screen), symbols);
+            EXPECT_EQ(arrayHeadings(), headings);
+        }
+    }
+    EXPECT_EQ(checked, 2 * 5 * 7);
 }
 
 TEST_F(LinearGraphScreens, EditingKeysInANodeBoxAreCommandsNotRefusedCharacters) {

@@ -14,9 +14,12 @@
 #include "shell/basMenue.h"
 #include "shell/frm0Start.h"
 #include "shell/frm4RYN.h"
+#include "support/TakenCountForms.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -775,9 +778,11 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     EXPECT_EQ(dialogs.files().size(), 2u);
 }
 
-// N read from the screen's file is held where N typed is: it stands in its box as saved, and
-// "計算" refuses a fraction rather than giving the limit of the count it rounds to.
-TEST_F(Confirmation, AnNThatIsNotWholeFromTheFileIsRefusedAtCalculate) {
+// N of a file an earlier version saved may be a fraction, which the box refuses at "計算" when
+// typed. The file opens: N stands in its box as the count taken for it (the nearest whole
+// number, halves to even, as earlier versions took it), the user is told, and "計算" gives the
+// limit for that count. A whole number stands as the file holds it.
+TEST_F(Confirmation, AnNAnEarlierVersionSavedAsAFractionIsTakenAsItTookItAndSaid) {
     mdlDeclare::ErrorVariance1 = 2.0;
     mdlDeclare::ErrorDf1 = 3;
     repetitions(3);
@@ -790,20 +795,39 @@ TEST_F(Confirmation, AnNThatIsNotWholeFromTheFileIsRefusedAtCalculate) {
     starNewLevels({{1, "1"}, {5, "1"}});
     writeEstimates({q("12.00")});
     frm8Kk &s = handOverToConfirmation();
-    typeInto(s.Text1, QStringLiteral("2.5"));
+    // The limit for N runs (n_run_limits.py): Ve1 = 2.0 on 3 df, 24 data, 2 starred df.
+    const std::map<int, QString> limits = {
+        {2, q("±3.56")}, {3, q("±3.05")}, {4, q("±2.76")}, {10, q("±2.13")}};
     const QString file = folder.filePath(QStringLiteral("kk.txt"));
-    dialogs.answerFile(file);
-    s.mnuFileItem[2]->trigger();
+    int checked = 0;
+    for (const CountForm &form : EarlierCountForms) {
+        SCOPED_TRACE(form.text);
+        // The box took the text as typed, and the screen saved it so.
+        typeInto(s.Text1, QString::fromUtf8(form.text));
+        dialogs.answerFile(file);
+        s.mnuFileItem[3]->trigger();
+        typeInto(s.Text1, QStringLiteral("5"));
 
-    typeInto(s.Text1, QStringLiteral("4"));
-    calculate();
-    ASSERT_EQ(s.flxGridShinRai->TextMatrix(1, 2), q("±2.76"));
-    dialogs.answerFile(file);
-    s.mnuFileItem[1]->trigger();
-    EXPECT_EQ(takeBoxes(), QStringList());
-    EXPECT_EQ(s.Text1->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), QString());
+        dialogs.answerFile(file);
+        if (form.taken)
+            dialogs.answer(platform::MsgResult::OK);
+        s.mnuFileItem[1]->trigger();
+        const QStringList told = takeBoxes();
+        if (form.taken)
+            EXPECT_EQ(told,
+                      QStringList{takenCountMessage(q("項目 3（確認実験の回数Ｎ）の値"), form)});
+        else
+            EXPECT_EQ(told, QStringList());
+        EXPECT_EQ(s.Text1->text(), QString::fromUtf8(form.shown));
+        calculate();
+        EXPECT_EQ(takeBoxes(), QStringList());
+        EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), limits.at(form.count));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);
 
+    // A fraction typed now is refused at "計算", as before.
+    typeInto(s.Text1, QStringLiteral("2.5"));
     dialogs.answer(platform::MsgResult::OK);
     calculate();
     EXPECT_EQ(

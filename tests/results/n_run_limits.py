@@ -4,6 +4,6 @@ sys.path.insert(0, 'tests/support')
 import f_quantile as fq
 F = fq.f5(3)
 ne = 24 / (1 + 2)
-for N in (2, 3, 4):
+for N in (2, 3, 4, 10):
     q = 2.0 * F * (1 / ne + 1 / N)
     print(N, F, round(math.sqrt(q), 4))

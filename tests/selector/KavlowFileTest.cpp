@@ -1,6 +1,7 @@
 #include "KavlowTestSupport.h"
 
 #include "platform/Cp932.h"
+#include "support/TakenCountForms.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -120,31 +121,61 @@ TEST_F(KavlowFiles, RepetitionFile_KeepsTheItemsOfNoControlAndTheLayout) {
     EXPECT_EQ(dialogs.files().size(), 2u);
 }
 
-// A count a file gives is held where the same count typed is: it stands in its box as the file
-// has it, and next refuses a fraction by the box's name.
-TEST_F(KavlowFiles, ACountThatIsNotWholeFromAFileIsRefusedAtNextByItsBox) {
+// A count of a file an earlier version saved may be a fraction, which its box refuses at next
+// when typed. The file opens: the count stands in its box as the count taken for it (the nearest
+// whole number, halves to even), the user is told, and next goes on with that count. A whole
+// number stands as the file holds it.
+TEST_F(KavlowFiles, ACountAnEarlierVersionSavedAsAFractionIsTakenAndSaid) {
     frm0Syogen_3 &kind = startTool();
-    const QString classes = folder.filePath("classes.txt");
-    writeFile(classes, "#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n"
-                       "\"2.5\"\r\n0\r\n\r\n\r\n\r\n\r\n\r\n");
-    open(kind, classes);
-    EXPECT_EQ(kind.TxtBurTi->text(), "2.5");
+    int checked = 0;
+    for (const CountForm &form : EarlierCountForms) {
+        SCOPED_TRACE(form.text);
+        const QString classes = folder.filePath("classes.txt");
+        writeFile(classes, QStringLiteral("#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n"
+                                          "#FALSE#\r\n\"%1\"\r\n0\r\n\r\n\r\n\r\n\r\n\r\n")
+                               .arg(QString::fromUtf8(form.text)));
+        if (form.taken)
+            dialogs.answer(MsgResult::OK);
+        open(kind, classes);
+        EXPECT_EQ(newBoxes(),
+                  form.taken
+                      ? QStringList{takenCountMessage(QStringLiteral("項目 7（分類数）の値"), form)}
+                      : QStringList{});
+        EXPECT_EQ(kind.TxtBurTi->text(), QString::fromUtf8(form.shown));
+        // Two classes and more than two are told apart by the count taken.
+        click(kind.Command1);
+        EXPECT_EQ(newBoxes(), QStringList{});
+        EXPECT_EQ(dataKindFlags(),
+                  QStringList{form.count == 2 ? "KindCountTwoClasses" : "KindCountManyClasses"});
+        frm1CKSelect_0 &repetition = frm1CKSelect_0::instance();
+        ASSERT_TRUE(repetition.visible());
+
+        const QString repetitions = folder.filePath("repetitions.txt");
+        writeFile(repetitions, QStringLiteral("\"500\"\r\n\"20\"\r\n\r\n\r\n\"%1\"\r\n\r\n\r\n\r\n")
+                                   .arg(QString::fromUtf8(form.text)));
+        if (form.taken)
+            dialogs.answer(MsgResult::OK);
+        open(repetition, repetitions);
+        EXPECT_EQ(newBoxes(), form.taken ? QStringList{takenCountMessage(
+                                               QStringLiteral("項目 5（繰り返し数）の値"), form)}
+                                         : QStringList{});
+        EXPECT_EQ(repetition.txtInpR->text(), QString::fromUtf8(form.shown));
+        click(repetition.Command1);
+        EXPECT_EQ(newBoxes(), QStringList{});
+        ASSERT_TRUE(frm1CKSelect_3::isLoaded() && frm1CKSelect_3::instance().visible());
+        click(frm1CKSelect_3::instance().cmdBack);
+        click(repetition.cmdBack);
+        ASSERT_TRUE(kind.visible());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 7);
+
+    // A fraction typed now is refused by its box, as before.
+    typeInto(kind.TxtBurTi, "2.5");
     dialogs.answer(MsgResult::OK);
     click(kind.Command1);
     EXPECT_EQ(newBoxes(), QStringList{"分類数「2.5」は整数ではありません。"});
     EXPECT_TRUE(kind.visible());
-    EXPECT_EQ(dataKindFlags(), QStringList{});
-
-    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTanRyou, QString());
-    const QString repetitions = folder.filePath("repetitions.txt");
-    writeFile(repetitions, "\"500\"\r\n\"20\"\r\n\r\n\r\n\"1.5\"\r\n\r\n\r\n\r\n");
-    open(repetition, repetitions);
-    EXPECT_EQ(repetition.txtInpR->text(), "1.5");
-    dialogs.answer(MsgResult::OK);
-    click(repetition.Command1);
-    EXPECT_EQ(newBoxes(), QStringList{"繰り返し数「1.5」は整数ではありません。"});
-    EXPECT_TRUE(repetition.visible());
-    EXPECT_FALSE(frm1CKSelect_3::isLoaded() && frm1CKSelect_3::instance().visible());
 }
 
 TEST_F(KavlowFiles, ArrayFile_KeepsTheShownLambdaWithoutAdvising) {

@@ -3,12 +3,16 @@
 #include "shell/mdlDeclare.h"
 #include "support/CodePageRepertoire.h"
 #include "support/FullDisk.h"
+#include "support/TakenCountForms.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -338,8 +342,8 @@ TEST_F(SpecFile, ACountBeyondWhatTheScreenAcceptsRefusesTheFile) {
     EXPECT_EQ(spec.Text4->text(), QStringLiteral("100"));
 }
 
-// A count the answers use is held to what the screen's confirmation accepts when typed; an empty
-// one still loads, for the user to answer before confirming.
+// A count the answers use is held to the range the screen's confirmation accepts when typed; an
+// empty one still loads, for the user to answer before confirming.
 TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
     frm4RYN &spec = openSpecScreen();
     clickOption(spec.optBunKSuu);
@@ -367,11 +371,10 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
           Case{14, "\"3 4\"", "項目 14（分類の数）の値「3 4」は数値ではありません。"},
           Case{15, "\"\x82\x51\x82\x98\"",
                "項目 15（外側因子の水準数）の値「２ｘ」は数値ではありません。"},
-          // A count is whole, never rounded to the count the grids would be laid out by.
-          Case{14, "\"2.5\"", "項目 14（分類の数）の値「2.5」は整数ではありません。"},
-          Case{15, "\"2.5\"", "項目 15（外側因子の水準数）の値「2.5」は整数ではありません。"},
-          Case{16, "\"1.5\"", "項目 16（繰り返し数）の値「1.5」は整数ではありません。"},
-          Case{16, "10.5", "項目 16（繰り返し数）の値「10.5」は整数ではありません。"}}) {
+          // A fraction stands for the count it is taken for, which must lie in the box's range;
+          // the message quotes the text as the file holds it.
+          Case{16, "\"0.5\"", "項目 16（繰り返し数）の値「0.5」は 1～32767 の範囲にありません。"},
+          Case{14, "\"20.6\"", "項目 14（分類の数）の値「20.6」は 2～20 の範囲にありません。"}}) {
         SCOPED_TRACE(c.item);
         QList<QByteArray> changed = lines;
         changed[c.item - 1] = c.value + '\r';
@@ -412,6 +415,83 @@ TEST_F(SpecFile, ACountTheConfirmationWouldRefuseRefusesTheFileByItem) {
     open(spec, path("unanswered.txt"));
     EXPECT_TRUE(takeBoxes().isEmpty());
     EXPECT_EQ(spec.TxtBurTi->text(), QString());
+}
+
+// Earlier versions saved the count boxes as typed, fractions included, and took a fraction as
+// the nearest whole number, halves to even: such a file opens, each count the answers use goes
+// into its box as the count taken, and the user is told which item held what. The confirmation
+// then lays the experiment out by that count. A whole number stands as the file holds it.
+TEST_F(SpecFile, ACountAnEarlierVersionSavedAsAFractionIsTakenAsItTookItAndSaid) {
+    struct Item {
+        int item;
+        const char *name;
+        std::function<void(frm4RYN &)> answer; // the answers that put the item's box in use
+        std::function<QLineEdit *(frm4RYN &)> box;
+        std::function<int()> takenBy; // what the confirmation derived from the count
+    };
+    // Classified counts of 3 classes, an outer factor of 2 levels, 4 samples a run.
+    const auto classified = [](frm4RYN &spec) {
+        clickOption(spec.optBunKSuu);
+        typeInto(spec.TxtBurTi, QStringLiteral("3"));
+        clickOption(spec.Option2[0]);
+        typeInto(spec.Text3, QStringLiteral("2"));
+        clickOption(spec.Option3[0]);
+        typeInto(spec.Text4, QStringLiteral("4"));
+    };
+    // Simple measured values whose repetitions vary, up to 5.
+    const auto varying = [](frm4RYN &spec) {
+        clickOption(spec.optTanRyou);
+        clickOption(spec.Option2[1]);
+        clickOption(spec.Option3[1]);
+        typeInto(spec.Text5, QStringLiteral("5"));
+    };
+    const Item items[] = {
+        {14, "分類の数", classified, [](frm4RYN &s) { return s.TxtBurTi.data(); },
+         [] { return mdlDeclare::SimpleClassCount; }},
+        {15, "外側因子の水準数", classified, [](frm4RYN &s) { return s.Text3.data(); },
+         [] { return mdlDeclare::OuterFactorDf + 1; }},
+        {16, "繰り返し数", classified, [](frm4RYN &s) { return s.Text4.data(); },
+         [] { return mdlDeclare::DataPerRun / (mdlDeclare::OuterFactorDf + 1); }},
+        {17, "繰り返し数のＭＡＸ", varying, [](frm4RYN &s) { return s.Text5.data(); },
+         [] { return mdlDeclare::TextBoxValue(frm4RYN::instance().Text5->text()); }},
+    };
+    int checked = 0;
+    for (const Item &item : items) {
+        frm4RYN &spec = reopenSpecScreen();
+        item.answer(spec);
+        clickOption(spec.Option4[0]);
+        clickOption(spec.Option5[1]);
+        saveAs(spec, path("earlier.txt"));
+        QList<QByteArray> lines = fileBytes(path("earlier.txt")).split('\n');
+        for (const CountForm &form : EarlierCountForms) {
+            SCOPED_TRACE(std::to_string(item.item) + " " + form.text);
+            QList<QByteArray> changed = lines;
+            changed[item.item - 1] = '"' + QByteArray(form.text) + "\"\r";
+            writeBytes(path("form.txt"), changed.join('\n'));
+            frm4RYN &fresh = reopenSpecScreen();
+            dialogs.answer(platform::MsgResult::OK);
+            open(fresh, path("form.txt"));
+            const QStringList told = takeBoxes();
+            if (form.taken) {
+                EXPECT_EQ(told,
+                          QStringList{takenCountMessage(QStringLiteral("項目 %1（%2）の値")
+                                                            .arg(item.item)
+                                                            .arg(QString::fromUtf8(item.name)),
+                                                        form)});
+                EXPECT_EQ(dialogs.boxes().back().icon, platform::MsgIcon::Information);
+            } else {
+                EXPECT_EQ(told, QStringList());
+            }
+            EXPECT_EQ(item.box(fresh)->text(), QString::fromUtf8(form.shown));
+            EXPECT_TRUE(confirmArmed(fresh));
+            platform::pressButton(fresh.cmdKakutei);
+            EXPECT_EQ(takeBoxes(), QStringList());
+            EXPECT_TRUE(confirmDone(fresh));
+            EXPECT_EQ(item.takenBy(), form.count);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4 * 7);
 }
 
 TEST_F(SpecFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo) {
