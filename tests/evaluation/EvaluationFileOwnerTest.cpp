@@ -786,6 +786,47 @@ TEST_F(EvaluationFileOwner, OldTermsSavedBeforeTheOuterLevelWasChosenLeadOnToThe
     }
 }
 
+// A file saved with the new levels alone, before the old ones were compared, read over a screen
+// that compared them at R1: the file chose no outer level for old levels, so the screen comes
+// back to the new levels' process average with no old levels and no outer level chosen, as it
+// was when the file was saved. Over the three outer-factor designs.
+TEST_F(EvaluationFileOwner, ANewLevelsFileReadOverComparedOldLevelsChoosesNoOuterLevel) {
+    const QString file = path(q("new.txt"));
+    int tried = 0;
+    for (const Design &d : everyDesign()) {
+        if (d.outerLevels == 0)
+            continue;
+        SCOPED_TRACE(d.name);
+        ++tried;
+        Design newOnly = d;
+        newOnly.oldPicks.clear();
+        analyse(newOnly);
+        ASSERT_FALSE(HasFatalFailure());
+        pickAndComplete(newOnly);
+        ASSERT_FALSE(HasFatalFailure());
+        frm7KandS &screen = frm7KandS::instance();
+        const Picture saved = picture();
+        saveAs(file);
+
+        analyse(d);
+        ASSERT_FALSE(HasFatalFailure());
+        pickAndComplete(d);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(screen.cmdRsentaku->text(), q("R1"));
+        const QStringList shown = open(file);
+        EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+        EXPECT_EQ(allCells(*screen.flxGridS), saved.terms);
+        EXPECT_EQ(allCells(*screen.flxGridKs), saved.estimates);
+        EXPECT_FALSE(screen.Check1->isChecked());
+        EXPECT_TRUE(screen.Check1->isEnabled());
+        EXPECT_TRUE(screen.flxGridR->isHidden());
+        EXPECT_EQ(screen.cmdRsentaku->text(), q("Ｒ選択"));
+        EXPECT_FALSE(screen.cmdRsentaku->isEnabled());
+        EXPECT_EQ(mdlDeclare::SelectedOuterLevel, 0);
+    }
+    EXPECT_EQ(tried, 3);
+}
+
 // With varying repetitions the experiment holds as many values as its runs' counts add up to:
 // 2 + 3 + 1 + 2 + 3 + 2 + 1 + 2 = 16 (shown_bounds.py). A file's effective degree of freedom is
 // held to the 15 degrees of freedom of these values, and the message names them.
