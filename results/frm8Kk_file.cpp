@@ -68,6 +68,9 @@ void frm8Kk::formVewItem_Click(int index) {
     frm7KandS &evaluation = frm7KandS::instance();
     evaluation.Show();
     evaluation.Toolbar2->setEnabled(false);
+    // The picks are shown for reading: a file read there would change the estimates this screen
+    // stands on.
+    basMenue::OfferOpen(evaluation.mnuFileItem[1], evaluation.Toolbar2, false);
     evaluation.FramelblNamae->setEnabled(false);
     for (QWidget *grid :
          {static_cast<QWidget *>(evaluation.flxGrid),
