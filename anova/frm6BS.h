@@ -117,6 +117,8 @@ public:
     // back, next, the step toolbar and the grid disabled until the close entry ends the view.
     enum class ViewCaller { Evaluation, Confirmation };
     void ShowForReading(ViewCaller caller);
+    // Ends the view as its close entry does (the screen that opened it goes back first).
+    void EndViewForReading() { CloseView(); }
 
     // Prints the table (columns 0 to 9 down to the "St" row) on the current printer as one
     // document of its own.

@@ -14,6 +14,7 @@
 #include "platform/Toolbar.h"
 #include "results/frm8Kk.h"
 #include "shell/basApi.h"
+#include "shell/basMenue.h"
 #include "shell/mdlDeclare.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ void frm6BS::ShowForReading(ViewCaller caller) {
     cmdNext->setEnabled(false);
     Toolbar1->setEnabled(false);
     flxGrid->setEnabled(false);
+    // The table is shown for reading: a table file read here would change the analysis the
+    // later screen stands on.
+    basMenue::OfferOpen(mnuFileItem[1], Toolbar2, false);
 }
 
 bool frm6BS::OtherScreenVisible() {
@@ -130,4 +134,5 @@ void frm6BS::CloseView() {
     cmdBack->setEnabled(true);
     cmdNext->setEnabled(NextAllowed());
     StyleIfEnabled(cmdNext);
+    basMenue::OfferOpen(mnuFileItem[1], Toolbar2, true);
 }

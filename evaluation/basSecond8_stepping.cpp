@@ -81,7 +81,10 @@ int FindLevelRow(const QString &label) {
 }
 
 double LookupLevelEstimate(int outerLevel, int classNumber, int mode) {
-    const QString caption = currentCaption();
+    return LookupLevelEstimateAt(currentCaption(), outerLevel, classNumber, mode);
+}
+
+double LookupLevelEstimateAt(const QString &caption, int outerLevel, int classNumber, int mode) {
     if (classCount() < 1)
         return 0;
     if (mode == 0) {
@@ -126,6 +129,37 @@ int FindInnerEstimateRow() {
     if (mdlDeclare::OuterFactorDf <= 0 || !caption.startsWith(QLatin1Char('R')))
         return 0;
     return FindLevelRow(caption.mid(1, 2));
+}
+
+QString SteppedLevelOf(const QString &caption) {
+    return caption.startsWith(QLatin1Char('R')) ? caption.mid(1, 2) : caption.left(2);
+}
+
+QStringList OwnLevelLabels(int index, const QString &caption) {
+    if (caption.startsWith(QLatin1Char('R'))) {
+        if (mdlDeclare::OuterFactorDf <= 0)
+            return {};
+        return {QStringLiteral("R1") + caption.mid(1, 2), caption.mid(1, 2)};
+    }
+    if (CountOuterRowsForItem(index) != 0)
+        return {};
+    return {caption.left(2)};
+}
+
+std::vector<WriteBackRow> WriteBackRows(const QString &caption, bool oldLevels,
+                                        int chosenOuterLevel) {
+    if (mdlDeclare::OuterFactorDf <= 0)
+        return {{caption.left(2), 0}};
+    const QString level = SteppedLevelOf(caption);
+    if (oldLevels) {
+        if (chosenOuterLevel < 1)
+            return {};
+        return {{QStringLiteral("R%1").arg(chosenOuterLevel) + level, chosenOuterLevel}};
+    }
+    std::vector<WriteBackRow> rows;
+    for (int j = 1; j <= mdlDeclare::OuterFactorDf + 1; ++j)
+        rows.push_back({QStringLiteral("R%1").arg(j) + level, j});
+    return rows;
 }
 
 int CountOuterRowsForItem(int n) {

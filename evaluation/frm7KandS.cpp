@@ -371,6 +371,10 @@ void frm7KandS::Form_Unload(int &Cancel) {
 }
 
 void frm7KandS::cmdBack_Click() {
+    // The analysis-of-variance table shown for reading from here ends its view first: it comes
+    // back as the working screen, its own controls and open offered again.
+    if (mdlDeclare::ViewCallerEvaluation == 1 && frm6BS::isLoaded())
+        frm6BS::instance().EndViewForReading();
     cmd5N = 0;
     cmd5NSui = 0;
     cmd5N_Kyu = 0;

@@ -8,18 +8,22 @@
 // "始めます" as after it). The level means and estimates are not stored: the read computes the
 // estimates of the completed selections again from the terms read, and the screen shows the
 // selections, their estimates and half-widths and the old levels as it showed them when saved.
+// With nested parents a file belongs to the step of the stepping it was saved at, which its
+// stars tell, and reads there; the figures its terms carry for rows an earlier level's
+// "データ変更" wrote come with it, since the file keeps no picks of that level to check them by.
 
 #include "evaluation/frm7KandS.h"
 
 #include "anova/basMltiR.h"
+#include "anova/basSecond8.h"
 #include "datainput/basDateInput.h"
 #include "evaluation/basGandS3.h"
 #include "evaluation/mdlF7GtoGsGr_Add.h"
 #include "evaluation/mdlKTHKoGoChoSe.h"
 #include "evaluation/mdlKoteiHei.h"
 #include "evaluation/mdlShinraiGen.h"
+#include "leveltables/bas7IDB.h"
 #include "leveltables/mdl6to7toBack.h"
-#include "lineargraph/basGandS2.h"
 #include "lineargraph/mdlProTect.h"
 #include "multivalue/basKRBnRui.h"
 #include "platform/Dialogs.h"
@@ -32,6 +36,7 @@
 #include "shell/mdlDeclare.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +85,8 @@ bool termValuesAreShares() {
 
 // The captions the layout writes: the label columns of a term grid and the header row of the
 // level-mark grid. The old levels' row caption in an outer-factor layout names the outer level
-// chosen with "Ｒ選択", so any level of the outer factor may stand there.
+// chosen with "Ｒ選択", so any level of the outer factor may stand there, or the layout's own
+// caption of a screen that chose none.
 std::optional<QString> checkLayoutCaptions(const StoredGrid &stored, const CellTable &read) {
     const platform::Grid &grid = *stored.grid;
     const auto mismatch = [&](int r, int c) {
@@ -102,7 +108,8 @@ std::optional<QString> checkLayoutCaptions(const StoredGrid &stored, const CellT
             if (stored.role == GridRole::OldTerms && mdlDeclare::OuterFactorDf > 0 && r == 1 &&
                 c == 1) {
                 const int level = chosenOuterLevel(text).value_or(0);
-                if (text.isEmpty() || (level >= 1 && level <= mdlDeclare::OuterFactorDf + 1))
+                if (text.isEmpty() || text == QStringLiteral("Ｒ１") ||
+                    (level >= 1 && level <= mdlDeclare::OuterFactorDf + 1))
                     continue;
             }
             return mismatch(r, c);
@@ -200,11 +207,36 @@ std::optional<double> levelTableValue(const QString &label, int classGroup, bool
     return value;
 }
 
+// A figure of a term that rests on a level's "データ変更": the row of the level-mean grid it was
+// written into, the class group, and the figure the file holds.
+struct BroughtFigure {
+    int row;
+    int classGroup;
+    double value;
+};
+
+// What a file's terms are held to: the step ("Total" or the level being stepped) whose means
+// the mean columns carry, and the rows the "データ変更" of the levels before it wrote their
+// estimates into. Those rows hold figures of picks the file does not keep, which no figure of
+// this screen can check: the file brings them with it.
+struct TermCheck {
+    QString caption;
+    std::vector<basSecond8::WriteBackRow> writtenBack;
+    std::vector<BroughtFigure> *brought;
+};
+
+bool isWrittenBack(const TermCheck &check, const QString &label) {
+    return std::any_of(check.writtenBack.begin(), check.writtenBack.end(),
+                       [&label](const basSecond8::WriteBackRow &at) { return at.label == label; });
+}
+
 // The terms must be this experiment's: every term names a level of the screen's level tables
-// (or one of its means) and carries, in every row that holds an estimate, the value this
+// (or one of their means) and carries, in every row that holds an estimate, the value this
 // experiment's data give, to the digits the screen writes the term with. The first term that
-// differs is named.
-std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTable &read) {
+// differs is named. A row written back by an earlier level's "データ変更" carries the figure the
+// file brings; one row carries one figure wherever the file uses it.
+std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTable &read,
+                                        const TermCheck &check) {
     const bool newLevels = stored.role == GridRole::NewTerms;
     std::vector<mdlKoteiHei::EstimateRow> rows = mdlKoteiHei::EstimateRows(newLevels);
     // The old levels stand at the outer level their file chose with "Ｒ選択".
@@ -233,8 +265,9 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
             QString label = header.label;
             if (header.label == QStringLiteral("Heikin") ||
                 (header.label == QStringLiteral("RHeikin") && mdlDeclare::OuterFactorDf > 0)) {
-                value = mdlKoteiHei::MeanColumnValue(header.label == QStringLiteral("RHeikin"),
-                                                     at.outerLevel, at.classGroup);
+                value = mdlKoteiHei::MeanColumnValueAt(check.caption,
+                                                       header.label == QStringLiteral("RHeikin"),
+                                                       at.outerLevel, at.classGroup);
             } else if (!header.meanColumn()) {
                 label = labelAtOuterLevel(header.label, at.outerLevel);
                 value = levelTableValue(label, at.classGroup, backDataFirst);
@@ -249,6 +282,18 @@ std::optional<QString> checkTermsBelong(const StoredGrid &stored, const CellTabl
             const double mean = header.weighted || header.coefficient > 0 ? number : -number;
             const QString format =
                 header.meanColumn() ? mdlKoteiHei::MeanColumnFormat(newLevels) : LevelTableFormat;
+            if (!header.meanColumn() && isWrittenBack(check, label)) {
+                const int row = basSecond8::FindLevelRow(label);
+                for (const BroughtFigure &earlier : *check.brought)
+                    if (earlier.row == row && earlier.classGroup == at.classGroup &&
+                        !platform::agreesToShownDecimals(mean, earlier.value, format))
+                        return QStringLiteral("%1（項「%2」）の値「%3」は、同じファイルの項が"
+                                              "「%4」に持つ値 %5 と違います。")
+                            .arg(placeOf(stored, at.row, c), read[0][c], cell, label,
+                                 platform::formatNumber(earlier.value, format));
+                check.brought->push_back({row, at.classGroup, mean});
+                continue;
+            }
             if (!platform::agreesToShownDecimals(mean, *value, format))
                 return notThisExperiment +
                        QStringLiteral("%1（項「%2」）の値「%3」は、この実験のデータでは %4 です。")
@@ -285,6 +330,182 @@ std::optional<QString> checkMarks(const StoredGrid &stored, const CellTable &rea
                     .arg(placeOf(stored, r, c), read[r][c]);
     }
     return std::nullopt;
+}
+
+// --- Where on the stepping road of nested parents a file's selections were made.
+
+// One level "始めます" steps to: the entry of the parent in the composite list, its level and the
+// caption the button then shows.
+struct RoadLevel {
+    int index;
+    int level;
+    QString caption;
+};
+
+std::vector<RoadLevel> steppingRoad() {
+    std::vector<RoadLevel> road;
+    for (int i = 1; i <= basSecond8::CompositeRowCount; ++i) {
+        const auto entry = static_cast<std::size_t>(i);
+        for (int l = 1; l <= basSecond8::CompositeRowLevels[entry]; ++l)
+            road.push_back({i, l, basSecond8::CompositeRowNames[entry] + QString::number(l)});
+    }
+    return road;
+}
+
+// A step of the evaluation: the pass (new or, after "旧水準と比較", old levels) and the place on
+// the road, -1 before its first level and the road's length at "Total".
+struct Step {
+    bool oldLevels;
+    int place;
+    bool operator==(const Step &) const = default;
+};
+
+QString captionAt(const Step &step, const std::vector<RoadLevel> &road) {
+    return step.place >= 0 && step.place < static_cast<int>(road.size())
+               ? road[static_cast<std::size_t>(step.place)].caption
+               : QStringLiteral("Total");
+}
+
+QString passName(bool oldLevels) {
+    return oldLevels ? QStringLiteral("旧水準") : QStringLiteral("新水準");
+}
+
+bool holdsTermsIn(const CellTable &terms) {
+    const int first = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
+    for (int c = first; c < static_cast<int>(terms[0].size()); ++c)
+        if (mdlKoteiHei::ReadTermHeader(terms[0][c]).coefficient != 0)
+            return true;
+    return false;
+}
+
+bool starredAt(const CellTable &marks, const QString &label, int starColumn) {
+    const int row = basSecond8::FindLevelRow(label);
+    return row > 0 && row < static_cast<int>(marks.size()) &&
+           marks[static_cast<std::size_t>(row)][static_cast<std::size_t>(starColumn)] ==
+               QStringLiteral("*");
+}
+
+// The step a file's selections were made at, by the stars it holds: a pass of the old levels
+// stars the old-level column; "始めます" stars the rows of the level it steps to, which no term
+// of the level needs (a pick at "Total" of a parent's level stars the row too, as a component
+// of its term). The last level of the road whose own rows are so starred is the file's; a file
+// with none was saved at "Total".
+Step fileStep(const CellTable &newTerms, const CellTable &oldTerms, const CellTable &marks,
+              const std::vector<RoadLevel> &road) {
+    bool oldLevels = holdsTermsIn(oldTerms);
+    for (std::size_t r = 1; r < marks.size() && !oldLevels; ++r)
+        oldLevels = marks[r].size() > 2 && marks[r][2] == QStringLiteral("*");
+    const int starColumn = oldLevels ? 2 : 1;
+    const CellTable &terms = oldLevels ? oldTerms : newTerms;
+    QSet<QString> explained;
+    for (int c = std::max(mdlF7GtoGsGr_Add::FirstTermColumn(), 0);
+         c < static_cast<int>(terms[0].size()); ++c) {
+        const mdlKoteiHei::TermHeader header = mdlKoteiHei::ReadTermHeader(terms[0][c]);
+        if (header.coefficient != 0 && !header.meanColumn())
+            for (const QString &label : mdlProTect::InteractionComponentLabels(header.label))
+                explained.insert(label);
+    }
+    for (int i = static_cast<int>(road.size()) - 1; i >= 0; --i) {
+        const RoadLevel &level = road[static_cast<std::size_t>(i)];
+        const QStringList own = basSecond8::OwnLevelLabels(level.index, level.caption);
+        const bool starred =
+            !own.isEmpty() && std::all_of(own.begin(), own.end(), [&](const QString &label) {
+                return starredAt(marks, label, starColumn);
+            });
+        const bool needed = std::any_of(own.begin(), own.end(), [&](const QString &label) {
+            return !explained.contains(label);
+        });
+        if (starred && needed)
+            return {oldLevels, i};
+    }
+    return {oldLevels, static_cast<int>(road.size())};
+}
+
+// The rows the "データ変更" of the levels before `place` on the road wrote, in one pass.
+std::vector<basSecond8::WriteBackRow> writtenBackBefore(const std::vector<RoadLevel> &road,
+                                                        int place, bool oldLevels,
+                                                        int chosenOuterLevel) {
+    std::vector<basSecond8::WriteBackRow> rows;
+    for (int i = 0; i < place && i < static_cast<int>(road.size()); ++i)
+        for (const basSecond8::WriteBackRow &at : basSecond8::WriteBackRows(
+                 road[static_cast<std::size_t>(i)].caption, oldLevels, chosenOuterLevel))
+            rows.push_back(at);
+    return rows;
+}
+
+// The refusal of a file saved at another step: where it was saved, where the screen stands and
+// how to get there. The road only goes forward: from a screen past the file's step the way is
+// through the analysis of variance again.
+QString otherStepMessage(const Step &file, const Step &screen, const std::vector<RoadLevel> &road,
+                         const QString &startButton) {
+    const QString target =
+        QStringLiteral("%1の「%2」").arg(passName(file.oldLevels), captionAt(file, road));
+    const QString saved =
+        QStringLiteral("このファイルは、%1で選んだ項を保存したものです。\n").arg(target);
+    const QString toOldLevels =
+        QStringLiteral("新水準の「Total」まで進んで工程平均を求め、「旧水準と比較」から%1まで"
+                       "進んでから開いて下さい。")
+            .arg(target);
+    const bool behind = screen.oldLevels == file.oldLevels && screen.place < file.place;
+    QString here;
+    if (screen.place < 0 && !screen.oldLevels)
+        here = QStringLiteral("この画面は「始めます」を押す前です。");
+    else if (screen.place < 0)
+        here = QStringLiteral("この画面は旧水準の最初の水準に進む前です。");
+    else if (behind || (!screen.oldLevels && file.oldLevels))
+        here = QStringLiteral("この画面は%1の「%2」です。")
+                   .arg(passName(screen.oldLevels), captionAt(screen, road));
+    else
+        here = QStringLiteral("この画面は%1の「%2」まで進んでいます。「戻る」で分散分析表に戻り、"
+                              "「次へ」から")
+                   .arg(passName(screen.oldLevels), captionAt(screen, road));
+    if (behind)
+        return saved + here +
+               QStringLiteral("「%1」のボタンで「%2」まで進んでから開いて下さい。")
+                   .arg(startButton, captionAt(file, road));
+    if (!screen.oldLevels && file.oldLevels)
+        return saved + here + toOldLevels;
+    return saved + here +
+           (file.oldLevels
+                ? toOldLevels
+                : QStringLiteral("「始めます」で%1まで進んでから開いて下さい。").arg(target));
+}
+
+// The rows earlier levels' "データ変更" wrote stand as the file brings them. A row a term carries
+// takes the term's figure; its half-width, which the file does not keep, is emptied rather than
+// left beside a figure it was not computed for, and its degrees of freedom are the file's. A row
+// no term carries keeps what this screen holds, degrees of freedom included.
+void bringWrittenBackRows(frm7KandS &screen, const std::vector<basSecond8::WriteBackRow> &rows,
+                          const std::vector<BroughtFigure> &brought,
+                          const std::vector<QString> &ownDf) {
+    platform::Grid &means = *screen.flxGrid;
+    platform::Grid &marks = *screen.flxGridKomeH;
+    const mdlKoteiHei::ClassShape shape = mdlKoteiHei::CurrentClassShape();
+    for (const basSecond8::WriteBackRow &at : rows) {
+        const int row = basSecond8::FindLevelRow(at.label);
+        if (row <= 0)
+            continue;
+        bool carried = false;
+        for (const BroughtFigure &figure : brought) {
+            if (figure.row != row)
+                continue;
+            carried = true;
+            const int valueColumn = shape.levelColumn(figure.classGroup);
+            const int limitColumn =
+                shape.oneValuePerRow ? 3 : bas7IDB::LimitColumnStart + figure.classGroup;
+            if (valueColumn >= means.Cols() ||
+                platform::agreesToShownDecimals(
+                    figure.value, platform::parseLeadingNumber(means.TextMatrix(row, valueColumn)),
+                    LevelTableFormat))
+                continue;
+            means.setTextMatrix(row, valueColumn,
+                                platform::formatNumber(figure.value, LevelTableFormat));
+            if (limitColumn < means.Cols())
+                means.setTextMatrix(row, limitColumn, QString());
+        }
+        if (!carried && row < marks.Rows() && row < static_cast<int>(ownDf.size()))
+            marks.setTextMatrix(row, 0, ownDf[static_cast<std::size_t>(row)]);
+    }
 }
 
 } // namespace
@@ -367,33 +588,64 @@ bool frm7KandS::FileRead() {
                 cell = items[next++];
         tables.push_back(std::move(table));
     }
-    // With nested parents the terms and their means follow the level being stepped, which is
-    // not known before the stepping has begun.
-    if (LevelTablesOfAnalysis && basGandS2::CompositeFactorFlag && Command5->text() == StartCaption)
-        return refuse(QStringLiteral("この実験には入れ子の因子があり、項の値は評価する水準ごとに"
-                                     "決まります。「始めます」で、ファイルを保存した水準まで"
-                                     "進んでから開いて下さい。"));
     for (std::size_t g = 0; g < tables.size(); ++g) {
         std::optional<QString> fault = checkLayoutCaptions(stored[g], tables[g]);
         if (!fault)
             fault = stored[g].role == GridRole::Marks ? checkMarks(stored[g], tables[g])
                                                       : checkTermValues(stored[g], tables[g]);
-        if (!fault && stored[g].role != GridRole::Marks && LevelTablesOfAnalysis)
-            fault = checkTermsBelong(stored[g], tables[g]);
         if (fault)
             return refuse(*fault);
     }
+
+    // With nested parents the terms and their means follow the level being stepped: a file is
+    // read at the step it was saved at. Its new levels, when it compared the old ones, were
+    // chosen at "Total".
+    const std::vector<RoadLevel> road =
+        LevelTablesOfAnalysis ? steppingRoad() : std::vector<RoadLevel>{};
+    Step at{Check1->isChecked(), static_cast<int>(road.size())};
+    if (!road.empty()) {
+        at = fileStep(tables[0], tables[1], tables[2], road);
+        const bool old = Check1->isChecked();
+        const int index = old ? cmd5N_Kyu : cmd5N;
+        const int level = old ? cmd5NSui_kyu : cmd5NSui;
+        Step screen{old, index < 1 ? -1 : static_cast<int>(road.size())};
+        for (std::size_t i = 0; i < road.size() && index >= 1; ++i)
+            if (road[i].index == index && road[i].level == level)
+                screen.place = static_cast<int>(i);
+        if (!(screen == at))
+            return refuse(otherStepMessage(at, screen, road, Command5->text()));
+    }
+    const int chosen = chosenOuterLevel(tables[1][1][1]).value_or(0);
+    std::vector<BroughtFigure> broughtNew;
+    std::vector<BroughtFigure> broughtOld;
+    const TermCheck checks[] = {
+        {at.oldLevels ? QStringLiteral("Total") : captionAt(at, road),
+         writtenBackBefore(road, at.oldLevels ? static_cast<int>(road.size()) : at.place, false, 0),
+         &broughtNew},
+        {captionAt(at, road), writtenBackBefore(road, at.place, true, chosen), &broughtOld}};
+    for (std::size_t g = 0; g < 2 && LevelTablesOfAnalysis; ++g)
+        if (const std::optional<QString> fault = checkTermsBelong(stored[g], tables[g], checks[g]))
+            return refuse(*fault);
 
     // Nothing has been written into the grids before every cell passed. An undo puts back the
     // screen the file was read over.
     if (LevelTablesOfAnalysis)
         basCmdBack::TakeEvaluationUndoStep();
+    const std::vector<QString> ownDf = [this] {
+        std::vector<QString> df;
+        for (int r = 0; r < flxGridKomeH->Rows(); ++r)
+            df.push_back(flxGridKomeH->TextMatrix(r, 0));
+        return df;
+    }();
     for (std::size_t g = 0; g < tables.size(); ++g) {
         platform::Grid &grid = *stored[g].grid;
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < grid.Cols(); ++c)
                 grid.setTextMatrix(r, c, tables[g][r][c]);
     }
+    if (!road.empty())
+        bringWrittenBackRows(*this, checks[at.oldLevels ? 1 : 0].writtenBack,
+                             at.oldLevels ? broughtOld : broughtNew, ownDf);
     if (LevelTablesOfAnalysis)
         ShowSelectionsRead();
     return true;
@@ -461,9 +713,14 @@ void frm7KandS::ShowSelectionsRead() {
     const bool oldTerms = holdsTerms(*flxGridR);
     if (!oldTerms) {
         // Without old terms the file compared nothing: neither do the graphs and the
-        // confirmation.
+        // confirmation, and no outer level stands chosen for the old levels.
         mdlDeclare::OldLevelsFlag = 0;
         basFrmEGlf::OldLevelsCompared = false;
+        if (mdlDeclare::OuterFactorDf > 0) {
+            OuterLevelCounter = 0;
+            mdlDeclare::SelectedOuterLevel = 0;
+            cmdRsentaku->setText(OuterChoiceCaption);
+        }
     }
     flxGridR->setVisible(oldTerms);
     flxGridKr->setVisible(oldTerms);

@@ -82,6 +82,7 @@ void frm7KandS::formVewItem_Click(int index) {
         if (mdlDeclare::ViewCallerConfidence != 1)
             break;
         Toolbar2->setEnabled(true);
+        basMenue::OfferOpen(mnuFileItem[1], Toolbar2, true);
         FramelblNamae->setEnabled(true);
         for (QWidget *grid : {static_cast<QWidget *>(flxGrid), static_cast<QWidget *>(flxGridKomeH),
                               static_cast<QWidget *>(flxGridR), static_cast<QWidget *>(flxGridKs),

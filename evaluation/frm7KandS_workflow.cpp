@@ -108,13 +108,9 @@ void frm7KandS::StepLevel(bool oldLevels) {
         if (row == 0 || !table.TextMatrix(row, 6).isEmpty()) {
             Command5->setText(name + QString::number(level));
             // The level's own row is a term of its estimate.
-            QList<int> rows;
-            if (name.startsWith(QLatin1Char('R')))
-                rows << basSecond8::FindOuterEstimateRow() << basSecond8::FindInnerEstimateRow();
-            else if (basSecond8::CountOuterRowsForItem(index) == 0)
-                rows << basSecond8::FindEstimateRow();
-            for (const int r : rows)
-                if (r > 0 && r < flxGridKomeH->Rows())
+            for (const QString &label : basSecond8::OwnLevelLabels(index, Command5->text()))
+                if (const int r = basSecond8::FindLevelRow(label);
+                    r > 0 && r < flxGridKomeH->Rows())
                     flxGridKomeH->setTextMatrix(r, starColumn, QStringLiteral("*"));
         }
     }
@@ -401,16 +397,12 @@ void copyEstimate(const platform::Grid &estimates, int firstEstimateRow, platfor
     }
 }
 
-// The level being stepped as it stands in outer-level labels: the caption's letter and level
-// (A1 for the caption A1, and for the caption RA1 of a parent at the outer levels).
-QString steppedLevel(const QString &caption) {
-    return caption.startsWith(QLatin1Char('R')) ? caption.mid(1, 2) : caption.left(2);
-}
-
 } // namespace
 
 void frm7KandS::WriteEstimateToLevelRow(platform::Grid &estimateGrid) {
-    const int row = basSecond8::FindEstimateRow();
+    const std::vector<basSecond8::WriteBackRow> rows =
+        basSecond8::WriteBackRows(Command5->text(), false, 0);
+    const int row = rows.empty() ? 0 : basSecond8::FindLevelRow(rows.front().label);
     if (row == 0)
         return;
     copyEstimate(estimateGrid, 1, *flxGrid, row);
@@ -426,21 +418,15 @@ void frm7KandS::WriteEstimateToLevelRow(platform::Grid &estimateGrid) {
 // Each outer level's estimate goes to the row labelled "R", that level and the level stepped;
 // an outer level without such a row gets nothing.
 void frm7KandS::WriteNewEstimateWithOuter() {
-    const QString level = steppedLevel(Command5->text());
     const int groups = mdlKoteiHei::CurrentClassShape().groups;
-    for (int j = 1; j <= mdlDeclare::OuterFactorDf + 1; ++j) {
-        const int target = basSecond8::FindLevelRow(QStringLiteral("R%1").arg(j) + level);
-        if (target > 0)
-            copyEstimate(*flxGridKs, (j - 1) * groups + 1, *flxGrid, target);
-    }
+    for (const basSecond8::WriteBackRow &at : basSecond8::WriteBackRows(Command5->text(), false, 0))
+        if (const int target = basSecond8::FindLevelRow(at.label); target > 0)
+            copyEstimate(*flxGridKs, (at.outerLevel - 1) * groups + 1, *flxGrid, target);
 }
 
 void frm7KandS::WriteOldEstimateWithOuter() {
-    const QString level = steppedLevel(Command5->text());
-    const int chosen = mdlDeclare::SelectedOuterLevel;
-    if (chosen < 1)
-        return;
-    const int target = basSecond8::FindLevelRow(QStringLiteral("R%1").arg(chosen) + level);
-    if (target > 0)
-        copyEstimate(*flxGridKr, 1, *flxGrid, target);
+    for (const basSecond8::WriteBackRow &at :
+         basSecond8::WriteBackRows(Command5->text(), true, mdlDeclare::SelectedOuterLevel))
+        if (const int target = basSecond8::FindLevelRow(at.label); target > 0)
+            copyEstimate(*flxGridKr, 1, *flxGrid, target);
 }

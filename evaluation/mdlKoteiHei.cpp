@@ -38,30 +38,30 @@ bool oneValuePerRow() {
 // A parent level of a nested factor is being stepped: the caption names it. Before "始めます"
 // nothing is stepped yet, and a design without nested parents goes from there straight to
 // "Total", so its means are the grand and outer-level means already.
-bool stepping() {
-    const QString caption = frm7KandS::instance().Command5->text();
+bool stepping(const QString &caption) {
     return caption != QStringLiteral("Total") && caption != QStringLiteral("始めます");
 }
 
 // The mean a mean column carries at a row, in the unit of the term values (percent for
 // percentages and shares). While a parent level is stepped its estimate stands for the grand
 // mean and its outer-level estimates for the outer-level means.
-double meanValue(bool outerColumn, int outerLevel, int classGroup) {
+double meanValue(bool outerColumn, int outerLevel, int classGroup, const QString &caption) {
     const int classNumber = oneValuePerRow() ? 1 : classGroup;
     if (basKRBnRui::MultiValueMode) {
         // The lookup reads the level-mean grid's values divided by 100; the class means are in
         // the data's own unit already.
-        if (stepping())
-            return 100 *
-                   basSecond8::LookupLevelEstimate(outerLevel, classNumber, outerColumn ? 1 : 0);
+        if (stepping(caption))
+            return 100 * basSecond8::LookupLevelEstimateAt(caption, outerLevel, classNumber,
+                                                           outerColumn ? 1 : 0);
         return basKRKoteiHei::ClassMean(outerLevel, classNumber, outerColumn ? 1 : 0);
     }
     const bool shares = mdlDeclare::SimpleClassCount >= 2;
-    if (stepping()) {
+    if (stepping(caption)) {
         if (outerColumn)
-            return basSecond8::LookupLevelEstimate(outerLevel, classNumber, 1) * (shares ? 100 : 1);
+            return basSecond8::LookupLevelEstimateAt(caption, outerLevel, classNumber, 1) *
+                   (shares ? 100 : 1);
         const bool fraction = shares || mdlDeclare::PercentData == 1;
-        return basSecond8::LookupLevelEstimate(0, classNumber, 0) * (fraction ? 100 : 1);
+        return basSecond8::LookupLevelEstimateAt(caption, 0, classNumber, 0) * (fraction ? 100 : 1);
     }
     const double mean = outerColumn ? GrandOrOuterLevelMean(outerLevel, classNumber, 1)
                                     : GrandOrOuterLevelMean(outerLevel, classNumber, 0);
@@ -80,7 +80,9 @@ void appendMeanColumn(platform::Grid &grid, bool newLevels, int coefficient, boo
         0, column, prefix + (outerColumn ? QStringLiteral("RHeikin") : QStringLiteral("Heikin")));
     for (const EstimateRow &at : EstimateRows(newLevels)) {
         const double shown = platform::parseLeadingNumber(
-            platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup), format));
+            platform::formatNumber(meanValue(outerColumn, at.outerLevel, at.classGroup,
+                                             frm7KandS::instance().Command5->text()),
+                                   format));
         grid.setTextMatrix(at.row, column, prefix + platform::generalNumberText(shown));
     }
 }
@@ -216,7 +218,11 @@ int CountOuterTerms(const platform::Grid &grid, int firstColumn) {
 }
 
 double MeanColumnValue(bool outerColumn, int outerLevel, int classGroup) {
-    return meanValue(outerColumn, outerLevel, classGroup);
+    return meanValue(outerColumn, outerLevel, classGroup, frm7KandS::instance().Command5->text());
+}
+
+double MeanColumnValueAt(const QString &caption, bool outerColumn, int outerLevel, int classGroup) {
+    return meanValue(outerColumn, outerLevel, classGroup, caption);
 }
 
 QString MeanColumnFormat(bool newLevels) {

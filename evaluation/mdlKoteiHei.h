@@ -77,6 +77,8 @@ void AppendMeanColumnsOld();
 // The mean a mean column carries at an estimate row before the column's format rounds it:
 // "RHeikin" (outerColumn) or "Heikin", in the unit of the term values.
 double MeanColumnValue(bool outerColumn, int outerLevel, int classGroup);
+// The same at the step a caption of "始めます" names ("Total", or a level being stepped).
+double MeanColumnValueAt(const QString &caption, bool outerColumn, int outerLevel, int classGroup);
 // The display format the mean columns of the new or the old levels are rounded to.
 QString MeanColumnFormat(bool newLevels);
 void AppendNewGrandMeanColumns();

@@ -535,6 +535,11 @@ void frm8Kk::Command1_Click() {
         platform::MsgBox(OuterLevelFirst, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return;
     }
+    if (ComputeFigures(true, true))
+        basCase8::CaseHintAnswer();
+}
+
+bool frm8Kk::ComputeFigures(bool limits, bool field) {
     // The limits and the field estimate are recomputed from the cells as they stand now: a limit
     // or an estimate that cannot be had this time is emptied rather than left beside inputs it
     // was not computed from. The two sections have their own inputs, so a refusal in one does
@@ -543,32 +548,37 @@ void frm8Kk::Command1_Click() {
         for (int c = 2; c < flxGridShinRai->Cols(); c += 2)
             flxGridShinRai->setTextMatrix(1, c, QString());
     };
-    clearLimits();
-    bool limitsWritten;
-    mdlKoteiHei::FieldEstimateResult field;
-    if (!basKRBnRui::MultiValueMode) {
-        CopyAverageToGridShinRai();
-        limitsWritten = mdlShinraiGen::ComputeConfirmationLimits();
-        field = mdlKoteiHei::ComputeFieldEstimate();
-    } else {
-        basKREight::CopyProcessAverageToLimitGrid();
-        limitsWritten = basKRShinR::ComputeConfirmationLimits();
-        field = basKRKoteiHei::ComputeFieldEstimate();
-    }
-    // A limit computation that stops part way may have written the first class groups' limits.
-    if (!limitsWritten)
+    bool limitsWritten = false;
+    if (limits) {
         clearLimits();
-    const bool fieldRefused =
-        field == mdlKoteiHei::FieldEstimateResult::BadValue ||
-        (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared);
-    if (field == mdlKoteiHei::FieldEstimateResult::NoOuterLevel && basFrmEGlf::OldLevelsCompared)
-        platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
-                         platform::MsgIcon::Exclamation);
-    // A refused field estimate takes the field bands of the process-average graph along: they
-    // show only actual values that "計算" took.
-    basFrmEGlf::FieldFeedbackComputed = !fieldRefused;
-    if (limitsWritten && !fieldRefused)
-        basCase8::CaseHintAnswer();
+        if (!basKRBnRui::MultiValueMode) {
+            CopyAverageToGridShinRai();
+            limitsWritten = mdlShinraiGen::ComputeConfirmationLimits();
+        } else {
+            basKREight::CopyProcessAverageToLimitGrid();
+            limitsWritten = basKRShinR::ComputeConfirmationLimits();
+        }
+        // A limit computation that stops part way may have written the first class groups'
+        // limits.
+        if (!limitsWritten)
+            clearLimits();
+    }
+    bool fieldRefused = true;
+    if (field) {
+        const mdlKoteiHei::FieldEstimateResult result = basKRBnRui::MultiValueMode
+                                                            ? basKRKoteiHei::ComputeFieldEstimate()
+                                                            : mdlKoteiHei::ComputeFieldEstimate();
+        const bool noOuterLevel = result == mdlKoteiHei::FieldEstimateResult::NoOuterLevel &&
+                                  basFrmEGlf::OldLevelsCompared;
+        fieldRefused = result == mdlKoteiHei::FieldEstimateResult::BadValue || noOuterLevel;
+        if (noOuterLevel)
+            platform::MsgBox(FieldOuterLevelFirst, platform::MsgButtons::OK,
+                             platform::MsgIcon::Exclamation);
+        // A refused field estimate takes the field bands of the process-average graph along:
+        // they show only actual values that "計算" took.
+        basFrmEGlf::FieldFeedbackComputed = !fieldRefused;
+    }
+    return limitsWritten && !fieldRefused;
 }
 
 // --- Outer levels --------------------------------------------------------------------------

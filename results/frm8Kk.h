@@ -147,6 +147,10 @@ private:
     // Whether "計算" may run: with an outer factor the limits need the outer level chosen with
     // "Ｒ選択", and the field estimate the level named by the field grid's header.
     bool OuterLevelChosen();
+    // The figures "計算" gives from what the screen holds: the limits for N runs and the field
+    // estimate, each section from its own inputs (a refusal says why and empties its figures).
+    // True when both stood.
+    bool ComputeFigures(bool limits, bool field);
     // The way back to the evaluation screen that every unload takes.
     void ReturnToEvaluation();
 

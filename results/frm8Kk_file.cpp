@@ -9,6 +9,7 @@
 #include "platform/GridCellEditor.h"
 #include "platform/HelpViewer.h"
 #include "platform/ItemLineText.h"
+#include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/ScreenPrint.h"
 #include "platform/StatusBar.h"
@@ -23,6 +24,7 @@
 
 #include <QFrame>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -69,6 +71,9 @@ void frm8Kk::formVewItem_Click(int index) {
     frm7KandS &evaluation = frm7KandS::instance();
     evaluation.Show();
     evaluation.Toolbar2->setEnabled(false);
+    // The picks are shown for reading: a file read there would change the estimates this screen
+    // stands on.
+    basMenue::OfferOpen(evaluation.mnuFileItem[1], evaluation.Toolbar2, false);
     evaluation.FramelblNamae->setEnabled(false);
     for (QWidget *grid :
          {static_cast<QWidget *>(evaluation.flxGrid),
@@ -209,13 +214,21 @@ bool frm8Kk::FileRead() {
     for (int c = 1; c < flxGridHonto->Cols(); ++c)
         flxGridHonto->setTextMatrix(1, c, actual[static_cast<std::size_t>(c - 1)]);
     // The limits and the field estimate belong to the outer level, N and actual values the file
-    // has just replaced: they go until "計算" computes them from what now stands.
+    // has just replaced. What follows from what the file holds shows at once, as "計算" gives it,
+    // so that the screen (and a print of it) is whole: the limits once N stands, the field
+    // estimate once an actual value does. A section the file gives nothing for stays empty
+    // without a word, as does all of it before the outer level of the limits was chosen.
     for (int c = 1; c < flxGridShinRai->Cols(); ++c)
         flxGridShinRai->setTextMatrix(1, c, QString());
     for (int c = 1; c < flxGridSuitei->Cols(); ++c)
         flxGridSuitei->setTextMatrix(1, c, QString());
     basFrmEGlf::FieldFeedbackComputed = false;
     platform::tellTakenCounts(taken);
+    const bool anyActualValue = std::any_of(actual.begin(), actual.end(), [](const QString &value) {
+        return !platform::isBlankBoxText(value);
+    });
+    if (OuterLevelChosen())
+        ComputeFigures(!platform::isBlankBoxText(runs), anyActualValue);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "datainput/frm3Ck.h"
 #include "datainput/frm5DBf.h"
 #include "evaluation/frm7KandS.h"
-#include "results/frm8Kk.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
 #include "lineargraph/frm2Stz2L.h"
@@ -14,11 +13,15 @@
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/SettingsStore.h"
+#include "platform/Toolbar.h"
+#include "results/frm8Kk.h"
 #include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/frm0Start.h"
 #include "shell/frm2tHozon.h"
 #include "shell/frm4RYN.h"
+
+#include <QAction>
 
 #include <functional>
 #include <vector>
@@ -55,7 +58,11 @@ void UnloadStepScreens(int stepCode) {
         {6, [] { frm6BS::Unload(); }},    // analysis of variance
         {5, [] { frm5DBf::Unload(); }},
         // The plan-save question belongs to the level-values step and goes with it.
-        {21, [] { frm2tHozon::Unload(); frm2SujHyoki::Unload(); }},
+        {21,
+         [] {
+             frm2tHozon::Unload();
+             frm2SujHyoki::Unload();
+         }},
         {3, [] { frm3Ck::Unload(); }},
         {2, unloadLinearGraphScreen},
         {1, [] { frm1SseLect::Unload(); }},
@@ -128,6 +135,14 @@ void RunFileMenuItem(int index, const QString &currentFile, const FileMenuComman
     default:
         break;
     }
+}
+
+void OfferOpen(QAction *open, platform::Toolbar *toolbar, bool offered) {
+    if (open)
+        open->setEnabled(offered);
+    if (toolbar)
+        if (platform::ToolbarButton *button = toolbar->button(QStringLiteral("OPEN")))
+            button->setEnabled(offered);
 }
 
 } // namespace basMenue

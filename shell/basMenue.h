@@ -7,6 +7,11 @@
 
 #include <functional>
 
+class QAction;
+namespace platform {
+class Toolbar;
+}
+
 // The moves to the top screen and out of the program.
 namespace basMenue {
 
@@ -37,5 +42,8 @@ struct FileMenuCommands {
     int topStep;
 };
 void RunFileMenuItem(int index, const QString &currentFile, const FileMenuCommands &commands);
+// A result screen shown for reading from a later screen opens no file of its own: its "開く"
+// and the open button of its toolbar are offered only while it is a working screen.
+void OfferOpen(QAction *open, platform::Toolbar *toolbar, bool offered);
 
 } // namespace basMenue

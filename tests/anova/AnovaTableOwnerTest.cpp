@@ -418,3 +418,117 @@ TEST_F(AnovaTableOwner, ATableContributedWithoutAFactorMarkComesBackWithNextOn) 
         pressNext();
     }
 }
+// A table shown for reading from a later screen opens no file: the porosity plan pooled and
+// saved, then evaluated to A1 + B1D1 = 21.19 ± 5.98 (porosity_estimate.py); its table viewed from
+// the evaluation screen offers neither "開く" nor the open button, and a try of either asks for
+// no file and changes nothing, the evaluation's estimate included. The view's close, and the
+// evaluation screen's back while the view is open, give the working table its open again. The
+// same holds for the views of the confirmation screen: the table, and the evaluation screen.
+TEST_F(AnovaTableOwner, AScreenShownForReadingOpensNoFile) {
+    const Design porosity{"porosity", Kind::Measured, 0, 2, PorosityData, Porosity};
+    typeDesign(porosity);
+    handOverDesign(porosity);
+    ASSERT_FALSE(HasFatalFailure());
+    frm6BS &table = frm6BS::instance();
+    platform::pressButton(table.cmdGtougou);
+    const QString pooled = path(q("pooled.txt"));
+    saveAs(pooled);
+    platform::pressButton(table.cmdFhyouka);
+    platform::pressButton(table.cmdKiyo);
+    const Screen contributed = seen();
+    ASSERT_EQ(contributed.states, Contributed);
+
+    frm7KandS &evaluation = frm7KandS::instance();
+    const auto estimate = [&] {
+        pressNext();
+        ASSERT_FALSE(HasFatalFailure());
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(evaluation.Command5);
+        for (const char *label : {"A1", "B1D1"}) {
+            platform::Grid &grid = levelGrid();
+            int row = -1;
+            for (int r = 1; r < grid.Rows(); ++r)
+                if (grid.TextMatrix(r, 0) == q(label))
+                    row = r;
+            ASSERT_GT(row, 0) << label;
+            const QPoint at(grid.ColPos(1) / 15 + grid.ColWidth(1) / 30,
+                            grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at - grid.viewport()->pos());
+        }
+        platform::pressButton(evaluation.Command3);
+        platform::pressButton(evaluation.Command2);
+        shownBefore = dialogs.boxes().size();
+        ASSERT_EQ(evaluation.flxGridKs->TextMatrix(1, 0), q("21.19"));
+        ASSERT_EQ(evaluation.flxGridKs->TextMatrix(1, 1), q("5.98"));
+    };
+    // "開く" and the open button of a screen shown for reading: not offered, and tried anyway,
+    // no file dialog and no change.
+    const auto opensNothing = [&](QAction *open, platform::Toolbar *toolbar,
+                                  const std::function<QStringList()> &picture) {
+        EXPECT_FALSE(open->isEnabled());
+        EXPECT_FALSE(toolbar->button(q("OPEN"))->isEnabled());
+        const QStringList before = picture();
+        const std::size_t asked = dialogs.files().size();
+        dialogs.answerFile(pooled);
+        open->trigger();
+        QTest::mouseClick(toolbar->button(q("OPEN")), Qt::LeftButton);
+        EXPECT_EQ(dialogs.files().size(), asked);
+        dialogs.dropUnusedAnswers();
+        EXPECT_EQ(picture(), before);
+        EXPECT_EQ(evaluation.flxGridKs->TextMatrix(1, 0), q("21.19"));
+    };
+    const auto tablePicture = [&] {
+        QStringList texts;
+        for (const QStringList &row : seen().cells)
+            texts << row.join(u'|');
+        return texts;
+    };
+    estimate();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // 表示 > 分散分析表 of the evaluation screen.
+    evaluation.formVewItem[0]->trigger();
+    ASSERT_TRUE(table.visible());
+    opensNothing(table.mnuFileItem[1], table.Toolbar2, tablePicture);
+    table.mnuViewItem[4]->trigger();
+    EXPECT_TRUE(table.mnuFileItem[1]->isEnabled());
+    EXPECT_TRUE(table.Toolbar2->button(q("OPEN"))->isEnabled());
+
+    // Back from the evaluation screen while its view of the table is open: the table is the
+    // working screen again, at its contributions, with its open.
+    evaluation.formVewItem[0]->trigger();
+    platform::pressButton(evaluation.cmdBack);
+    ASSERT_TRUE(table.visible());
+    EXPECT_EQ(seen(), contributed);
+    EXPECT_TRUE(table.cmdBack->isEnabled());
+    EXPECT_TRUE(table.mnuFileItem[1]->isEnabled());
+    EXPECT_TRUE(table.Toolbar2->button(q("OPEN"))->isEnabled());
+
+    // The confirmation screen's views of the table and of the evaluation screen.
+    estimate();
+    ASSERT_FALSE(HasFatalFailure());
+    platform::pressButton(evaluation.Command1);
+    frm8Kk &confirmation = frm8Kk::instance();
+    ASSERT_TRUE(confirmation.visible());
+    confirmation.formVewItem[0]->trigger();
+    ASSERT_TRUE(table.visible());
+    opensNothing(table.mnuFileItem[1], table.Toolbar2, tablePicture);
+    table.mnuViewItem[4]->trigger();
+    ASSERT_TRUE(confirmation.visible());
+    confirmation.formVewItem[1]->trigger();
+    ASSERT_TRUE(evaluation.visible());
+    opensNothing(evaluation.mnuFileItem[1], evaluation.Toolbar2, [&] {
+        QStringList texts;
+        for (platform::Grid *grid : {evaluation.flxGrid.data(), evaluation.flxGridS.data(),
+                                     evaluation.flxGridKs.data(), evaluation.flxGridKomeH.data()})
+            for (int r = 0; r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    texts << grid->TextMatrix(r, c);
+        return texts;
+    });
+    evaluation.formVewItem[5]->trigger();
+    EXPECT_TRUE(confirmation.visible());
+    EXPECT_TRUE(evaluation.mnuFileItem[1]->isEnabled());
+    EXPECT_TRUE(evaluation.Toolbar2->button(q("OPEN"))->isEnabled());
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+}

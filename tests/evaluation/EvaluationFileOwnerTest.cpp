@@ -338,6 +338,76 @@ TEST_F(EvaluationFileOwner, AFileOfAnotherExperimentIsRefusedAtItsFirstForeignTe
     EXPECT_EQ(picture(), before);
 }
 
+// A read is one step of the screen's undo: "元に戻す" right after it puts back the selection,
+// estimates and buttons the file was read over, and the next one goes on back through that
+// selection's own steps.
+TEST_F(EvaluationFileOwner, UndoAfterAReadPutsBackTheScreenTheFileWasReadOver) {
+    const Design d = everyDesign().front();
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(d);
+    ASSERT_FALSE(HasFatalFailure());
+    const Picture saved = picture();
+    const QString file = path(q("saved.txt"));
+    saveAs(file);
+
+    analyse(d);
+    ASSERT_FALSE(HasFatalFailure());
+    frm7KandS &screen = frm7KandS::instance();
+    pick("A2");
+    ASSERT_FALSE(HasFatalFailure());
+    platform::pressButton(screen.Command3);
+    const Picture completed = picture();
+    platform::pressButton(screen.Command2);
+    const Picture averaged = picture();
+    ASSERT_TRUE(screen.Command1->isEnabled());
+    EXPECT_TRUE(open(file).isEmpty());
+    ASSERT_EQ(picture(), saved);
+
+    const auto undo = [&] {
+        QTest::mouseClick(screen.Toolbar2->button(q("F7UNDO")), Qt::LeftButton);
+    };
+    undo();
+    EXPECT_EQ(picture(), averaged);
+    EXPECT_TRUE(screen.Command1->isEnabled());
+    EXPECT_FALSE(screen.Check1->isChecked());
+    undo();
+    EXPECT_EQ(picture(), completed);
+    EXPECT_TRUE(screen.Command2->isEnabled());
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
+}
+
+// The refusal gives this experiment's figure as the screen shows it, to the format's decimals:
+// the same plan with every value one more has A1 25.00 where the file has 24.00
+// (file_read_figures.py), not "25".
+TEST_F(EvaluationFileOwner, TheRefusalGivesThisExperimentsFigureAsTheScreenShowsIt) {
+    Design first{"B x D",    Kind::Measured,     0,
+                 2,          columnsOneAndSix(), {"A", "B", "AB", "D", "E", "BD", "G"},
+                 0,          {"A1", "B1D1"},     {},
+                 {"A", "BD"}};
+    analyse(first);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(first);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(frm7KandS::instance().flxGridS->TextMatrix(1, 1), q("24.00"));
+    const QString file = path(q("first.txt"));
+    saveAs(file);
+
+    Design second = first;
+    for (auto &run : second.data[0])
+        for (double &value : run[0])
+            value += 1;
+    analyse(second);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAndComplete(second);
+    ASSERT_FALSE(HasFatalFailure());
+    const Picture before = picture();
+    EXPECT_EQ(open(file, true), QStringList{NotThisExperiment +
+                                            q("新水準の項の表の 2行 2列目（項「A1」）の値「24.00」"
+                                              "は、この実験のデータでは 25.00 です。")});
+    EXPECT_EQ(picture(), before);
+}
+
 // A screen laid out afresh, with no level tables handed to it, holds no terms of the analysis
 // before it: the file it saves reads back into it.
 TEST_F(EvaluationFileOwner, AFreshScreenAfterAnAnalysisReadsItsOwnFile) {
@@ -784,6 +854,47 @@ TEST_F(EvaluationFileOwner, OldTermsSavedBeforeTheOuterLevelWasChosenLeadOnToThe
             EXPECT_TRUE(screen.Command1->isEnabled());
         }
     }
+}
+
+// A file saved with the new levels alone, before the old ones were compared, read over a screen
+// that compared them at R1: the file chose no outer level for old levels, so the screen comes
+// back to the new levels' process average with no old levels and no outer level chosen, as it
+// was when the file was saved. Over the three outer-factor designs.
+TEST_F(EvaluationFileOwner, ANewLevelsFileReadOverComparedOldLevelsChoosesNoOuterLevel) {
+    const QString file = path(q("new.txt"));
+    int tried = 0;
+    for (const Design &d : everyDesign()) {
+        if (d.outerLevels == 0)
+            continue;
+        SCOPED_TRACE(d.name);
+        ++tried;
+        Design newOnly = d;
+        newOnly.oldPicks.clear();
+        analyse(newOnly);
+        ASSERT_FALSE(HasFatalFailure());
+        pickAndComplete(newOnly);
+        ASSERT_FALSE(HasFatalFailure());
+        frm7KandS &screen = frm7KandS::instance();
+        const Picture saved = picture();
+        saveAs(file);
+
+        analyse(d);
+        ASSERT_FALSE(HasFatalFailure());
+        pickAndComplete(d);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(screen.cmdRsentaku->text(), q("R1"));
+        const QStringList shown = open(file);
+        EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+        EXPECT_EQ(allCells(*screen.flxGridS), saved.terms);
+        EXPECT_EQ(allCells(*screen.flxGridKs), saved.estimates);
+        EXPECT_FALSE(screen.Check1->isChecked());
+        EXPECT_TRUE(screen.Check1->isEnabled());
+        EXPECT_TRUE(screen.flxGridR->isHidden());
+        EXPECT_EQ(screen.cmdRsentaku->text(), q("Ｒ選択"));
+        EXPECT_FALSE(screen.cmdRsentaku->isEnabled());
+        EXPECT_EQ(mdlDeclare::SelectedOuterLevel, 0);
+    }
+    EXPECT_EQ(tried, 3);
 }
 
 // With varying repetitions the experiment holds as many values as its runs' counts add up to:

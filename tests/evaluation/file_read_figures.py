@@ -78,3 +78,6 @@ print("single cell new %.2f +- %.2f" % (r2(cell_new), r2(cell_half)))
 print("single cell old %.2f +- %.2f" % (r2(cell_old), r2(cell_half)))
 print("terms: B1D1 %.2f  D1 %.2f  B1 %.2f  B2D1 %.2f  B2 %.2f  mean %.2f" % (
     r2(bd[(1, 1)]), r2(d[1]), r2(b[1]), r2(bd[(2, 1)]), r2(b[2]), r2(grand)))
+
+# Another experiment of the same plan, every value one more: its A1 is one more than this one's.
+print("A1 %.2f; with every value one more %.2f" % (r2(a[1]), r2(a[1] + 1)))

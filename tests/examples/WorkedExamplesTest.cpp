@@ -224,47 +224,55 @@ TEST_P(WorkedExamples, FollowedWithTheHintsGiveTheirAnswers) {
     follow(GetParam());
 }
 
-// In a nested design the terms and their means follow the level being stepped: the carbon
-// resistors' file saved at C1 (D1 + E2 - C1 = 2.99, example_figures.py) cannot be checked
-// before "始めます" and says what to do; at C1 it reads and shows its estimate, with next
-// leading on to C1's data change.
-TEST_F(FollowedExamples, ANestedDesignsEvaluationFileReadsAtTheLevelItWasSavedAt) {
+// The carbon resistors' evaluation saved at "Total" (C1 picked after each level's data change,
+// C1 + B1 - mean = 2.63 ± 0.24) and opened on a fresh evaluation screen that "始めます" alone took
+// to "Total": the file is this experiment's and reads, bringing the estimate C1's data change
+// wrote (D1 + E2 - C1 = 2.99) and its 5 degrees of freedom; next leads on to the example's answer
+// ±0.44 for one run (tests/examples/example_figures.py).
+TEST_F(FollowedExamples, ANestedDesignsFileSavedAtTotalReadsWhereStartAloneLeads) {
     const Example &ex = Examples[2];
     ASSERT_EQ(ex.number, 3);
     planAndAnalyse(ex);
     ASSERT_FALSE(HasFatalFailure());
     startLevel();
-    ASSERT_EQ(evaluation().Command5->text(), q("C1"));
-    estimateNew({q("D1"), q("E2")});
-    ASSERT_EQ(evaluation().flxGridKs->TextMatrix(1, 0), q("2.99"));
-    const QString file = path(q("c1.txt"));
+    for (const auto &[caption, picks] : ex.stages) {
+        ASSERT_EQ(evaluation().Command5->text(), q(caption));
+        estimateNew(texts(picks));
+        if (evaluation().Command5->text() != q("Total")) {
+            dialogs.answer(platform::MsgResult::OK);
+            nextFromEvaluation();
+        }
+    }
+    ASSERT_EQ(gridRowTexts(*evaluation().flxGridKs, 1).mid(0, 2),
+              QStringList({q("2.63"), q("0.24")}));
+    const QString file = path(q("total.txt"));
     dialogs.answerFile(file);
     evaluation().mnuFileItem[3]->trigger();
     EXPECT_EQ(newBoxes(), QStringList());
-    const QStringList savedTerms = gridRowTexts(*evaluation().flxGridS, 1);
 
-    // Back to the analysis and on again: a fresh evaluation screen at "始めます".
+    // Back to the analysis and on again: a fresh screen, taken to "Total" by "始めます" alone.
     press(evaluation().cmdBack);
     newBoxes();
     pressNext();
-    ASSERT_EQ(evaluation().Command5->text(), q("始めます"));
-    dialogs.answerFile(file);
-    dialogs.answer(platform::MsgResult::OK);
-    QTest::mouseClick(evaluation().Toolbar2->button(q("OPEN")), Qt::LeftButton);
-    EXPECT_EQ(newBoxes(),
-              QStringList{q("この実験には入れ子の因子があり、項の値は評価する水準ごとに決まります。"
-                            "「始めます」で、ファイルを保存した水準まで進んでから開いて下さい。")});
-    EXPECT_EQ(evaluation().flxGridS->TextMatrix(0, 1), QString());
-
-    startLevel();
-    ASSERT_EQ(evaluation().Command5->text(), q("C1"));
+    for (int level = 0; level < 3; ++level)
+        startLevel();
+    ASSERT_EQ(evaluation().Command5->text(), q("Total"));
+    ASSERT_EQ(levelGrid().TextMatrix(levelRow(q("C1")), 1), q("3.51"));
     dialogs.answerFile(file);
     QTest::mouseClick(evaluation().Toolbar2->button(q("OPEN")), Qt::LeftButton);
     EXPECT_EQ(newBoxes(), QStringList());
-    EXPECT_EQ(gridRowTexts(*evaluation().flxGridS, 1), savedTerms);
-    EXPECT_EQ(evaluation().flxGridKs->TextMatrix(1, 0), q("2.99"));
-    EXPECT_TRUE(evaluation().Command1->isEnabled());
-    EXPECT_EQ(evaluation().Command1->text(), q("C1データ変更"));
+    EXPECT_EQ(gridRowTexts(*evaluation().flxGridKs, 1).mid(0, 2),
+              QStringList({q("2.63"), q("0.24")}));
+    EXPECT_EQ(gridRowTexts(levelGrid(), levelRow(q("C1"))).mid(0, 4),
+              QStringList({q("C1"), q("2.99"), QString(), QString()}));
+    EXPECT_EQ(markGrid().TextMatrix(levelRow(q("C1")), 0), q("5"));
+
+    nextFromEvaluation();
+    ASSERT_TRUE(confirmation().visible());
+    typeInto(confirmation().Text1, q("1"));
+    calculate();
+    EXPECT_EQ(newBoxes(), QStringList());
+    EXPECT_EQ(gridRowTexts(*confirmation().flxGridShinRai, 1), texts(ex.limits));
 }
 
 // One experiment leaves nothing of its own to the next in the same run: example 2 after

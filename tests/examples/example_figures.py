@@ -89,6 +89,13 @@ def example3():
         half = math.sqrt(f_upper(0.05, 1, 10) * v * (inv_ne + 1 / 1))
         print('  Ve %.5f, 1/n_e = %.4f (n_e %.3f); confirmation N = 1: ±%.4f'
               % (v, inv_ne, 1 / inv_ne, half))
+    # The estimate's own half-width leaves the 1/N out: at "Total" C1 carries the 5 degrees of
+    # freedom its level's terms gave it (C1, D1, E2), B1 its 1, so n_e = 16 / 7; at C1 the
+    # starred C1, D1 and E2 give n_e = 16 / 6. The file read at "Total" shows them as saved.
+    v = round(ve, 3)
+    print('  estimates: Total ±%.4f (1/n_e %.4f), C1 ±%.4f (1/n_e %.4f)'
+          % (math.sqrt(f_upper(0.05, 1, 10) * v * 7 / 16), 7 / 16,
+             math.sqrt(f_upper(0.05, 1, 10) * v * 6 / 16), 6 / 16))
     # The screens show every level mean and estimate to two decimals, and the next stage takes
     # the estimate as shown: C1 2.99 (2.985 half up), B1 3.56, mean 3.92.
     shown = round(c1_est + 1e-9, 2) + round(b1, 2) - round(grand, 2)

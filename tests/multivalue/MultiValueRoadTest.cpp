@@ -7,6 +7,7 @@
 #include "shell/basCmdBack.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -67,6 +68,77 @@ protected:
         for (int c = from; c <= to; ++c)
             texts << grid.TextMatrix(row, c);
         return texts;
+    }
+
+    // Three unordered multiple counts from the data to the confirmation screen's "計算".
+    void multipleCountsToTheFieldEstimate() {
+        // Three unordered multiple counts, one sample a run. The analysis pools A into the error:
+        // Ve = (0.402 + 5.728) / 12 = 0.5109, F(0.05; 1, 12) = 4.747225; only C is significant, its
+        // level rows starred with 3 × 1 df: n_e = 8 · 3 / (3 + 3) = 4. One term each needs no mean
+        // column: new C1 = 14.25, 4.50, 3.00, old C2 = 9.50, 8.50, 4.50, half-widths √(e F Ve /
+        // n_e) = 2.94, 1.65, 1.35 and 2.40, 2.27, 1.65. N = 1: √((1/N + 1/n_e) Ve F e)
+        // = 6.57, 3.69, 3.02. Field for the actual 10, 8, 4: actual ÷ (old ÷ new)
+        // = 15.00, 4.24, 2.67.
+        frm5DBf &data =
+            openDataScreen({DataSpec::Kind::MultipleCounted, 3, 0, 1, false, true, true});
+        assignColumns({"A", "B", "e", "C", "e", "D", "e"});
+        typeGrid(data, {{12, 5, 3},
+                        {10, 7, 2},
+                        {15, 4, 6},
+                        {9, 8, 4},
+                        {14, 6, 1},
+                        {11, 9, 5},
+                        {16, 3, 2},
+                        {8, 10, 7}});
+        dialogs.answer(platform::MsgResult::No);
+        platform::pressButton(data.Command1);
+        ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
+        frm6BS &anova = frm6BS::instance();
+        for (QPushButton *step : {anova.cmdGtougou, anova.cmdFhyouka, anova.cmdKiyo})
+            platform::pressButton(step);
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(anova.cmdNext);
+        ASSERT_TRUE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
+        frm7KandS &screen = frm7KandS::instance();
+        dialogs.answer(platform::MsgResult::OK);
+        platform::pressButton(screen.Command5);
+        takeNew();
+        const auto pick = [&](const char *label) {
+            const int row = rowLabelled(*screen.flxGrid, QString::fromUtf8(label));
+            ASSERT_GT(row, 0) << label;
+            click(*screen.flxGrid, row, 3);
+        };
+        const auto column = [](const platform::Grid &grid, int col) {
+            QStringList texts;
+            for (int r = 1; r <= 3; ++r)
+                texts << grid.TextMatrix(r, col);
+            return texts;
+        };
+        pick("C1");
+        platform::pressButton(screen.Command3);
+        platform::pressButton(screen.Command2);
+        EXPECT_EQ(column(*screen.flxGridKs, 0), (QStringList{"14.25", "4.50", "3.00"}));
+        EXPECT_EQ(column(*screen.flxGridKs, 1), (QStringList{"2.94", "1.65", "1.35"}));
+        platform::pressButton(screen.Check1);
+        pick("C2");
+        platform::pressButton(screen.Command4);
+        platform::pressButton(screen.Command2);
+        EXPECT_EQ(column(*screen.flxGridKr, 0), (QStringList{"9.50", "8.50", "4.50"}));
+        EXPECT_EQ(column(*screen.flxGridKr, 1), (QStringList{"2.40", "2.27", "1.65"}));
+
+        platform::pressButton(screen.Command1);
+        frm8Kk &confirmation = frm8Kk::instance();
+        ASSERT_TRUE(confirmation.visible());
+        confirmation.Text1->setText(QStringLiteral("1"));
+        const QStringList actual{"10", "8", "4"};
+        for (int k = 1; k <= 3; ++k)
+            confirmation.flxGridHonto->setTextMatrix(1, k, actual[k - 1]);
+        platform::pressButton(confirmation.Command1);
+        EXPECT_EQ(rowTexts(*confirmation.flxGridShinRai, 1, 1, 6),
+                  (QStringList{"14.25", "±6.57", "4.50", "±3.69", "3.00", "±3.02"}));
+        EXPECT_EQ(rowTexts(*confirmation.flxGridSuitei, 1, 1, 3),
+                  (QStringList{"15.00", "4.24", "2.67"}));
+        EXPECT_EQ(takeNew(), QStringList());
     }
 
     int seen = 0;
@@ -159,69 +231,33 @@ TEST_F(MultiValueRoad, OrderedSharesFromTheAnalysisToTheLimitsForNRuns) {
 }
 
 TEST_F(MultiValueRoad, MultipleCountsFromTheAnalysisToTheFieldEstimate) {
-    // Three unordered multiple counts, one sample a run. The analysis pools A into the error:
-    // Ve = (0.402 + 5.728) / 12 = 0.5109, F(0.05; 1, 12) = 4.747225; only C is significant, its
-    // level rows starred with 3 × 1 df: n_e = 8 · 3 / (3 + 3) = 4. One term each needs no mean
-    // column: new C1 = 14.25, 4.50, 3.00, old C2 = 9.50, 8.50, 4.50, half-widths √(e F Ve / n_e)
-    // = 2.94, 1.65, 1.35 and 2.40, 2.27, 1.65. N = 1: √((1/N + 1/n_e) Ve F e) = 6.57, 3.69, 3.02.
-    // Field for the actual 10, 8, 4: actual ÷ (old ÷ new) = 15.00, 4.24, 2.67.
-    frm5DBf &data = openDataScreen({DataSpec::Kind::MultipleCounted, 3, 0, 1, false, true, true});
-    assignColumns({"A", "B", "e", "C", "e", "D", "e"});
-    typeGrid(data, {{12, 5, 3},
-                    {10, 7, 2},
-                    {15, 4, 6},
-                    {9, 8, 4},
-                    {14, 6, 1},
-                    {11, 9, 5},
-                    {16, 3, 2},
-                    {8, 10, 7}});
-    dialogs.answer(platform::MsgResult::No);
-    platform::pressButton(data.Command1);
-    ASSERT_TRUE(frm6BS::isLoaded() && frm6BS::instance().visible());
-    frm6BS &anova = frm6BS::instance();
-    for (QPushButton *step : {anova.cmdGtougou, anova.cmdFhyouka, anova.cmdKiyo})
-        platform::pressButton(step);
-    dialogs.answer(platform::MsgResult::OK);
-    platform::pressButton(anova.cmdNext);
-    ASSERT_TRUE(frm7KandS::isLoaded() && frm7KandS::instance().visible());
-    frm7KandS &screen = frm7KandS::instance();
-    dialogs.answer(platform::MsgResult::OK);
-    platform::pressButton(screen.Command5);
-    takeNew();
-    const auto pick = [&](const char *label) {
-        const int row = rowLabelled(*screen.flxGrid, QString::fromUtf8(label));
-        ASSERT_GT(row, 0) << label;
-        click(*screen.flxGrid, row, 3);
-    };
-    const auto column = [](const platform::Grid &grid, int col) {
-        QStringList texts;
-        for (int r = 1; r <= 3; ++r)
-            texts << grid.TextMatrix(r, col);
-        return texts;
-    };
-    pick("C1");
-    platform::pressButton(screen.Command3);
-    platform::pressButton(screen.Command2);
-    EXPECT_EQ(column(*screen.flxGridKs, 0), (QStringList{"14.25", "4.50", "3.00"}));
-    EXPECT_EQ(column(*screen.flxGridKs, 1), (QStringList{"2.94", "1.65", "1.35"}));
-    platform::pressButton(screen.Check1);
-    pick("C2");
-    platform::pressButton(screen.Command4);
-    platform::pressButton(screen.Command2);
-    EXPECT_EQ(column(*screen.flxGridKr, 0), (QStringList{"9.50", "8.50", "4.50"}));
-    EXPECT_EQ(column(*screen.flxGridKr, 1), (QStringList{"2.40", "2.27", "1.65"}));
+    multipleCountsToTheFieldEstimate();
+}
 
-    platform::pressButton(screen.Command1);
-    frm8Kk &confirmation = frm8Kk::instance();
-    ASSERT_TRUE(confirmation.visible());
-    confirmation.Text1->setText(QStringLiteral("1"));
-    const QStringList actual{"10", "8", "4"};
-    for (int k = 1; k <= 3; ++k)
-        confirmation.flxGridHonto->setTextMatrix(1, k, actual[k - 1]);
-    platform::pressButton(confirmation.Command1);
-    EXPECT_EQ(rowTexts(*confirmation.flxGridShinRai, 1, 1, 6),
-              (QStringList{"14.25", "±6.57", "4.50", "±3.69", "3.00", "±3.02"}));
-    EXPECT_EQ(rowTexts(*confirmation.flxGridSuitei, 1, 1, 3),
-              (QStringList{"15.00", "4.24", "2.67"}));
+// The confirmation screen's file of that road, reopened on the screen next brings up afresh:
+// N and the actual values come back with what follows from them, the limits for one run and the
+// field estimate, at once and without a word, as "計算" gave them.
+TEST_F(MultiValueRoad, AReopenedConfirmationFileShowsItsLimitsAndFieldEstimateAtOnce) {
+    multipleCountsToTheFieldEstimate();
+    ASSERT_FALSE(HasFatalFailure());
+    frm8Kk &saving = frm8Kk::instance();
+    const QStringList limits = rowTexts(*saving.flxGridShinRai, 1, 0, 6);
+    const QStringList field = rowTexts(*saving.flxGridSuitei, 1, 0, 3);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("counts.txt"));
+    dialogs.answerFile(file);
+    saving.mnuFileItem[3]->trigger();
+
+    platform::pressButton(saving.cmdBack);
+    platform::pressButton(frm7KandS::instance().Command1);
+    frm8Kk &reopened = frm8Kk::instance();
+    ASSERT_TRUE(reopened.visible());
+    ASSERT_EQ(reopened.Text1->text(), QString());
+    ASSERT_EQ(reopened.flxGridShinRai->TextMatrix(1, 2), QString());
+    dialogs.answerFile(file);
+    reopened.mnuFileItem[1]->trigger();
+    EXPECT_EQ(reopened.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(rowTexts(*reopened.flxGridShinRai, 1, 0, 6), limits);
+    EXPECT_EQ(rowTexts(*reopened.flxGridSuitei, 1, 0, 3), field);
     EXPECT_EQ(takeNew(), QStringList());
 }

@@ -23,6 +23,10 @@
 
 namespace {
 
+// What "計算" (and so a file read with N) says on a screen handed estimates without the process
+// average that stores their effective replications: these tests' evaluation screen has none.
+const char *const NoEstimate = "新水準の工程平均が計算されていないため、信頼限界を計算できません。";
+
 class Confirmation : public ResultsFixture {
 protected:
     frm8Kk &screen() { return frm8Kk::instance(); }
@@ -635,8 +639,9 @@ TEST_F(Confirmation, ARunningTotalBelowTheOneBeforeItIsRefusedByBothNames) {
     }
 }
 
-// A file gives the actual values as typing does: out of order they read, and "計算" refuses them;
-// the file read itself takes the field estimate, and with it the graph's field bands, along.
+// A file gives the actual values as typing does: out of order they read, and the field estimate
+// that follows from them is refused as "計算" refuses it, taking the field estimate and with it
+// the graph's field bands along.
 TEST_F(Confirmation, RunningTotalsOutOfOrderFromAFileAreRefusedAtCalculate) {
     setSpec({4, 0, false, true});
     writeEstimates({q("20.000"), q("50.000"), q("88.000")},
@@ -655,9 +660,12 @@ TEST_F(Confirmation, RunningTotalsOutOfOrderFromAFileAreRefusedAtCalculate) {
     ASSERT_TRUE(basFrmEGlf::FieldFeedbackComputed);
 
     dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
     s.mnuFileItem[1]->trigger();
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(takeBoxes(),
+              QStringList{outOfOrder(2, "30", "40", "現場工程平均（新）を計算できません")});
     EXPECT_EQ(gridRow(*s.flxGridHonto, 1).mid(1), (QStringList{q("40"), q("30"), q("80")}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1).mid(1), (QStringList{QString(), QString(), QString()}));
     EXPECT_FALSE(basFrmEGlf::FieldFeedbackComputed);
 
     dialogs.answer(platform::MsgResult::OK);
@@ -771,7 +779,9 @@ TEST_F(Confirmation, TheFileKeepsWhatTheUserTyped) {
     // Back at the screen later: the file brings N back; the next save needs no dialog.
     typeInto(s.Text1, QStringLiteral("99"));
     dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
     s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList{q(NoEstimate)});
     EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
     typeInto(s.Text1, QStringLiteral("8"));
     s.mnuFileItem[2]->trigger();
@@ -819,6 +829,8 @@ TEST_F(Confirmation, AnNAnEarlierVersionSavedAsAFractionIsTakenAsItTookItAndSaid
         else
             EXPECT_EQ(told, QStringList());
         EXPECT_EQ(s.Text1->text(), QString::fromUtf8(form.shown));
+        // The read shows the limit for the count taken at once, as "計算" gives it.
+        EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), limits.at(form.count));
         calculate();
         EXPECT_EQ(takeBoxes(), QStringList());
         EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), limits.at(form.count));
@@ -836,6 +848,44 @@ TEST_F(Confirmation, AnNAnEarlierVersionSavedAsAFractionIsTakenAsItTookItAndSaid
     EXPECT_EQ(s.flxGridShinRai->TextMatrix(1, 2), QString());
 }
 
+// A file saved after "計算" and reopened on the screen brought up afresh shows, at once and
+// without a word, what follows from what it holds: N = 4 and the new estimate 12.00 give the
+// limit ±2.76 (Ve 2.0 with 3 df, 24 data, 2 starred df: n_run_limits.py), so that a print made
+// right after the read is whole.
+TEST_F(Confirmation, AReopenedFileShowsTheLimitForNRunsAtOnce) {
+    mdlDeclare::ErrorVariance1 = 2.0;
+    mdlDeclare::ErrorDf1 = 3;
+    repetitions(3);
+    writeLevelRows({{"A1", {q("10")}},
+                    {"A2", {q("12")}},
+                    {"平均", {q("11")}},
+                    {"B1", {q("9")}},
+                    {"B2", {q("13")}},
+                    {"平均", {q("11")}}});
+    starNewLevels({{1, "1"}, {5, "1"}});
+    writeEstimates({q("12.00")});
+    frm8Kk &saving = handOverToConfirmation();
+    typeInto(saving.Text1, QStringLiteral("4"));
+    calculate();
+    ASSERT_EQ(gridRow(*saving.flxGridShinRai, 1),
+              (QStringList{q("新水準"), q("12.00"), q("±2.76")}));
+    const QString file = folder.filePath(QStringLiteral("kk.txt"));
+    dialogs.answerFile(file);
+    saving.mnuFileItem[3]->trigger();
+
+    frm8Kk::Unload();
+    frm8Kk &s = handOverToConfirmation();
+    ASSERT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), QString(), QString()}));
+    dialogs.answerFile(file);
+    s.mnuFileItem[1]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
+    EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), q("12.00"), q("±2.76")}));
+}
+
+// The figures of the inputs a file replaces go with them; those of the file's own inputs are
+// shown at once, as "計算" gives them: measured values, 85 + (90 - 80) = 95.00
+// (field_estimates.py), and no limit without N.
 TEST_F(Confirmation, AFileReadEmptiesTheFiguresOfTheInputsItReplaces) {
     writeEstimates({q("90.00")}, {q("80.00")});
     frm8Kk &s = handOverToConfirmation();
@@ -849,12 +899,12 @@ TEST_F(Confirmation, AFileReadEmptiesTheFiguresOfTheInputsItReplaces) {
     ASSERT_EQ(s.flxGridSuitei->TextMatrix(1, 1), q("80.00"));
     takeBoxes();
 
-    // The file brings back 85: the estimate of 70 does not stand beside it.
+    // The file brings back 85: the estimate of 70 does not stand beside it, that of 85 does.
     dialogs.answerFile(file);
     s.mnuFileItem[1]->trigger();
     EXPECT_EQ(takeBoxes(), QStringList());
     EXPECT_EQ(s.flxGridHonto->TextMatrix(1, 1), QStringLiteral("85"));
-    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), QString()}));
+    EXPECT_EQ(gridRow(*s.flxGridSuitei, 1), (QStringList{q("新"), q("95.00")}));
     EXPECT_EQ(gridRow(*s.flxGridShinRai, 1), (QStringList{q("新水準"), QString(), QString()}));
 }
 
@@ -909,8 +959,9 @@ TEST_F(Confirmation, AShortFileIsRefusedAndChangesNothing) {
     blankLine.write(bytes + "\r\n");
     blankLine.close();
     dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
     s.mnuFileItem[1]->trigger();
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(takeBoxes(), QStringList{q(NoEstimate)});
     EXPECT_EQ(s.Text1->text(), QStringLiteral("200"));
     EXPECT_EQ(s.Myfile, file);
 }
@@ -937,8 +988,9 @@ TEST_F(Confirmation, TheFileKeepsTheUnitAndAnOlderFileWithoutItStillReads) {
     typeInto(s.Text3, QStringLiteral("kg"));
     typeInto(s.Text1, QStringLiteral("9"));
     dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
     s.mnuFileItem[1]->trigger();
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(takeBoxes(), QStringList{q(NoEstimate)});
     EXPECT_EQ(s.Text3->text(), q("μm"));
     EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
 
@@ -949,8 +1001,9 @@ TEST_F(Confirmation, TheFileKeepsTheUnitAndAnOlderFileWithoutItStillReads) {
         writer.addText(q(item));
     ASSERT_TRUE(writer.writeTo(older));
     dialogs.answerFile(older);
+    dialogs.answer(platform::MsgResult::OK);
     s.mnuFileItem[1]->trigger();
-    EXPECT_EQ(takeBoxes(), QStringList());
+    EXPECT_EQ(takeBoxes(), QStringList{q(NoEstimate)});
     EXPECT_EQ(s.Text1->text(), QStringLiteral("7"));
     EXPECT_EQ(s.Text3->text(), q("μm"));
     EXPECT_EQ(s.Myfile, older);
@@ -1015,11 +1068,12 @@ TEST_F(Confirmation, AFileNamingAnOuterLevelTheExperimentHasNotIsRefused) {
             writer.addText(q(item));
         ASSERT_TRUE(writer.writeTo(file));
         s.cmdRsentaku->setText(q("Ｒ選択"));
-        if (!c.read)
-            dialogs.answer(platform::MsgResult::OK);
+        dialogs.answer(platform::MsgResult::OK);
         dialogs.answerFile(file);
         s.mnuFileItem[1]->trigger();
-        EXPECT_EQ(takeBoxes().size(), c.read ? 0 : 1) << c.caption;
+        const QStringList shown = takeBoxes();
+        ASSERT_EQ(shown.size(), 1) << c.caption;
+        EXPECT_EQ(shown[0] == q(NoEstimate), c.read) << shown[0].toStdString();
         EXPECT_EQ(s.cmdRsentaku->text(), c.read ? q(c.caption) : q("Ｒ選択"));
     }
 }
