@@ -115,18 +115,17 @@ FileResult ItemWriter::encode(QByteArray *bytes) const {
     const Cp932Encoding encoded = encodeCp932(text);
     if (!encoded.ok()) {
         // The box and its text as the user sees them: the item's text without its quotes and
-        // without the label the file puts before it.
+        // without the label the file puts before it, shown around the character, whose first
+        // appearance in it is the one that stopped the save.
         const auto after = std::upper_bound(itemStarts.begin(), itemStarts.end(), encoded.badIndex);
         const int index = int(after - itemStarts.begin()) - 1;
         const ItemValue &item = m_items[size_t(index)];
         const QString *itemString = std::get_if<QString>(&item);
         QString shown = itemString ? *itemString : itemText(item);
-        qsizetype bad = encoded.badIndex - itemStarts[size_t(index)] - (itemString ? 1 : 0);
         const ItemName name = m_names ? m_names(index) : ItemName{};
-        if (!name.label.isEmpty() && shown.startsWith(name.label)) {
+        if (!name.label.isEmpty() && shown.startsWith(name.label))
             shown.remove(0, name.label.size());
-            bad -= name.label.size();
-        }
+        const qsizetype bad = std::max<qsizetype>(0, shown.indexOf(encoded.badCharacter));
         return {false, QStringLiteral("%1「%2」の文字 %3 はシフト JIS で保存できないため、"
                                       "ファイルを書きませんでした。")
                            .arg(boxOfItem(m_names, index), textAround(shown, bad),

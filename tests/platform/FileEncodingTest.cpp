@@ -40,7 +40,11 @@ QByteArray twoItems(const QString &text, const char *encoding) {
 }
 
 ItemName namesOfTwo(int item) {
-    return {item == 0 ? QStringLiteral("実験名") : QStringLiteral("比較する"), {}};
+    if (item == 0)
+        return {QStringLiteral("実験名"), {}};
+    if (item == 1)
+        return {QStringLiteral("比較する"), {}};
+    return {};
 }
 
 class EncodingQuestion : public ::testing::Test {
@@ -258,6 +262,24 @@ TEST_F(EncodingQuestion, AByteOrderMarkMeansUtf8) {
     EXPECT_FALSE(reader.ok());
     EXPECT_TRUE(reader.error().contains(QStringLiteral("1 バイト目")))
         << reader.error().toStdString();
+}
+
+// Bytes that no encoding reads are refused naming the byte and the box of the item it lies in.
+TEST_F(EncodingQuestion, AByteNoEncodingReadsIsNamedByItsBox) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"\"a\x80" "b\"\r\n#TRUE#\r\n", QStringLiteral("3 バイト目（実験名）")},
+        {"\"ab\"\r\n\x80\r\n", QStringLiteral("7 バイト目（比較する）")},
+        {"\"ab\r\ncd\x80\"\r\n#TRUE#\r\n", QStringLiteral("8 バイト目（実験名）")},
+        {"\"ab\"\r\n#TRUE#\r\n\x80", QStringLiteral("15 バイト目（項目 3）")},
+    };
+    const QString file = path(QStringLiteral("bad.txt"));
+    for (const auto &[bytes, named] : cases) {
+        writeBytes(file, bytes);
+        const ItemReader reader = ItemReader::fromFile(file, namesOfTwo);
+        EXPECT_TRUE(
+            reader.error().contains(named + QStringLiteral("はシフト JIS の文字として読めません")))
+            << reader.error().toStdString();
+    }
 }
 
 // Every character of the basic plane is written as itself, written in the form the code page
