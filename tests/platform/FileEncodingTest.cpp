@@ -246,10 +246,11 @@ TEST_F(EncodingQuestion, TheRememberedFilesKeepTheirDepthAndDropTheOldest) {
 }
 
 // A file with a byte-order mark is UTF-8, whatever else its bytes could be: it reads without a
-// question, the mark no part of its first item.
+// question, the mark no part of its first item, and a control character an editor left in it
+// (a form feed) does not make it any other encoding.
 TEST_F(EncodingQuestion, AByteOrderMarkMeansUtf8) {
     const QByteArray mark("\xEF\xBB\xBF");
-    for (const char *text : {"メモ", "温度", "ﾃﾞｰﾀ1", "x"}) {
+    for (const char *text : {"メモ", "温度", "ﾃﾞｰﾀ1", "x", "一頁目\f二頁目"}) {
         SCOPED_TRACE(text);
         const QString file = path(QStringLiteral("marked.txt"));
         writeBytes(file, mark + twoItems(QString::fromUtf8(text), "UTF-8"));
@@ -267,7 +268,9 @@ TEST_F(EncodingQuestion, AByteOrderMarkMeansUtf8) {
 // Bytes that no encoding reads are refused naming the byte and the box of the item it lies in.
 TEST_F(EncodingQuestion, AByteNoEncodingReadsIsNamedByItsBox) {
     const std::pair<QByteArray, QString> cases[] = {
-        {"\"a\x80" "b\"\r\n#TRUE#\r\n", QStringLiteral("3 バイト目（実験名）")},
+        {"\"a\x80"
+         "b\"\r\n#TRUE#\r\n",
+         QStringLiteral("3 バイト目（実験名）")},
         {"\"ab\"\r\n\x80\r\n", QStringLiteral("7 バイト目（比較する）")},
         {"\"ab\r\ncd\x80\"\r\n#TRUE#\r\n", QStringLiteral("8 バイト目（実験名）")},
         {"\"ab\"\r\n#TRUE#\r\n\x80", QStringLiteral("15 バイト目（項目 3）")},
