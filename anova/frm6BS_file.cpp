@@ -37,6 +37,22 @@ bool isStepRow(const QString &symbol) {
 
 using FileCells = std::array<std::array<QString, FileRows>, FileCols>;
 
+// The file: the table's cells column by column, the experiment's name, each row's height.
+platform::ItemName tableItemName(int item) {
+    if (item < 0)
+        return {};
+    if (item < FileRows * FileCols)
+        return {QStringLiteral("分散分析表の %1行 %2列目")
+                    .arg(item % FileRows + 1)
+                    .arg(item / FileRows + 1),
+                {}};
+    if (item == FileRows * FileCols)
+        return {QStringLiteral("実験名"), {}};
+    if (item <= FileRows * FileCols + FileRows)
+        return {QStringLiteral("分散分析表の %1行目の高さ").arg(item - FileRows * FileCols), {}};
+    return {};
+}
+
 // How far the steps went by what each leaves in the table: contribution ratios (3), F ratios
 // (2), a pooled error row (1), none of them (0). A table with F ratios and no contribution ratio
 // may also be one whose evaluation marked no factor: the retrace tells the two apart.
@@ -150,7 +166,7 @@ void frm6BS::mnuOpen() {
 
 void frm6BS::FileWrite() {
     const platform::Grid &grid = *flxGrid;
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(tableItemName);
     for (int c = 0; c < FileCols; ++c)
         for (int r = 0; r < FileRows; ++r)
             writer.addText(grid.TextMatrix(r, c));
@@ -162,7 +178,7 @@ void frm6BS::FileWrite() {
 }
 
 bool frm6BS::FileRead() {
-    platform::ItemReader reader = platform::ItemReader::fromFile(TablePath);
+    platform::ItemReader reader = platform::ItemReader::fromFile(TablePath, tableItemName);
     FileCells cells;
     for (int c = 0; c < FileCols; ++c)
         for (int r = 0; r < FileRows; ++r)

@@ -9,6 +9,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
+#include "platform/ItemLineText.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
 #include "platform/StatusBar.h"
@@ -206,29 +207,20 @@ void RestoreLevelGridSnapshot() {
             g.setTextMatrix(i, j, LevelGridSnapshot[i][j]);
 }
 
-std::optional<QString> UnsavableLevelText(int rows) {
+platform::ItemName LevelValueName(int row, int col) {
     const platform::Grid &g = grid();
-    for (int r = 0; r < std::min(rows, g.Rows()); ++r)
-        for (int c = 2; c < g.Cols(); ++c) {
-            const QString text = g.TextMatrix(r, c);
-            const platform::Cp932Encoding encoded = platform::encodeCp932(text);
-            if (encoded.ok())
-                continue;
-            // A row is named by its factor's symbol and name, a row without one by its number.
-            const QString symbol = g.TextMatrix(r, 0);
-            const QString name = g.TextMatrix(r, 1);
-            QString row = QStringLiteral("%1 行目の").arg(r);
-            if (r == 0)
-                row = QStringLiteral("見出しの");
-            else if (!symbol.isEmpty())
-                row = name.isEmpty() ? QStringLiteral("因子 %1 の").arg(symbol)
-                                     : QStringLiteral("因子 %1（%2）の").arg(symbol, name);
-            return QStringLiteral("%1 %2「%3」の文字 %4 はシフト JIS で保存できないため、"
-                                  "ファイルを書きませんでした。")
-                .arg(row, g.TextMatrix(0, c), text,
-                     platform::describeCharacter(encoded.badCharacter));
-        }
-    return std::nullopt;
+    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
+        return {};
+    // A row is named by its factor's symbol and name, a row without one by its number.
+    const QString symbol = g.TextMatrix(row, 0);
+    const QString name = g.TextMatrix(row, 1);
+    QString rowName = QStringLiteral("%1 行目の").arg(row);
+    if (row == 0)
+        rowName = QStringLiteral("見出しの");
+    else if (!symbol.isEmpty())
+        rowName = name.isEmpty() ? QStringLiteral("因子 %1 の").arg(symbol)
+                                 : QStringLiteral("因子 %1（%2）の").arg(symbol, name);
+    return {rowName + u' ' + g.TextMatrix(0, col), {}};
 }
 
 void ConfirmLevelValues(platform::Form &screen) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 class Form;
-}
+struct ItemName;
+} // namespace platform
 
 // The level-value grid of the level-values screen: the screen's layout, the build of the grid
 // from the confirmed array and the linear graph's factor table, the grid's snapshot that the
@@ -38,10 +39,10 @@ void ExtendLevelGridRows();
 void SaveLevelGridSnapshot();
 void RestoreLevelGridSnapshot();
 
-// The refusal for the first text of rows 0..rows - 1 of the grid (level values and remarks, the
-// columns the level-values file and the plan hold) that code page 932 cannot hold, naming the
-// factor and the level as the screen shows them; nothing when every text can be saved.
-std::optional<QString> UnsavableLevelText(int rows);
+// What the user calls a cell of the level-values grid that the level-values file and the plan
+// hold: its factor and its level as the screen shows them ("因子 A の 2水準", "因子 C（ロット）の
+// 適用"), a row without a factor by its number, the heading row as the heading.
+platform::ItemName LevelValueName(int row, int col);
 
 // The level-values screen's confirm: no test of the values.
 void ConfirmLevelValues(platform::Form &screen);

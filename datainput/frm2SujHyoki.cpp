@@ -322,14 +322,27 @@ void frm2SujHyoki::OpenWorkedExampleLevels() {
                             [this] { return FileRead(); });
 }
 
+namespace {
+
+// The level-values file holds the grid's cells from its third column on, row by row, then the
+// experiment's name.
+platform::ItemNames levelFileItemNames(const platform::Grid &g) {
+    const int rows = g.Rows();
+    const int perRow = g.Cols() - 2;
+    return [rows, perRow](int item) -> platform::ItemName {
+        if (perRow <= 0 || item > rows * perRow)
+            return {};
+        if (item == rows * perRow)
+            return {QStringLiteral("実験名"), {}};
+        return basSuj::LevelValueName(item / perRow, 2 + item % perRow);
+    };
+}
+
+} // namespace
+
 void frm2SujHyoki::FileWrite() {
     const platform::Grid &g = *SujFlxGrid;
-    // The writer would name the item number; the user knows the cell by its factor and level.
-    if (const std::optional<QString> refusal = basSuj::UnsavableLevelText(g.Rows())) {
-        platform::MsgBox(*refusal, platform::MsgButtons::OK);
-        return;
-    }
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(levelFileItemNames(g));
     for (int r = 0; r < g.Rows(); ++r)
         for (int c = 2; c < g.Cols(); ++c)
             writer.addText(g.TextMatrix(r, c));
@@ -345,7 +358,7 @@ bool frm2SujHyoki::FileRead() {
     // Everything is read and checked before the grid changes. The rows come from the file: a
     // window of another size wrote more or fewer blank rows at the bottom, and its file still
     // loads, but only as whole rows of this grid's shape, with its title last.
-    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile, levelFileItemNames(g));
     const QStringList items = reader.readTextsToEnd(perRow > 0 ? MostFileRows * perRow + 1
                                                                : std::numeric_limits<int>::max());
     const qsizetype fileRows = perRow > 0 ? (items.size() - 1) / perRow : 0;

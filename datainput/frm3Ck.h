@@ -18,6 +18,7 @@ class QGroupBox;
 class QMenu;
 
 namespace platform {
+struct ItemName;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -82,6 +83,12 @@ public:
     // The cell of run `run` (0 to 7) in table column `column` (0 to 6: lblSjnA to lblSjnG);
     // nullptr outside the table.
     QLabel *levelCell(int run, int column);
+
+    // What the user calls the parts of the array that its file and the plan hold: the cell of
+    // run `run` in column `column` (both from 0), a column's heading, the split-pattern button.
+    static platform::ItemName CellName(int run, int column);
+    static platform::ItemName HeadingName(int column);
+    static platform::ItemName SplitButtonName();
 
     // Records which runs hold levels 2, 3 and 4 in every four-level column, so that clicks can
     // relabel those groups later.

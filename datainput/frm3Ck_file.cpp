@@ -51,7 +51,45 @@ struct SplitItems {
     bool splitPlot = false;
 };
 
+// The file: the level codes column by column, the headings, then the split-plot state.
+platform::ItemName arrayItemName(int item) {
+    if (item < 0)
+        return {};
+    if (item < 56)
+        return frm3Ck::CellName(item % 8, item / 8);
+    if (item < 63)
+        return frm3Ck::HeadingName(item - 56);
+    switch (item - 63) {
+    case 0:
+        return {QStringLiteral("分割パターンの番号"), {}};
+    case 1:
+        return frm3Ck::SplitButtonName();
+    case 2:
+        return {QStringLiteral("分割パターンのボタンの色"), {}};
+    case 3:
+        return {QStringLiteral("分割パターンのボタンが押せるか"), {}};
+    case 4:
+        return {QStringLiteral("分割の群の表示"), {}};
+    case 5:
+        return {QStringLiteral("分割法"), {}};
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+platform::ItemName frm3Ck::CellName(int run, int column) {
+    return {QStringLiteral("直交表の No.%1 の列 %2").arg(run + 1).arg(column + 1), {}};
+}
+
+platform::ItemName frm3Ck::HeadingName(int column) {
+    return {QStringLiteral("直交表の列 %1 の見出し").arg(column + 1), {}};
+}
+
+platform::ItemName frm3Ck::SplitButtonName() {
+    return {QStringLiteral("分割パターンのボタン"), {}};
+}
 
 void frm3Ck::mnuHozon() {
     const std::optional<QString> chosen =
@@ -73,7 +111,7 @@ void frm3Ck::mnuOpen() {
 
 void frm3Ck::FileWrite() {
     basCyk8::CaptureLevelMatrix();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(arrayItemName);
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 8; ++r)
             writer.addText(basCyk8::CellText(basCyk8::LevelMatrix[r][c]));
@@ -90,7 +128,7 @@ void frm3Ck::FileWrite() {
 }
 
 bool frm3Ck::FileRead() {
-    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile, arrayItemName);
     std::array<std::array<QString, 7>, 8> levels;
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 8; ++r) {

@@ -42,10 +42,26 @@ bool frm5DBf::isWorkedExampleFile(const QString &path) const {
     return !path.isEmpty() && QFileInfo(path).absoluteDir() == QDir(exampleFolder());
 }
 
+namespace {
+
+// The data file holds the grid's cells row by row, named by their places as the screen's
+// messages name them.
+platform::ItemNames dataItemNames(const platform::Grid &table) {
+    const int cols = table.Cols();
+    return [cols](int item) -> platform::ItemName {
+        if (cols <= 0 || item < 0)
+            return {};
+        return {QStringLiteral("データ表の %1行 %2列目").arg(item / cols + 1).arg(item % cols + 1),
+                {}};
+    };
+}
+
+} // namespace
+
 bool frm5DBf::FileWrite() {
     platform::Grid *table = grid();
     txtForEdit->commit();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(dataItemNames(*table));
     for (int row = 0; row < table->Rows(); ++row)
         for (int col = 0; col < table->Cols(); ++col)
             writer.addText(table->TextMatrix(row, col));
@@ -62,7 +78,7 @@ bool frm5DBf::FileWrite() {
 
 bool frm5DBf::ReadDataGridFile(const QString &path) {
     platform::Grid *table = grid();
-    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    platform::ItemReader reader = platform::ItemReader::fromFile(path, dataItemNames(*table));
     // The whole grid is read first, and only a file of this grid's shape goes into it: the file
     // does not say how wide its grid was, so a file from another layout would put its values
     // into other runs and columns.

@@ -9,6 +9,7 @@
 #include "datainput/frm2SujHyoki.h"
 #include "datainput/frm3Ck.h"
 #include "lineargraph/basCyk8.h"
+#include "lineargraph/basStzLandSave.h"
 #include "lineargraph/mdlProTect.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -42,6 +44,65 @@ const std::vector<Form> ArrayForms = {
     Form::Text, Form::Text, Form::Text, Form::Text,   Form::Text, Form::Text,
     Form::Text, Form::Flag, Form::Flag, Form::Number, Form::Text, Form::Number,
 };
+
+// The plan's items by the boxes and cells whose values they are, as the screens of the plan
+// name them: the specification's answers (in the specification file's names, the plan keeping
+// them in another order), the graph choice, the linear graph's boxes and factor table, the
+// array, its cells, the level-values grid and the array's headings again. The level-values
+// grid is named by the grid on the screen.
+platform::ItemName planItemName(int item) {
+    // The specification file's item for each of the plan's first 23 items.
+    static const int specItems[] = {12, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                    19, 20, 21, 22, 11, 13, 14, 15, 16, 17, 18};
+    if (item < 0)
+        return {};
+    if (item < int(std::size(specItems)))
+        return frm4RYN::SpecItemName(specItems[item]);
+    if (item == 23)
+        return {QStringLiteral("入れ子の因子の割付"), {}};
+    if (item < 26)
+        return {QStringLiteral("線点図の選択「%1」").arg(QChar(u'１' + item - 24)), {}};
+    if (item < 33)
+        return basStzLandSave::NodeBoxName(item - 26);
+    if (item < 40)
+        return basStzLandSave::FactorTableCellName(item - 32, 2);
+    if (item < 43)
+        return basStzLandSave::FactorTableCellName(8, item - 40);
+    if (item < 50)
+        return frm3Ck::HeadingName(item - 43);
+    switch (item) {
+    case 50:
+        return {QStringLiteral("分割法"), {}};
+    case 51:
+        return {QStringLiteral("分割パターンのボタンが押せるか"), {}};
+    case 52:
+        return {QStringLiteral("分割パターンのボタンの色"), {}};
+    case 53:
+        return frm3Ck::SplitButtonName();
+    case 54:
+        return {QStringLiteral("分割パターンの番号"), {}};
+    default:
+        break;
+    }
+    if (item < 55 + 7 * 8 * 2) {
+        const int cell = (item - 55) / 2;
+        platform::ItemName name = frm3Ck::CellName(cell % 8, cell / 8);
+        if ((item - 55) % 2 == 1)
+            name.box += QStringLiteral("の水準番号");
+        return name;
+    }
+    if (item == 167)
+        return {QStringLiteral("水準値の表の行数"), {}};
+    if (item == 168)
+        return {QStringLiteral("水準値の表の列数"), {}};
+    const int perRow = basSuj::LevelGridCols - 2;
+    const int levelItems = perRow > 0 ? basSuj::LevelGridRows * perRow : 0;
+    if (item < 169 + levelItems)
+        return basSuj::LevelValueName((item - 169) / perRow, 2 + (item - 169) % perRow);
+    if (item < 169 + levelItems + 7)
+        return frm3Ck::HeadingName(item - 169 - levelItems);
+    return {};
+}
 
 bool fits(const platform::ItemValue &item, Form form) {
     if (std::holds_alternative<std::monostate>(item))
@@ -74,7 +135,7 @@ struct PlanValues {
 // Reads the plan file whole; the error names the first item that is missing or of the wrong
 // form.
 QString readPlan(const QString &path, PlanValues &plan) {
-    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    platform::ItemReader reader = platform::ItemReader::fromFile(path, planItemName);
     QString error;
     const auto take = [&](Form form) -> platform::ItemValue {
         platform::ItemValue item = reader.readAny();
@@ -222,13 +283,8 @@ bool frm5DBf::WritePlanFile() {
     basAll::SnapshotArrayState();
     basCyk8::CaptureLevelMatrix();
     basSuj::SaveLevelGridSnapshot();
-    // A level value is named by its factor and level, as the level-values screen shows it.
-    if (const std::optional<QString> refusal = basSuj::UnsavableLevelText(basSuj::LevelGridRows)) {
-        platform::MsgBox(*refusal, platform::MsgButtons::OK);
-        return false;
-    }
 
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(planItemName);
     for (size_t i = 1; i <= SpecForms.size(); ++i) {
         const platform::ItemValue &item = basAll::SpecSnapshot[i];
         const auto *notes = i == 2 ? std::get_if<QString>(&item) : nullptr;

@@ -65,6 +65,27 @@ QString placeOf(const StoredGrid &stored, int row, int col) {
     return QStringLiteral("%1の %2行 %3列目").arg(stored.name).arg(row + 1).arg(col + 1);
 }
 
+// The grids the file holds, in the file's order.
+std::vector<StoredGrid> storedGrids(frm7KandS &screen) {
+    return {{screen.flxGridS, GridRole::NewTerms, QStringLiteral("新水準の項の表")},
+            {screen.flxGridR, GridRole::OldTerms, QStringLiteral("旧水準の項の表")},
+            {screen.flxGridKomeH, GridRole::Marks, QStringLiteral("実効自由度と＊印の表")}};
+}
+
+// Each cell of the file by its grid, row and column, the grids' cells in turn row by row.
+platform::ItemNames evaluationItemNames(const std::vector<StoredGrid> &stored) {
+    return [stored](int item) -> platform::ItemName {
+        for (const StoredGrid &entry : stored) {
+            const int cols = entry.grid->Cols();
+            const int cells = entry.grid->Rows() * cols;
+            if (item >= 0 && item < cells)
+                return {placeOf(entry, item / cols, item % cols), {}};
+            item -= cells;
+        }
+        return {};
+    };
+}
+
 // The outer level an old-level caption names, "R2" → 2, as "Ｒ選択" writes it; nothing for the
 // layout's own caption or an empty one.
 std::optional<int> chosenOuterLevel(const QString &caption) {
@@ -534,11 +555,12 @@ void frm7KandS::mnuHozon() {
 }
 
 bool frm7KandS::FileWrite() {
-    platform::ItemWriter writer;
-    for (platform::Grid *grid : {flxGridS.data(), flxGridR.data(), flxGridKomeH.data()})
-        for (int r = 0; r < grid->Rows(); ++r)
-            for (int c = 0; c < grid->Cols(); ++c)
-                writer.addText(grid->TextMatrix(r, c));
+    const std::vector<StoredGrid> stored = storedGrids(*this);
+    platform::ItemWriter writer(evaluationItemNames(stored));
+    for (const StoredGrid &entry : stored)
+        for (int r = 0; r < entry.grid->Rows(); ++r)
+            for (int c = 0; c < entry.grid->Cols(); ++c)
+                writer.addText(entry.grid->TextMatrix(r, c));
     const platform::FileResult result = writer.writeTo(CurrentFileName);
     if (!result)
         platform::MsgBox(result.message, platform::MsgButtons::OK);
@@ -546,16 +568,14 @@ bool frm7KandS::FileWrite() {
 }
 
 bool frm7KandS::FileRead() {
-    const StoredGrid stored[] = {
-        {flxGridS, GridRole::NewTerms, QStringLiteral("新水準の項の表")},
-        {flxGridR, GridRole::OldTerms, QStringLiteral("旧水準の項の表")},
-        {flxGridKomeH, GridRole::Marks, QStringLiteral("実効自由度と＊印の表")}};
+    const std::vector<StoredGrid> stored = storedGrids(*this);
     int expected = 0;
     for (const StoredGrid &entry : stored)
         expected += entry.grid->Rows() * entry.grid->Cols();
 
     // One item past the screen's count is enough to know the file does not fit.
-    platform::ItemReader reader = platform::ItemReader::fromFile(CurrentFileName);
+    platform::ItemReader reader =
+        platform::ItemReader::fromFile(CurrentFileName, evaluationItemNames(stored));
     const QStringList items = reader.readTextsToEnd(expected + 1);
     const auto refuse = [](const QString &message) {
         platform::MsgBox(message, platform::MsgButtons::OK);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace basStzLandSave {
@@ -48,7 +49,46 @@ void failed(const QString &message) {
     platform::MsgBox(message, platform::MsgButtons::OK);
 }
 
+// The file: each node box's text and whether it shows, then the factor table's cells row by
+// row, `cols` to a row.
+platform::ItemName linearGraphItemName(int item, int cols) {
+    if (item < 2 * NodeCount) {
+        platform::ItemName name = NodeBoxName(item / 2);
+        if (item % 2 == 1)
+            name.box += QStringLiteral("の表示");
+        return name;
+    }
+    if (cols <= 0)
+        return {};
+    const int cell = item - 2 * NodeCount;
+    return FactorTableCellName(cell / cols, cell % cols);
+}
+
+platform::ItemNames linearGraphItemNames(const LinearGraphForm &screen) {
+    const int cols = screen.fGrid->Cols();
+    return [cols](int item) { return linearGraphItemName(item, cols); };
+}
+
 } // namespace
+
+platform::ItemName NodeBoxName(int box) {
+    return {QStringLiteral("線点図の列 %1 の記号").arg(box + 1), {}};
+}
+
+platform::ItemName FactorTableCellName(int row, int col) {
+    static const char *const headings[] = {"列番号", "因子記号", "因子名"};
+    const QString heading = col >= 0 && col < int(std::size(headings))
+                                ? QString::fromUtf8(headings[col])
+                                : QStringLiteral("%1列目").arg(col + 1);
+    if (row == 0)
+        return {QStringLiteral("因子表の見出し「%1」").arg(heading), {}};
+    // Rows 1 to 7 are the array's columns, row 8 the outer factor's.
+    if (row <= 7)
+        return {QStringLiteral("因子表の列 %1 の%2").arg(row).arg(heading), {}};
+    if (row == 8)
+        return {QStringLiteral("因子表の外側因子の%1").arg(heading), {}};
+    return {QStringLiteral("因子表の %1行目の%2").arg(row + 1).arg(heading), {}};
+}
 
 void AdvanceSnapshotIndex() {
     if (SnapshotIndex < SnapshotSlots - 1) {
@@ -62,7 +102,7 @@ void AdvanceSnapshotIndex() {
 
 void SaveLinearGraphFile() {
     LinearGraphForm &screen = current();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(linearGraphItemNames(screen));
     for (int i = 0; i < NodeCount; ++i) {
         writer.addText(screen.Text1[i]->text());
         writer.addBool(!screen.Text1[i]->isHidden());
@@ -133,7 +173,8 @@ bool LoadLinearGraphFile() {
 
     // The whole file is read and checked before anything on the screen changes, so a missing or
     // damaged file leaves the user's graph as it was.
-    platform::ItemReader reader = platform::ItemReader::fromFile(screen.stzMyfile);
+    platform::ItemReader reader =
+        platform::ItemReader::fromFile(screen.stzMyfile, linearGraphItemNames(screen));
     std::array<QString, NodeCount> texts;
     std::array<bool, NodeCount> visible{};
     for (int i = 0; i < NodeCount; ++i) {

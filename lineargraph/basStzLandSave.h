@@ -5,6 +5,10 @@
 #include <array>
 #include <vector>
 
+namespace platform {
+struct ItemName;
+}
+
 // The linear-graph file and the undo history of the node boxes of the linear-graph screen in
 // use (basL8Only::LinearGraphForm).
 namespace basStzLandSave {
@@ -19,6 +23,12 @@ extern int SnapshotIndex;
 // One step on in the history (a key pressed in a node box, a fill of the blanks). A full history
 // drops its oldest edit and stays on its last slot.
 void AdvanceSnapshotIndex();
+
+// What the user calls the parts of the linear-graph screen that its file and the plan hold: the
+// node box of array column box + 1 ("線点図の列 3 の記号"), and a cell of the factor table by
+// its row's column number and its column's heading ("因子表の列 3 の因子名").
+platform::ItemName NodeBoxName(int box);
+platform::ItemName FactorTableCellName(int row, int col);
 
 // Writes the screen's node boxes (text, visibility) and its factor table to stzMyfile.
 void SaveLinearGraphFile();

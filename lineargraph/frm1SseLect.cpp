@@ -323,8 +323,19 @@ void frm1SseLect::mnuOpen() {
     platform::readUnderName(ChoiceFilePath, *chosen, [this] { return ReadChoiceFile(); });
 }
 
+namespace {
+
+// The file holds the two options of the graph choice, as the screen offers them.
+platform::ItemName choiceItemName(int item) {
+    if (item < 0 || item > 1)
+        return {};
+    return {QStringLiteral("線点図の選択「%1」").arg(QChar(u'１' + item)), {}};
+}
+
+} // namespace
+
 void frm1SseLect::FileWrite() {
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(choiceItemName);
     writer.addInteger(Option1[0]->value() ? -1 : 0);
     writer.addInteger(Option1[1]->value() ? -1 : 0);
     if (const platform::FileResult result = writer.writeTo(ChoiceFilePath); !result)
@@ -332,7 +343,7 @@ void frm1SseLect::FileWrite() {
 }
 
 bool frm1SseLect::ReadChoiceFile() {
-    platform::ItemReader reader = platform::ItemReader::fromFile(ChoiceFilePath);
+    platform::ItemReader reader = platform::ItemReader::fromFile(ChoiceFilePath, choiceItemName);
     const std::int16_t graph1 = reader.readInt16();
     const std::int16_t graph2 = reader.readInt16();
     if (!reader.finish()) {

@@ -91,13 +91,33 @@ QString characterAt(const QString &text, qsizetype index) {
 
 } // namespace
 
-Cp932Encoding encodeCp932(const QString &text) {
+char16_t cp932WrittenForm(char16_t c) {
+    switch (c) {
+    case u'\u00B5': // MICRO SIGN
+        return u'\u03BC';
+    case u'\u2126': // OHM SIGN
+        return u'\u03A9';
+    case u'\u212A': // KELVIN SIGN
+        return u'K';
+    case u'\u00C5': // LATIN CAPITAL LETTER A WITH RING ABOVE
+        return u'\u212B';
+    default:
+        return c;
+    }
+}
+
+Cp932Encoding encodeCp932(const QString &original) {
     Cp932Encoding result;
+    // Every mapped character is one UTF-16 unit, as is its form, so indexes stay those of the
+    // original text.
+    QString text = original;
+    for (QChar &c : text)
+        c = QChar(cp932WrittenForm(c.unicode()));
     Converter &converter = converterFor("CP932", utf16Name());
     if (!converter.valid()) {
         // Without the converter nothing can be stored; name the first character, if any.
         result.badIndex = 0;
-        result.badCharacter = characterAt(text, 0);
+        result.badCharacter = characterAt(original, 0);
         return result;
     }
     QByteArray bytes;
@@ -106,7 +126,7 @@ Cp932Encoding encodeCp932(const QString &text) {
     const size_t size = static_cast<size_t>(text.size()) * sizeof(char16_t);
     if (!converter.convert(data, size, bytes, &stoppedAt)) {
         result.badIndex = static_cast<qsizetype>(stoppedAt / sizeof(char16_t));
-        result.badCharacter = characterAt(text, result.badIndex);
+        result.badCharacter = characterAt(original, result.badIndex);
         return result;
     }
     // Some characters are stored as another one and would come back changed; such a character
@@ -120,7 +140,7 @@ Cp932Encoding encodeCp932(const QString &text) {
                 ++i;
         }
         result.badIndex = i;
-        result.badCharacter = characterAt(text, i);
+        result.badCharacter = characterAt(original, i);
         return result;
     }
     result.bytes = bytes;

@@ -18,9 +18,20 @@ struct Cp932Encoding {
     bool ok() const { return badIndex < 0; }
 };
 
-// Encodes text. A character that code page 932 cannot hold, or holds only as another character
-// (the yen sign comes back as a backslash), is refused and named, and no bytes are given.
+// Encodes text. A character the code page holds only as another one that reads the same to a
+// user is written as that one (see cp932WrittenForm). Any other character that code page 932
+// cannot hold, or holds only as another character that reads differently (the yen sign comes
+// back as a backslash), is refused and named, and no bytes are given.
 Cp932Encoding encodeCp932(const QString &text);
+
+// The character code page 932 writes for `c`: `c` itself, or, for the few characters the code
+// page holds only in another form that reads the same, that form. They are the characters that
+// share their compatibility form (NFKC) with a character the code page holds, being the same
+// letter or sign with nothing of its look changed: the micro sign µ as the Greek μ, the ohm sign
+// as Ω, the Kelvin sign as K, and the letter Å as the code page's angstrom sign. Nothing else is
+// mapped: a superscript (²), a letter with another accent (š) or a sign the code page has only in
+// full width (¢) reads differently once changed, and is refused instead.
+char16_t cp932WrittenForm(char16_t c);
 
 // Decodes bytes; std::nullopt when they are not valid code page 932, with the byte offset of the
 // first bad byte in *badOffset when asked.

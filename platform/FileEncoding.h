@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,12 @@
 //  - code page 932 bytes with no other text read as code page 932, without a question: hiragana,
 //    full-width katakana and most kanji of the code page are no UTF-8 and no EUC-JP;
 //  - code page 932 bytes that are another text as well are the user's choice, shown the first
-//    item that reads differently.
+//    item that reads differently, by the name of its box. Enter takes the likelier reading,
+//    judged from the texts themselves (textLikeliness), but the user is still asked.
+//
+// Bytes the program itself wrote, and bytes whose question the user has answered, are remembered
+// (rememberEncoding): the same bytes, wherever they lie, open again in that encoding without a
+// question. A file changed by a single byte is other bytes and is judged afresh.
 namespace platform {
 
 enum class TextEncoding { Cp932, Utf8, EucJp };
@@ -40,18 +46,23 @@ QString encodingName(TextEncoding encoding);
 struct EncodingReading {
     TextEncoding encoding;
     QString text;
+    int likeliness = 0; // textLikeliness of the text
 };
 
 // One reading of a file as its items' texts, for the question.
 struct ItemsReading {
     TextEncoding encoding;
     QStringList items;
+    int likeliness = 0; // of the whole text, as the judgement gave it
 };
 
 struct EncodingJudgement {
     // The readings to choose from, code page 932 first; one alone is read without a question.
     // Empty when the bytes are text in none of the encodings.
     std::vector<EncodingReading> readings;
+    // The index in `readings` of the likelier reading: the highest textLikeliness, the earlier
+    // one of a tie (code page 932 before UTF-8 before EUC-JP).
+    std::size_t likeliest = 0;
     // With no reading: the offset of the first byte code page 932 cannot read.
     qsizetype badOffset = 0;
 };
@@ -63,10 +74,42 @@ EncodingJudgement judgeEncoding(const QByteArray &bytes);
 bool isOrdinaryCharacter(char32_t c);
 bool isTellingCharacter(char32_t c);
 
+// How much a reading looks like Japanese as it is written, the sum over its characters of:
+//  - a hiragana or full-width katakana: +3; ー after one: +3, after anything else: -3;
+//  - a kanji of JIS's first level, the common ones: +1, except the 63 that EUC-JP's half-width
+//    katakana give as code page 932 (実 is ﾀ there): 0; any other kanji: -5 (the other
+//    encodings give rare kanji by chance far more often than a text holds them);
+//  - a half-width katakana mark that follows its own writing: ﾞ after a kana that takes it
+//    (ｳ, ｶ-ﾄ, ﾊ-ﾎ), ﾟ after ﾊ-ﾎ, ｰ after a kana, ﾝ after a kana, a small kana (ｧ-ｯ) after a kana
+//    letter: +3; the same mark after anything else, which follows nothing: -3;
+//  - half-width punctuation ｡｢｣､･ beside a kanji: -2;
+//  - a combining mark that follows no letter: -3;
+//  - anything else (ASCII, the other half-width katakana, Latin, Greek, signs): 0.
+// Marks are weighed above a first-level kanji: by chance the other encodings give such a kanji
+// for two half-width katakana more often than not, and a mark in its place rarely.
+int textLikeliness(const QString &text);
+
 // Asks the user which of two or more readings a file is, code page 932 first, showing the first
-// item of the file that reads differently in each; nothing when the user cancels. `shownName`
+// item of the file that reads differently in each, named by `itemName` (its index from 0; an
+// empty name, or no function, names it by its number). Enter takes the likeliest reading (the
+// highest likeliness, the earlier one of a tie). Nothing when the user cancels. `shownName`
 // names the file (empty: "このファイル").
 std::optional<TextEncoding> askEncoding(const std::vector<ItemsReading> &readings,
+                                        const std::function<QString(int item)> &itemName,
                                         const QString &shownName);
+
+// The part of a text around its character at `index` that a message shows, so that a long note
+// shows where it matters: up to 10 characters before it and 30 in all, line ends as blanks, "…"
+// where the text goes on.
+QString textAround(const QString &text, qsizetype index);
+
+// The encoding remembered for these very bytes, or nothing. The program remembers the bytes of
+// every file it writes that would be asked about, and every answer given to the question, in
+// the settings store: the newest RememberedEncodings of them, the oldest dropped.
+inline constexpr int RememberedEncodings = 200;
+std::optional<TextEncoding> rememberedEncoding(const QByteArray &bytes);
+void rememberEncoding(const QByteArray &bytes, TextEncoding encoding);
+// Forgets every remembered file, as a machine finds them that never wrote or opened them.
+void forgetRememberedEncodings();
 
 } // namespace platform

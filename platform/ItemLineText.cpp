@@ -85,6 +85,11 @@ void appendItemText(QString &out, const ItemValue &value) {
 
 } // namespace
 
+QString boxOfItem(const ItemNames &names, int item) {
+    QString box = names ? names(item).box : QString();
+    return box.isEmpty() ? QStringLiteral("項目 %1").arg(item + 1) : box;
+}
+
 QString itemText(const ItemValue &value) {
     QString text;
     appendItemText(text, value);
@@ -99,9 +104,9 @@ FileResult ItemWriter::encode(QByteArray *bytes) const {
     for (size_t i = 0; i < m_items.size(); ++i) {
         const ItemValue &item = m_items[i];
         if (const double *d = std::get_if<double>(&item); d && !std::isfinite(*d)) {
-            return {false, QStringLiteral("項目 %1 の数値は有限の値でないため、ファイルを書き"
+            return {false, QStringLiteral("%1 の数値は有限の値でないため、ファイルを書き"
                                           "ませんでした。")
-                               .arg(i + 1)};
+                               .arg(boxOfItem(m_names, int(i)))};
         }
         itemStarts.push_back(text.size());
         appendItemText(text, item);
@@ -109,12 +114,22 @@ FileResult ItemWriter::encode(QByteArray *bytes) const {
     }
     const Cp932Encoding encoded = encodeCp932(text);
     if (!encoded.ok()) {
+        // The box and its text as the user sees them: the item's text without its quotes and
+        // without the label the file puts before it, shown around the character, whose first
+        // appearance in it is the one that stopped the save.
         const auto after = std::upper_bound(itemStarts.begin(), itemStarts.end(), encoded.badIndex);
-        const auto itemNumber = after - itemStarts.begin();
-        return {false, QStringLiteral("項目 %1 の文字 %2 はシフト JIS で保存できないため、"
+        const int index = int(after - itemStarts.begin()) - 1;
+        const ItemValue &item = m_items[size_t(index)];
+        const QString *itemString = std::get_if<QString>(&item);
+        QString shown = itemString ? *itemString : itemText(item);
+        const ItemName name = m_names ? m_names(index) : ItemName{};
+        if (!name.label.isEmpty() && shown.startsWith(name.label))
+            shown.remove(0, name.label.size());
+        const qsizetype bad = std::max<qsizetype>(0, shown.indexOf(encoded.badCharacter));
+        return {false, QStringLiteral("%1「%2」の文字 %3 はシフト JIS で保存できないため、"
                                       "ファイルを書きませんでした。")
-                           .arg(itemNumber)
-                           .arg(describeCharacter(encoded.badCharacter))};
+                           .arg(boxOfItem(m_names, index), textAround(shown, bad),
+                                describeCharacter(encoded.badCharacter))};
     }
     *bytes = encoded.bytes;
     return {};
@@ -126,10 +141,15 @@ FileResult ItemWriter::writeTo(const QString &path) const {
     QByteArray bytes;
     if (FileResult encoded = encode(&bytes); !encoded)
         return encoded;
-    return writeFileAtomically(path, bytes);
+    FileResult written = writeFileAtomically(path, bytes);
+    // The program's own bytes open again as it wrote them, wherever they are copied; only the
+    // bytes that would be asked about need remembering.
+    if (written && judgeEncoding(bytes).readings.size() > 1)
+        rememberEncoding(bytes, TextEncoding::Cp932);
+    return written;
 }
 
-ItemReader ItemReader::fromFile(const QString &path) {
+ItemReader ItemReader::fromFile(const QString &path, const ItemNames &names) {
     ItemReader reader;
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -148,41 +168,69 @@ ItemReader ItemReader::fromFile(const QString &path) {
             QStringLiteral("ファイル「%1」を読めません。%2").arg(shown, file.errorString()));
         return reader;
     }
-    reader = fromBytes(bytes, shown);
+    reader = fromBytes(bytes, shown, names, true);
     if (!reader.ok())
         reader.m_error = QStringLiteral("ファイル「%1」: %2").arg(shown, reader.m_error);
     return reader;
 }
 
-ItemReader ItemReader::fromBytes(const QByteArray &bytes) {
-    return fromBytes(bytes, QString());
+ItemReader ItemReader::fromBytes(const QByteArray &bytes, const ItemNames &names) {
+    return fromBytes(bytes, QString(), names, false);
 }
 
-ItemReader ItemReader::fromBytes(const QByteArray &bytes, const QString &shownName) {
+int ItemReader::itemAt(const QString &text, qsizetype position) {
+    ItemReader reader;
+    reader.m_text = text;
+    int index = 0;
+    for (;; ++index) {
+        RawItem item;
+        if (!reader.takeRaw(&item) || position < reader.m_pos || reader.m_pos >= text.size())
+            return index;
+    }
+}
+
+ItemReader ItemReader::fromBytes(const QByteArray &bytes, const QString &shownName,
+                                 const ItemNames &names, bool ofFile) {
     ItemReader reader;
     const EncodingJudgement judgement = judgeEncoding(bytes);
     if (judgement.readings.empty()) {
-        reader.fail(QStringLiteral("%1 バイト目はシフト JIS の文字として読めません。")
-                        .arg(judgement.badOffset + 1));
+        // The bytes before the bad one read; a stand-in for it finds the item it lies in.
+        const QString before = decodeCp932(bytes.left(judgement.badOffset)).value_or(QString());
+        const int item = itemAt(before + u'?', before.size());
+        reader.fail(QStringLiteral("%1 バイト目（%2）はシフト JIS の文字として読めません。")
+                        .arg(judgement.badOffset + 1)
+                        .arg(boxOfItem(names, item)));
         return reader;
     }
     if (judgement.readings.size() == 1) {
         reader.m_text = judgement.readings.front().text;
         return reader;
     }
+    // A file the program wrote, or whose question was answered, reads as it did then.
+    if (const std::optional<TextEncoding> known =
+            ofFile ? rememberedEncoding(bytes) : std::nullopt) {
+        for (const EncodingReading &reading : judgement.readings)
+            if (reading.encoding == *known) {
+                reader.m_text = reading.text;
+                return reader;
+            }
+    }
     // The same bytes are honest text in more than one encoding: the user says which.
     std::vector<ItemsReading> readings;
     for (const EncodingReading &reading : judgement.readings) {
         ItemReader items;
         items.m_text = reading.text;
-        readings.push_back(
-            {reading.encoding, items.readTextsToEnd(std::numeric_limits<int>::max())});
+        readings.push_back({reading.encoding, items.readTextsToEnd(std::numeric_limits<int>::max()),
+                            reading.likeliness});
     }
-    const std::optional<TextEncoding> chosen = askEncoding(readings, shownName);
+    const std::optional<TextEncoding> chosen = askEncoding(
+        readings, [&names](int item) { return boxOfItem(names, item); }, shownName);
     if (!chosen) {
         reader.fail(QStringLiteral("文字コードが選ばれなかったため、ファイルを読みませんでした。"));
         return reader;
     }
+    if (ofFile)
+        rememberEncoding(bytes, *chosen);
     for (const EncodingReading &reading : judgement.readings)
         if (reading.encoding == *chosen)
             reader.m_text = reading.text;

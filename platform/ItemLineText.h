@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,22 @@ using ItemValue = std::variant<std::monostate, QString, bool, std::int16_t, std:
 // What a screen asks the reader for; Any takes the item as the file holds it.
 enum class ItemKind { Any, Text, Boolean, Int16, Int32, Double };
 
+// What the user calls an item of a file: the box, option or cell of the screen whose value it
+// holds ("メモ", "実験名", "データ表の 3行 2列目"), and the label the file writes before the box's
+// own text, if any ("単位：").
+struct ItemName {
+    QString box;
+    QString label;
+};
+
+// A file kind's names of its items, by the item's index from 0: one table for the kind, which
+// its writer and its reader share, so that every message about an item names what the user
+// sees. An item the table does not name (an empty box) is named by its number.
+using ItemNames = std::function<ItemName(int item)>;
+
+// The box an item is named by: the table's name, or "項目 N" when it gives none.
+QString boxOfItem(const ItemNames &names, int item);
+
 // The text form of one item, without its line end: "\"計画\"", "#TRUE#", "-3", ".5", "".
 // Doubles are written with up to 15 significant digits and without the zero before the point,
 // as files from the original platform have them (0.5 → ".5", -0.25 → "-.25", 1E+15).
@@ -33,6 +51,9 @@ QString itemText(const ItemValue &value);
 // can be stored, and the old file is replaced only once the new one is complete.
 class ItemWriter {
 public:
+    // `names`: the file kind's names of its items, for the message that refuses one.
+    explicit ItemWriter(ItemNames names = {}) : m_names(std::move(names)) {}
+
     void add(const ItemValue &value) { m_items.push_back(value); }
     void addText(const QString &text) { m_items.emplace_back(text); }
     void addBool(bool value) { m_items.emplace_back(value); }
@@ -43,15 +64,18 @@ public:
     const std::vector<ItemValue> &items() const { return m_items; }
 
     // The bytes of the whole file. Fails, leaving *bytes empty, when an item holds a character
-    // that code page 932 cannot store (named in the message, with its item number) or a number
-    // that is not finite.
+    // that code page 932 cannot store (the message names the item's box, its text and the
+    // character) or a number that is not finite. A character the code page holds only in
+    // another form that reads the same is written in that form (cp932WrittenForm).
     FileResult encode(QByteArray *bytes) const;
 
     // Writes the file through writeFileAtomically: on any failure, a full disk included, the old
-    // file stays as it was and the message says so.
+    // file stays as it was and the message says so. Bytes that would be asked about when read
+    // are remembered as the program's own (rememberEncoding), so they open without a question.
     FileResult writeTo(const QString &path) const;
 
 private:
+    ItemNames m_names;
     std::vector<ItemValue> m_items;
 };
 
@@ -63,11 +87,13 @@ private:
 // cannot be converted, items after the last) every further read gives the kind's empty value, and
 // error() keeps the message of that first failure. A file saved again in UTF-8 or EUC-JP reads as
 // the text it is; bytes that are honest text in more than one encoding are the user's choice,
-// asked before the first item (see FileEncoding.h).
+// asked before the first item and naming it by `names`, unless a file of the same bytes was
+// written by the program or answered for before (see FileEncoding.h; bytes given by fromBytes
+// come from no file and are neither looked up nor remembered).
 class ItemReader {
 public:
-    static ItemReader fromFile(const QString &path);
-    static ItemReader fromBytes(const QByteArray &bytes);
+    static ItemReader fromFile(const QString &path, const ItemNames &names = {});
+    static ItemReader fromBytes(const QByteArray &bytes, const ItemNames &names = {});
 
     bool ok() const { return m_error.isEmpty(); }
     const QString &error() const { return m_error; }
@@ -118,7 +144,10 @@ public:
     }
 
 private:
-    static ItemReader fromBytes(const QByteArray &bytes, const QString &shownName);
+    static ItemReader fromBytes(const QByteArray &bytes, const QString &shownName,
+                                const ItemNames &names, bool ofFile);
+    // The index of the item of `text` in which the character at `position` stands.
+    static int itemAt(const QString &text, qsizetype position);
 
     enum class RawKind { Empty, Quoted, Boolean, Bare };
     struct RawItem {

@@ -43,6 +43,10 @@ void ScriptedDialogs::answer(MsgResult result) {
     m_results.push_back(result);
 }
 
+void ScriptedDialogs::pressEnter() {
+    m_results.push_back(std::nullopt);
+}
+
 void ScriptedDialogs::answerInput(const QString &text) {
     m_texts.push_back(text);
 }
@@ -85,13 +89,15 @@ MsgResult ScriptedDialogs::messageBox(const QString &text, MsgButtons buttons, M
         m_unexpected << QStringLiteral("message box \"%1\" (%2) had no scripted answer")
                             .arg(text, buttonNames(buttons));
     } else {
-        const MsgResult queued = m_results.front();
+        const std::optional<MsgResult> queued = m_results.front();
         m_results.pop_front();
-        if (offered.contains(queued)) {
-            result = queued;
+        if (!queued) {
+            result = fallback;
+        } else if (offered.contains(*queued)) {
+            result = *queued;
         } else {
             m_unexpected << QStringLiteral("message box \"%1\" (%2) cannot answer %3")
-                                .arg(text, buttonNames(buttons), resultName(queued));
+                                .arg(text, buttonNames(buttons), resultName(*queued));
         }
     }
     m_boxes.push_back({text, boxTitle(title), buttons, icon, defaultButton, result});

@@ -49,8 +49,10 @@ public:
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    // Answers, each used by the next box of its kind, in the order given.
+    // Answers, each used by the next box of its kind, in the order given. pressEnter answers the
+    // next message box with its default button, as the Enter key would.
     void answer(MsgResult result);
+    void pressEnter();
     void answerInput(const QString &text);
     void cancelInput();
     void answerFile(const QString &path);
@@ -84,7 +86,7 @@ private:
                                       const QString &initialPath);
 
     DialogService *m_previous = nullptr;
-    std::deque<MsgResult> m_results;
+    std::deque<std::optional<MsgResult>> m_results; // nothing: the default button
     std::deque<QString> m_texts;
     std::deque<std::optional<QString>> m_fileAnswers;
     std::vector<Box> m_boxes;

@@ -124,10 +124,35 @@ void frm8Kk::mnuOpen() {
         Myfile = previous;
 }
 
+namespace {
+
+// The file: the outer level's button, the limits' row caption, N, an actual value for each of
+// the grid's value columns, and the unit with its label.
+platform::ItemNames summaryItemNames(const platform::Grid &actual) {
+    QStringList values;
+    for (int c = 1; c < actual.Cols(); ++c)
+        values << actual.TextMatrix(0, c);
+    return [values](int item) -> platform::ItemName {
+        if (item == 0)
+            return {QStringLiteral("Ｒ選択のボタン"), {}};
+        if (item == 1)
+            return {QStringLiteral("信頼限界の表の行見出し"), {}};
+        if (item == 2)
+            return {QStringLiteral("Ｎ"), {}};
+        if (item >= 3 && item < 3 + values.size())
+            return {QStringLiteral("「%1」の実際値").arg(values[item - 3]), {}};
+        if (item == 3 + values.size())
+            return {QStringLiteral("単位"), UnitItemLabel};
+        return {};
+    };
+}
+
+} // namespace
+
 bool frm8Kk::FileWrite() {
     if (txtForEdit)
         txtForEdit->commit();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(summaryItemNames(*flxGridHonto));
     writer.addText(cmdRsentaku->text());
     writer.addText(flxGridShinRai->TextMatrix(1, 0));
     writer.addText(Text1->text());
@@ -145,7 +170,8 @@ bool frm8Kk::FileWrite() {
 }
 
 bool frm8Kk::FileRead() {
-    platform::ItemReader reader = platform::ItemReader::fromFile(Myfile);
+    platform::ItemReader reader =
+        platform::ItemReader::fromFile(Myfile, summaryItemNames(*flxGridHonto));
     const QString caption = reader.readText();
     const QString header = reader.readText();
     QString runs = reader.readText();

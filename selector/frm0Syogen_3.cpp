@@ -65,6 +65,18 @@ constexpr int FileItemCount = 13;
 constexpr int ClassCountItem = 7;
 constexpr int PercentItem = 8;
 
+// The file's items 1 to 6 are the kinds' options; the items after the percent check the screen
+// does not show are named by their numbers.
+platform::ItemName specItemName(int item) {
+    if (item >= 0 && item < 6)
+        return {QStringLiteral("特性値「%1」").arg(QString::fromUtf8(Kinds[item].caption)), {}};
+    if (item + 1 == ClassCountItem)
+        return {QStringLiteral("分類数"), {}};
+    if (item + 1 == PercentItem)
+        return {QStringLiteral("0-100% のデータのチェック"), {}};
+    return {};
+}
+
 QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent) {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(name);
@@ -344,14 +356,14 @@ bool frm0Syogen_3::FileWrite(const QString &path) {
     FileItems[ClassCountItem] = TxtBurTi->text();
     FileItems[PercentItem] = std::int16_t(Check2->isChecked() ? 1 : 0);
 
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(specItemName);
     for (int i = 1; i <= FileItemCount; ++i)
         writer.add(FileItems[i]);
     return reportWritten(writer.writeTo(path));
 }
 
 bool frm0Syogen_3::FileRead(const QString &path) {
-    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    platform::ItemReader reader = platform::ItemReader::fromFile(path, specItemName);
     std::array<platform::ItemValue, 16> items = FileItems;
     std::array<bool, 6> kinds{};
     for (int i = 0; i < 6; ++i) {

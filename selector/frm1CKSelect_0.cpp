@@ -64,6 +64,20 @@ constexpr int C1Item = 1;
 constexpr int C2Item = 2;
 constexpr int CountItem = 5;
 
+// The boxes of the file's items; the items the screen does not show are named by their numbers.
+platform::ItemName repetitionItemName(int item) {
+    switch (item + 1) {
+    case C1Item:
+        return {QStringLiteral("実験自体をもう一回行った時のコスト"), {}};
+    case C2Item:
+        return {QStringLiteral("繰り返しをもう一回増した時のコスト"), {}};
+    case CountItem:
+        return {QStringLiteral("繰返し数γ"), {}};
+    default:
+        return {};
+    }
+}
+
 QLabel *label(const QString &name, const QString &text, QWidget *parent, double left, double top) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -277,14 +291,14 @@ bool frm1CKSelect_0::FileWrite(const QString &path) {
     FileItems[C1Item] = txtInpC1->text();
     FileItems[C2Item] = txtInpC2->text();
     FileItems[CountItem] = txtInpR->text();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(repetitionItemName);
     for (int i = 1; i <= FileItemCount; ++i)
         writer.add(FileItems[i]);
     return reportWritten(writer.writeTo(path));
 }
 
 bool frm1CKSelect_0::FileRead(const QString &path) {
-    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    platform::ItemReader reader = platform::ItemReader::fromFile(path, repetitionItemName);
     std::array<platform::ItemValue, 9> items = FileItems;
     for (int i = 1; i <= FileItemCount; ++i) {
         if (i == C1Item || i == C2Item || i == CountItem)

@@ -47,6 +47,21 @@ constexpr int AItem = 1;
 constexpr int BItem = 2;
 constexpr int LambdaItem = 3;
 
+// The boxes of the file's items; the last item, which the screen does not show, is named by its
+// number.
+platform::ItemName costItemName(int item) {
+    switch (item + 1) {
+    case AItem:
+        return {QStringLiteral("ａ（実験一反復あたりのコスト）"), {}};
+    case BItem:
+        return {QStringLiteral("ｂ（仮に誤って悪い方の水準を採用した時の損失）"), {}};
+    case LambdaItem:
+        return {QStringLiteral("λ"), {}};
+    default:
+        return {};
+    }
+}
+
 QLabel *label(const QString &name, const QString &text, QWidget *parent, double left, double top) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -311,14 +326,14 @@ bool frm1CKSelect_3::FileWrite(const QString &path) {
     FileItems[AItem] = txtInpA->text();
     FileItems[BItem] = txtinpB->text();
     FileItems[LambdaItem] = lblAnsRmd->text();
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(costItemName);
     for (int i = 1; i <= FileItemCount; ++i)
         writer.add(FileItems[i]);
     return reportWritten(writer.writeTo(path));
 }
 
 bool frm1CKSelect_3::FileRead(const QString &path) {
-    platform::ItemReader reader = platform::ItemReader::fromFile(path);
+    platform::ItemReader reader = platform::ItemReader::fromFile(path, costItemName);
     std::array<platform::ItemValue, 5> items = FileItems;
     items[AItem] = reader.readText();
     items[BItem] = reader.readText();

@@ -23,6 +23,7 @@ class QMenu;
 class QTextEdit;
 
 namespace platform {
+struct ItemName;
 class StatusBar;
 class Timer;
 class Toolbar;
@@ -141,6 +142,9 @@ public:
     // --- Specification file ---
     void mnuHozon();
     void mnuOpen();
+    // What the user calls the box or option whose value item `item` (from 0) of the
+    // specification file holds ("メモ", "実験名"); the plan file names its copies of them so.
+    static platform::ItemName SpecItemName(int item);
     // Writes the file at SpecFilePath; false (after telling the user) when it could not.
     bool FileWrite();
     // Reads the file at SpecFilePath into the screen; false (after telling the user, with the

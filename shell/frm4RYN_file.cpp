@@ -19,6 +19,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 struct frm4RYN::SpecValues {
@@ -47,6 +48,34 @@ namespace {
 
 constexpr int UnusedItems = 8; // items 24 to 31: present, empty
 
+// The boxes and options of the screen the file's items hold, in the file's order; the unused
+// items last are named by their numbers.
+const char *const SpecItemBoxes[] = {
+    "メモ",
+    "サンプリングデータの性質「単純計量値」",
+    "サンプリングデータの性質「単純計数値」",
+    "サンプリングデータの性質「計量分類値」",
+    "サンプリングデータの性質「計数分類値」",
+    "サンプリングデータの性質「多計量値」",
+    "サンプリングデータの性質「多計数値」",
+    "外側因子有り",
+    "外側因子無し",
+    "サンプリング数「一定」",
+    "サンプリング数「一定でない」",
+    "単純計量値の％のチェック",
+    "実験名",
+    "分類数",
+    "外側因子の水準数",
+    "繰り返し数",
+    "繰り返し数のＭＡＸ",
+    "分類間の順位「有り」",
+    "分類間の順位「無し」",
+    "分割法「使わない」",
+    "分割法「使う」",
+    "旧水準との比較「比較する」",
+    "旧水準との比較「比較しない」",
+};
+
 const char *const ExampleWords[] = {"タイル", "部品洗浄", "擬因子", "鋳造"};
 
 QString exampleFolder() {
@@ -57,6 +86,12 @@ QString exampleFolder() {
 }
 
 } // namespace
+
+platform::ItemName frm4RYN::SpecItemName(int item) {
+    if (item < 0 || item >= int(std::size(SpecItemBoxes)))
+        return {};
+    return {QString::fromUtf8(SpecItemBoxes[item]), {}};
+}
 
 void frm4RYN::FillSpecValues(SpecValues &values) const {
     values.notes = notesPlainText(notesValue());
@@ -86,7 +121,7 @@ bool frm4RYN::FileWrite() {
     SpecValues values;
     FillSpecValues(values);
 
-    platform::ItemWriter writer;
+    platform::ItemWriter writer(SpecItemName);
     writer.addText(values.notes);
     for (const bool kind : values.kinds)
         writer.addBool(kind);
@@ -111,7 +146,7 @@ bool frm4RYN::FileWrite() {
 }
 
 bool frm4RYN::ReadSpecFile() {
-    platform::ItemReader reader = platform::ItemReader::fromFile(SpecFilePath);
+    platform::ItemReader reader = platform::ItemReader::fromFile(SpecFilePath, SpecItemName);
     SpecValues values;
     // Notes written with their formatting read as their text.
     values.notes = notesPlainText(reader.readText());

@@ -342,6 +342,25 @@ TEST_F(DataInputEditing, ContextMenuHoldsTheThreeClipboardCommands) {
 
 class DataInputFile : public DataScreenFixture {};
 
+// A cell the code page cannot hold stops the save naming the cell by its place, its text and the
+// character; nothing is written, and the edit stays unsaved.
+TEST_F(DataInputFile, ACellTheCodePageCannotHoldIsNamedByItsPlace) {
+    frm5DBf &screen = openDataScreen({Kind::Measured, 0, 0, 3, false});
+    typeCell(screen, 2, 1, QStringLiteral("12"));
+    typeCell(screen, 3, 2, QStringLiteral("5²"));
+    ASSERT_EQ(screen.grid()->TextMatrix(3, 2), QStringLiteral("5²"));
+    const QString file = path(QStringLiteral("data.txt"));
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    screen.menuFileIndex_Click(3);
+    EXPECT_EQ(takeBoxes(),
+              QStringList{QStringLiteral("データ表の 4行 3列目「5²」の文字 「²」(U+00B2) はシフト "
+                                         "JIS で保存できないため、ファイルを書きませんでした。")});
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_GT(screen.ChangeCount, 0);
+    EXPECT_EQ(screen.grid()->TextMatrix(3, 2), QStringLiteral("5²"));
+}
+
 TEST_F(DataInputFile, EachKindIsTypedPastedSavedAndLoadedBack) {
     const std::vector<std::pair<const char *, DataSpec>> kinds = {
         {"measured, constant", {Kind::Measured, 0, 0, 3, false}},

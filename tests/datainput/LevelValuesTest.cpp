@@ -438,6 +438,44 @@ TEST_F(PlanRoad, ALevelValueTheFilesCannotHoldIsNamedByItsFactorAndLevel) {
     }
 }
 
+// A micro sign typed in a level value is saved, by the level-values file and by the plan, as
+// the μ the code page holds, which reads the same; it comes back as that μ.
+TEST_F(PlanRoad, AMicroSignInALevelValueIsSavedAsTheMuThatReadsTheSame) {
+    decide({"A", "B", "", "C", "", "", ""});
+    frm3Ck &array = frm3Ck::instance();
+    platform::pressButton(array.cmdKakutei);
+    platform::pressButton(array.Command1);
+    frm2SujHyoki &levels = frm2SujHyoki::instance();
+    platform::Grid &g = levelGrid();
+    g.setTextMatrix(1, 2, QStringLiteral("5µm"));
+    const QString file = dir.filePath(QStringLiteral("levels.txt"));
+    const auto shown = dialogs.boxes().size();
+    dialogs.answerFile(file);
+    levels.FileMenuIndex[3]->trigger();
+    EXPECT_EQ(dialogs.boxes().size(), shown);
+    g.setTextMatrix(1, 2, QString());
+    dialogs.answerFile(file);
+    levels.FileMenuIndex[1]->trigger();
+    EXPECT_EQ(dialogs.boxes().size(), shown);
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("5μm"));
+
+    g.setTextMatrix(1, 2, QStringLiteral("5µm"));
+    const QString plan = dir.filePath(QStringLiteral("plan.txt"));
+    platform::pressButton(levels.cmdKakutei);
+    dialogs.answer(MsgResult::OK);
+    platform::pressButton(levels.Command1);
+    frm2tHozon &save = frm2tHozon::instance();
+    ASSERT_TRUE(save.visible());
+    save.Option1[0]->setValue(true);
+    save.Option2[1]->setValue(true);
+    dialogs.answerFile(plan);
+    dialogs.answer(MsgResult::OK);
+    platform::pressButton(save.Command1);
+    EXPECT_EQ(dialogs.boxes().back().text, QStringLiteral("計画を保存しました"));
+    platform::ItemReader reader = platform::ItemReader::fromFile(plan);
+    EXPECT_TRUE(reader.readTextsToEnd(1000).contains(QStringLiteral("5μm")));
+}
+
 TEST_F(PlanRoad, NextAsksAboutThePlanAndOpensThePlanSaveDialog) {
     decide({"A", "B", "", "C", "", "", ""});
     frm3Ck &array = frm3Ck::instance();

@@ -22,6 +22,7 @@
 #include "shell/basL8Only.h"
 #include "support/FullDisk.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -564,6 +565,28 @@ TEST_F(LinearGraphFiles, BothGraphsRoundTripEveryEntryKind) {
         EXPECT_EQ(hiddenBoxes(screen), hidden) << graph;
         EXPECT_EQ(screen.fGrid->TextMatrix(3, 2), QStringLiteral("温度\"高\""));
         EXPECT_EQ(screen.stzMyfile, path);
+        platform::pressButton(screen.cmdBack);
+    }
+    EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(u'|').toStdString();
+}
+
+// A factor name the code page cannot hold stops the save naming its row and column of the factor
+// table, on both graphs; nothing is written.
+TEST_F(LinearGraphFiles, AFactorNameTheCodePageCannotHoldIsNamedByItsPlace) {
+    for (int graph : {1, 2}) {
+        LinearGraphForm &screen = open(graph, false);
+        screen.fGrid->setTextMatrix(3, 2, QStringLiteral("温度²"));
+        const QString path = folder.filePath(QStringLiteral("named%1.txt").arg(graph));
+        const auto shown = dialogs.boxes().size();
+        dialogs.answerFile(path);
+        dialogs.answer(platform::MsgResult::OK);
+        screen.FileMenu_Click(3);
+        ASSERT_EQ(dialogs.boxes().size(), shown + 1);
+        EXPECT_EQ(dialogs.boxes().back().text,
+                  QStringLiteral("因子表の列 3 の因子名「温度²」の文字 「²」(U+00B2) はシフト JIS "
+                                 "で保存できないため、ファイルを書きませんでした。"));
+        EXPECT_FALSE(QFile::exists(path));
+        screen.fGrid->setTextMatrix(3, 2, QString());
         platform::pressButton(screen.cmdBack);
     }
     EXPECT_TRUE(dialogs.unexpected().isEmpty()) << dialogs.unexpected().join(u'|').toStdString();

@@ -514,7 +514,7 @@ TEST_F(ItemFile, CharacterOutsideCodePage932IsNamedAndNothingIsWritten) {
         EXPECT_FALSE(result) << code;
         EXPECT_TRUE(result.message.contains(QLatin1String(code))) << result.message.toStdString();
         EXPECT_TRUE(result.message.contains(character)) << result.message.toStdString();
-        EXPECT_TRUE(result.message.contains(QStringLiteral("項目 2 ")))
+        EXPECT_TRUE(result.message.startsWith(QStringLiteral("項目 2「価格 ")))
             << result.message.toStdString();
         EXPECT_EQ(readBytes(file), old) << code;
     }

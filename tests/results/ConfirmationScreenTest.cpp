@@ -1009,6 +1009,38 @@ TEST_F(Confirmation, TheFileKeepsTheUnitAndAnOlderFileWithoutItStillReads) {
     EXPECT_EQ(s.Myfile, older);
 }
 
+// A unit typed with the micro sign most keyboards give is saved as the μ the code page holds,
+// which reads the same; a unit the code page cannot hold stops the save naming the unit box, its
+// text and the character, and the old file and the screen stay as they were.
+TEST_F(Confirmation, AUnitTheCodePageCannotHoldIsNamedAndTheMicroSignIsSavedAsMu) {
+    writeEstimates({q("12.00")});
+    frm8Kk &s = handOverToConfirmation();
+    typeInto(s.Text1, QStringLiteral("4"));
+    typeInto(s.Text3, q("µm"));
+    const QString file = folder.filePath(QStringLiteral("unit.txt"));
+    dialogs.answerFile(file);
+    s.mnuFileItem[3]->trigger();
+    EXPECT_EQ(takeBoxes(), QStringList());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray saved = written.readAll();
+    written.close();
+    EXPECT_TRUE(saved.endsWith("\"\x92P\x88\xca\x81\x46\x83\xcam\"\r\n")) << saved.toHex().data();
+    EXPECT_EQ(s.Text3->text(), q("µm"));
+
+    typeInto(s.Text3, q("N/mm²"));
+    dialogs.answerFile(file);
+    dialogs.answer(platform::MsgResult::OK);
+    s.mnuFileItem[3]->trigger();
+    EXPECT_EQ(takeBoxes(),
+              QStringList{q("単位「N/mm²」の文字 「²」(U+00B2) はシフト JIS で保存できない"
+                            "ため、ファイルを書きませんでした。")});
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), saved);
+    EXPECT_EQ(s.Text3->text(), q("N/mm²"));
+    EXPECT_EQ(s.Text1->text(), QStringLiteral("4"));
+}
+
 // With the old levels compared and three class groups: the unit and every actual value come back;
 // a file whose unit stands where this screen has an actual value has fewer class groups than this
 // experiment and is refused, changing nothing.

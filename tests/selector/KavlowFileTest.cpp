@@ -362,11 +362,23 @@ TEST_F(KavlowFiles, FailedSave_LeavesTheOldFileAndTheNameAsTheyWere) {
     typeInto(kind.TxtBurTi, QString::fromUtf8("5😀"));
     dialogs.answer(MsgResult::OK);
     kind.FileMenuItem[2]->trigger();
-    const QStringList shown = newBoxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("ファイルを書きませんでした")) << shown[0].toStdString();
+    EXPECT_EQ(newBoxes(), QStringList{QString::fromUtf8("分類数「5😀」の文字 「😀」(U+1F600) は"
+                                                        "シフト JIS で保存できないため、ファイルを"
+                                                        "書きませんでした。")});
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(dialogs.boxes().back().title, "Kavlow");
+    EXPECT_EQ(kind.TxtBurTi->text(), QString::fromUtf8("5😀"));
+
+    // The costs' boxes are named as the screen labels them.
+    frm1CKSelect_0 &repetition = toRepetitionScreen(kind.optTARyou, "5");
+    typeInto(repetition.txtInpC1, QString::fromUtf8("1000€"));
+    dialogs.answer(MsgResult::OK);
+    saveAs(repetition, folder.filePath("rep.txt"));
+    EXPECT_EQ(newBoxes(),
+              QStringList{QString::fromUtf8("実験自体をもう一回行った時のコスト「1000€」の文字 "
+                                            "「€」(U+20AC) はシフト JIS で保存できないため、"
+                                            "ファイルを書きませんでした。")});
+    EXPECT_FALSE(QFile::exists(folder.filePath("rep.txt")));
 }
 
 TEST_F(KavlowFiles, CancelledDialogs_AreSilentAndKeepTheName) {

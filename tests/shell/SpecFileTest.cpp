@@ -204,7 +204,8 @@ TEST_F(SpecFile, AFileThatFailsToReadChangesNothingAndSaysWhy) {
 // bytes happen to form UTF-8: the names of the kind (閾値, 罐詰), pairs of half-width katakana
 // that form a UTF-8 sequence (every first and every second one of them) and kanji that start
 // one, followed by a katakana (one in 8 of them, from every lead byte); each as the whole name
-// and inside the notes. The shared reader's own test takes the whole code page.
+// and inside the notes, and without a question, since the program wrote them. The shared
+// reader's own test takes the whole code page.
 TEST_F(SpecFile, NamesWhoseBytesFormUtf8OpenAsWritten) {
     frm4RYN &spec = openSpecScreen();
     answerSimpleSpec(spec);
@@ -229,17 +230,13 @@ TEST_F(SpecFile, NamesWhoseBytesFormUtf8OpenAsWritten) {
         saveAs(spec, file);
         typeInto(spec.Text1, QStringLiteral("x"));
         spec.RichTextBox1->clear();
-        // Where the bytes are another text as well, "はい" reads them as the code page.
-        dialogs.answer(platform::MsgResult::Yes);
+        // The bytes are often another text as well, but the program wrote them: no question.
         open(spec, file);
-        dialogs.dropUnusedAnswers();
         ASSERT_EQ(spec.Text1->text(), name) << name.toStdString();
         ASSERT_EQ(spec.RichTextBox1->toPlainText(),
                   QStringLiteral("(") + name + QStringLiteral(")"));
     }
-    for (const QString &box : takeBoxes())
-        EXPECT_TRUE(box.contains(QStringLiteral("読み方によって文字が変わります")))
-            << box.toStdString();
+    EXPECT_EQ(takeBoxes(), QStringList());
 }
 
 TEST_F(SpecFile, OverwriteWithoutAFileAsksForOneAndAFailedWriteIsReported) {

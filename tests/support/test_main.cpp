@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 #include "platform/ScreenStyle.h"
+#include "support/FastTempDir.h"
 #include "support/FreshStart.h"
 #include "support/VirtualDisplay.h"
 
@@ -36,11 +37,13 @@ private:
 } // namespace
 
 // Every test runs against a fixed virtual display (1280 x 1024 pixels at 96 dpi) so layouts that
-// follow the display size are repeatable, and against a settings store in a temporary folder.
+// follow the display size are repeatable, and against a settings store in a temporary folder,
+// in memory where the machine has it: the store commits every write through fsync, and the
+// encoding tests remember thousands of files in it.
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(testsupport::fastTempTemplate());
     testsupport::useFixedVirtualDisplay(scratch);
 
     testsupport::useThrowAwaySettings(scratch);
