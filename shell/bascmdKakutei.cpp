@@ -46,6 +46,12 @@ void ConfirmDone(platform::Form &screen) {
     setArmed(screen, false);
 }
 
+void WithdrawConfirm(platform::Form &screen) {
+    QAbstractButton *next = button(screen, "Command1");
+    if (next && next->isEnabled())
+        setArmed(screen, true);
+}
+
 void GoNextStep(platform::Form &current, platform::Form &next) {
     current.Hide();
     next.Show();

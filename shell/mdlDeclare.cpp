@@ -1,5 +1,6 @@
 #include "shell/mdlDeclare.h"
 
+#include "anova/basMltiR.h"
 #include "anova/basSecond8.h"
 #include "datainput/basBnksDeclare.h"
 #include "datainput/basDateInput.h"
@@ -13,6 +14,7 @@
 #include "results/basFrmEGlf.h"
 #include "shell/basAll.h"
 #include "shell/basCmdBack.h"
+#include "shell/bascmdKakutei.h"
 #include "shell/frm4RYN.h"
 
 #include <QCheckBox>
@@ -97,6 +99,8 @@ void ForgetSpecSettings() {
     FirstErrorRow = 0;
     SecondErrorRow = 0;
     basDateInput::AccumulationOffset = 0;
+    basDateInput::RepetitionCount = 0;
+    basMltiR::MaxRepeatsPerRun = 0;
     basKRBnRui::UnorderedClasses = false;
     basKRBnRui::MultiMeasuredMode = false;
     basKRBnRui::MultiCountedMode = false;
@@ -120,6 +124,11 @@ void ForgetSpecSettings() {
     for (LinearGraphForm *graph : {static_cast<LinearGraphForm *>(&frm2Stz2L::object()),
                                    static_cast<LinearGraphForm *>(&frm2Stz2L_2::object())})
         graph->Yondahe = 0;
+    // A specification screen left with "戻る" after its confirm still lights next: its answers
+    // stay, but next waits for a confirm that derives the design from them again, so the road
+    // never goes on with nothing derived (no classes, no outer factor, no repetitions).
+    if (frm4RYN::isLoaded())
+        bascmdKakutei::WithdrawConfirm(frm4RYN::instance());
 }
 
 } // namespace mdlDeclare

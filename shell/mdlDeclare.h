@@ -58,10 +58,11 @@ void ReadPercentData();
 void SetAnovaRowConstants();
 
 // Every part of the design state (these and the data layout's own: classes, several values a
-// sample, split plot; the nested parents, the outer level chosen and the old-level comparison)
-// back to what a run starts with, before any specification was confirmed or plan called up.
-// Every way into another experiment starts from here, so nothing of the last one carries over;
-// the analysis road without a plan then finds no data per run, as it does at start-up.
+// sample, split plot, repetitions; the nested parents, the outer level chosen and the old-level
+// comparison) back to what a run starts with, before any specification was confirmed or plan
+// called up; a specification screen that shows a confirmed specification asks for its confirm
+// again. Every way into another experiment starts from here, so nothing of the last one carries
+// over; the analysis road without a plan then finds no data per run, as it does at start-up.
 void ForgetSpecSettings();
 
 } // namespace mdlDeclare

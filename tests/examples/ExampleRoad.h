@@ -6,6 +6,7 @@
 #include "datainput/frm3Ck.h"
 #include "lineargraph/LinearGraphForm.h"
 #include "lineargraph/frm1SseLect.h"
+#include "lineargraph/frmTip.h"
 #include "platform/AppInfo.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
@@ -13,6 +14,7 @@
 #include "results/frm7GlfA.h"
 #include "results/frm7GlfB.h"
 #include "results/frm8Kk.h"
+#include "shell/basApi.h"
 #include "shell/basL8Only.h"
 #include "shell/frm2tHozon.h"
 
@@ -140,6 +142,26 @@ protected:
         return ticks;
     }
 
+    // Worked example `example` played from its toolbar button on the specification screen to its
+    // end, every message box on the way answered with OK; none of them may refuse a step.
+    void play(frm4RYN &spec, int example) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(spec.window()));
+        dialogs.answer(platform::MsgResult::OK); // "ケーススタディn オートラン　を始めます"
+        QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE%1").arg(example)),
+                          Qt::LeftButton);
+        ASSERT_EQ(basApi::AutoRunCase, example);
+        const std::size_t boxesBefore = dialogs.boxes().size();
+        EXPECT_LT(playToTheEnd([] {}), 2000) << "the demonstration never came to an end";
+        for (const QString &box : dialogs.boxTexts().mid(static_cast<qsizetype>(boxesBefore)))
+            EXPECT_FALSE(box.contains(q("先に")) || box.contains(q("できません")) ||
+                         box.contains(q("入力してください")))
+                << box.toStdString();
+        basApi::AutoRunCase = 0;
+        // The OK kept waiting for a box that did not come is not the next step's answer.
+        dialogs.dropUnusedAnswers();
+        shownBefore = dialogs.boxes().size();
+    }
+
     // --- The plan steps -------------------------------------------------------------------
 
     frm4RYN &specStep(int example) {
@@ -182,6 +204,15 @@ protected:
         for (int i = 0; i < 7; ++i)
             texts << (screen.Text1[i]->isHidden() ? QStringLiteral("-") : screen.Text1[i]->text());
         return texts;
+    }
+
+    // The tips of the linear-graph step open by themselves with its screen. Their OK offers the
+    // input assistant only after this experiment's own first press of the input switch, never
+    // after the press of an experiment before: it would take the clicks meant for the screen.
+    void closeGraphTips() {
+        ASSERT_TRUE(frmTip::isLoaded() && frmTip::instance().visible());
+        press(frmTip::instance().cmdOK);
+        EXPECT_EQ(newBoxes(), QStringList());
     }
 
     // The array: `relabelClicks` clicks on run 8 of column 3 first (the group of a four-level

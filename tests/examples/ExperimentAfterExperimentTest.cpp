@@ -224,24 +224,6 @@ protected:
         }
     }
 
-    void play(frm4RYN &spec, int example) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(spec.window()));
-        dialogs.answer(platform::MsgResult::OK); // "ケーススタディn オートラン　を始めます"
-        QTest::mouseClick(spec.Toolbar1->button(QStringLiteral("CASE%1").arg(example)),
-                          Qt::LeftButton);
-        ASSERT_EQ(basApi::AutoRunCase, example);
-        const std::size_t boxesBefore = dialogs.boxes().size();
-        EXPECT_LT(playToTheEnd([] {}), 2000) << "the demonstration never came to an end";
-        for (const QString &box : dialogs.boxTexts().mid(static_cast<qsizetype>(boxesBefore)))
-            EXPECT_FALSE(box.contains(q("先に")) || box.contains(q("できません")) ||
-                         box.contains(q("入力してください")))
-                << box.toStdString();
-        basApi::AutoRunCase = 0;
-        // The OK kept waiting for a box that did not come is not the next step's answer.
-        dialogs.dropUnusedAnswers();
-        shownBefore = dialogs.boxes().size();
-    }
-
     // From the data on the screen to the confirmation's "計算", as the hints say.
     void analyse(int example, frm5DBf &data) {
         const Answers &a = Examples[example - 1];
@@ -274,15 +256,6 @@ protected:
                  ++i)
                 QTest::mouseClick(confirm.cmdRsentaku, Qt::LeftButton);
         calculate();
-        EXPECT_EQ(newBoxes(), QStringList());
-    }
-
-    // The tips of the linear-graph step open by themselves with its screen. Their OK offers the
-    // input assistant only after this experiment's own first press of the input switch, never
-    // after the press of an experiment before: it would take the clicks meant for the screen.
-    void closeGraphTips() {
-        ASSERT_TRUE(frmTip::isLoaded() && frmTip::instance().visible());
-        press(frmTip::instance().cmdOK);
         EXPECT_EQ(newBoxes(), QStringList());
     }
 
