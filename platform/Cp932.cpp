@@ -101,6 +101,22 @@ char16_t cp932WrittenForm(char16_t c) {
         return u'K';
     case u'\u00C5': // LATIN CAPITAL LETTER A WITH RING ABOVE
         return u'\u212B';
+    // Signs of the Japanese character set that the code page reads back as their twins: the code
+    // that holds the wave dash an input method types reads as the full-width tilde, and so on.
+    case u'\u301C': // WAVE DASH
+        return u'\uFF5E';
+    case u'\u2212': // MINUS SIGN
+        return u'\uFF0D';
+    case u'\u2016': // DOUBLE VERTICAL LINE
+        return u'\u2225';
+    case u'\u2014': // EM DASH
+        return u'\u2015';
+    case u'\u00A2': // CENT SIGN
+        return u'\uFFE0';
+    case u'\u00A3': // POUND SIGN
+        return u'\uFFE1';
+    case u'\u00AC': // NOT SIGN
+        return u'\uFFE2';
     default:
         return c;
     }

@@ -28,9 +28,12 @@ Cp932Encoding encodeCp932(const QString &text);
 // page holds only in another form that reads the same, that form. They are the characters that
 // share their compatibility form (NFKC) with a character the code page holds, being the same
 // letter or sign with nothing of its look changed: the micro sign µ as the Greek μ, the ohm sign
-// as Ω, the Kelvin sign as K, and the letter Å as the code page's angstrom sign. Nothing else is
-// mapped: a superscript (²), a letter with another accent (š) or a sign the code page has only in
-// full width (¢) reads differently once changed, and is refused instead.
+// as Ω, the Kelvin sign as K, and the letter Å as the code page's angstrom sign. And the signs of
+// the Japanese character set whose code the code page reads as a twin of theirs: the wave dash an
+// input method types (〜) is the code of the full-width tilde (～), and likewise the minus sign, the
+// double vertical line, the em dash and the cent, pound and not signs. Nothing else is mapped: a
+// superscript (²), a letter with another accent (š) or the yen sign (whose code reads as a
+// backslash) reads differently once changed, and is refused instead.
 char16_t cp932WrittenForm(char16_t c);
 
 // Decodes bytes; std::nullopt when they are not valid code page 932, with the byte offset of the

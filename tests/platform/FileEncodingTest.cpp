@@ -286,8 +286,8 @@ TEST_F(EncodingQuestion, AByteNoEncodingReadsIsNamedByItsBox) {
 }
 
 // Every character of the basic plane is written as itself, written in the form the code page
-// holds of it that reads the same (µ, the ohm, Kelvin and Å signs), or refused by name; never
-// written as another character silently.
+// holds of it that reads the same (µ, the ohm, Kelvin and Å signs, the wave dash…), or refused by
+// name; never written as another character silently.
 TEST(CodePageWriter, EveryCharacterIsKeptWrittenInItsSameFormOrRefused) {
     int kept = 0;
     int sameForm = 0;
@@ -308,24 +308,29 @@ TEST(CodePageWriter, EveryCharacterIsKeptWrittenInItsSameFormOrRefused) {
             sound = form == c;
         } else {
             ++sameForm;
+            // The same letter by its compatibility form, or a sign of the Japanese character
+            // set whose code the code page reads as its twin.
+            static const QString jisTwins = QString::fromUtf8("〜−‖—¢£¬");
             sound = form != c && decodeCp932(encoded.bytes) == QString(QChar(form)) &&
-                    text.normalized(QString::NormalizationForm_KC) ==
-                        QString(QChar(form)).normalized(QString::NormalizationForm_KC);
+                    (text.normalized(QString::NormalizationForm_KC) ==
+                         QString(QChar(form)).normalized(QString::NormalizationForm_KC) ||
+                     jisTwins.contains(text));
         }
         if (!sound && ++failures <= 10)
             ADD_FAILURE() << "U+" << std::hex << unsigned(c);
     }
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(kept, 9365);
-    EXPECT_EQ(sameForm, 4);
-    EXPECT_EQ(refused, 54087);
+    EXPECT_EQ(sameForm, 11);
+    EXPECT_EQ(refused, 54080);
 
     const struct {
         const char *typed;
         const char *written; // nullptr: refused
     } units[] = {
-        {"5µm", "5μm"},     {"10Ω", "10Ω"},       {"300K", "300K"}, {"2Å", "2Å"},
-        {"N/mm²", nullptr}, {"Zkouška", nullptr}, {"¢", nullptr},   {"10〜20", nullptr},
+        {"5µm", "5μm"},       {"10Ω", "10Ω"},    {"300K", "300K"}, {"2Å", "2Å"},
+        {"10〜20", "10～20"}, {"−5℃", "－5℃"},   {"¢", "￠"},      {"N/mm²", nullptr},
+        {"Zkouška", nullptr}, {"¥100", nullptr},
     };
     for (const auto &unit : units) {
         const Cp932Encoding encoded = encodeCp932(QString::fromUtf8(unit.typed));

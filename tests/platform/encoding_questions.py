@@ -299,6 +299,21 @@ def same_letter_in_the_code_page(c):
     """The one character of the code page that shares c's compatibility form with nothing of
     its look changed, as the writer maps it; None for any other."""
     mapped = {'\u00b5': '\u03bc', '\u2126': '\u03a9', '\u212a': 'K', '\u00c5': '\u212b'}
+    # The signs of JIS X 0208 whose Shift_JIS code the code page reads as another character:
+    # sign -> (its code, the code page's reading of that code).
+    jis_twins = {'\u301c': (0x8160, '\uff5e'), '\u2212': (0x817c, '\uff0d'),
+                 '\u2016': (0x8161, '\u2225'), '\u2014': (0x815c, '\u2015'),
+                 '\u00a2': (0x8191, '\uffe0'), '\u00a3': (0x8192, '\uffe1'),
+                 '\u00ac': (0x81ca, '\uffe2')}
+    if c in jis_twins:
+        code, target = jis_twins[c]
+        assert held(target) and not held(c)
+        assert code.to_bytes(2, 'big').decode('cp932') == target, hex(ord(c))
+        try:
+            assert c.encode('shift_jis') == code.to_bytes(2, 'big'), hex(ord(c))
+        except UnicodeEncodeError:
+            pass  # Python's table gives the JIS em dash as the horizontal bar
+        return target
     target = mapped.get(c)
     if target is None:
         return None
