@@ -332,15 +332,17 @@ void frm8Kk::Form_Load() {
 
 // Each grid shows the rows it holds, up to MostShownRows (further ones scroll), whole above its
 // horizontal scroll bar where its columns need one. What stands below a grid's bottom edge moves
-// with it, and the frame (with the window) grows where it is too low for its last control.
+// down with it, and the frame (with the window) grows where it is too low for its last control.
 void frm8Kk::ArrangeSections() {
     using namespace platform;
     const QList<QWidget *> controls = Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (Grid *grid :
          {flxGrid8.data(), flxGridShinRai.data(), flxGridHonto.data(), flxGridSuitei.data()}) {
+        // A grid grows where its rows need it and keeps its designed height otherwise, so the
+        // controls designed beside it stay clear of the section below.
         const double bottom = topTwips(grid) + heightTwips(grid);
         const double change = grid->HeightForRows(MostShownRows) - heightTwips(grid);
-        if (change == 0)
+        if (change <= 0)
             continue;
         setHeightTwips(grid, heightTwips(grid) + change);
         for (QWidget *control : controls)

@@ -23,8 +23,9 @@
 // outer levels): the data typed, analysed, A1 C1 picked and averaged on the evaluation screen,
 // then handed to the confirmation screen for the limits of N = 2 runs at R1. On the screen every
 // estimate row is reached by scrolling and every text fits its column; on the printed pages every
-// estimate row and limit stands whole inside its rules. The figures of the multiple kinds come
-// from result_grid_figures.py, which works the analysis and the limits by its own route.
+// estimate row and limit stands whole inside its rules. The figures come from
+// result_grid_figures.py, which works the analysis and the limits by its own route (for the
+// classified measured shares, their estimates).
 //
 // The design: A on column 1, C on column 4, the other columns pooled into the error; with an outer
 // factor R × A and R × C pooled by hand into the outer error; A, C and R starred by hand where the
@@ -49,7 +50,7 @@ struct Figures {
     std::vector<std::pair<QString, QString>> old;  // per class: A2 C2 at R1, estimate and limit
 };
 
-Figures figuresOf(int classes, int outer) {
+Figures figuresOf(int classes, int outer, bool shares = false) {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tests/evaluation/result_grid_figures.txt"));
     Figures figures;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -60,10 +61,12 @@ Figures figuresOf(int classes, int outer) {
         const QStringList items = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (items.isEmpty())
             continue;
-        if (items[0] == QStringLiteral("case"))
-            inCase = items.size() == 3 && items[1].toInt() == classes && items[2].toInt() == outer;
-        else if (inCase && items[0] == QStringLiteral("est") && items.size() == 5)
-            figures.estimates.push_back({items[1].toInt(), items[2].toInt(), items[3], items[4]});
+        if (items[0] == QStringLiteral("case") || items[0] == QStringLiteral("shares"))
+            inCase = (items[0] == QStringLiteral("shares")) == shares && items.size() == 3 &&
+                     items[1].toInt() == classes && items[2].toInt() == outer;
+        else if (inCase && items[0] == QStringLiteral("est") && items.size() >= 4)
+            figures.estimates.push_back({items[1].toInt(), items[2].toInt(), items[3],
+                                         items.size() > 4 ? items[4] : QString()});
         else if (inCase && items[0] == QStringLiteral("runs") && items.size() == 4)
             figures.runs.emplace_back(items[2], items[3]);
         else if (inCase && items[0] == QStringLiteral("old") && items.size() == 4)
@@ -450,10 +453,15 @@ TEST_P(ResultGridsOfDesign, EveryEstimateRowAndLimitStandsWholeOnScreenAndPage) 
          {screen.flxGrid.data(), screen.flxGridS.data(), screen.flxGridKs.data()})
         EXPECT_TRUE(grid->WholeCellsOnly()) << grid->objectName().toStdString();
 
-    // The multiple kinds' figures, as result_grid_figures.py works them.
-    const Figures figures = figuresOf(classes, outer);
-    if (kind != Kind::MeasuredShares) {
-        ASSERT_EQ(figures.estimates.size(), static_cast<std::size_t>(written));
+    // The figures as result_grid_figures.py works them: every estimate and limit of the
+    // multiple kinds, the estimates of the shares.
+    const bool shares = kind == Kind::MeasuredShares;
+    const Figures figures = figuresOf(classes, outer, shares);
+    ASSERT_EQ(figures.estimates.size(), static_cast<std::size_t>(written));
+    if (shares) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i].estimate, figures.estimates[i].estimate) << shown[i];
+    } else {
         EXPECT_EQ(shown, figures.estimates);
     }
 

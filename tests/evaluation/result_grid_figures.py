@@ -33,7 +33,9 @@ show them with an outer factor.
 writes the figures the test reads: a line "case <classes> <outer levels>", then one line
 "est <outer level> <class> <estimate> <limit>" per estimate row, then one line
 "runs <class> <estimate> <limit for N runs>" per class at R1 (the only level without R), then one
-line "old <class> <estimate> <limit>" per class of the old levels A2 C2 at R1.
+line "old <class> <estimate> <limit>" per class of the old levels A2 C2 at R1. Before them, for the
+classified measured shares, a line "shares <classes> <outer levels>" and one line
+"est <outer level> <class> <estimate>" per estimate row (their limits are not worked here).
 """
 
 import math
@@ -140,7 +142,47 @@ def figures(K, outer):
     return rows, run_rows, old_rows
 
 
+def share(o, r, k, K):
+    """Classified measured shares (percent), at most 100 a sample: five units of 100 / K."""
+    unit = max(1, 100 // K // 5)
+    return unit * (1 + (1 if A1[r] else 0) + (1 if C1[r] else 0) + (1 if (r * r + k) % 3 == 0 else 0)
+                   + (5 * r + 3 * k + 7 * o) % 2)
+
+
+def omega(p):
+    return -10 * math.log10(100 / p - 1)
+
+
+def share_estimates(K, outer):
+    """The shares' process averages of A1 C1 on the omega scale, from the shown means:
+    omega^-1(omega(R_i) + omega(A1) + omega(C1) - 2 omega(mean)) (without R: omega(A1) + omega(C1)
+    - omega(mean)), taken to three decimals and then shown with two."""
+    L = max(outer, 1)
+    cells = [(o, r) for o in range(L) for r in range(8)]
+
+    def mean(k, pick):
+        chosen = [(o, r) for o, r in cells if pick(o, r)]
+        return shown(sum(share(o, r, k, K) for o, r in chosen) / len(chosen))
+
+    rows = []
+    for i in range(L):
+        for k in range(K):
+            a, c = mean(k, lambda o, r: A1[r]), mean(k, lambda o, r: C1[r])
+            g = mean(k, lambda o, r: True)
+            if outer:
+                db = omega(mean(k, lambda o, r: o == i)) + omega(a) + omega(c) - 2 * omega(g)
+            else:
+                db = omega(a) + omega(c) - omega(g)
+            rows.append((i + 1, k + 1, shown(three(100 / (1 + 10 ** (-db / 10))))))
+    return rows
+
+
 def main():
+    for K in (3, 20):
+        for outer in OUTER:
+            print("shares %d %d" % (K, outer))
+            for i, k, e in share_estimates(K, outer):
+                print("est %d %d %.2f" % (i, k, e))
     for K in CLASSES:
         for outer in OUTER:
             rows, run_rows, old_rows = figures(K, outer)

@@ -1071,6 +1071,21 @@ TEST_F(Confirmation, TheAveragesGridGrowsForItsRowsAndTheSectionsBelowMakeRoom) 
                   topTwips(s.flxGridHonto) + heightTwips(s.flxGridHonto));
         EXPECT_LE(topTwips(s.cmdRsentakuShin) + heightTwips(s.cmdRsentakuShin),
                   heightTwips(s.Frame1));
+        // No control of the frame stands over another. (The title's box reaches into the top
+        // edge of the first grid by design; its text stands above it.)
+        const QList<QWidget *> shown = [&] {
+            QList<QWidget *> found;
+            for (QWidget *control : s.Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (control->isVisibleTo(s.Frame1) && control->width() > 0 &&
+                    control != s.LabelJmei)
+                    found << control;
+            return found;
+        }();
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " / "
+                    << shown[j]->objectName().toStdString();
         EXPECT_LE(topTwips(s.Frame1) + heightTwips(s.Frame1), topTwips(s.StatusBar1));
         EXPECT_LE(s.height(), screenSizeTwips().height());
         EXPECT_EQ(cutCaptions(s.window()), QStringList());
