@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -360,7 +361,7 @@ void frm7KandS::ArrangeGrids() {
                                     heightTwips(flxGridS) + topTwips(LabelJmei) +
                                     heightTwips(LabelJmei) + heightTwips(lblNamae[0]) + 963.9);
     double levelHeight = room;
-    for (int rows = static_cast<int>(room / flxGrid->RowHeight(0)); rows > 0; --rows) {
+    for (int rows = static_cast<int>(room / std::max(1, flxGrid->RowHeight(0))); rows > 0; --rows) {
         if (const double whole = flxGrid->HeightForRows(rows); whole <= room) {
             levelHeight = whole;
             break;

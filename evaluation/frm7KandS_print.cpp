@@ -10,6 +10,8 @@
 #include "platform/Printers.h"
 #include "shell/mdlDeclare.h"
 
+#include <algorithm>
+
 platform::PrintResult frm7KandS::Smartprint() {
     return Smartprint(platform::currentPrinterTarget());
 }
