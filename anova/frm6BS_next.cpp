@@ -58,6 +58,10 @@ void frm6BS::cmdNext_Click() {
     evaluation.LevelTablesOfAnalysis = true;
     basSecond8::SaveEstimateGrid();
     basSecond8::CollectCompositeRows();
+    // The level tables stand in the decimals they show (their writers go through full-precision
+    // texts first): from now on every column of the grid is as wide as its widest text, heading
+    // and row labels included, so no mean, share or half-width is cut.
+    evaluation.flxGrid->setColumnsFitText(platform::Grid::FitText::EveryCell);
     evaluation.SpreadGamen();
     evaluation.frm7Height = evaluation.height();
     Hide();

@@ -76,29 +76,6 @@ void ShadeAnovaGridLabels(platform::PrintTarget &target, double shift, int n, in
             target.pset(shift + PrintColX[2] + x, PrintRowY[0] + y, LightCyan);
 }
 
-// The print works in twips whatever scale the target was left in, and gives the scale back.
-class TwipsScale {
-public:
-    explicit TwipsScale(platform::PrintTarget &target)
-        : m_target(target), m_mode(target.scaleMode()), m_left(target.scaleLeft()),
-          m_top(target.scaleTop()), m_width(target.scaleWidth()), m_height(target.scaleHeight()) {
-        m_target.setScaleMode(platform::ScaleMode::Twips);
-    }
-    ~TwipsScale() {
-        if (m_mode == platform::ScaleMode::User)
-            m_target.setUserScale(m_left, m_top, m_width, m_height);
-        else
-            m_target.setScaleMode(m_mode);
-    }
-    TwipsScale(const TwipsScale &) = delete;
-    TwipsScale &operator=(const TwipsScale &) = delete;
-
-private:
-    platform::PrintTarget &m_target;
-    platform::ScaleMode m_mode;
-    double m_left, m_top, m_width, m_height;
-};
-
 } // namespace
 
 double PageWidthTwips(platform::Orientation orientation) {
@@ -116,7 +93,7 @@ platform::PrintResult PrintAnovaGrid(platform::Grid &grid, int n, frm6BS &screen
     n = std::clamp(n, 0, std::min(grid.Cols(), static_cast<int>(PrintColX.size()) - 1));
     const int lastRow = std::clamp(mdlKurankankei::FindTotalRow().value_or(0), 0,
                                    std::min(grid.Rows(), static_cast<int>(PrintRowY.size())) - 1);
-    const TwipsScale twips(target);
+    const platform::TwipsScale twips(target);
 
     PrintColX[0] = platform::leftTwips(&grid);
     for (int i = 1; i <= n; ++i)

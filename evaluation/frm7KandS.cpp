@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -217,6 +218,17 @@ void frm7KandS::buildGrids() {
         estimate->setFixedRows(1);
         estimate->setFixedCols(0);
     }
+    // Terms, their coefficients and the estimates are read whole: every column of these grids,
+    // headings and labels included, is as wide as its widest text.
+    for (Grid *result : {flxGridS.data(), flxGridR.data(), flxGridKs.data(), flxGridKr.data()})
+        result->setColumnsFitText(Grid::FitText::EveryCell);
+    // No figure of the screen stands cut at a grid's edge: a column the edge would cut is
+    // scrolled in whole.
+    for (Grid *result :
+         {flxGrid.data(), flxGridS.data(), flxGridR.data(), flxGridKs.data(), flxGridKr.data()})
+        result->setWholeCellsOnly(true);
+    for (Grid *estimate : {flxGridKs.data(), flxGridKr.data()})
+        connect(estimate, &Grid::ColumnsWidened, this, &frm7KandS::PlaceEstimateGrids);
     flxGridKs->setRows(9);
     flxGridKr->setRows(10);
     setGeometryTwips(flxGridS, 300, 3840, termWidth, 1335);
@@ -228,6 +240,9 @@ void frm7KandS::buildGrids() {
 
     connect(flxGrid, &Grid::Click, this, &frm7KandS::flxGrid_Click);
     connect(flxGrid, &Grid::Scroll, this, &frm7KandS::flxGrid_Scroll);
+    // A column widened for its figures moves the groups after it: their captions follow.
+    connect(flxGrid, &Grid::ColumnsWidened, this, &frm7KandS::flxGrid_Scroll);
+    connect(flxGrid, &Grid::FixedClick, this, &frm7KandS::flxGrid_LabelClick);
     connect(flxGridKomeH, &Grid::Scroll, this, &frm7KandS::flxGridKomeH_Scroll);
     connect(flxGridS, &Grid::Click, this, &frm7KandS::flxGridS_Click);
     connect(flxGridR, &Grid::Click, this, &frm7KandS::flxGridR_Click);
@@ -247,7 +262,6 @@ void frm7KandS::Form_Load() {
     // Only the analysis screen's hand-over lays level tables of data out on a fresh screen.
     LevelTablesOfAnalysis = false;
     OuterLevelCounter = 0;
-    PrintShift = 0;
     DemoStep = 0;
     ScreenColor = backColor();
 
@@ -329,14 +343,10 @@ void frm7KandS::PlaceCaptionFrame() {
 // its own: one that cannot be made (a negative height on a very small screen) is skipped and
 // the grids below are still placed from what is there.
 void frm7KandS::ArrangeGrids() {
-    ArrangeGridsFor(height());
-}
-
-void frm7KandS::ArrangeGridsFor(double formHeight) {
     if (!flxGrid || !flxGridS || !flxGridR || !StatusBar1)
         return;
     using namespace platform;
-    setHeightTwips(flxGridR, Check1->isChecked() ? TermGridHeight() : 0);
+    setHeightTwips(flxGridR, Check1->isChecked() ? TermGridHeight(*flxGridR) : 0);
 
     if (basKRBnRui::MultiValueMode || mdlDeclare::SimpleClassCount >= 3) {
         setTopTwips(flxGrid, 1440);
@@ -345,18 +355,27 @@ void frm7KandS::ArrangeGridsFor(double formHeight) {
         setHeightTwips(FramelblNamae, 0);
     }
 
-    setHeightTwips(flxGrid,
-                   formHeight - (heightTwips(StatusBar1) + heightTwips(flxGridR) +
-                                 heightTwips(flxGridS) + topTwips(LabelJmei) +
-                                 heightTwips(LabelJmei) + heightTwips(lblNamae[0]) + 963.9));
+    // The level means take the room left, in whole rows: a row cut at the grid's bottom edge
+    // would show part of a level's figures.
+    const double room = height() - (heightTwips(StatusBar1) + heightTwips(flxGridR) +
+                                    heightTwips(flxGridS) + topTwips(LabelJmei) +
+                                    heightTwips(LabelJmei) + heightTwips(lblNamae[0]) + 963.9);
+    double levelHeight = room;
+    for (int rows = static_cast<int>(room / std::max(1, flxGrid->RowHeight(0))); rows > 0; --rows) {
+        if (const double whole = flxGrid->HeightForRows(rows); whole <= room) {
+            levelHeight = whole;
+            break;
+        }
+    }
+    setHeightTwips(flxGrid, levelHeight);
     setTopTwips(flxGridS, topTwips(flxGrid) + heightTwips(flxGrid));
     // An estimate row stands level with its term row; the estimate grid has no scroll bar
     // below, so it ends where the term grid's rows end.
     setGeometryTwips(flxGridKs, leftTwips(flxGridKs), topTwips(flxGridS), widthTwips(flxGridKs),
-                     EstimateGridHeight());
+                     EstimateGridHeight(*flxGridS));
     setTopTwips(flxGridR, topTwips(flxGridS) + heightTwips(flxGridS));
     setGeometryTwips(flxGridKr, leftTwips(flxGridKr), topTwips(flxGridR), widthTwips(flxGridKr),
-                     Check1->isChecked() ? EstimateGridHeight() : 0);
+                     Check1->isChecked() ? EstimateGridHeight(*flxGridR) : 0);
     setGeometryTwips(flxGridKomeH, leftTwips(flxGridKomeH), topTwips(flxGrid),
                      widthTwips(flxGridKomeH), heightTwips(flxGrid));
 }

@@ -3,6 +3,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/GridReport.h"
 #include "platform/PrintTarget.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -81,6 +81,8 @@ public:
     void Command2_Click();
     void Command1_Click();
     void flxGrid_Click();
+    // A click on a row's label picks the row as a click on its value does.
+    void flxGrid_LabelClick(int row, int col);
     void flxGrid_Scroll();
     void flxGridKomeH_Scroll();
     // The guided demonstration: one step of the worked example's script a tick.
@@ -134,6 +136,10 @@ public:
     static void PlaceClassCaptions(platform::Grid &grid,
                                    platform::ControlArray<platform::Label> &labels, int classes,
                                    int offset);
+    // The column groups the captions stand over in the class layout, with their captions:
+    // データ, 累積データ and 信頼限界 (the "±" column carries its own heading).
+    static std::vector<platform::GridReport::ColumnGroup> ClassCaptionGroups(int classes,
+                                                                             int offset);
 
     // --- Term and estimate grids, as the load lays them out for the class count in use (the
     // multi-value path calls them through its own layout).
@@ -142,6 +148,8 @@ public:
     void LayoutTermAndEstimateGrids();
     void LayoutEstimateGridKs();
     void LayoutEstimateGridKr();
+    // The estimate grids as wide as their columns need, the term grids beside them.
+    void PlaceEstimateGrids();
     void LayoutTermGridsClassesOuter();
     void LayoutTermGridsClasses();
 
@@ -164,8 +172,11 @@ public:
     // on a file is read only when its terms are this experiment's, with the values its data give.
     bool LevelTablesOfAnalysis = false;
 
-    // --- Printing: the screen as a picture fitted to one page, through the print dialog.
+    // --- Printing, through the print dialog: the grids as ruled tables, every row and column
+    // they hold, on as many pages of the current printer as they take; the second form draws
+    // the same pages on any target and ends its document.
     platform::PrintResult Smartprint();
+    platform::PrintResult Smartprint(platform::PrintTarget &target);
 
     // The graph windows of the level means; the view menu's "グラフ表示" and the toolbar's GLF.
     void ShowGraphs();
@@ -180,7 +191,7 @@ public:
     void WriteOldEstimateWithOuter();
 
     // --- Stepping state of the nested factors (new-level and old-level pass) and the height the
-    // screen returns to after the compare step and after printing.
+    // screen returns to after the compare step.
     int cmd5N = 0;
     int cmd5NSui = 0;
     int cmd5N_Kyu = 0;
@@ -213,12 +224,11 @@ private:
     void PlaceTitleLabels();
     void PlaceCaptionFrame();
     void ArrangeGrids();
-    // The arrangement for a screen of the given height (the page's, while printing).
-    void ArrangeGridsFor(double formHeight);
-    // Heights at which the term grids and the estimate grids show their header and their first
-    // estimate rows whole (the term grids over their horizontal scroll bar).
-    double TermGridHeight() const;
-    double EstimateGridHeight() const;
+    // Heights at which a term grid and the estimate grid beside it show their header and the
+    // estimate rows the design writes whole, up to a most (the term grid over its horizontal
+    // scroll bar); further rows scroll.
+    double TermGridHeight(const platform::Grid &termGrid) const;
+    double EstimateGridHeight(const platform::Grid &termGrid) const;
     int CountLevelRows();
 
     // Stepping through the levels of nested parents, new or old levels.
@@ -241,19 +251,8 @@ private:
     void ClearTermColumnsFrom(platform::Grid &termGrid, platform::Grid &estimateGrid,
                               int starColumn);
 
-    // Printing.
-    void HideControlsForPrint();
-    void FitFormToPage();
-    void ShiftGridsForPrint();
-    void ShiftGridsBack();
-    void RestoreFormSize();
-    void ShowControlsAfterPrint();
-
     QString CurrentFileName;
     int OuterLevelCounter = 0;
-    double PrintShift = 0;
-    // The controls the print leaves off, each with whether it was shown before.
-    std::vector<std::pair<QPointer<QWidget>, bool>> ShownBeforePrint;
     int DemoStep = 0;
     QColor ScreenColor;
 };

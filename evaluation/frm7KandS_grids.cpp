@@ -26,11 +26,18 @@
 namespace {
 
 constexpr int TermGridCols = 50;
+// The estimate grids' width as designed: both columns and the vertical scroll bar.
+constexpr double DesignedEstimateWidth = 2760;
 constexpr double RowHeight = 300;
-constexpr double LabelColumnWidth = 1200;
-// Estimate rows a term or estimate grid shows below its header: a row cut in half reads as a
-// grid holding less than it does, and three rows show a class or outer-level block's pattern.
-constexpr int ShownEstimateRows = 3;
+// The label columns start narrow: the grids fit every column to its texts, so each label column
+// is as wide as its labels and leaves the rest of the grid's width to the terms.
+constexpr double LabelColumnStart = 300;
+// Estimate rows a term or estimate grid shows below its header: every row the design writes,
+// and at least three, which show a class or outer-level block's pattern; beyond eight the rows
+// scroll, so the level-mean grid above keeps its room. A row cut in half reads as a grid
+// holding less than it does: the rows shown are whole.
+constexpr int FewestShownRows = 3;
+constexpr int MostShownRows = 8;
 
 // The height of a grid showing its header row and `rows` rows of 300 twips whole, inside its
 // frame and above its horizontal scroll bar when it has one.
@@ -39,6 +46,21 @@ double wholeRowsHeight(const platform::Grid &grid, int rows, bool horizontalBar)
     const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
     return (1 + rows) * RowHeight + 2 * grid.frameWidth() * TwipsPerPixel +
            (horizontalBar ? bar * TwipsPerPixel : 0);
+}
+
+// The rows a term grid's layout writes: down to the last row with a label (a class group, an
+// outer level, or the row caption of the plain layouts).
+int writtenRows(const platform::Grid &termGrid) {
+    int last = 1;
+    for (int r = 1; r < termGrid.Rows(); ++r)
+        for (int c = 0; c < termGrid.FixedCols(); ++c)
+            if (!termGrid.TextMatrix(r, c).isEmpty())
+                last = r;
+    return last;
+}
+
+int shownRows(const platform::Grid &termGrid) {
+    return std::clamp(writtenRows(termGrid), FewestShownRows, MostShownRows);
 }
 
 // Class groups of a class table: the classes, or the cumulative classes without the last.
@@ -90,20 +112,17 @@ void frm7KandS::SizeOldTermGrids() {
 
 // The term grids' fifty columns always run past their width, so they carry a horizontal scroll
 // bar; the estimate grids' two columns fit and carry none.
-double frm7KandS::TermGridHeight() const {
-    return wholeRowsHeight(*flxGridS, ShownEstimateRows, true);
+double frm7KandS::TermGridHeight(const platform::Grid &termGrid) const {
+    return wholeRowsHeight(termGrid, shownRows(termGrid), true);
 }
 
-double frm7KandS::EstimateGridHeight() const {
-    return wholeRowsHeight(*flxGridKs, ShownEstimateRows, false);
+double frm7KandS::EstimateGridHeight(const platform::Grid &termGrid) const {
+    return wholeRowsHeight(*flxGridKs, shownRows(termGrid), false);
 }
 
 void frm7KandS::LayoutTermAndEstimateGrids() {
     LayoutEstimateGridKs();
     LayoutEstimateGridKr();
-    // The screen grows by what whole term-grid rows take beyond the designed 1335 twips, so
-    // the level-mean grid above them keeps its designed height.
-    setHeight(6250 + std::max(0.0, TermGridHeight() - 1335));
 
     const int k = mdlDeclare::SimpleClassCount;
     const bool outer = mdlDeclare::OuterFactorDf > 0;
@@ -111,11 +130,14 @@ void frm7KandS::LayoutTermAndEstimateGrids() {
         outer ? LayoutTermGridsClassesOuter() : LayoutTermGridsClasses();
     else if (k >= 1)
         outer ? LayoutTermGridsOuter() : LayoutTermGridsPlain();
+    // The screen grows by what whole term-grid rows take beyond the designed 1335 twips, so
+    // the level-mean grid above them keeps its designed height.
+    setHeight(6250 + std::max(0.0, TermGridHeight(*flxGridS) - 1335));
     // Every layout shows whole rows; the screen's arrangement places the grids at these heights.
-    for (QWidget *term : {static_cast<QWidget *>(flxGridS), static_cast<QWidget *>(flxGridR)})
-        platform::setHeightTwips(term, TermGridHeight());
-    for (QWidget *estimate : {static_cast<QWidget *>(flxGridKs), static_cast<QWidget *>(flxGridKr)})
-        platform::setHeightTwips(estimate, EstimateGridHeight());
+    platform::setHeightTwips(flxGridS, TermGridHeight(*flxGridS));
+    platform::setHeightTwips(flxGridR, TermGridHeight(*flxGridR));
+    platform::setHeightTwips(flxGridKs, EstimateGridHeight(*flxGridS));
+    platform::setHeightTwips(flxGridKr, EstimateGridHeight(*flxGridR));
 }
 
 namespace {
@@ -145,7 +167,7 @@ void layoutTermGrid(platform::Grid &grid, const QString &rowCaption, int labelCo
     for (int c = 0; c < grid.Cols(); ++c)
         grid.setFixedAlignment(c, Grid::Align::Center);
     for (int c = 0; c < labelColumns; ++c) {
-        grid.setColWidth(c, LabelColumnWidth);
+        grid.setColWidth(c, LabelColumnStart);
         grid.setColAlignment(c, Grid::Align::Center);
     }
     grid.setTextMatrix(0, 0, QStringLiteral("新旧の別"));
@@ -156,10 +178,38 @@ void layoutTermGrid(platform::Grid &grid, const QString &rowCaption, int labelCo
 
 void frm7KandS::LayoutEstimateGridKs() {
     layoutEstimateGrid(*flxGridKs);
+    PlaceEstimateGrids();
 }
 
 void frm7KandS::LayoutEstimateGridKr() {
     layoutEstimateGrid(*flxGridKr);
+    PlaceEstimateGrids();
+}
+
+// The estimate grids keep the right edge they were built with and show both their columns
+// whole beside their vertical scroll bar: where an estimate or a half-width widens a column
+// past the designed width, they grow to the left and the term grids give up that width.
+void frm7KandS::PlaceEstimateGrids() {
+    using namespace platform;
+    if (!flxGridKs || !flxGridKr || !flxGridS || !flxGridR)
+        return;
+    const double right = leftTwips(flxGridKs) + widthTwips(flxGridKs);
+    double width = DesignedEstimateWidth;
+    for (const Grid *estimate : {flxGridKs.data(), flxGridKr.data()}) {
+        const int bar =
+            estimate->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, estimate);
+        double columns = 0;
+        for (int c = 0; c < estimate->Cols(); ++c)
+            columns += estimate->ColWidth(c);
+        width = std::max(width, columns + (bar + 2 * estimate->frameWidth()) * TwipsPerPixel);
+    }
+    for (QWidget *estimate :
+         {static_cast<QWidget *>(flxGridKs), static_cast<QWidget *>(flxGridKr)}) {
+        setLeftTwips(estimate, right - width);
+        setWidthTwips(estimate, width);
+    }
+    for (QWidget *term : {static_cast<QWidget *>(flxGridS), static_cast<QWidget *>(flxGridR)})
+        setWidthTwips(term, right - width - leftTwips(term));
 }
 
 void frm7KandS::LayoutTermGridsClassesOuter() {
@@ -168,8 +218,6 @@ void frm7KandS::LayoutTermGridsClassesOuter() {
     layoutTermGrid(s, QStringLiteral("新水準"), 3);
     layoutTermGrid(r, QStringLiteral("旧水準"), 3);
     for (platform::Grid *grid : {&s, &r}) {
-        grid->setColWidth(0, 800);
-        grid->setColWidth(1, 800);
         grid->setTextMatrix(0, 1, QStringLiteral("Ｒ"));
         grid->setTextMatrix(0, 2, QStringLiteral("組"));
     }

@@ -165,6 +165,19 @@ void frm7KandS::flxGrid_Click() {
             : mdlF7GtoGsGr_Add::PickNewLevelFactorManyClasses();
 }
 
+void frm7KandS::flxGrid_LabelClick(int row, int col) {
+    if (row < flxGrid->FixedRows() || col >= flxGrid->FixedCols() ||
+        flxGrid->TextMatrix(row, col).isEmpty())
+        return;
+    // The row becomes current, at its first value, as the click on that value makes it.
+    int first = flxGrid->FixedCols();
+    while (first < flxGrid->Cols() - 1 && flxGrid->ColWidth(first) == 0)
+        ++first;
+    flxGrid->setRow(row);
+    flxGrid->setCol(first);
+    flxGrid_Click();
+}
+
 void frm7KandS::flxGrid_Scroll() {
     if (basKRBnRui::MultiValueMode)
         basKRBnRui::PlaceClassMeanCaptions(*flxGrid, lblNamae);

@@ -110,11 +110,20 @@ void frm7KandS::LayoutClassColumns(platform::Grid &grid,
     PlaceClassCaptions(grid, labels, c, a);
 }
 
+std::vector<platform::GridReport::ColumnGroup> frm7KandS::ClassCaptionGroups(int classes,
+                                                                             int offset) {
+    const int c = classes;
+    const int a = offset;
+    const int u = bas7IDB::LimitColumnStart;
+    // The class columns follow the two hidden columns after the row labels.
+    return {{1, c + 2, QStringLiteral("データ")},
+            {c + 3, u - 1, QStringLiteral("累積データ")},
+            {u + 1, u + c - a, QStringLiteral("信頼限界")}};
+}
+
 void frm7KandS::PlaceClassCaptions(platform::Grid &grid,
                                    platform::ControlArray<platform::Label> &labels, int classes,
                                    int offset) {
-    const int c = classes;
-    const int a = offset;
     const int u = bas7IDB::LimitColumnStart;
     const auto pos = [&grid](int col) {
         return col < grid.Cols() ? grid.ColPos(col)
@@ -123,7 +132,7 @@ void frm7KandS::PlaceClassCaptions(platform::Grid &grid,
     // A group wider than the grid shows its caption centred over the part of it in view: the
     // label keeps its group's span, and the parts scrolled under the row labels or past the
     // grid's right edge become margins.
-    const double inViewLeft = 1200;
+    const double inViewLeft = grid.ColWidth(0);
     const double inViewRight = platform::widthTwips(&grid);
     const auto place = [&](int index, double left, double width, const QString *caption) {
         platform::Label *label = labels[index];
@@ -142,16 +151,20 @@ void frm7KandS::PlaceClassCaptions(platform::Grid &grid,
                                       pixels(left + width - inViewRight), 0);
         label->show();
     };
-    const QString data = QStringLiteral("データ");
-    const QString cumulative = QStringLiteral("累積データ");
     const QString none;
-    const QString limits = QStringLiteral("信頼限界");
+    const auto groups = ClassCaptionGroups(classes, offset);
+    const auto span = [&](const platform::GridReport::ColumnGroup &group) {
+        return std::make_pair(pos(group.first), pos(group.last + 1) - pos(group.first));
+    };
 
-    place(0, 0, 1200, nullptr);
-    place(1, pos(1), pos(c + 3) - pos(3), &data);
-    place(2, pos(c + 3), pos(u) - pos(c + 3), &cumulative);
+    place(0, 0, grid.ColWidth(0), nullptr);
+    for (int index : {1, 2}) {
+        const auto [left, width] = span(groups[static_cast<size_t>(index - 1)]);
+        place(index, left, width, &groups[static_cast<size_t>(index - 1)].caption);
+    }
     place(3, pos(u), pos(u + 1) - pos(u), &none);
-    place(4, pos(u + 1), pos(u + c - a + 1) - pos(u + 1), &limits);
+    const auto [left, width] = span(groups[2]);
+    place(4, left, width, &groups[2].caption);
     // The label over the row labels stays in front when the groups scroll under it.
     labels[0]->raise();
 }

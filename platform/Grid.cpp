@@ -307,7 +307,7 @@ void Grid::setTextMatrix(int row, int col, const QString &text) {
     if (tracked)
         noteTextChange(row, col, oldPixels, textPixels(cell));
     std::vector<Span> before;
-    if (m_fitText != FitText::Off && !isFixed(row, col) &&
+    if (m_fitText != FitText::Off && fitsCell(row, col) &&
         textPixels(cell) > m_colWidth[static_cast<size_t>(col)])
         before = visibleCols(planViewport().width);
     if (widenToCell(row, col)) {
@@ -744,8 +744,12 @@ bool Grid::widenTo(int col, int pixels) {
     return true;
 }
 
+bool Grid::fitsCell(int row, int col) const {
+    return m_fitText == FitText::EveryCell || !isFixed(row, col);
+}
+
 bool Grid::widenToCell(int row, int col) {
-    if (m_fitText == FitText::Off || isFixed(row, col))
+    if (m_fitText == FitText::Off || !fitsCell(row, col))
         return false;
     return widenTo(col, textPixels(m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)]));
 }
@@ -756,7 +760,11 @@ bool Grid::widenToTexts(int col) {
     if (sharesWidth(col))
         return widenTo(col, alikeWidestText());
     int widest = 0;
-    if (col >= m_fixedCols)
+    if (m_fitText == FitText::EveryCell)
+        for (int r = 0; r < Rows(); ++r)
+            widest = std::max(
+                widest, textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(col)]));
+    else if (col >= m_fixedCols)
         for (int r = m_fixedRows; r < Rows(); ++r)
             widest = std::max(
                 widest, textPixels(m_cells[static_cast<size_t>(r)][static_cast<size_t>(col)]));
@@ -842,6 +850,27 @@ int Grid::ColPos(int col) const {
     return (contentsRect().left() + colX(col)) * TwipsPerPixel;
 }
 
+int Grid::HeightForRows(int rows) const {
+    int height = fixedHeight();
+    int shown = 0;
+    bool more = false;
+    for (int r = m_fixedRows; r < Rows(); ++r) {
+        const int h = m_rowHeight[static_cast<size_t>(r)];
+        if (h <= 0)
+            continue;
+        if (shown < rows) {
+            height += h;
+            ++shown;
+        } else {
+            more = true;
+            break;
+        }
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool horizontal = m_totalWidth > contentsRect().width() - (more ? bar : 0);
+    return (height + 2 * frameWidth() + (horizontal ? bar : 0)) * TwipsPerPixel;
+}
+
 // The viewport the grid will have at its present size. Computed from the grid's own geometry
 // rather than read from the viewport, so that screens laying out a hidden grid (before the
 // window system has sized anything) get the same answers as on a shown one.
@@ -892,8 +921,11 @@ std::vector<Grid::Span> Grid::visibleRows(int viewportHeight) const {
         y += m_rowHeight[static_cast<size_t>(r)];
     }
     for (int r = m_topRow; r < Rows() && y < viewportHeight; ++r) {
-        spans.push_back({r, y, m_rowHeight[static_cast<size_t>(r)]});
-        y += m_rowHeight[static_cast<size_t>(r)];
+        const int height = m_rowHeight[static_cast<size_t>(r)];
+        if (m_wholeCellsOnly && r > m_topRow && y + height > viewportHeight)
+            break;
+        spans.push_back({r, y, height});
+        y += height;
     }
     return spans;
 }
@@ -906,10 +938,18 @@ std::vector<Grid::Span> Grid::visibleCols(int viewportWidth) const {
         x += m_colWidth[static_cast<size_t>(c)];
     }
     for (int c = m_leftCol; c < m_cols && x < viewportWidth; ++c) {
-        spans.push_back({c, x, m_colWidth[static_cast<size_t>(c)]});
-        x += m_colWidth[static_cast<size_t>(c)];
+        const int width = m_colWidth[static_cast<size_t>(c)];
+        if (m_wholeCellsOnly && c > m_leftCol && x + width > viewportWidth)
+            break;
+        spans.push_back({c, x, width});
+        x += width;
     }
     return spans;
+}
+
+void Grid::setWholeCellsOnly(bool whole) {
+    m_wholeCellsOnly = whole;
+    viewport()->update();
 }
 
 void Grid::relayout() {
@@ -1010,7 +1050,11 @@ std::optional<Grid::ShownSpan> Grid::ColSpanShown(int first, int last) const {
     if (last < first)
         return std::nullopt;
     const int from = fixedWidth();
-    const int to = planViewport().width;
+    int to = planViewport().width;
+    if (m_wholeCellsOnly) {
+        const std::vector<Span> cols = visibleCols(to);
+        to = cols.empty() ? from : std::min(to, cols.back().start + cols.back().size);
+    }
     const int left = std::max(colX(first), from);
     const int right = std::min(colX(last) + m_colWidth[static_cast<size_t>(last)], to);
     if (right <= left)
@@ -1417,7 +1461,9 @@ void Grid::mousePressEvent(QMouseEvent *event) {
             m_resizingCol = edge;
             m_resizeStartX = pos.x();
             m_resizeStartWidth = m_colWidth[static_cast<size_t>(edge)];
-        } else if (const auto cell = cellAt(pos); cell && !isFixed(cell->first, cell->second)) {
+        } else if (const auto cell = cellAt(pos); cell && isFixed(cell->first, cell->second)) {
+            m_fixedPress = cell;
+        } else if (cell) {
             if (shift & 1) {
                 m_rowSel = cell->first;
                 m_colSel = cell->second;
@@ -1433,6 +1479,12 @@ void Grid::mousePressEvent(QMouseEvent *event) {
     m_colsBeforeWidening.reset();
     const QPointF twips = toTwips(pos);
     emit MouseDown(buttonCode(event->button()), shift, twips.x(), twips.y());
+}
+
+// A second press that comes quickly on the same place is a press of its own: two clicks on a
+// cell are two clicks, as they are on the screens themselves.
+void Grid::mouseDoubleClickEvent(QMouseEvent *event) {
+    mousePressEvent(event);
 }
 
 void Grid::mouseMoveEvent(QMouseEvent *event) {
@@ -1457,14 +1509,20 @@ void Grid::mouseMoveEvent(QMouseEvent *event) {
 void Grid::mouseReleaseEvent(QMouseEvent *event) {
     const QPointF twips = toTwips(event->position().toPoint());
     const bool click = event->button() == Qt::LeftButton && m_clickPending;
+    std::optional<std::pair<int, int>> fixedClick;
     if (event->button() == Qt::LeftButton) {
+        if (m_fixedPress && cellAt(event->position().toPoint()) == m_fixedPress)
+            fixedClick = m_fixedPress;
         m_resizingCol = -1;
         m_selectingByMouse = false;
         m_clickPending = false;
+        m_fixedPress.reset();
     }
     emit MouseUp(buttonCode(event->button()), shiftOf(event->modifiers()), twips.x(), twips.y());
     if (click)
         emit Click();
+    if (fixedClick)
+        emit FixedClick(fixedClick->first, fixedClick->second);
 }
 
 void Grid::dragSelectionTo(QPoint pos) {

@@ -141,6 +141,10 @@ public:
     // Whether the row/column lies wholly inside the grid's visible area.
     bool RowIsVisible(int row) const;
     bool ColIsVisible(int col) const;
+    // The height at which the grid shows its fixed rows and the first `rows` rows after them
+    // (hidden rows not counted) whole inside its frame, above the horizontal scroll bar where its
+    // columns at its present width need one; the rows after those scroll.
+    int HeightForRows(int rows) const;
     // Scrolls by the fewest whole rows and columns that bring the cell wholly into view, as a
     // click on a cell cut by the grid's edge does.
     void ShowCell(int row, int col);
@@ -177,11 +181,20 @@ public:
     // layout's widths. Columns never narrow by themselves, and hidden columns (width 0) stay
     // hidden. EachColumn fits every column by its own cells; ScrollableAlike gives all the
     // scrollable columns the width the widest text among them needs, so that columns laid out
-    // alike stay alike (prints that page them by one width rely on it). Off by default: grids
-    // whose widths are part of their layout keep them.
-    enum class FitText { Off, EachColumn, ScrollableAlike };
+    // alike stay alike (prints that page them by one width rely on it); EveryCell fits every
+    // column by all of its cells, the captions of the fixed rows and columns included, for grids
+    // that show results whose headings grow with them (a term and its coefficient). Off by
+    // default: grids whose widths are part of their layout keep them.
+    enum class FitText { Off, EachColumn, ScrollableAlike, EveryCell };
     FitText ColumnsFitText() const { return m_fitText; }
     void setColumnsFitText(FitText fit);
+
+    // Whole cells only: a scrollable row or column cut by the bottom or right edge of the
+    // visible area is not shown there (the area stays blank and takes no click), so no text
+    // stands cut at the grid's frame; scrolling brings it in whole. The first scrollable row and
+    // column show even when they are larger than the area. Off by default.
+    bool WholeCellsOnly() const { return m_wholeCellsOnly; }
+    void setWholeCellsOnly(bool whole);
 
     // The current cell's own look (with FillStyle Repeat a set applies to every selected cell).
     // A colour reads back as the cell shows it: its own, else the grid's colour for its kind.
@@ -223,6 +236,9 @@ signals:
     // A left click by the user on a cell outside the fixed rows and columns, after that cell
     // has become current. Clicks on fixed cells never move the current cell and raise no Click.
     void Click();
+    // A left click by the user on a fixed cell (a heading or a row label): pressed and released
+    // on the same cell. The current cell stays where it was.
+    void FixedClick(int row, int col);
     // The current cell changed (by the user or by code).
     void RowColChange();
     // TopRow or LeftCol changed.
@@ -244,6 +260,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -281,6 +298,8 @@ private:
     int textPixels(const Cell &cell) const;
     bool sharesWidth(int col) const;
     bool widenTo(int col, int pixels);
+    // Whether the cell's text counts for its column's width in the fit mode in force.
+    bool fitsCell(int row, int col) const;
     bool widenToCell(int row, int col);
     bool widenToTexts(int col);
     void fitAllColumns();
@@ -366,10 +385,13 @@ private:
     QColor m_foreColorFixed;
 
     FitText m_fitText = FitText::Off;
+    bool m_wholeCellsOnly = false;
     bool m_relayingOut = false;
     bool m_hasFocus = false; // focus as the screens see it: not lost to another window
     bool m_selectingByMouse = false;
     bool m_clickPending = false; // left press on a cell that may become a Click on release
+    // The fixed cell a left press went down on, which a release on it makes a FixedClick.
+    std::optional<std::pair<int, int>> m_fixedPress;
     int m_resizingCol = -1;
     int m_resizeStartX = 0;
     int m_resizeStartWidth = 0;

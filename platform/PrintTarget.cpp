@@ -229,6 +229,19 @@ double screenTextHeight(const QWidget &screen, const QString &) {
     return metrics.height() * TwipsPerPixel;
 }
 
+TwipsScale::TwipsScale(PrintTarget &target)
+    : m_target(target), m_mode(target.scaleMode()), m_left(target.scaleLeft()),
+      m_top(target.scaleTop()), m_width(target.scaleWidth()), m_height(target.scaleHeight()) {
+    m_target.setScaleMode(ScaleMode::Twips);
+}
+
+TwipsScale::~TwipsScale() {
+    if (m_mode == ScaleMode::User)
+        m_target.setUserScale(m_left, m_top, m_width, m_height);
+    else
+        m_target.setScaleMode(m_mode);
+}
+
 FittedFont::FittedFont(PrintTarget &target, const QString &text, double width)
     : m_target(target), m_size(target.fontSize()) {
     const double natural = target.textWidth(text);

@@ -178,6 +178,21 @@ private:
     double m_size;
 };
 
+// The target in twips for as long as the object lives, whatever scale it was left in; the scale
+// in force before (a user scale with its rectangle) comes back when the object goes.
+class TwipsScale {
+public:
+    explicit TwipsScale(PrintTarget &target);
+    ~TwipsScale();
+    TwipsScale(const TwipsScale &) = delete;
+    TwipsScale &operator=(const TwipsScale &) = delete;
+
+private:
+    PrintTarget &m_target;
+    ScaleMode m_mode;
+    double m_left, m_top, m_width, m_height;
+};
+
 // A screen's own text metrics, in twips: the width and height of a text in the widget's font.
 // Drawings that centre a title measured on the screen rather than on the target use these.
 double screenTextWidth(const QWidget &screen, const QString &text);

@@ -43,6 +43,10 @@ const QString ActualCaption = QStringLiteral("現場工程平均（旧）  実�
 const QString EstimateCaption = QStringLiteral("現場工程平均（新）  推定値") +
                                 QString(4, QChar(0x3000)) + QStringLiteral("出力");
 
+// Rows a grid of the summary shows before its further rows scroll: the process averages of a
+// dozen outer levels, with the window still on the display.
+constexpr int MostShownRows = 12;
+
 const QString OuterLevelFirst = QStringLiteral("Ｒ選択　ボタンをクリックしてＲを選択して下さい。");
 const QString FieldOuterLevelFirst =
     QStringLiteral("現場工程平均（新）のＲが選ばれていません。下の　Ｒ選択　ボタンでＲを選択して"
@@ -220,6 +224,15 @@ void frm8Kk::buildFrame() {
         grid->setFixedRows(1);
         grid->setFixedCols(1);
     }
+    // The averages, limits and field values are read whole, and so are the headings and the
+    // outer levels beside them: every column is as wide as its widest text, none stands cut at a
+    // grid's edge, and a grid whose columns widened makes room for its scroll bar.
+    for (Grid *grid :
+         {flxGrid8.data(), flxGridShinRai.data(), flxGridHonto.data(), flxGridSuitei.data()}) {
+        grid->setColumnsFitText(Grid::FitText::EveryCell);
+        grid->setWholeCellsOnly(true);
+        connect(grid, &Grid::ColumnsWidened, this, &frm8Kk::ArrangeSections);
+    }
 
     cmdRsentakuShin = new QPushButton(QStringLiteral("Ｒ選択"), Frame1);
     cmdRsentakuShin->setObjectName(QStringLiteral("cmdRsentakuShin"));
@@ -279,15 +292,6 @@ void frm8Kk::Form_Load() {
     // The frame starts under the toolbar, whose buttons stand whole above it.
     basFrameAll::LayoutStepFrame(*this, *Frame1, *LabelJmei, *Toolbar2, 100, 0, 1);
     Toolbar2->raise();
-    // The window grows where the frame is too low for its last row of controls.
-    const double needed =
-        platform::topTwips(cmdRsentakuShin) + platform::heightTwips(cmdRsentakuShin) + 120;
-    const double missing = needed - platform::heightTwips(Frame1);
-    if (missing > 0) {
-        setTop(top() - missing / 2);
-        setHeight(height() + missing);
-        platform::setHeightTwips(Frame1, needed);
-    }
 
     const bool classGraph = mdlDeclare::SimpleClassCount > 2 || basKRBnRui::MultiValueMode;
     Toolbar2->button(QStringLiteral("GLF"))->setEnabled(classGraph);
@@ -302,6 +306,7 @@ void frm8Kk::Form_Load() {
     LayoutGridHonto();
     LayoutGridSuitei();
 
+    ArrangeSections();
     platform::moveTwips(Text2, platform::leftTwips(flxGrid8),
                         platform::topTwips(flxGrid8) - platform::heightTwips(Text2));
 
@@ -323,6 +328,37 @@ void frm8Kk::Form_Load() {
 
     cmdRsentaku->setToolTip(QStringLiteral("これをクリックしてＲを選択して下さい"));
     PlaceToolbarCommands();
+}
+
+// Each grid shows the rows it holds, up to MostShownRows (further ones scroll), whole above its
+// horizontal scroll bar where its columns need one. What stands below a grid's bottom edge moves
+// down with it, and the frame (with the window) grows where it is too low for its last control.
+void frm8Kk::ArrangeSections() {
+    using namespace platform;
+    const QList<QWidget *> controls = Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (Grid *grid :
+         {flxGrid8.data(), flxGridShinRai.data(), flxGridHonto.data(), flxGridSuitei.data()}) {
+        // A grid grows where its rows need it and keeps its designed height otherwise, so the
+        // controls designed beside it stay clear of the section below.
+        const double bottom = topTwips(grid) + heightTwips(grid);
+        const double change = grid->HeightForRows(MostShownRows) - heightTwips(grid);
+        if (change <= 0)
+            continue;
+        setHeightTwips(grid, heightTwips(grid) + change);
+        for (QWidget *control : controls)
+            if (control != grid && topTwips(control) >= bottom)
+                setTopTwips(control, topTwips(control) + change);
+    }
+    double needed = 0;
+    for (QWidget *control : controls)
+        needed = std::max(needed, topTwips(control) + heightTwips(control));
+    needed += 120;
+    const double missing = needed - heightTwips(Frame1);
+    if (missing > 0) {
+        setTop(top() - missing / 2);
+        setHeight(height() + missing);
+        setHeightTwips(Frame1, needed);
+    }
 }
 
 void frm8Kk::PlaceToolbarCommands() {

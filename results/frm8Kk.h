@@ -104,8 +104,11 @@ public:
     bool FileWrite();
     bool FileRead();
 
-    // The screen as a picture on one page of the current printer, without its bars.
+    // The summary on as many pages of the current printer as its grids take: each grid as a
+    // ruled table, every row and column it holds, under its section heading. The second form
+    // draws the same pages on any target and ends its document.
     platform::PrintResult Smartprint();
+    platform::PrintResult Smartprint(platform::PrintTarget &target);
 
     // The class count and the accumulation offset that shape the grids.
     int ClassCount = 0;
@@ -141,6 +144,8 @@ private:
     void LayoutFieldGrid(platform::Grid &grid);
     void ShowFieldLabels();
     void ShowUnitMark();
+    // The grids' heights for the rows they hold, and the controls below them moved to match.
+    void ArrangeSections();
     void PlaceToolbarCommands();
     int FindRLevelRow();
     void CopyAverageToGridShinRai();

@@ -7,11 +7,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridCellEditor.h"
+#include "platform/GridReport.h"
 #include "platform/HelpViewer.h"
 #include "platform/ItemLineText.h"
 #include "platform/NumberText.h"
 #include "platform/Placement.h"
-#include "platform/ScreenPrint.h"
+#include "platform/Printers.h"
 #include "platform/StatusBar.h"
 #include "platform/TakenCounts.h"
 #include "platform/Toolbar.h"
@@ -261,28 +262,37 @@ bool frm8Kk::FileRead() {
 // --- Printing ------------------------------------------------------------------------------
 
 platform::PrintResult frm8Kk::Smartprint() {
-    using namespace platform;
+    return Smartprint(platform::currentPrinterTarget());
+}
+
+// The summary as ruled tables under its section headings, every row and column its grids hold,
+// across as many pages as they take; the screen itself is not touched.
+platform::PrintResult frm8Kk::Smartprint(platform::PrintTarget &target) {
     if (txtForEdit)
         txtForEdit->commit();
-    const QPointF framePlace(leftTwips(Frame1), topTwips(Frame1));
-    const QColor own = backColor();
-    const PrintResult result = printScreenFittedToPage(client(), [this, own] {
-        const QSizeF page = screenPageSizeTwips();
-        moveTwips(Frame1, (page.width() - widthTwips(Frame1)) / 2,
-                  (page.height() - heightTwips(Frame1)) / 2);
-        setBackColor(Qt::white);
-        platform::setBackColor(Frame1, own);
-        Toolbar2->hide();
-        Command1->hide();
-        Command3->hide();
-        StatusBar1->hide();
-    });
-    // The screen comes back as it was, whether the print went out or not.
-    moveTwips(Frame1, framePlace.x(), framePlace.y());
-    setBackColor(own);
-    Toolbar2->show();
-    Command1->show();
-    Command3->show();
-    StatusBar1->show();
-    return result;
+    platform::GridReport report(LabelJmei->text());
+
+    QString averages = Label6->text();
+    if (!Text2->isHidden())
+        averages += QStringLiteral("　") + Text2->text();
+    if (!Text3->text().isEmpty())
+        averages += QStringLiteral("　") + Label7[16]->text() + Text3->text();
+    report.addText(averages, true);
+    report.addTable(QString(), {flxGrid8});
+
+    // The limits stand at the one outer level chosen with "Ｒ選択": the line above them names it.
+    report.addText(Label7[4]->text(), true);
+    QString runs = Label7[3]->text() + Text1->text();
+    const QString limitLevel = flxGridShinRai->TextMatrix(1, 0);
+    if (mdlDeclare::OuterFactorDf > 0 && limitLevel.startsWith(QLatin1Char('R')))
+        runs += QStringLiteral("　外側因子 ") + limitLevel;
+    report.addText(runs);
+    report.addTable(QString(), {flxGridShinRai});
+
+    if (!flxGridHonto->isHidden()) {
+        report.addText(Label7[5]->text(), true);
+        report.addTable(Label7[6]->text(), {flxGridHonto});
+        report.addTable(Label7[8]->text(), {flxGridSuitei});
+    }
+    return report.print(target);
 }

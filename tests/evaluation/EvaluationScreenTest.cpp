@@ -58,27 +58,28 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
         int newRows, oldRows, labelColumns; // term grids
         QStringList newLabels;              // flxGridS, column by column from column 0
         QStringList oldLabels;
+        int shownRows; // whole estimate rows under the new-level grids' headers
     } cases[] = {
         {"measured", measured(), 1, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 2, 2,
-         1, texts({"新旧の別", "新水準"}), texts({"新旧の別", "旧水準"})},
+         1, texts({"新旧の別", "新水準"}), texts({"新旧の別", "旧水準"}), 3},
         {"two classes", classes(2), 2, 6, texts({"因子名", "データ", "±", "信頼限界", "", ""}), 3,
-         3, 1, texts({"新旧の別", "新水準", ""}), texts({"新旧の別", "旧水準", ""})},
+         3, 1, texts({"新旧の別", "新水準", ""}), texts({"新旧の別", "旧水準", ""}), 3},
         {"three ordered classes", classes(3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
          4, 4, 2, texts({"新旧の別", "新水準", "", "", "組", "1組", "2組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""})},
+         texts({"新旧の別", "旧水準", "", "", "組", "1組", "2組", ""}), 3},
         {"four unordered classes", classes(4, true), 4, 23,
          texts({"",        "",        "",        "1組", "2組", "3組", "4組", "累積1組",
                 "累積2組", "累積3組", "累積4組", "±",   "1組", "2組", "3組", "4組",
                 "",        "",        "",        "",    "",    "",    ""}),
          6, 6, 2,
          texts({"新旧の別", "新水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}),
-         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""})},
+         texts({"新旧の別", "旧水準", "", "", "", "", "組", "1組", "2組", "3組", "4組", ""}), 4},
         {"measured, four outer levels", measured(4), 1, 6,
          texts({"因子名", "データ", "±", "信頼限界", "", ""}), 5, 5, 2,
          texts({"新旧の別", "新水準", "", "", "", "Ｒ", "Ｒ1", "Ｒ2", "Ｒ3", "Ｒ4"}),
-         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""})},
+         texts({"新旧の別", "旧水準", "", "", "", "Ｒ", "Ｒ１", "", "", ""}), 4},
         {"three ordered classes, three outer levels", classes(3, false, 3), 3, 18,
          texts({"", "", "", "1組", "2組", "3組", "累積1組", "累積2組", "±", "累積1組", "累積2組",
                 "", "", "", "", "", "", ""}),
@@ -86,7 +87,8 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
                           "Ｒ",       "Ｒ1",    "",    "Ｒ2", "",    "Ｒ3", "",    "", "", "",
                           "組",       "1組",    "2組", "1組", "2組", "1組", "2組", "", "", ""}),
          texts({"新旧の別", "旧水準", "", "", "", "", "Ｒ", "", "", "", "", "", "組", "1組", "2組",
-                "", "", ""})},
+                "", "", ""}),
+         6},
     };
 
     for (const Case &c : cases) {
@@ -129,11 +131,11 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
         EXPECT_EQ(oldLabels, c.oldLabels);
         EXPECT_EQ(rowOf(*screen.flxGridKs, 0, 0, 1), texts({"工程平均", "信頼限界(±)"}));
         EXPECT_EQ(rowOf(*screen.flxGridKr, 0, 0, 1), texts({"工程平均", "信頼限界(±)"}));
-        // The term and estimate grids show three whole rows under their headers, level with
-        // each other.
+        // The term and estimate grids show every row the design writes whole under their
+        // headers (three at least), level with each other.
         for (const platform::Grid *grid : {&terms, screen.flxGridKs.data()}) {
             const ShownRows shown = shownRows(*grid);
-            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_EQ(shown.whole, c.shownRows) << grid->objectName().toStdString();
             EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
         }
         EXPECT_EQ(platform::topTwips(screen.flxGridKs), platform::topTwips(&terms));
@@ -149,29 +151,30 @@ TEST_F(EvaluationScreen, GridsAreLaidOutForTheDataKindClassesAndOuterFactor) {
 }
 
 // At the largest design the specification screen accepts (20 classes, 36 outer levels) the
-// term grids scroll hundreds of rows under three whole ones, and no caption is cut.
+// term grids scroll hundreds of rows under eight whole ones, and no caption is cut.
 TEST_F(EvaluationScreen, TheLargestDesignShowsWholeRowsAndWholeCaptions) {
     for (const DataSpec &spec : {classes(20, false, 36), measured(36)}) {
         frm7KandS &screen = openEvaluation(spec);
         for (const platform::Grid *grid : {screen.flxGridS.data(), screen.flxGridKs.data()}) {
             const ShownRows shown = shownRows(*grid);
-            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_EQ(shown.whole, 8) << grid->objectName().toStdString();
             EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
         }
         EXPECT_EQ(cutCaptions(screen.window()), QStringList());
     }
 }
 
-// The old-level grids, shown for the comparison, show whole rows as the new-level ones do.
+// The old-level grids, shown for the comparison, show whole rows as the new-level ones do: the
+// class groups of one outer level, three at least.
 TEST_F(EvaluationScreen, OldLevelGridsShowWholeRowsOnceCompared) {
-    for (const DataSpec &spec : {measured(), classes(4, true)}) {
+    for (const auto &[spec, rows] : {std::pair{measured(), 3}, std::pair{classes(4, true), 4}}) {
         frm7KandS &screen = openEvaluation(spec);
         screen.Check1->setChecked(true);
         QCoreApplication::processEvents();
         ASSERT_TRUE(screen.flxGridR->isVisible());
         for (const platform::Grid *grid : {screen.flxGridR.data(), screen.flxGridKr.data()}) {
             const ShownRows shown = shownRows(*grid);
-            EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+            EXPECT_EQ(shown.whole, rows) << grid->objectName().toStdString();
             EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
         }
         EXPECT_EQ(platform::topTwips(screen.flxGridR),

@@ -84,24 +84,25 @@ protected:
                 return r;
         return -1;
     }
-    // A left click on the value of a level-mean row, scrolled into view first.
-    void clickRow(platform::Grid &grid, int row) {
+    // A left click on the value of a level-mean row (or on its label in column 0), scrolled into
+    // view first.
+    void clickRow(platform::Grid &grid, int row, int col = 1) {
         grid.setTopRow(std::max(row - 2, grid.FixedRows()));
-        const QPoint inGrid(grid.ColPos(1) / 15 + grid.ColWidth(1) / 30,
+        const QPoint inGrid(grid.ColPos(col) / 15 + grid.ColWidth(col) / 30,
                             grid.RowPos(row) / 15 + grid.RowHeight(row) / 30);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, inGrid - grid.viewport()->pos());
     }
-    void pick(const char *label) {
+    void pick(const char *label, int col = 1) {
         const int row = rowOf(q(label));
         ASSERT_GT(row, 0) << label;
-        clickRow(levelGrid(), row);
+        clickRow(levelGrid(), row, col);
         EXPECT_EQ(dialogs.boxes().size(), shownBefore)
             << dialogs.boxTexts().join('\n').toStdString();
     }
-    QString pickRefused(const char *label) {
+    QString pickRefused(const char *label, int col = 1) {
         const int row = rowOf(q(label));
         dialogs.answer(MsgResult::OK);
-        clickRow(levelGrid(), row);
+        clickRow(levelGrid(), row, col);
         EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
         shownBefore = dialogs.boxes().size();
         return dialogs.boxes().back().text;
@@ -187,6 +188,43 @@ TEST_F(EvaluationWorkflow, TileExperimentGivesTheProcessAveragesOfTheNewAndOldLe
     EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("6.13"));
     // The new estimate stays as it was.
     EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
+}
+
+// A click on a level's label picks the level as a click on its value does: the same message
+// before the start, the same terms, stars and estimates of the new and the old levels, the same
+// refusal of a factor picked twice. A click on the heading over the labels picks nothing.
+TEST_F(EvaluationWorkflow, ALevelsLabelPicksAsAClickOnItsValueDoes) {
+    tileExperiment();
+    frm7KandS &s = screen();
+    constexpr int Label = 0;
+    EXPECT_EQ(pickRefused("A1", Label), q("先に　始めます　ボタンをクリックしてください"));
+    EXPECT_EQ(pressAnswering(s.Command5), q("Totalの工程平均を求めます"));
+
+    const QPoint heading(levelGrid().ColWidth(0) / 30, levelGrid().RowHeight(0) / 30);
+    QTest::mouseClick(levelGrid().viewport(), Qt::LeftButton, {},
+                      heading - levelGrid().viewport()->pos());
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+    EXPECT_EQ(headers(*s.flxGridS, 1), QStringList());
+
+    for (const char *level : {"A1", "D1", "E2", "F1", "G2"})
+        pick(level, Label);
+    EXPECT_EQ(headers(*s.flxGridS, 1), texts({"A1", "D1", "E2", "F1", "G2"}));
+    EXPECT_EQ(cells(*s.flxGridS, 1, 1), texts({"12.75", "19.00", "17.75", "13.50", "15.25"}));
+    EXPECT_EQ(stars(1), texts({"A1", "D1", "E2", "F1", "G2"}));
+    EXPECT_EQ(pickRefused("A2", Label), q("この因子は既にピックアップされています。"));
+    press(s.Command3);
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 0), q("1.99"));
+    EXPECT_EQ(s.flxGridKs->TextMatrix(1, 1), q("2.11"));
+
+    press(s.Check1);
+    for (const char *level : {"A2", "D1", "E2", "F2", "G2"})
+        pick(level, Label);
+    EXPECT_EQ(stars(2), texts({"A2", "D1", "E2", "F2", "G2"}));
+    press(s.Command4);
+    press(s.Command2);
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 0), q("20.70"));
+    EXPECT_EQ(s.flxGridKr->TextMatrix(1, 1), q("6.13"));
 }
 
 TEST_F(EvaluationWorkflow, OuterFactorEstimatesEveryOuterLevelAndTheOldLevelsAtTheChosenOne) {

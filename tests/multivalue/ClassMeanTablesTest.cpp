@@ -227,10 +227,11 @@ TEST_F(MultiValueTables, CountsWithAnOuterFactorGetInnerAndOuterTables) {
     EXPECT_EQ(s[9], texts({"", "", "3組"}));
     EXPECT_EQ(screen.flxGridR->Rows(), 7);
     EXPECT_EQ(termLabels(*screen.flxGridR, 3)[3], texts({"", "", "3組"}));
-    // Thirteen rows scroll under three whole ones, in the term grid and its estimate grid alike.
+    // Nine class rows are written: eight show whole and the rest scroll, in the term grid and
+    // its estimate grid alike.
     for (const platform::Grid *grid : {screen.flxGridS.data(), screen.flxGridKs.data()}) {
         const ShownRows shown = shownRows(*grid);
-        EXPECT_EQ(shown.whole, 3) << grid->objectName().toStdString();
+        EXPECT_EQ(shown.whole, 8) << grid->objectName().toStdString();
         EXPECT_FALSE(shown.cut) << grid->objectName().toStdString();
     }
 }

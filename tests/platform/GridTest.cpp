@@ -1225,3 +1225,170 @@ TEST_F(GridTest, APressWhoseFocusChangeWidensTheColumnsTakesTheCellShownUnderThe
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
     EXPECT_EQ(grid->Col(), 2);
 }
+
+// Result grids fit every column to all of its texts: the captions of the fixed rows and the
+// labels of the fixed columns widen their columns as the figures do, where the other fit modes
+// leave them at the layout's width.
+TEST_F(GridTest, EveryCellFitsTheColumnsToTheirCaptionsAndLabelsToo) {
+    const QString caption = QStringLiteral("-2*Heikin 信頼限界(±)");
+    const int needed = (QFontMetrics(grid->font()).horizontalAdvance(caption) + 7) * 15;
+    fill({{"", "a", "b"}, {"x", "1", "2"}});
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    for (int c = 0; c < 3; ++c)
+        grid->setColWidth(c, 300);
+    grid->setColWidth(2, 0);
+
+    grid->setColumnsFitText(Grid::FitText::EachColumn);
+    grid->setTextMatrix(0, 1, caption);
+    grid->setTextMatrix(1, 0, caption);
+    EXPECT_EQ(grid->ColWidth(0), 300);
+    EXPECT_EQ(grid->ColWidth(1), 300);
+
+    QSignalSpy widened(grid, &Grid::ColumnsWidened);
+    grid->setColumnsFitText(Grid::FitText::EveryCell);
+    EXPECT_EQ(grid->ColWidth(0), needed) << "a row label";
+    EXPECT_EQ(grid->ColWidth(1), needed) << "a heading";
+    EXPECT_EQ(widened.count(), 1);
+    grid->setTextMatrix(0, 2, caption);
+    EXPECT_EQ(grid->ColWidth(2), 0) << "a hidden column stays hidden";
+    grid->setColWidth(1, 300);
+    EXPECT_EQ(grid->ColWidth(1), needed) << "a width too narrow for its heading";
+}
+
+// With whole cells only, a column or row that the grid's right or bottom edge would cut is left
+// blank there and takes no click: no text stands cut at the frame. Scrolling brings it in whole.
+TEST_F(GridTest, WholeCellsOnlyLeavesACellCutByTheEdgeBlankAndUnclickable) {
+    // Viewport 381 x 281 pixels inside the frame and both scroll bars; the run column 40 pixels,
+    // the others 100: column 4 would show its first 41 pixels. Rows of 25 pixels: row 11 would
+    // show its first 6.
+    grid->setRows(30);
+    grid->setCols(10);
+    grid->setColWidth(0, 600);
+    for (int c = 1; c < 10; ++c)
+        grid->setColWidth(c, 1500);
+    for (int r = 0; r < 30; ++r)
+        grid->setRowHeight(r, 375);
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 10; ++c)
+            grid->setTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    showHost();
+    QSignalSpy clicks(grid, &Grid::Click);
+    const QColor beyond(128, 128, 128);
+    const auto shownAt = [&](int row, int col) {
+        const QPoint inside = cellCentre(row, col) - QPoint(grid->ColWidth(col) / 30 - 5, 0);
+        return grid->viewport()->grab().toImage().pixelColor(inside);
+    };
+    const QPoint cutColumn = cellCentre(2, 4) - QPoint(40, 0); // within the part in view
+    const QPoint cutRow(cellCentre(2, 2).x(), grid->viewport()->height() - 2);
+    ASSERT_LT(grid->RowPos(11) / 15 - grid->viewport()->pos().y(), cutRow.y());
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cutColumn);
+    EXPECT_EQ(clicks.count(), 1) << "by default a cut cell is a cell";
+    grid->setRow(1);
+    grid->setCol(1);
+    grid->setLeftCol(1);
+    grid->setTopRow(1);
+
+    grid->setWholeCellsOnly(true);
+    EXPECT_EQ(shownAt(2, 4), beyond);
+    EXPECT_EQ(grid->viewport()->grab().toImage().pixelColor(cutRow), beyond);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cutColumn);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cutRow);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+    const auto shown = grid->ColSpanShown(3, 5);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->width / 15, 100) << "the span ends with the last whole column";
+
+    grid->ShowCell(11, 4);
+    EXPECT_TRUE(grid->ColIsVisible(4));
+    EXPECT_TRUE(grid->RowIsVisible(11));
+    EXPECT_NE(shownAt(11, 4), beyond);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(11, 4));
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(grid->Row(), 11);
+    EXPECT_EQ(grid->Col(), 4);
+}
+
+// A press and a release on the same fixed cell are a click on it: the screen hears which cell,
+// and the current cell stays. A release elsewhere, or a click on a normal cell, is none.
+TEST_F(GridTest, AClickOnAFixedCellTellsWhichCellWithoutMovingTheCurrentOne) {
+    grid->setRows(6);
+    grid->setCols(4);
+    grid->setFixedCols(2);
+    showHost();
+    grid->setRow(3);
+    grid->setCol(3);
+    QSignalSpy fixed(grid, &Grid::FixedClick);
+    QSignalSpy clicks(grid, &Grid::Click);
+
+    for (const auto &[r, c] : {std::pair{0, 0}, {4, 1}, {0, 3}}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(r, c));
+        ASSERT_FALSE(fixed.isEmpty()) << r << "," << c;
+        EXPECT_EQ(fixed.takeLast(), (QList<QVariant>{r, c}));
+    }
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(clicks.count(), 0);
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(2, 0));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(2, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_TRUE(fixed.isEmpty());
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+// Two quick clicks on a cell are two clicks, as two slow ones are.
+TEST_F(GridTest, ADoubleClickOnACellIsTwoClicks) {
+    grid->setRows(6);
+    grid->setCols(4);
+    showHost();
+    QSignalSpy clicks(grid, &Grid::Click);
+    // What the window system sends for a double click: a press and a release, then a double
+    // click in place of the second press, and its release.
+    const QPoint at = cellCentre(2, 2);
+    const QPointF global = grid->viewport()->mapToGlobal(QPointF(at));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &second);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(grid->Row(), 2);
+}
+
+// HeightForRows gives the height at which the grid shows its fixed rows and that many rows
+// whole: above its horizontal scroll bar where its columns are wider than it, with a vertical
+// bar where more rows follow, and every row where it holds fewer.
+TEST_F(GridTest, HeightForRowsShowsThatManyWholeRows) {
+    struct Case {
+        const char *name;
+        int rows;
+        int columnTwips;
+        int asked;
+        int whole;
+    } cases[] = {
+        {"narrow columns, more rows", 20, 600, 5, 5},
+        {"wide columns, more rows", 20, 3000, 5, 5},
+        {"wide columns, fewer rows", 4, 3000, 5, 3},
+    };
+    showHost();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setRows(c.rows);
+        grid->setCols(6);
+        for (int r = 0; r < c.rows; ++r)
+            grid->setRowHeight(r, 300);
+        for (int col = 0; col < 6; ++col)
+            grid->setColWidth(col, c.columnTwips);
+        grid->resize(grid->width(), grid->HeightForRows(c.asked) / 15);
+        QCoreApplication::processEvents();
+        const int header = grid->RowHeight(0) / 15;
+        EXPECT_EQ(grid->viewport()->height() - header, 20 * c.whole);
+    }
+}

@@ -1,13 +1,16 @@
 #include "ResultsTestSupport.h"
 #include "TileExperiment.h"
+#include "support/CutTextSupport.h"
 
 #include "anova/frm6BS.h"
 #include "datainput/DataInputTestSupport.h"
 #include "datainput/frm3Ck.h"
 #include "evaluation/mdlShinraiGen.h"
 #include "lineargraph/basCyk8.h"
+#include "platform/AppInfo.h"
 #include "platform/GridCellEditor.h"
 #include "platform/ItemLineText.h"
+#include "platform/Placement.h"
 #include "platform/Toolbar.h"
 #include "shell/PrintDialogTestSupport.h"
 #include "shell/basCase8.h"
@@ -1141,6 +1144,62 @@ TEST_F(Confirmation, TheViewsOfEarlierScreensBringThisScreenBack) {
     EXPECT_TRUE(evaluation().flxGrid->isEnabled());
     EXPECT_EQ(takeBoxes(), QStringList());
     frm6BS::Unload();
+}
+
+// The first section takes every outer level's row of averages, the old levels' row above them:
+// it grows to show them whole, a dozen at the most with the rest scrolled, and the sections below
+// it move down with its bottom edge; nothing overlaps, and the window stays on the display.
+TEST_F(Confirmation, TheAveragesGridGrowsForItsRowsAndTheSectionsBelowMakeRoom) {
+    for (const int outer : {2, 36}) {
+        SCOPED_TRACE(outer);
+        unloadAll();
+        setSpec({3, outer});
+        QStringList estimates;
+        for (int r = 0; r < 2 * outer; ++r)
+            estimates << QStringLiteral("%1.25").arg(r + 10);
+        writeEstimates(estimates, {q("11.50"), q("12.50")});
+        frm8Kk &s = handOverToConfirmation();
+        QCoreApplication::processEvents();
+        platform::Grid &averages = *s.flxGrid8;
+        const int rows = outer + 1; // the old levels, then R1 to the last outer level
+        const int whole = std::min(rows, 12);
+        for (int r = 1; r <= whole; ++r)
+            EXPECT_TRUE(averages.RowIsVisible(r)) << r;
+        averages.ShowCell(rows, 1);
+        EXPECT_TRUE(averages.RowIsVisible(rows));
+        EXPECT_EQ(averages.TextMatrix(rows, 0), QStringLiteral("R%1").arg(outer));
+
+        using namespace platform;
+        const double bottom = topTwips(&averages) + heightTwips(&averages);
+        for (QWidget *below : std::initializer_list<QWidget *>{
+                 s.Label7[4], s.Text1, s.flxGridShinRai, s.cmdRsentaku, s.Label7[5], s.Label7[6],
+                 s.flxGridHonto, s.Label7[8], s.flxGridSuitei, s.cmdRsentakuShin})
+            EXPECT_GE(topTwips(below), bottom) << below->objectName().toStdString();
+        EXPECT_GE(topTwips(s.flxGridHonto),
+                  topTwips(s.flxGridShinRai) + heightTwips(s.flxGridShinRai));
+        EXPECT_GE(topTwips(s.flxGridSuitei),
+                  topTwips(s.flxGridHonto) + heightTwips(s.flxGridHonto));
+        EXPECT_LE(topTwips(s.cmdRsentakuShin) + heightTwips(s.cmdRsentakuShin),
+                  heightTwips(s.Frame1));
+        // No control of the frame stands over another. (The title's box reaches into the top
+        // edge of the first grid by design; its text stands above it.)
+        const QList<QWidget *> shown = [&] {
+            QList<QWidget *> found;
+            for (QWidget *control : s.Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (control->isVisibleTo(s.Frame1) && control->width() > 0 &&
+                    control != s.LabelJmei)
+                    found << control;
+            return found;
+        }();
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " / "
+                    << shown[j]->objectName().toStdString();
+        EXPECT_LE(topTwips(s.Frame1) + heightTwips(s.Frame1), topTwips(s.StatusBar1));
+        EXPECT_LE(s.height(), screenSizeTwips().height());
+        EXPECT_EQ(cutCaptions(s.window()), QStringList());
+    }
 }
 
 TEST_F(Confirmation, PrintIsOnePageAndTheScreenComesBack) {

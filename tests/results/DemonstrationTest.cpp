@@ -209,7 +209,7 @@ TEST_F(Demonstration, CastingsPickTheirLevelsOnTheBandGraphAndHandOver) {
 // The scripts that click the level-mean grid reach the cells they name also after scrolling it:
 // the pointer is placed from the rows' positions as the grid shows them after the step before.
 // Parts cleaning clicks (11, 7) after scrolling row 9 to the top and (5, 7) after scrolling back
-// (row 7 is in sight then, so its second scroll leaves the grid alone);
+// and on to row 3 (the grid shows whole rows only, and row 7 lies below them);
 // the pseudo-factors click (4, 1), then (11, 1) after scrolling.
 TEST_F(Demonstration, GridClicksLandOnTheScriptedCellsAcrossScrolling) {
     struct Case {
@@ -220,7 +220,7 @@ TEST_F(Demonstration, GridClicksLandOnTheScriptedCellsAcrossScrolling) {
         std::vector<int> topRows; // the grid's top row at each click
     };
     const std::vector<Case> cases = {
-        {2, {3, 2}, 12, {{11, 7}, {5, 7}}, {9, 1}},
+        {2, {3, 2}, 12, {{11, 7}, {5, 7}}, {9, 3}},
         {3, {1}, 10, {{4, 1}, {11, 1}}, {1, 9}},
     };
     for (const Case &c : cases) {
