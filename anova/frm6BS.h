@@ -156,13 +156,22 @@ private:
 
     // Error-term decision. A test of error a against error b: whether a differs from b at the
     // 5 % point; the step stops (StepStopped) when no quantile can be had for the row's df.
+    // The decision names the rows whose variance and df judge the inner and the outer part
+    // (0: none); they become the error terms only when both are usable.
+    struct ErrorRows {
+        int inner = 0;
+        int outer = 0;
+    };
     void DecideErrorTerm();
     void DecideOuterErrorTerms();
-    void DecideWithoutSecondError(int rowA, int rowB);
-    void DecideWithoutFirstError(int rowA, int rowB);
+    ErrorRows DecideWithoutSecondError(int rowA, int rowB);
+    ErrorRows DecideWithoutFirstError(int rowA, int rowB);
     void PoolFirstAndSecondError();
+    bool hasDegreesOfFreedom(int row);
     bool ErrorDiffers(int rowA, int rowB);
     void WritePooledErrorRow(int targetRow, const std::vector<int> &rows, const QString &name);
+    bool usableErrorRow(int row);
+    void takeErrorTerms(ErrorRows rows);
 
     // F ratios and marks.
     void ComputeFRatios();

@@ -178,15 +178,25 @@ double frm6BS::UpperFQuantile5(int row, double df1, double df2) {
     return upperFQuantile(0.05, row, df1, df2);
 }
 
+// An error takes part in the decision when it has degrees of freedom, whatever its variance.
+// Data that agree exactly (replicates that repeat, items of 0 and 1 counted alike in every run of
+// a level, values recorded to a coarse step) leave an error with degrees of freedom and a
+// variation of 0: that is an error of variance 0, tested and pooled with all its degrees of
+// freedom like any other; only an error without degrees of freedom is absent.
+bool frm6BS::hasDegreesOfFreedom(int row) {
+    return cellDf(row) >= 1;
+}
+
 // Error a differs from error b when the ratio of their variances exceeds the 5 % point; a
 // ratio equal to it does not. The higher-level error is always a, so a ratio below 1 never
-// differs.
+// differs, and an a of variance 0 is pooled with b. Over a b of variance 0 an a above 0 stands
+// beyond every point and differs; two errors of variance 0 do not.
 bool frm6BS::ErrorDiffers(int rowA, int rowB) {
+    const double varianceA = cellValue(rowA, 4);
     const double varianceB = cellValue(rowB, 4);
     if (varianceB == 0)
-        throw StepStopped{
-            QStringLiteral("%1 の分散が 0 のため誤差の検定ができません。").arg(rowName(rowB))};
-    const double ratio = cellValue(rowA, 4) / varianceB;
+        return varianceA > 0;
+    const double ratio = varianceA / varianceB;
     return exceedsPoint(ratio, UpperFQuantile5(rowA, cellDf(rowA), cellDf(rowB)));
 }
 
@@ -209,20 +219,20 @@ void frm6BS::WritePooledErrorRow(int targetRow, const std::vector<int> &rows, co
                            platform::formatNumber(squares / df, QStringLiteral("###0.000")));
 }
 
-namespace {
-
-void takeErrorTerm(double variance, int df, bool inner, bool outer) {
-    if (inner) {
-        mdlDeclare::ErrorVariance1 = variance;
-        mdlDeclare::ErrorDf1 = df;
-    }
-    if (outer) {
-        mdlDeclare::ErrorVariance2 = variance;
-        mdlDeclare::ErrorDf2 = df;
-    }
+// The decided error of a part judges its rows only when its variance is not 0: every ratio
+// would divide by it. Such a decision finds no usable error term, as when no error is left.
+bool frm6BS::usableErrorRow(int row) {
+    return row != 0 && cellValue(row, 4) != 0;
 }
 
-} // namespace
+void frm6BS::takeErrorTerms(ErrorRows rows) {
+    mdlDeclare::ErrorVariance1 = cellValue(rows.inner, 4);
+    mdlDeclare::ErrorDf1 = cellDf(rows.inner);
+    if (rows.outer == 0)
+        return;
+    mdlDeclare::ErrorVariance2 = cellValue(rows.outer, 4);
+    mdlDeclare::ErrorDf2 = cellDf(rows.outer);
+}
 
 void frm6BS::DecideErrorTerm() {
     if (mdlDeclare::OuterFactorDf != 0)
@@ -230,8 +240,8 @@ void frm6BS::DecideErrorTerm() {
     const int pooled = mdlDeclare::FirstErrorRow + 1;     // "(e1)"
     const int withinRuns = mdlDeclare::FirstErrorRow + 2; // "e2"
     const int result = mdlDeclare::FirstErrorRow + 3;     // "(e)"
-    const bool pooledSet = cellValue(pooled, 4) != 0;
-    const bool withinSet = cellValue(withinRuns, 4) != 0;
+    const bool pooledSet = hasDegreesOfFreedom(pooled);
+    const bool withinSet = hasDegreesOfFreedom(withinRuns);
 
     int errorRow = 0;
     if (withinSet && pooledSet) {
@@ -246,12 +256,13 @@ void frm6BS::DecideErrorTerm() {
         errorRow = result;
     } else if (pooledSet) {
         errorRow = pooled;
-    } else {
+    }
+    if (!usableErrorRow(errorRow)) {
         ErrorTermFailed = true;
         platform::MsgBox(QStringLiteral("誤差が不適切な為に計算不可、前に戻ります"));
         return;
     }
-    takeErrorTerm(cellValue(errorRow, 4), cellDf(errorRow), true, false);
+    takeErrorTerms({errorRow, 0});
 }
 
 void frm6BS::DecideOuterErrorTerms() {
@@ -262,19 +273,18 @@ void frm6BS::DecideOuterErrorTerms() {
     const int working = mdlDeclare::SecondErrorRow + 2;
     const int withinCells = mdlDeclare::SecondErrorRow + 3; // "e3"
     const int result = mdlDeclare::SecondErrorRow + 4;      // "(e)"
-    const bool firstSet = cellValue(first, 4) != 0;
-    const bool secondSet = cellValue(second, 4) != 0;
-    const bool withinSet = cellValue(withinCells, 4) != 0;
+    const bool firstSet = hasDegreesOfFreedom(first);
+    const bool secondSet = hasDegreesOfFreedom(second);
+    const bool withinSet = hasDegreesOfFreedom(withinCells);
 
+    ErrorRows decided;
     if (firstSet && secondSet) {
         if (ErrorDiffers(first, second)) {
-            takeErrorTerm(cellValue(first, 4), cellDf(first), true, false);
-            int outerRow = second;
+            decided = {first, second};
             if (withinSet && !ErrorDiffers(second, withinCells)) {
                 WritePooledErrorRow(result, {second, withinCells}, QStringLiteral("(e)"));
-                outerRow = result;
+                decided.outer = result;
             }
-            takeErrorTerm(cellValue(outerRow, 4), cellDf(outerRow), false, true);
         } else {
             PoolFirstAndSecondError();
             int errorRow = working;
@@ -284,41 +294,40 @@ void frm6BS::DecideOuterErrorTerms() {
                 WritePooledErrorRow(result, {working, withinCells}, QStringLiteral("(e)"));
                 errorRow = result;
             }
-            takeErrorTerm(cellValue(errorRow, 4), cellDf(errorRow), true, true);
+            decided = {errorRow, errorRow};
         }
-    } else if (firstSet && !secondSet && withinSet) {
-        DecideWithoutSecondError(first, withinCells);
-    } else if (!firstSet && secondSet && withinSet) {
-        DecideWithoutFirstError(second, withinCells);
-    } else if (!firstSet && secondSet && !withinSet) {
-        takeErrorTerm(cellValue(second, 4), cellDf(second), true, true);
-    } else {
-        ErrorTermFailed = true;
-        platform::MsgBox(QStringLiteral("誤差が不適切な為に計算不可"));
+    } else if (firstSet && withinSet) {
+        decided = DecideWithoutSecondError(first, withinCells);
+    } else if (secondSet && withinSet) {
+        decided = DecideWithoutFirstError(second, withinCells);
+    } else if (secondSet) {
+        decided = {second, second};
     }
     // The working row goes again when it was pooled on into the "(e)" row below "e3".
     mdlKurankankei::ClearBlankAnovaRows();
-}
-
-void frm6BS::DecideWithoutSecondError(int rowA, int rowB) {
-    if (ErrorDiffers(rowA, rowB)) {
-        takeErrorTerm(cellValue(rowA, 4), cellDf(rowA), true, false);
-        takeErrorTerm(cellValue(rowB, 4), cellDf(rowB), false, true);
+    if (!usableErrorRow(decided.inner) || !usableErrorRow(decided.outer)) {
+        ErrorTermFailed = true;
+        platform::MsgBox(QStringLiteral("誤差が不適切な為に計算不可"));
         return;
     }
-    const int result = mdlDeclare::SecondErrorRow + 4;
-    WritePooledErrorRow(result, {rowA, rowB}, QStringLiteral("(e)"));
-    takeErrorTerm(cellValue(result, 4), cellDf(result), true, true);
+    takeErrorTerms(decided);
 }
 
-void frm6BS::DecideWithoutFirstError(int rowA, int rowB) {
-    if (ErrorDiffers(rowA, rowB)) {
-        takeErrorTerm(cellValue(rowA, 4), cellDf(rowA), true, true);
-        return;
-    }
+frm6BS::ErrorRows frm6BS::DecideWithoutSecondError(int rowA, int rowB) {
+    if (ErrorDiffers(rowA, rowB))
+        return {rowA, rowB};
     const int result = mdlDeclare::SecondErrorRow + 4;
     WritePooledErrorRow(result, {rowA, rowB}, QStringLiteral("(e)"));
-    takeErrorTerm(cellValue(result, 4), cellDf(result), true, true);
+    return {result, result};
+}
+
+// Unlike the decision without the second error, both parts take error a when it differs.
+frm6BS::ErrorRows frm6BS::DecideWithoutFirstError(int rowA, int rowB) {
+    if (ErrorDiffers(rowA, rowB))
+        return {rowA, rowA};
+    const int result = mdlDeclare::SecondErrorRow + 4;
+    WritePooledErrorRow(result, {rowA, rowB}, QStringLiteral("(e)"));
+    return {result, result};
 }
 
 void frm6BS::PoolFirstAndSecondError() {

@@ -966,8 +966,9 @@ TEST_F(EvaluationFileOwner, DataJustBelowTheBoundAreShownOnTheLevelTablesAndTheE
     ASSERT_FALSE(HasFatalFailure());
     frm7KandS &screen = frm7KandS::instance();
     EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("7999999999.00"));
-    // The half-width over the spread within the runs: 1469795010.48.
-    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("1469795010.48"));
+    // The half-width over the spread within the runs pooled with the first error, whose four
+    // error columns carry nothing: 1133890146.68.
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("1133890146.68"));
 }
 
 // The confirmation file belongs to its experiment too: it names the outer level its limits were

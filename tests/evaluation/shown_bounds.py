@@ -73,12 +73,13 @@ a1 = [9999999999, 5999999999, 7999999999, 7999999999,
 a2 = [1e9, -1e9] * 4
 mean_a1 = sum(a1) / 8
 print("A1 mean %.2f shown: %s" % (mean_a1, shown(mean_a1)))
-# The error: the spread within the runs (8 df); the four error columns carry nothing and stay
-# apart, B and C stay in the table. n_e = 16 / (1 + 1).
+# The error: the four error columns carry nothing (variance 0 with 4 df), which never differs
+# from the spread within the runs (8 df), so the two are pooled: 12 df; B and C stay in the
+# table. The pooled variance is read as shown, to three decimals. n_e = 16 / (1 + 1).
 runs = [a1[i:i + 2] for i in range(0, 8, 2)] + [a2[i:i + 2] for i in range(0, 8, 2)]
 within = sum((a - b) ** 2 / 2 for a, b in runs)
-ve = within / 8
-half = math.sqrt(f5(8) * ve / 8)
+ve = float("%.3f" % (within / 12))
+half = math.sqrt(f5(12) * ve / 8)
 print("A1 alone: estimate %.2f, half-width %.2f shown: %s" % (mean_a1, half, shown(half)))
 
 # Weighted sums: a class total of 1E-300 weighs its squares by 1E+300.
