@@ -636,9 +636,9 @@ TEST_F(EvaluationFileOwner, OwnFileOpenedBeforeOrAfterStartShowsItsSelectionsAsS
             if (d.data == columnsOneAndSix()) {
                 // file_read_figures.py: A1 + B1D1 - D1 - B1 + mean and its old-level twin.
                 EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
-                EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
+                EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.26"));
                 EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 0), q("20.00"));
-                EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 1), q("0.33"));
+                EXPECT_EQ(screen.flxGridKr->TextMatrix(1, 1), q("0.26"));
             }
             EXPECT_EQ(screen.Command5->text(), q("Total"));
             EXPECT_EQ(screen.Check1->isChecked(), !d.oldPicks.empty());
@@ -688,7 +688,7 @@ TEST_F(EvaluationFileOwner, AFileSavedBeforeTheCompletionLeadsOnToTheCompletion)
     platform::pressButton(screen.Command2);
     EXPECT_EQ(dialogs.boxes().size(), shownBefore) << dialogs.boxTexts().join('\n').toStdString();
     EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 0), q("25.00"));
-    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.33"));
+    EXPECT_EQ(screen.flxGridKs->TextMatrix(1, 1), q("0.26"));
     EXPECT_TRUE(screen.Command1->isEnabled());
 }
 
@@ -710,13 +710,13 @@ TEST_F(EvaluationFileOwner, ASingleCellSavedBeforeItsCompletionComesBackAsPicks)
          {},
          texts({"B1D1", "-1*D1", "-1*B1", "2*Heikin"}),
          "23.50",
-         "0.27"},
+         "0.21"},
         {"old levels",
          {"A1", "B1D1"},
          {"B2D1"},
          texts({"B2D1", "-1*D1", "-1*B2", "2*Heikin"}),
          "21.50",
-         "0.27"},
+         "0.21"},
     };
     const Design d = everyDesign().front();
     const QString file = path(q("cell.txt"));

@@ -7,15 +7,16 @@ Run i (0 to 7) of the L8 array stands at level popcount(i & bits) % 2 + 1 of a c
 6, 1, 5, 3, 7 for columns 1 to 7. Its two values are y + s and y - s, with
 y = 20 + 3 (column 1 at level 1) + 2 (column 6 at level 1) and the spread s of the run.
 
-The analysis: the columns without an effect have no sum of squares; the within-run error keeps its
-8 degrees of freedom (no column is pooled into it), Ve = sum over runs of 2 s^2 / 8. A and B x D are
-marked.
+The analysis: the columns without an effect have no sum of squares. The proposal pools four of
+them, so "(e1)" holds 4 degrees of freedom and a variation of 0; an error of variance 0 never
+differs from the within-run error (8 degrees of freedom), and the two are pooled into "(e)" with
+12, Ve = sum over runs of 2 s^2 / 12, read back as shown to three decimals. A and B x D are marked.
 
 The estimates, completed as the screen completes them (B and D are not marked, so their level means
 are taken out again and the grand mean put back):
     new levels:  A1 + B1D1 - D1 - B1 + mean
     old levels:  A2 + B2D1 - D1 - B2 + mean
-Both hold the effects of A and B x D: n_e = 16 / (1 + 1 + 1), half-width sqrt(F(0.05; 1, 8) Ve / n_e).
+Both hold the effects of A and B x D: n_e = 16 / (1 + 1 + 1), half-width sqrt(F(0.05; 1, 12) Ve / n_e).
 
 A single cell picked alone, completed the same way (its coefficients then add up to -1, so the
 grand mean comes in twice):
@@ -65,15 +66,15 @@ bd = {(i, j): mean(lambda run, i=i, j=j: level(run, 2) == i and level(run, 4) ==
 new = r2(a[1]) + r2(bd[(1, 1)]) - r2(d[1]) - r2(b[1]) + r2(grand)
 old = r2(a[2]) + r2(bd[(2, 1)]) - r2(d[1]) - r2(b[2]) + r2(grand)
 
-ve = sum(2 * s * s for s in SPREAD) / 8
+ve = math.floor(sum(2 * s * s for s in SPREAD) / 12 * 1000 + 0.5 + 1e-9) / 1000
 ne = 16 / 3
-half = math.sqrt(f_upper(0.05, 1, 8) * ve / ne)
+half = math.sqrt(f_upper(0.05, 1, 12) * ve / ne)
 print("new %.2f +- %.2f" % (r2(new), r2(half)))
 print("old %.2f +- %.2f" % (r2(old), r2(half)))
 
 cell_new = r2(bd[(1, 1)]) - r2(d[1]) - r2(b[1]) + 2 * r2(grand)
 cell_old = r2(bd[(2, 1)]) - r2(d[1]) - r2(b[2]) + 2 * r2(grand)
-cell_half = math.sqrt(f_upper(0.05, 1, 8) * ve / 8)
+cell_half = math.sqrt(f_upper(0.05, 1, 12) * ve / 8)
 print("single cell new %.2f +- %.2f" % (r2(cell_new), r2(cell_half)))
 print("single cell old %.2f +- %.2f" % (r2(cell_old), r2(cell_half)))
 print("terms: B1D1 %.2f  D1 %.2f  B1 %.2f  B2D1 %.2f  B2 %.2f  mean %.2f" % (
