@@ -105,6 +105,19 @@ double innerButtonWidth(LinearGraphForm &screen) {
 
 // --- Layout ------------------------------------------------------------------------------
 
+void MarkOuterFactorRow(LinearGraphForm &screen) {
+    platform::Grid &grid = *screen.fGrid;
+    if (grid.Rows() <= 8 || grid.Cols() < 3)
+        return;
+    if (mdlDeclare::OuterFactorDf >= 1) {
+        grid.setTextMatrix(8, 0, QStringLiteral("外側因子"));
+        grid.setTextMatrix(8, 1, QStringLiteral("R"));
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        grid.setTextMatrix(8, c, QString());
+}
+
 void LayoutLinearGraphForm(LinearGraphForm &screen) {
     using namespace platform;
     const QSize area = screenSizeTwips();
@@ -144,10 +157,7 @@ void LayoutLinearGraphForm(LinearGraphForm &screen) {
     grid.setTextMatrix(0, 2, QStringLiteral("因子名"));
     for (int row = 1; row <= 7; ++row)
         grid.setTextMatrix(row, 0, QString::number(row));
-    if (mdlDeclare::OuterFactorDf >= 1) {
-        grid.setTextMatrix(8, 0, QStringLiteral("外側因子"));
-        grid.setTextMatrix(8, 1, QStringLiteral("R"));
-    }
+    MarkOuterFactorRow(screen);
 
     const double frameTop = topTwips(&grid) - 80;
     const double frameLeft = leftTwips(&grid) + widthTwips(&grid) + 50;

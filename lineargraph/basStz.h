@@ -10,6 +10,9 @@ namespace basStz {
 void LayoutLinearGraphForm(LinearGraphForm &screen);
 // The number of rows the factor table shows within its height (at least 9, below 30).
 int VisibleGridRows(LinearGraphForm &screen);
+// Row 8 of the factor table as the experiment on the screen has it: "外側因子" and "R" with an
+// outer factor (its name as it stands), an empty row without one.
+void MarkOuterFactorRow(LinearGraphForm &screen);
 void NodesToGrid(LinearGraphForm &screen);
 void NodesToArrayHeadings(LinearGraphForm &screen);
 // Every change of a node box ends here, after the entry checks.

@@ -5,6 +5,7 @@
 #include "lineargraph/basCyk8.h"
 #include "lineargraph/basGandS2.h"
 #include "lineargraph/basNyuRyokuAsist.h"
+#include "lineargraph/basStz.h"
 #include "lineargraph/mdlProTect.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -222,6 +223,10 @@ bool LoadLinearGraphFile() {
         for (int r = 0; r < grid.Rows(); ++r)
             for (int c = 0; c < cols; ++c)
                 grid.setTextMatrix(r, c, cells[r * cols + c]);
+        // The file keeps the outer factor's row as its writer's design had it; the experiment on
+        // the screen decides whether there is an outer factor, so a file of the other design
+        // neither names one this experiment has not nor drops the one it has.
+        basStz::MarkOuterFactorRow(screen);
     } else {
         failed(error);
     }
